@@ -1,0 +1,7 @@
+#include "simulator/model/Derivations.h"
+
+#include "simulator/model/SimState.h"
+
+void RefreshSectionIndications(SimState&) {}
+void InitSwitchWorkingFields(SimState&) {}
+void SetSwitchesFromLevers(SimState&) {}

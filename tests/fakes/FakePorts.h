@@ -1,0 +1,140 @@
+#pragma once
+
+#include "simulator/model/Ports.h"
+
+#include <deque>
+#include <vector>
+
+// Test doubles of the ports: scripted answers, recorded messages.
+class FakeDialogs : public DialogPort {
+public:
+    struct Shown {
+        QString kind;
+        QString text;
+    };
+    std::vector<Shown> shown;
+    std::deque<bool> answers; // for askErrorYesNo and askQuestion, default no
+
+    void showError(const QString& text) override { shown.push_back({QStringLiteral("error"), text}); }
+    void showErrorWithHelp(const QString& text) override {
+        shown.push_back({QStringLiteral("errorHelp"), text});
+    }
+    void showMessage(const QString& text) override { shown.push_back({QStringLiteral("message"), text}); }
+    void showInformation(const QString& text) override { shown.push_back({QStringLiteral("info"), text}); }
+    bool askErrorYesNo(const QString& text) override {
+        shown.push_back({QStringLiteral("errorYesNo"), text});
+        return nextAnswer();
+    }
+    bool askQuestion(const QString& text, const QString&, const QString&) override {
+        shown.push_back({QStringLiteral("question"), text});
+        return nextAnswer();
+    }
+
+    QStringList texts() const {
+        QStringList list;
+        for (const Shown& s : shown)
+            list << s.text;
+        return list;
+    }
+
+private:
+    bool nextAnswer() {
+        if (answers.empty())
+            return false;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+class FakeFiles : public FileChooserPort {
+public:
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::vector<FileDialogSpec> asked;
+    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override {
+        asked.push_back(spec);
+        return openAnswer;
+    }
+    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override {
+        asked.push_back(spec);
+        return saveAnswer;
+    }
+};
+
+// Returns scripted values (each taken modulo n); 0 once the script is used up. Records every n asked.
+class FakeRandom : public RandomPort {
+public:
+    std::deque<int> script;
+    std::vector<int> asked;
+    int Random(int n) override {
+        asked.push_back(n);
+        if (n <= 0)
+            return 0;
+        int v = 0;
+        if (!script.empty()) {
+            v = script.front();
+            script.pop_front();
+        }
+        return v % n;
+    }
+};
+
+class FakeClock : public RealClockPort {
+public:
+    double now = 0.5;
+    qint64 ms = 0;
+    double timeOfDay() override { return now; }
+    qint64 elapsedMs() override { return ms; }
+};
+
+class FakeSoundStream : public SoundStream {
+public:
+    bool playing = false;
+    int plays = 0;
+    int rewinds = 0;
+    void play() override {
+        playing = true;
+        ++plays;
+    }
+    void stop() override { playing = false; }
+    void rewind() override { ++rewinds; }
+    bool isPlaying() const override { return playing; }
+};
+
+class FakeSound : public SoundPort {
+public:
+    bool deviceAvailable = true;
+    bool failLoads = false;
+    int initializations = 0;
+    int finalizations = 0;
+    std::vector<QString> loaded;
+    bool initialize() override {
+        ++initializations;
+        return deviceAvailable;
+    }
+    void finalize() override { ++finalizations; }
+    std::unique_ptr<SoundStream> load(const QString& path, bool) override {
+        loaded.push_back(path);
+        if (failLoads)
+            return nullptr;
+        return std::make_unique<FakeSoundStream>();
+    }
+};
+
+class FakeHelp : public HelpPort {
+public:
+    std::vector<QString> opened;
+    void openHelp(const QString& path) override { opened.push_back(path); }
+};
+
+// All fakes together, with a Ports bundle over them.
+struct FakeWorld {
+    FakeDialogs dialogs;
+    FakeFiles files;
+    FakeRandom random;
+    FakeClock clock;
+    FakeSound sound;
+    FakeHelp help;
+    Ports ports{dialogs, files, random, clock, sound, help};
+};
