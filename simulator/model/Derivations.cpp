@@ -5,3 +5,4 @@
 void RefreshSectionIndications(SimState&) {}
 void InitSwitchWorkingFields(SimState&) {}
 void SetSwitchesFromLevers(SimState&) {}
+void FindLineEntrySections(SimState&) {}

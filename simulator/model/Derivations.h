@@ -7,3 +7,4 @@ struct SimState;
 void RefreshSectionIndications(SimState& state);
 void InitSwitchWorkingFields(SimState& state);
 void SetSwitchesFromLevers(SimState& state);
+void FindLineEntrySections(SimState& state);

@@ -1,3 +1,4 @@
+#include "simulator/model/Rest.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/StationBuild.h"
 
@@ -14,3 +15,4 @@ void BuildDispatcherLabels(SimState&) {}
 void BuildEmergencyCancelButtons(SimState&) {}
 void BuildCancelCounters(SimState&) {}
 void BuildBlockEnds(SimState&) {}
+void ResetDispatcherPanelToRest(SimState&) {}

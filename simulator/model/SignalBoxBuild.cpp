@@ -1,3 +1,4 @@
+#include "simulator/model/Rest.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/StationBuild.h"
 
@@ -16,3 +17,4 @@ void BuildSignalLevers(SimState&) {}
 void BuildSignalBoxLines(SimState&) {}
 void BuildLampTestButton(SimState&) {}
 void RegisterPanels(SimState&) {}
+void ResetSignalBoxToRest(SimState&) {}

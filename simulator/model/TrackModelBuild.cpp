@@ -1,3 +1,4 @@
+#include "simulator/model/Rest.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/StationBuild.h"
 
@@ -6,3 +7,4 @@ void BuildSwitches(SimState&) {}
 void RegisterTrackSectionsAndSwitches(SimState&) {}
 void BuildRoutes(SimState&) {}
 void RegisterRoutes(SimState&) {}
+void ResetTrackToRest(SimState&) {}
