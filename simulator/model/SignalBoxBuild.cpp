@@ -1,20 +1,174 @@
+#include "simulator/model/PanelTables.h"
 #include "simulator/model/Rest.h"
+#include "simulator/model/SignalBoxLayoutData.h"
+#include "simulator/model/SignalBoxLeverData.h"
+#include "simulator/model/SignalBoxSignalData.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/StationBuild.h"
 
-void BuildRouteLockLevers(SimState&) {}
-void BuildReleaseLevers(SimState&) {}
-void BuildRouteSetLevers(SimState&) {}
-void BuildSignals(SimState&) {}
-void BuildSignalBoxElements(SimState&) {}
-void BuildSignalBoxSections(SimState&) {}
-void BuildSignalClearLevers(SimState&) {}
-void BuildSignalBoxLabels(SimState&) {}
-void BuildReleaseLampPairs(SimState&) {}
-void BuildSwitchLevers(SimState&) {}
-void BuildPanelDots(SimState&) {}
-void BuildSignalLevers(SimState&) {}
-void BuildSignalBoxLines(SimState&) {}
-void BuildLampTestButton(SimState&) {}
-void RegisterPanels(SimState&) {}
-void ResetSignalBoxToRest(SimState&) {}
+namespace {
+
+template <typename Record, typename Row, std::size_t N, typename Make>
+void buildArray(RecordArray<Record>& array, int capacity, const Row (&rows)[N], Make make) {
+    array.allocate(capacity);
+    for (const Row& row : rows)
+        array.add(make(row));
+}
+
+TSwitchLever switchLever(const SwitchLeverRow& r) {
+    TSwitchLever v;
+    v.X = r.X;
+    v.Y = r.Y;
+    v.BaseDirection = r.BaseDirection;
+    v.TurnSense = r.TurnSense;
+    v.TwoEnded = r.TwoEnded;
+    v.Turned = r.Turned;
+    v.SwitchA = r.SwitchA;
+    v.SwitchB = r.SwitchB;
+    v.InvertA = r.InvertA;
+    v.InvertB = r.InvertB;
+    v.Elements = {0, r.Element1, r.Element2, r.Element3};
+    v.OutOfUse = r.OutOfUse;
+    return v;
+}
+
+TSignal stationSignal(const SignalRow& r) {
+    TSignal s;
+    s.X = r.X;
+    s.Y = r.Y;
+    s.Orientation = r.Orientation;
+    s.YellowLamp = r.YellowLamp;
+    s.GreenLamp = r.GreenLamp;
+    s.RedLamp = r.RedLamp;
+    s.WhiteLamp = r.WhiteLamp;
+    s.GreenStripe = r.GreenStripe;
+    s.Kind = r.Kind;
+    s.Section = r.Section;
+    s.Switch = r.Switch;
+    s.Direction = r.Direction;
+    s.StopDistance = r.StopDistance;
+    s.PanelLamp = r.PanelLamp;
+    s.Name = CutText(QString::fromUtf16(r.Name), SignalNameCapacity);
+    return s;
+}
+
+TIndicationSection indicationSection(const IndicationSectionRow& r) {
+    TIndicationSection s;
+    s.State = r.State;
+    for (int k = 0; k < 7; ++k)
+        s.Elements[std::size_t(k + 1)] = r.Elements[k];
+    s.ElementCount = r.ElementCount;
+    s.TrackSection = r.TrackSection;
+    s.Switch = r.Switch;
+    s.Leg = r.Leg;
+    return s;
+}
+
+// A signal at stop: its lit proceed, white and stripe lamps dark, its dark red lamp lit.
+void putSignalToStop(TSignal& s) {
+    for (std::uint8_t* lamp : {&s.YellowLamp, &s.GreenLamp, &s.WhiteLamp, &s.GreenStripe})
+        if (*lamp == SignalLampState::Lit)
+            *lamp = SignalLampState::Dark;
+    if (s.RedLamp == SignalLampState::Dark)
+        s.RedLamp = SignalLampState::Lit;
+}
+
+} // namespace
+
+void BuildRouteLockLevers(SimState& state) {
+    buildArray(state.RouteLockLevers, RouteLockLeverCapacity, RouteLockLeverRows,
+               [](const RouteLockLeverRow& r) {
+                   return TRouteLockLever{r.X, r.Y, r.EndButton, r.State, 0};
+               });
+}
+
+void BuildReleaseLevers(SimState& state) {
+    buildArray(state.ReleaseLevers, ReleaseLeverCapacity, ReleaseLeverRows, [](const ReleaseLeverRow& r) {
+        return TReleaseLever{r.X, r.Y, r.StartButton, r.RouteSetLever, r.LampPair, r.State, 0};
+    });
+}
+
+void BuildRouteSetLevers(SimState& state) {
+    buildArray(state.RouteSetLevers, RouteSetLeverCapacity, RouteSetLeverRows, [](const RouteSetLeverRow& r) {
+        return TRouteSetLever{r.X, r.Y, r.State, 0};
+    });
+}
+
+void BuildSignals(SimState& state) {
+    buildArray(state.Signals, SignalCapacity, SignalRows, stationSignal);
+}
+
+void BuildSignalBoxElements(SimState& state) {
+    buildArray(state.SignalBoxElements, SignalBoxElementCapacity, SignalBoxElementRows,
+               [](const IndicationElementRow& r) {
+                   return TIndicationElement{r.X1, r.Y1, r.X2, r.Y2, r.State, r.LampKind, r.Switch, r.Leg};
+               });
+}
+
+void BuildSignalBoxSections(SimState& state) {
+    buildArray(state.SignalBoxSections, SignalBoxSectionCapacity, SignalBoxSectionRows, indicationSection);
+}
+
+void BuildSignalClearLevers(SimState& state) {
+    buildArray(state.SignalClearLevers, SignalClearLeverCapacity, SignalClearLeverRows,
+               [](const SignalClearLeverRow& r) {
+                   return TSignalClearLever{r.X, r.Y, r.ReleaseLever, r.Element, 0};
+               });
+}
+
+void BuildSignalBoxLabels(SimState& state) {
+    buildArray(state.SignalBoxLabels, SignalBoxLabelCapacity, SignalBoxLabelRows, [](const PanelLabelRow& r) {
+        return TPanelLabel{r.X, r.Y, CutText(QString::fromUtf16(r.Text), PanelLabelCapacity), r.FontSize};
+    });
+}
+
+void BuildReleaseLampPairs(SimState& state) {
+    buildArray(state.ReleaseLampPairs, ReleaseLampPairCapacity, ReleaseLampPairRows,
+               [](const ReleaseLampPairRow& r) {
+                   return TReleaseLampPair{r.X1, r.Y1, r.X2, r.Y2, r.State};
+               });
+}
+
+void BuildSwitchLevers(SimState& state) {
+    buildArray(state.SwitchLevers, SwitchLeverCapacity, SwitchLeverRows, switchLever);
+}
+
+void BuildPanelDots(SimState& state) {
+    buildArray(state.PanelDots, PanelDotCapacity, PanelDotRows, [](const PanelDotRow& r) {
+        return TPanelDot{r.X, r.Y};
+    });
+}
+
+void BuildSignalLevers(SimState& state) {
+    buildArray(state.SignalLevers, SignalLeverCapacity, SignalLeverRows, [](const SignalLeverRow& r) {
+        return TSignalLever{r.X, r.Y, r.StartSection, r.StartSwitch, r.Direction, r.Signal, 0};
+    });
+}
+
+void BuildSignalBoxLines(SimState& state) {
+    state.SignalBoxLines.clear();
+    for (const PanelLineRow& r : SignalBoxLineRows)
+        state.SignalBoxLines.push_back(TPanelLine{r.Kind, r.X1, r.Y1, r.X2, r.Y2});
+}
+
+void BuildLampTestButton(SimState& state) {
+    state.LampTestButton = TLampTestButton{LampTestButtonX, LampTestButtonY, 0};
+}
+
+void RegisterPanels(SimState& state) {
+    state.SignalBoxPanelTable[1] =
+        &NewSignalBoxPanel(BuiltinSignalBoxPanelFields(state), 1, state.BuiltinSignalBoxPanel);
+}
+
+void ResetSignalBoxToRest(SimState& state) {
+    for (int k = 1; k <= state.RouteLockLevers.count(); ++k)
+        state.RouteLockLevers[k].State = 0;
+    for (int k = 1; k <= state.ReleaseLevers.count(); ++k)
+        state.ReleaseLevers[k].State = 0;
+    for (int k = 1; k <= state.RouteSetLevers.count(); ++k)
+        state.RouteSetLevers[k].State = 0;
+    for (int k = 1; k <= state.ReleaseLampPairs.count(); ++k)
+        state.ReleaseLampPairs[k].State = ReleaseLampState::Dark;
+    for (int k = 1; k <= state.Signals.count(); ++k)
+        putSignalToStop(state.Signals[k]);
+}

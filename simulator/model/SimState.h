@@ -4,6 +4,7 @@
 #include "simulator/model/DispatcherPanelModel.h"
 #include "simulator/model/LinkTables.h"
 #include "simulator/model/NetworkModel.h"
+#include "simulator/model/PanelTables.h"
 #include "simulator/model/Settings.h"
 #include "simulator/model/SignalBoxModel.h"
 #include "simulator/model/TrackModel.h"
@@ -104,6 +105,7 @@ struct SimState : ClockState,
                   SignalBoxModel,
                   NetworkModel,
                   LinkTables,
+                  PanelTableStore,
                   TimetableNames,
                   TelephoneState,
                   EditorState,
