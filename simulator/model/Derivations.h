@@ -1,10 +1,21 @@
 #pragma once
 
+#include <cstdint>
+
 struct SimState;
+struct TSwitchLever;
 
 // Derived working state of the built-in station, recomputed at start-up, after a timetable load and on
 // a panel switch.
+
+// Indication states of the shown panel from the track's occupancy and lock flags, and the binding of
+// track sections and switches to that panel's indication sections and elements. Draws nothing.
 void RefreshSectionIndications(SimState& state);
+// Each switch's way-ordered links and working copies of its bindings and branch lengths.
 void InitSwitchWorkingFields(SimState& state);
+// Every switch a lever works lies where its lever asks, at once.
 void SetSwitchesFromLevers(SimState& state);
 void FindLineEntrySections(SimState& state);
+
+// The position a switch lever asks of a switch it works with the given invert flag.
+std::uint8_t LeverAskedPosition(const TSwitchLever& lever, std::uint8_t invert);

@@ -171,4 +171,9 @@ void ResetSignalBoxToRest(SimState& state) {
         state.ReleaseLampPairs[k].State = ReleaseLampState::Dark;
     for (int k = 1; k <= state.Signals.count(); ++k)
         putSignalToStop(state.Signals[k]);
+    // A throw still running would later flip its switch against the lever that has just placed it; every
+    // throw ends here, with the switch where it lies.
+    for (int w = 1; w <= state.Switches.count(); ++w)
+        state.Switches[w].ThrowDoneTime.reset();
+    state.MovingSwitchCount = 0;
 }
