@@ -31,7 +31,8 @@ void decideWhoRuns(SimState& state, RandomPort& random) {
     }
 }
 
-// Copies the plan entries of running trains into the station's live list. A connection to an entry
+// Copies the plan entries of running trains into the station's live list, which is made once, with room
+// for all of them: nothing is added to it until the next load. A connection to an entry
 // that was not copied is dropped; the others point at the copied entry's live position.
 void makeLiveEntries(SimState& state, TStation& station) {
     const int planCount = station.PlanEntryCount();
@@ -42,7 +43,7 @@ void makeLiveEntries(SimState& state, TStation& station) {
         if (live == 0)
             continue;
         if (!station.Entries.allocated())
-            station.Entries.allocate(EntryListCapacity);
+            station.Entries.allocate(planCount);
         livePosition[std::size_t(k)] =
             AddTimetableEntry({plan.FromStation, plan.ToStation, plan.DesignatedTrack, plan.PlanArrival,
                                plan.PlanDeparture, plan.PassThrough, live, plan.TrainNumber, plan.TrackGroup},

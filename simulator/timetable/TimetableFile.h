@@ -27,6 +27,10 @@ enum class TimetableReadResult { Ok, NotTimetable, NewerVersion, ReadError };
 // is a ReadError; `out` is complete only when the result is Ok.
 TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& links, LoadedTimetable& out);
 
+// Gives the arrays of an accepted file the room the editor may fill: 2500 trains, 255 stations, lines
+// and block posts, 1000 plan entries per station that has entries.
+void GiveRoomForEditing(NetworkModel& network);
+
 // The file of a network and timetable. Stations are written with their plan entries; panel and array
 // numbers are the ones the link tables give them.
 QByteArray WriteTimetable(const QString& timetableName, double simStartTime, const NetworkModel& network,

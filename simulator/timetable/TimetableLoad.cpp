@@ -56,6 +56,7 @@ bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindow
         ports.dialogs.showError(readFailureText(result));
         return false;
     }
+    GiveRoomForEditing(loaded.Network);
     static_cast<NetworkModel&>(state) = std::move(loaded.Network);
     state.TimetableName = loaded.TimetableName;
     state.SimStartTime = loaded.SimStartTime;

@@ -161,7 +161,7 @@ TStation readStation(ByteReader& in, const LinkTables& links) {
     s.MapPos2 = readPoint(in);
     const int entries = in.i32In(0, EntryListCapacity);
     if (entries > 0) {
-        s.PlanEntries.allocate(EntryListCapacity);
+        s.PlanEntries.allocate(entries);
         for (int k = 1; k <= entries; ++k)
             s.PlanEntries.add(readEntry(in));
     }
@@ -229,18 +229,37 @@ TLine readLine(ByteReader& in) {
     return l;
 }
 
-// Reads a counted list of records into an array allocated only when the count is not 0.
+// Reads a counted list of records into an array allocated only when the count is not 0. Arrays are
+// read at their exact size; GiveRoomForEditing widens them once a file has been accepted.
 template <typename T, typename ReadOne>
 void readList(ByteReader& in, int limit, RecordArray<T>& array, ReadOne readOne) {
     const int count = in.i32In(0, limit);
     if (count == 0)
         return;
-    array.allocate(limit);
+    array.allocate(count);
     for (int k = 1; k <= count; ++k)
         array.add(readOne());
 }
 
+template <typename T> void widen(RecordArray<T>& array, int capacity) {
+    if (!array.allocated() || array.capacity() >= capacity)
+        return;
+    RecordArray<T> wide(capacity);
+    for (int k = 1; k <= array.count(); ++k)
+        wide.add(std::move(array[k]));
+    array = std::move(wide);
+}
+
 } // namespace
+
+void GiveRoomForEditing(NetworkModel& n) {
+    widen(n.TimetableTrains, MaxTimetableTrains);
+    widen(n.StationRecords, MaxStations);
+    widen(n.BlockPostRecords, MaxBlockPosts);
+    widen(n.LineRecords, MaxLines);
+    for (int k = 1; k <= n.StationCount(); ++k)
+        widen(n.StationRecords[k].PlanEntries, EntryListCapacity);
+}
 
 TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& links, LoadedTimetable& out) {
     ByteReader in(bytes);
