@@ -5,6 +5,7 @@
 #include "simulator/timetable/ByteStreams.h"
 
 #include "fakes/FakePorts.h"
+#include "simulator/model/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 
 #include <gtest/gtest.h>
@@ -378,4 +379,31 @@ TEST(TimetableFile, AnySingleByteSetTo0xFFNeverBreaksTheReader) {
             ExpectDayCanStart(std::move(loaded));
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST(TimetableFile, WrittenAndReadBackTheSimulatedStationBindsToTheBuiltInTrack) {
+    auto state = std::make_unique<SimState>();
+    BuildTrackSections(*state);
+    BuildSwitches(*state);
+    RegisterTrackSectionsAndSwitches(*state);
+    BuildRoutes(*state);
+    RegisterRoutes(*state);
+    state->StationRecords.allocate(MaxStations);
+    TStation tarnovec;
+    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.TrackSectionCount = state->TrackSections.count();
+    tarnovec.TrackSections = &state->TrackSections;
+    tarnovec.SwitchCount = state->Switches.count();
+    tarnovec.Switches = &state->Switches;
+    tarnovec.RouteCount = state->Routes.count();
+    tarnovec.Routes = &state->Routes;
+    state->StationRecords.add(tarnovec);
+    LoadedTimetable loaded;
+    ASSERT_EQ(ReadTimetable(WriteTimetable(QStringLiteral("x"), 0.2, *state, *state), *state, loaded),
+              TimetableReadResult::Ok);
+    const TStation& s = loaded.Network.StationRecords[1];
+    EXPECT_EQ(s.TrackSections, &state->TrackSections);
+    EXPECT_EQ(s.Switches, &state->Switches);
+    EXPECT_EQ(s.Routes, &state->Routes);
+    EXPECT_EQ(s.TrackSectionCount, state->TrackSections.count());
 }
