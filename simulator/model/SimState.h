@@ -114,5 +114,5 @@ struct SimState : ClockState,
     std::unique_ptr<IniFile> Ini;
 
     // A timetable is loaded and CurrentStation names one of its stations.
-    bool HasCurrentStation() const { return CurrentStation >= 1 && CurrentStation <= StationCount; }
+    bool HasCurrentStation() const { return CurrentStation >= 1 && CurrentStation <= StationCount(); }
 };

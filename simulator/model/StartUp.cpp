@@ -114,8 +114,5 @@ void FinishStationStartUp(SimState& state) {
 }
 
 void ReleaseSimulationData(SimState& state) {
-    state.StationCount = 0;
-    state.LineCount = 0;
-    state.BlockPostCount = 0;
-    state.LiveTrainCount = 0;
+    static_cast<NetworkModel&>(state) = NetworkModel{};
 }

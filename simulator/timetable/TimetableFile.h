@@ -1,0 +1,41 @@
+#pragma once
+
+#include "simulator/model/NetworkModel.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct LinkTables;
+
+// The *.sgv timetable file: its name and start time, the timetable trains, the stations with their
+// plan entries, the block posts and the lines.
+inline const QByteArray TimetableFileHeader = QByteArrayLiteral("!a!a!Dediroze k Vezivezaze v.00.01");
+inline constexpr int TimetableNameCapacity = 255;
+inline constexpr int TimetableFileVersion = 1;
+
+// What a file holds, read into storage of its own.
+struct LoadedTimetable {
+    QString TimetableName;
+    double SimStartTime = 0;
+    NetworkModel Network;
+};
+
+enum class TimetableReadResult { Ok, NotTimetable, NewerVersion, ReadError };
+
+// Reads and validates a whole file. Station records are bound to the built-in panels and track
+// through the link tables. Anything beyond the limits or any reference to a record that does not exist
+// is a ReadError; `out` is complete only when the result is Ok.
+TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& links, LoadedTimetable& out);
+
+// Gives the arrays of an accepted file the room the editor may fill: 2500 trains, 255 stations, lines
+// and block posts, 1000 plan entries per station that has entries.
+void GiveRoomForEditing(NetworkModel& network);
+
+// The file of a network and timetable. Stations are written with their plan entries; panel and array
+// numbers are the ones the link tables give them.
+QByteArray WriteTimetable(const QString& timetableName, double simStartTime, const NetworkModel& network,
+                          const LinkTables& links);
+
+// Every station, line, block-post, train and entry reference of a freshly read network points at a
+// record that exists; false otherwise.
+bool TimetableReferencesValid(const NetworkModel& network);

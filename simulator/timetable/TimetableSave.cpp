@@ -1,0 +1,29 @@
+#include "simulator/timetable/TimetableSave.h"
+
+#include "simulator/model/Ports.h"
+#include "simulator/model/SimState.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+#include <QSaveFile>
+
+bool UloitJ1Click(const SimState& state, Ports& ports) {
+    FileDialogSpec spec;
+    spec.title = QStringLiteral("Export grafikonu");
+    spec.defaultSuffix = QStringLiteral("sgv");
+    spec.filters = TimetableFileFilters();
+    const auto chosen = ports.files.chooseSaveFile(spec);
+    if (!chosen)
+        return false;
+    QSaveFile file(*chosen);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ports.dialogs.showError(QStringLiteral("Chyba při vytváření souboru."));
+        return false;
+    }
+    const QByteArray bytes = WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru"));
+        return false;
+    }
+    return true;
+}
