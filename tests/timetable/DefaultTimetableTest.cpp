@@ -1,0 +1,402 @@
+#include "DefaultTimetableBuild.h"
+#include "fakes/FakePorts.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/StationBuild.h"
+#include "simulator/model/TrackWalk.h"
+#include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/timetable/TimetableWindowsHost.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+// The default timetable as the simulator meets it: the file the build put into the run directory, read
+// by the real reader at start-up and made into the day's trains, checked against the built-in station
+// and the rules the traffic relies on.
+
+namespace {
+
+constexpr int SimulatedStation = 1;
+// The farthest a train runs in one tick at the highest speed: a neighbour station must hold that much
+// beyond the train, or an arriving train runs past its end.
+constexpr int NeighbourMargin = 200;
+
+class CaptionHost : public TimetableWindowsHost {
+public:
+    QString caption;
+    void SetCaption(const QString& text) override { caption = text; }
+};
+
+QString RunDirectory() {
+    return QStringLiteral(SIM_RUN_DIRECTORY);
+}
+
+QByteArray BuiltFile() {
+    QFile file(RunDirectory() + u'/' + DefaultTimetableName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    return file.readAll();
+}
+
+// The simulator after start-up: the built-in station, then the default timetable read from the start
+// directory without a dialog.
+struct StartedSimulator {
+    std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    FakeWorld world;
+    CaptionHost host;
+    bool loaded = false;
+
+    StartedSimulator() {
+        BuildBuiltinStation(*state);
+        state->StartDirectory = RunDirectory();
+        loaded = NastJ1Click(*state, world.ports, false, &host);
+    }
+    SimState& s() { return *state; }
+    const TStation& station(int k) { return state->StationRecords[k]; }
+};
+
+bool Valid(double time) {
+    return time != NoTime;
+}
+
+std::string TrainName(const TTrain& t) {
+    return (TrainKindNames[t.Kind] + u' ' + QString::number(t.TrainNumber)).toStdString();
+}
+
+// The line between the simulated station and `other`, and the direction through the built-in track of
+// a movement that leaves the station onto it.
+struct LineAtTarnovec {
+    int Line = 0;
+    int ExitSection = 0;
+    int LeavingDirection = 0;
+};
+
+LineAtTarnovec LineTowards(SimState& s, int other) {
+    const TStation& tarnovec = s.StationRecords[SimulatedStation];
+    const int exit = ExitTowards(tarnovec, other);
+    EXPECT_NE(exit, 0) << "no exit towards station " << other;
+    LineAtTarnovec result;
+    result.Line = tarnovec.ExitLine[std::size_t(exit)];
+    const TLine& line = s.LineRecords[result.Line];
+    result.ExitSection = line.EntrySection[line.EndStation[0] == SimulatedStation ? 0 : 1];
+    result.LeavingDirection = s.TrackSections[result.ExitSection].Line[0] == result.Line ? 0 : 1;
+    return result;
+}
+
+// Whether a movement in `direction` from `start` reaches `target`, taking at each faced switch every
+// position that a built-in route gives it.
+bool ReachesByRoutes(const SimState& s, TrackElement start, int direction, TrackElement target) {
+    std::map<int, std::set<int>> positions;
+    for (int r = 1; r <= s.Routes.count(); ++r)
+        for (int p = 1; p <= s.Routes[r].PairCount; ++p)
+            positions[s.Routes[r].Pairs[std::size_t(p)].Switch].insert(
+                s.Routes[r].Pairs[std::size_t(p)].Position - 1);
+    RecordArray<TSwitch> switches = s.Switches;
+    std::set<std::pair<TrackElementKind, int>> seen;
+    std::vector<TrackElement> open{start};
+    while (!open.empty()) {
+        const TrackElement at = open.back();
+        open.pop_back();
+        if (at == target)
+            return true;
+        if ((at.Kind != TrackElementKind::Section && at.Kind != TrackElementKind::Switch) ||
+            !seen.insert({at.Kind, at.Index}).second)
+            continue;
+        if (at.Kind == TrackElementKind::Switch && FacesSwitch(switches[at.Index], direction)) {
+            for (int position : positions[at.Index]) {
+                switches[at.Index].Position = std::uint8_t(position);
+                open.push_back(NextElement(s.TrackSections, switches, at, direction));
+            }
+        } else {
+            open.push_back(NextElement(s.TrackSections, switches, at, direction));
+        }
+    }
+    return false;
+}
+
+// The section of the simulated station named by a track number.
+int SectionNamed(const SimState& s, int track) {
+    for (int k = 1; k <= s.TrackSections.count(); ++k)
+        if (s.TrackSections[k].Name == QString::number(track))
+            return k;
+    return 0;
+}
+
+std::vector<int> GroupSections(const TStation& tarnovec, int group) {
+    std::vector<int> sections;
+    for (int p = 1; p <= TrackGroupRowLength && tarnovec.TrackGroups[std::size_t(group)][std::size_t(p)] != 0;
+         ++p)
+        sections.push_back(tarnovec.TrackGroups[std::size_t(group)][std::size_t(p)]);
+    return sections;
+}
+
+} // namespace
+
+TEST(DefaultTimetable, LoadsAtStartUpWithItsNameInTheCaptionAndNoErrorBox) {
+    StartedSimulator sim;
+    EXPECT_TRUE(sim.loaded);
+    EXPECT_TRUE(sim.world.dialogs.shown.empty()) << sim.world.dialogs.texts().join(u'|').toStdString();
+    EXPECT_EQ(sim.s().TimetableName, QStringLiteral("GVD 2000/2001"));
+    EXPECT_EQ(sim.host.caption,
+              QStringLiteral("Simulátor železniční stanice Tarnovec - GVD 2000/2001 - Normální rychlost"));
+    EXPECT_EQ(sim.s().SimTime, HoursMinutesSeconds(4, 16, 0));
+}
+
+TEST(DefaultTimetable, RebuildsByteIdenticallyFromItsSource) {
+    QString error;
+    const QByteArray fresh = DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error);
+    ASSERT_FALSE(fresh.isEmpty()) << error.toStdString();
+    EXPECT_EQ(fresh, DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error));
+    EXPECT_EQ(fresh, BuiltFile());
+}
+
+TEST(DefaultTimetable, TarnovecIsTheBuiltInStationWithItsFiveLinesAndLinks) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const TStation& ta = sim.station(SimulatedStation);
+    EXPECT_EQ(ta.Nazev, QStringLiteral("Tarnovec"));
+    EXPECT_EQ(ta.StationKind, SimulatedStationKind);
+    EXPECT_EQ(ta.DispatcherPanel, s.DispatcherPanelTable[1]);
+    ASSERT_EQ(ta.SignalBoxCount, 1);
+    EXPECT_NE(ta.SignalBoxPanels[1], nullptr);
+    EXPECT_EQ(ta.SignalBoxPanels[1], s.SignalBoxPanelTable[1]);
+    EXPECT_EQ(ta.TrackSections, &s.TrackSections);
+    EXPECT_EQ(ta.Switches, &s.Switches);
+    EXPECT_EQ(ta.Routes, &s.Routes);
+    EXPECT_EQ(ta.TrackSectionCount, 73);
+    EXPECT_EQ(ta.SwitchCount, 132);
+    EXPECT_EQ(ta.RouteCount, 82);
+    EXPECT_EQ(sim.station(2).Nazev, QStringLiteral("Vesec u Tarnovce"));
+
+    // Lines 1..5 at the exit sections in order, their neighbours in the order of the telephone keys.
+    const char* exits[] = {"VP", "PřHL", "LKT", "SKT", "HSKT"};
+    const char* keys[] = {"Vt", "Hr", "Jř", "Mn", "Cha"};
+    ASSERT_GE(s.LineCount(), 5);
+    ASSERT_EQ(ta.PhoneLinkCount, 5);
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        const TLine& line = s.LineRecords[k];
+        const int end = line.EndStation[0] == SimulatedStation ? 0 : 1;
+        ASSERT_EQ(line.EndStation[std::size_t(end)], SimulatedStation);
+        const TTrackSection& exit = s.TrackSections[line.EntrySection[std::size_t(end)]];
+        EXPECT_EQ(exit.Name, QString::fromUtf8(exits[k - 1]));
+        EXPECT_TRUE(exit.Line[0] == k || exit.Line[1] == k);
+        EXPECT_EQ(sim.station(line.EndStation[std::size_t(1 - end)]).Zkratka, QString::fromUtf8(keys[k - 1]));
+        EXPECT_EQ(sim.station(ta.PhoneLinks[std::size_t(k)].Other).Zkratka, QString::fromUtf8(keys[k - 1]));
+        EXPECT_EQ(line.BlockKind, k == 1 ? 1 : 0);
+        if (k == 1) {
+            EXPECT_EQ(line.BlockEndIndex[std::size_t(end)], 1);
+            EXPECT_EQ(line.EndStation[std::size_t(1 - end)], 2);
+        }
+    }
+
+    ASSERT_GE(ta.PostLinkCount, 1);
+    const TBlockPost& pilinkov = s.BlockPostRecords[ta.PostLinks[1].Other];
+    EXPECT_EQ(pilinkov.Zkratka, QStringLiteral("Pi"));
+    EXPECT_EQ(pilinkov.Nazev, QStringLiteral("Pilínkov"));
+    EXPECT_EQ(pilinkov.NazevV, QStringLiteral("Pilínkově"));
+    EXPECT_EQ(s.LineRecords[pilinkov.Line].BlockKind, 0);
+}
+
+TEST(DefaultTimetable, LinksComeInPairsAndExitsMatchTheLineEnds) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    for (int k = 1; k <= s.StationCount(); ++k) {
+        const TStation& st = sim.station(k);
+        SCOPED_TRACE(st.Nazev.toStdString());
+        for (const QString& name :
+             {st.Nazev, st.NazevV, st.NazevZ, st.ZkracenyNazev, st.Zkratka, st.Vypravci})
+            EXPECT_FALSE(name.isEmpty());
+        for (int l = 1; l <= st.PhoneLinkCount; ++l) {
+            const int other = st.PhoneLinks[std::size_t(l)].Other;
+            EXPECT_NE(FindPhoneLink(sim.station(other).PhoneLinks, sim.station(other).PhoneLinkCount, k), 0)
+                << "no link back from station " << other;
+        }
+        for (int l = 1; l <= st.PostLinkCount; ++l) {
+            const TBlockPost& post = s.BlockPostRecords[st.PostLinks[std::size_t(l)].Other];
+            EXPECT_NE(FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, k), 0) << post.Nazev.toStdString();
+        }
+        EXPECT_GE(st.ExitCount, 1);
+        for (std::size_t e = 1; e <= st.ExitCount; ++e) {
+            const TLine& line = s.LineRecords[st.ExitLine[e]];
+            EXPECT_EQ(line.EndStation[st.ExitSide[e]], st.ExitStation[e]) << "exit " << e;
+            EXPECT_EQ(line.EndStation[1u - st.ExitSide[e]], k) << "exit " << e;
+            EXPECT_NE(FindPhoneLink(st.PhoneLinks, st.PhoneLinkCount, st.ExitStation[e]), 0) << "exit " << e;
+        }
+    }
+    for (int p = 1; p <= s.BlockPostCount(); ++p) {
+        const TBlockPost& post = s.BlockPostRecords[p];
+        SCOPED_TRACE(post.Nazev.toStdString());
+        for (const QString& name :
+             {post.Nazev, post.NazevV, post.NazevZ, post.ZkracenyNazev, post.Zkratka, post.Hlaskar})
+            EXPECT_FALSE(name.isEmpty());
+        const TLine& line = s.LineRecords[post.Line];
+        EXPECT_GT(post.Location, 0);
+        EXPECT_LT(post.Location, line.Length);
+        ASSERT_EQ(post.PhoneLinkCount, 2);
+        for (int e = 0; e < 2; ++e) {
+            const TStation& end = sim.station(line.EndStation[std::size_t(e)]);
+            EXPECT_EQ(post.SideStation[std::size_t(e)], line.EndStation[std::size_t(e)]);
+            EXPECT_EQ(post.PhoneLinks[std::size_t(e) + 1].Other, line.EndStation[std::size_t(e)]);
+            EXPECT_NE(FindPhoneLink(end.PostLinks, end.PostLinkCount, p), 0) << end.Nazev.toStdString();
+        }
+    }
+}
+
+TEST(DefaultTimetable, EntryChainsRunFromStartToEndAlongAdjacentStations) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    int chained = 0;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
+        const TTrain& t = s.TimetableTrains[k];
+        SCOPED_TRACE(TrainName(t));
+        int at = t.StartStation;
+        int from = 0;
+        double time = 0;
+        for (int step = 0; step < s.StationCount(); ++step) {
+            const int e = FindEditorEntry(s, k, at);
+            ASSERT_NE(e, 0) << "no entry at station " << at;
+            const TTimetableEntry& entry = sim.station(at).PlanEntries[e];
+            ++chained;
+            EXPECT_EQ(entry.FromStation, from);
+            EXPECT_EQ(entry.TrainNumber, t.TrainNumber);
+            EXPECT_EQ(Valid(entry.PlanArrival), from != 0);
+            EXPECT_EQ(Valid(entry.PlanDeparture), entry.ToStation != 0);
+            for (double planned : {entry.PlanArrival, entry.PlanDeparture})
+                if (Valid(planned)) {
+                    EXPECT_GE(planned, time);
+                    time = planned;
+                }
+            if (entry.ToStation == 0)
+                break;
+            // The train leaves by an exit towards the next station, in that exit's direction.
+            const std::uint8_t exit = ExitTowards(sim.station(at), entry.ToStation);
+            ASSERT_NE(exit, 0) << "station " << at << " has no exit towards " << entry.ToStation;
+            if (at == t.StartStation && at != SimulatedStation) {
+                EXPECT_EQ(t.HeadDir, sim.station(at).ExitSide[exit]);
+            }
+            from = at;
+            at = entry.ToStation;
+        }
+        EXPECT_EQ(at, t.EndStation);
+    }
+    int entries = 0;
+    for (int k = 1; k <= s.StationCount(); ++k)
+        entries += sim.station(k).PlanEntryCount();
+    EXPECT_EQ(chained, entries); // no entry outside its train's chain
+}
+
+TEST(DefaultTimetable, TarnovecTracksAreReachedByRoutesAndHoldTheirTrains) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const TStation& ta = sim.station(SimulatedStation);
+    for (int k = 1; k <= ta.PlanEntryCount(); ++k) {
+        const TTimetableEntry& e = ta.PlanEntries[k];
+        const TTrain& t = s.TimetableTrains[e.Train];
+        SCOPED_TRACE(TrainName(t));
+        ASSERT_GE(e.TrackGroup, 1);
+        ASSERT_LE(e.TrackGroup, ta.TrackGroupCount);
+        const std::vector<int> group = GroupSections(ta, e.TrackGroup);
+        const int designated = SectionNamed(s, e.DesignatedTrack);
+        EXPECT_NE(std::find(group.begin(), group.end(), designated), group.end()) << e.DesignatedTrack;
+        if (t.CreationType == 1) {
+            EXPECT_EQ(t.HeadSection, designated);
+        }
+        std::optional<LineAtTarnovec> in;
+        std::optional<LineAtTarnovec> out;
+        if (e.FromStation != 0)
+            in = LineTowards(s, e.FromStation);
+        if (e.ToStation != 0)
+            out = LineTowards(s, e.ToStation);
+        if (in && out) {
+            EXPECT_EQ(1 - in->LeavingDirection, out->LeavingDirection) << "a through train turns";
+        }
+        if (out && e.FromStation == 0) {
+            EXPECT_EQ(t.HeadDir, out->LeavingDirection);
+        }
+        for (int section : group) {
+            const TTrackSection& track = s.TrackSections[section];
+            SCOPED_TRACE(track.Name.toStdString());
+            EXPECT_GE(track.Length, t.TrainLength);
+            if (in) {
+                EXPECT_TRUE(ReachesByRoutes(s, SectionAt(in->ExitSection), 1 - in->LeavingDirection,
+                                            SectionAt(section)));
+            }
+            if (out) {
+                EXPECT_TRUE(ReachesByRoutes(s, SectionAt(section), out->LeavingDirection,
+                                            SectionAt(out->ExitSection)));
+            }
+        }
+    }
+}
+
+TEST(DefaultTimetable, NeighboursHoldTheTrainsThatStartOrEndThere) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
+        const TTrain& t = s.TimetableTrains[k];
+        SCOPED_TRACE(TrainName(t));
+        for (int station : {t.StartStation, t.EndStation})
+            if (sim.station(station).StationKind == NeighbourStationKind) {
+                EXPECT_GE(sim.station(station).Length, t.TrainLength + NeighbourMargin)
+                    << sim.station(station).Nazev.toStdString();
+            }
+    }
+}
+
+TEST(DefaultTimetable, EveryTimeFallsInTheDayAndTrainsEndingAtTarnovecAreCancelled) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const double start = s.SimStartTime;
+    auto inTheDay = [&](double time) { return time >= start && time < NoTime; };
+    for (int k = 1; k <= s.StationCount(); ++k)
+        for (int e = 1; e <= sim.station(k).PlanEntryCount(); ++e)
+            for (double time :
+                 {sim.station(k).PlanEntries[e].PlanArrival, sim.station(k).PlanEntries[e].PlanDeparture})
+                if (Valid(time)) {
+                    EXPECT_TRUE(inTheDay(time)) << "station " << k << " entry " << e;
+                }
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
+        const TTrain& t = s.TimetableTrains[k];
+        SCOPED_TRACE(TrainName(t));
+        if (t.CreationType == 1) {
+            EXPECT_TRUE(inTheDay(t.PlaceTime));
+        } else if (Valid(t.CancelTime)) {
+            EXPECT_TRUE(inTheDay(t.CancelTime));
+        }
+        if (t.EndStation != SimulatedStation)
+            continue;
+        ASSERT_NE(t.CreationType, 1); // a placed train has no cancel time
+        EXPECT_TRUE(Valid(t.CancelTime));
+        const int e = FindEditorEntry(s, k, SimulatedStation);
+        EXPECT_GT(t.CancelTime, sim.station(SimulatedStation).PlanEntries[e].PlanArrival);
+    }
+}
+
+TEST(DefaultTimetable, RunsBetween150And250TrainsWhateverTheDraws) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    // The fake's draws are 0 once its script is used up: every on-demand train runs.
+    EXPECT_EQ(s.LiveTrainCount(), s.TimetableTrainCount());
+    EXPECT_LE(s.LiveTrainCount(), 250);
+    int onDemand = 0;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k)
+        onDemand += s.TimetableTrains[k].RunsOnDemand;
+    EXPECT_GT(onDemand, 0);
+    // Draws of 1 for every on-demand train: none of them runs.
+    sim.world.random.script = std::deque<int>(std::size_t(onDemand), 1);
+    InstantiateTimetable(s, sim.world.ports, false, nullptr);
+    EXPECT_EQ(s.LiveTrainCount(), s.TimetableTrainCount() - onDemand);
+    EXPECT_GE(s.LiveTrainCount(), 150);
+    EXPECT_TRUE(sim.world.dialogs.shown.empty());
+}
