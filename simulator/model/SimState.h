@@ -4,6 +4,7 @@
 #include "simulator/model/DispatcherPanelModel.h"
 #include "simulator/model/LinkTables.h"
 #include "simulator/model/NetworkModel.h"
+#include "simulator/model/PanelCanvasState.h"
 #include "simulator/model/PanelTables.h"
 #include "simulator/model/Settings.h"
 #include "simulator/model/SignalBoxModel.h"
@@ -48,6 +49,8 @@ struct PanelViewState {
     QImage PanelBitmap; // null until the first paint
     QImage DispatcherBackground;
     QImage SignalBoxBackground;
+    PanelCanvasState Canvas;
+    PanelDisplay Display;
     QImage PlanBitmap;
     QImage PlanBitmap2;
     ButtonImages Images;

@@ -1,14 +1,127 @@
 #include "simulator/panel/PanelRepaint.h"
 
 #include "simulator/model/SimState.h"
+#include "simulator/panel/PanelButtons.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/SignalBoxDrawing.h"
 
-void EnsurePanelBitmap(SimState& state) {
-    if (state.PanelBitmap.isNull()) {
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
-        state.PanelBitmap.fill(Qt::black);
+namespace {
+
+constexpr int DispatcherDiagonalWidth = 2;
+constexpr int SignalBoxDiagonalWidth = 3;
+constexpr int TrackLineWidth = 4;
+constexpr int CounterFontSize = 7;
+
+void drawDispatcherButtons(SimState& state) {
+    for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
+        DrawRouteEndButton(state, i);
+    for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
+        DrawRouteStartButton(state, i);
+    for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
+        DrawGroupCancelButton(state, i);
+}
+
+void drawBlockEnds(SimState& state) {
+    for (int i = 1; i <= state.BlockEnds.count(); ++i)
+        DrawBlockEnd(state, i);
+}
+
+void drawDispatcherPanel(SimState& state) {
+    const bool withButtons = !state.DispatcherBackground.isNull();
+    if (withButtons)
+        drawDispatcherButtons(state);
+    PanelCanvas canvas(state);
+    canvas.setBrushColor(PanelColour::Gray);
+    canvas.setPenColor(PanelColour::Gray);
+    for (int i = 1; i <= state.SealedButtons.count(); ++i)
+        DrawSealedButton(state, i);
+    for (int i = 1; i <= state.EmergencyCancelButtons.count(); ++i)
+        DrawEmergencyCancelButton(state, i);
+    if (withButtons)
+        drawBlockEnds(state);
+    canvas.setPenWidth(2);
+    for (int i = 1; i <= state.DispatcherElements.count(); ++i)
+        DrawIndicationElement(state, i);
+    canvas.setBrushClear();
+    canvas.setFontColor(PanelColour::Black);
+    canvas.setFontName(QStringLiteral("Arial CE"));
+    for (int i = 1; i <= state.DispatcherLabels.count(); ++i)
+        DrawDispatcherLabel(state, i);
+    canvas.setBrushColor(PanelColour::Black);
+    canvas.setFontColor(PanelColour::White);
+    canvas.setFontSize(CounterFontSize);
+    for (int i = 1; i <= state.CancelCounters.count(); ++i)
+        DrawCancelCounter(state, i);
+    canvas.setBrushColor(PanelColour::Gray);
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.setPenWidth(1);
+}
+
+} // namespace
+
+void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth) {
+    canvas.setPenColor(PanelColour::Black);
+    canvas.setPenWidth(TrackLineWidth);
+    for (const TPanelLine& line : lines) {
+        if (line.Kind == 1) {
+            const bool diagonal = line.X1 != line.X2 && line.Y1 != line.Y2;
+            if (diagonal)
+                canvas.setPenWidth(diagonalWidth);
+            canvas.moveTo(line.X1, line.Y1);
+            canvas.lineTo(line.X2, line.Y2);
+            if (diagonal)
+                canvas.setPenWidth(TrackLineWidth);
+        } else if (line.Kind == 2) {
+            canvas.lineTo(line.X1, line.Y1);
+        }
     }
 }
 
+void EnsurePanelBitmap(SimState& state) {
+    if (state.PanelBitmap.isNull())
+        RepaintActivePanel(state);
+}
+
 void RepaintActivePanel(SimState& state) {
-    EnsurePanelBitmap(state);
+    if (state.PanelBitmap.isNull())
+        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+    PanelCanvas canvas(state);
+    canvas.setBrushColor(PanelColour::Silver);
+    canvas.setPenColor(PanelColour::Silver);
+    canvas.rectangle(0, 0, state.PanelBitmap.width(), state.PanelBitmap.height());
+    // The network view of the editor mode is drawn by the editor; here the image stays blank.
+    if (state.EditorMode)
+        return;
+
+    const bool dispatcher = state.ActivePanel == 1;
+    DrawPanelLines(canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
+                   dispatcher ? DispatcherDiagonalWidth : SignalBoxDiagonalWidth);
+    DrawPanelSignalLamps(state);
+    if (dispatcher)
+        drawDispatcherPanel(state);
+    else if (state.ActivePanel == 2)
+        DrawSignalBoxPanelElements(state, !state.SignalBoxBackground.isNull());
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.setPenWidth(1);
+
+    if (dispatcher && state.DispatcherBackground.isNull()) {
+        state.DispatcherBackground = state.PanelBitmap.copy();
+        for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
+            DrawRouteStartButton(state, i);
+        for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
+            DrawRouteEndButton(state, i);
+        for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
+            DrawGroupCancelButton(state, i);
+        drawBlockEnds(state);
+    } else if (state.ActivePanel == 2 && state.CurrentSignalBox == 1 && state.SignalBoxBackground.isNull()) {
+        state.SignalBoxBackground = state.PanelBitmap.copy();
+        DrawSignalBoxButtons(state);
+    }
+}
+
+void ShowPanel(SimState& state) {
+    if (state.Display.ShowPanel)
+        state.Display.ShowPanel();
 }

@@ -1,13 +1,23 @@
 #pragma once
 
+#include "simulator/model/PanelElements.h"
+
 struct SimState;
+class PanelCanvas;
 
 // Size of the off-screen panel image.
 inline constexpr int PanelImageWidth = 700;
 inline constexpr int PanelImageHeight = 370;
 
-// Creates the panel image when it does not exist yet.
+// Creates the panel image and paints it in full when it does not exist yet (its first paint).
 void EnsurePanelBitmap(SimState& state);
 
-// Rebuilds the image of the active panel in full.
+// Rebuilds the image of the active panel in full (creating it when needed); the first full repaint of a
+// panel captures its background before any button is drawn. It does not show the image.
 void RepaintActivePanel(SimState& state);
+
+// A panel's track drawing: black, 4 wide; a diagonal kind-1 line diagonalWidth wide.
+void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth);
+
+// Asks the window to show the panel image (the last step of every change).
+void ShowPanel(SimState& state);

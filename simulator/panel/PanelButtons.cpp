@@ -1,0 +1,179 @@
+#include "simulator/panel/PanelButtons.h"
+
+#include "simulator/model/SimState.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelIndications.h"
+
+namespace {
+
+// Height of the rectangle a button image step restores.
+constexpr int ButtonRestoreHeight = 12;
+
+bool dispatcherShown(const SimState& state) {
+    return state.ActivePanel == 1 && !state.PanelBitmap.isNull();
+}
+
+int variantOf(int pressed) {
+    return pressed >= 0 && pressed <= 2 ? pressed : 0;
+}
+
+const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, bool lit, int pressed) {
+    return set[lit ? 1 : 0][std::size_t(variantOf(pressed))];
+}
+
+} // namespace
+
+bool ButtonLit(int buttonState, int blinkingState, int blinkPhase) {
+    if (buttonState == 0)
+        return false;
+    return !(buttonState == blinkingState && blinkPhase == 0);
+}
+
+void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image) {
+    PanelCanvas canvas(state);
+    if (!canvas.active())
+        return;
+    const int left = x - 4;
+    canvas.copyFrom(background, QRect(left, y - 9, image.width(), ButtonRestoreHeight));
+    canvas.drawImage(left, y + 3 - image.height(), image);
+}
+
+void DrawRouteStartButton(SimState& state, int button) {
+    if (!dispatcherShown(state) || !state.RouteStartButtons.valid(button))
+        return;
+    const TRouteStartButton& b = state.RouteStartButtons[button];
+    const bool lit = ButtonLit(b.State, ButtonState::Blinking, state.BlinkPhase);
+    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
+                    litImage(state.Images.GreenButtonImages, lit, b.Pressed));
+}
+
+void DrawRouteEndButton(SimState& state, int button) {
+    if (!dispatcherShown(state) || !state.RouteEndButtons.valid(button))
+        return;
+    const TRouteEndButton& b = state.RouteEndButtons[button];
+    const bool lit = ButtonLit(b.State, ButtonState::Blinking, state.BlinkPhase);
+    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
+                    litImage(state.Images.WhiteButtonImages, lit, b.Pressed));
+}
+
+void DrawGroupCancelButton(SimState& state, int button) {
+    if (!dispatcherShown(state) || !state.GroupCancelButtons.valid(button))
+        return;
+    const TGroupCancelButton& b = state.GroupCancelButtons[button];
+    // A group cancel button blinks in state 1.
+    const bool lit = ButtonLit(b.State, 1, state.BlinkPhase);
+    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
+                    litImage(state.Images.OrangeButtonImages, lit, b.Pressed));
+}
+
+namespace {
+
+void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, std::uint8_t lampState) {
+    if (elements.valid(element))
+        elements[element].State = lampState;
+}
+
+} // namespace
+
+void DrawBlockEnd(SimState& state, int blockEnd) {
+    if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
+        return;
+    const TBlockEnd& b = state.BlockEnds[blockEnd];
+    const auto& plain = state.Images.PlainButtonImages;
+    auto image = [&](int button) -> const QImage& {
+        return plain[std::size_t(variantOf(b.Pressed[std::size_t(button)]))];
+    };
+    DrawButtonImage(state, state.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
+    DrawButtonImage(state, state.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
+    DrawButtonImage(state, state.DispatcherBackground, b.WithdrawX, b.WithdrawY,
+                    image(BlockButton::Withdraw));
+    if (b.FiveButtons == 1) {
+        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[0].X, b.ExtraButtons[0].Y,
+                        image(BlockButton::Extra1));
+        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
+                        image(BlockButton::Extra2));
+    }
+
+    RecordArray<TIndicationElement>& elements = state.DispatcherElements;
+    // A state outside the four known ones leaves the three state lamps as they are.
+    switch (b.State) {
+    case BlockState::Free:
+        setBlockLamp(elements, b.GivenElement, 0);
+        setBlockLamp(elements, b.ReceivedElement, 0);
+        setBlockLamp(elements, b.ArrivedElement, 0);
+        break;
+    case BlockState::ConsentGiven:
+        setBlockLamp(elements, b.GivenElement, 1);
+        setBlockLamp(elements, b.ReceivedElement, 0);
+        setBlockLamp(elements, b.ArrivedElement, 0);
+        break;
+    case BlockState::ConsentReceived:
+        setBlockLamp(elements, b.GivenElement, 0);
+        setBlockLamp(elements, b.ReceivedElement, 1);
+        setBlockLamp(elements, b.ArrivedElement, 0);
+        break;
+    case BlockState::TrainArrived:
+        setBlockLamp(elements, b.GivenElement, 1);
+        setBlockLamp(elements, b.ReceivedElement, 0);
+        setBlockLamp(elements, b.ArrivedElement, 1);
+        break;
+    default:
+        break;
+    }
+    setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? 1 : 0);
+    DrawIndicationElement(state, b.ClearElement);
+    DrawIndicationElement(state, b.GivenElement);
+    DrawIndicationElement(state, b.ReceivedElement);
+    DrawIndicationElement(state, b.ArrivedElement);
+}
+
+void DrawSealedButton(SimState& state, int button) {
+    if (!state.SealedButtons.valid(button))
+        return;
+    const TSealedButton& b = state.SealedButtons[button];
+    PanelCanvas canvas(state);
+    canvas.ellipse(b.X - 4, b.Y - 4, b.X + 4, b.Y + 4);
+    canvas.rectangle(b.X + 2, b.Y - 1, b.X + 7, b.Y + 2);
+}
+
+void DrawEmergencyCancelButton(SimState& state, int button) {
+    if (!state.EmergencyCancelButtons.valid(button))
+        return;
+    const TEmergencyCancelButton& b = state.EmergencyCancelButtons[button];
+    PanelCanvas canvas(state);
+    const QPolygon openCover{QPoint(b.X + 2, b.Y - 1), QPoint(b.X + 6, b.Y + 3), QPoint(b.X + 4, b.Y + 5),
+                             QPoint(b.X, b.Y + 1)};
+    canvas.setBrushColor(PanelColour::Silver);
+    canvas.setPenColor(PanelColour::Silver);
+    canvas.rectangle(b.X + 2, b.Y - 1, b.X + 7, b.Y + 2);
+    canvas.polygon(openCover);
+    canvas.setBrushColor(PanelColour::Gray);
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.ellipse(b.X - 4, b.Y - 4, b.X + 4, b.Y + 4);
+    if (b.CoverOpen != 0)
+        canvas.polygon(openCover);
+    else
+        canvas.rectangle(b.X + 2, b.Y - 1, b.X + 7, b.Y + 2);
+}
+
+QString CancelCounterText(int count) {
+    return QString::number(count).rightJustified(4, QLatin1Char('0'));
+}
+
+void DrawCancelCounter(SimState& state, int counter) {
+    if (!state.CancelCounters.valid(counter))
+        return;
+    const TCancelCounter& c = state.CancelCounters[counter];
+    PanelCanvas canvas(state);
+    canvas.textOut(c.X, c.Y, CancelCounterText(c.Count));
+}
+
+void DrawDispatcherLabel(SimState& state, int label) {
+    if (!state.DispatcherLabels.valid(label))
+        return;
+    const TPanelLabel& l = state.DispatcherLabels[label];
+    PanelCanvas canvas(state);
+    canvas.setFontSize(l.FontSize);
+    canvas.textOut(l.X, l.Y, l.Text);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+
+struct SimState;
+
+// Button image step: restore the 12 pixels high rectangle from (X - 4, Y - 9) out of the panel's
+// background, then draw image with its left edge at X - 4 and its bottom at Y + 3.
+void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image);
+
+// Whether a button is lit: any state but 0, except blinkingState while BlinkPhase is 0.
+bool ButtonLit(int buttonState, int blinkingState, int blinkPhase);
+
+// Drawers of the dispatcher panel's furniture. The button drawers do nothing unless the dispatcher
+// panel is shown; all of them do nothing before the panel image exists.
+void DrawRouteStartButton(SimState& state, int button);
+void DrawRouteEndButton(SimState& state, int button);
+void DrawGroupCancelButton(SimState& state, int button);
+// Its buttons as plain images, then its lamps set from State and LineClear and drawn.
+void DrawBlockEnd(SimState& state, int blockEnd);
+void DrawSealedButton(SimState& state, int button);
+void DrawEmergencyCancelButton(SimState& state, int button);
+void DrawCancelCounter(SimState& state, int counter);
+void DrawDispatcherLabel(SimState& state, int label);
+
+// The counter's text: at least four digits, zeros in front.
+QString CancelCounterText(int count);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "simulator/model/PanelCanvasState.h"
+
+#include <QImage>
+#include <QPolygon>
+#include <QRect>
+
+struct SimState;
+
+// Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the state
+// between calls, a current pen point for continued lines, rectangles and ellipses given by two corners
+// with the right and bottom edge left out, text placed by its top-left corner at an explicit pixel size,
+// no antialiasing. Without an image every call does nothing.
+class PanelCanvas {
+public:
+    explicit PanelCanvas(SimState& state);
+    PanelCanvas(QImage& image, PanelCanvasState& canvasState);
+
+    bool active() const { return !image_.isNull(); }
+    const PanelCanvasState& state() const { return st_; }
+
+    void setPenColor(const QColor& colour) { st_.PenColor = colour; }
+    void setPenWidth(int width) { st_.PenWidth = width; }
+    void setBrushColor(const QColor& colour);
+    void setBrushClear() { st_.BrushClear = true; }
+    void setFontName(const QString& name) { st_.FontName = name; }
+    void setFontSize(int points) { st_.FontSize = points; }
+    void setFontColor(const QColor& colour) { st_.FontColor = colour; }
+
+    void moveTo(int x, int y) { st_.PenPos = QPoint(x, y); }
+    // A line from the pen point to (x, y) with the pen; the pen point moves there. A one-pixel line leaves
+    // out its end point.
+    void lineTo(int x, int y);
+    // Outlined with the pen (one pixel) and filled with the brush: columns x1..x2-1, rows y1..y2-1.
+    void rectangle(int x1, int y1, int x2, int y2);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void polygon(const QPolygon& points);
+    // Brush only, no outline; right and bottom edge left out.
+    void fillRect(int x1, int y1, int x2, int y2);
+    // Text with its top-left corner at (x, y) in the font colour, on the brush unless it is clear.
+    void textOut(int x, int y, const QString& text);
+    // An image with black already made transparent.
+    void drawImage(int x, int y, const QImage& image);
+    // Copies area of source onto the same place of the image.
+    void copyFrom(const QImage& source, const QRect& area);
+
+private:
+    QImage& image_;
+    PanelCanvasState& st_;
+};
+
+// Pixel size of a font given in points, as the screen of 96 dots per inch renders it (7 points = 9 px).
+int FontPixelSize(int points);
+// The installed family that stands in for a font name of the panel ("Arial CE" and the like).
+QString PanelFontFamily(const QString& name);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "simulator/model/PanelElements.h"
+
+struct SimState;
+
+// What the shared panel drawing needs of the signal-box panel (ActivePanel 2). The signal-box panel's own
+// code provides these; each does nothing while that panel has not been built.
+
+// Its indication elements, or nullptr.
+RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);
+// Its track drawing (empty when none).
+const PanelLineList& SignalBoxLineList(const SimState& state);
+// Steps 1 to 10 of its full repaint, after the track lines: levers only while withButtons.
+void DrawSignalBoxPanelElements(SimState& state, bool withButtons);
+// The levers drawn after its background has been captured.
+void DrawSignalBoxButtons(SimState& state);
+// Its share of the blink refresh: release and route-lock levers in state 2.
+void RefreshBlinkingSignalBoxLevers(SimState& state);

@@ -1,0 +1,36 @@
+#include "panel/PanelTestSupport.h"
+
+#include "simulator/model/StationBuild.h"
+
+QImage TestButtonImage(QRgb cap) {
+    QImage image(9, 12, QImage::Format_ARGB32);
+    image.fill(cap);
+    // The corners are black in the files and so transparent.
+    for (const QPoint corner : {QPoint(0, 0), QPoint(8, 0), QPoint(0, 11), QPoint(8, 11)})
+        image.setPixel(corner, qRgba(0, 0, 0, 0));
+    return image;
+}
+
+QRgb TestButtonColour(int set, int lit, int variant) {
+    return qRgb(40 + 50 * set, 60 + 100 * lit, 70 + 60 * variant);
+}
+
+void InstallTestButtonImages(SimState& state) {
+    ButtonImages& images = state.Images;
+    for (int lit = 0; lit <= 1; ++lit) {
+        for (int variant = 0; variant <= 2; ++variant) {
+            const auto l = std::size_t(lit);
+            const auto v = std::size_t(variant);
+            images.GreenButtonImages[l][v] = TestButtonImage(TestButtonColour(0, lit, variant));
+            images.WhiteButtonImages[l][v] = TestButtonImage(TestButtonColour(1, lit, variant));
+            images.OrangeButtonImages[l][v] = TestButtonImage(TestButtonColour(2, lit, variant));
+            if (lit == 0)
+                images.PlainButtonImages[v] = TestButtonImage(TestButtonColour(3, 0, variant));
+        }
+    }
+}
+
+void BuildDispatcherPanelState(SimState& state) {
+    BuildBuiltinStation(state);
+    state.ActivePanel = 1;
+}

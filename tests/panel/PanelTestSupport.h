@@ -1,0 +1,15 @@
+#pragma once
+
+#include "simulator/model/SimState.h"
+
+#include <QImage>
+#include <QRgb>
+
+// Button images for drawing tests: 9 x 12, a one-colour cap on a black (transparent) corner, a different
+// colour per set, lit state and variant, so a test can tell which image was drawn.
+QImage TestButtonImage(QRgb cap);
+QRgb TestButtonColour(int set, int lit, int variant); // set 0 green, 1 white, 2 orange, 3 plain
+void InstallTestButtonImages(SimState& state);
+
+// A state with the built-in station built and the dispatcher panel shown, image not yet made.
+void BuildDispatcherPanelState(SimState& state);

@@ -1,0 +1,98 @@
+// Renders the dispatcher panel image in a few states into PNG files, without a window:
+// render_dispatcher_panel [output directory] [BMP directory].
+
+#include "panel/PanelTestSupport.h"
+#include "simulator/model/StartUp.h"
+#include "simulator/panel/PanelButtons.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRepaint.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <cstdio>
+
+namespace {
+
+// The run directory's images when all of them are there, else the plain test images.
+void installButtonImages(SimState& state, const QString& bmpDirectory) {
+    InstallTestButtonImages(state);
+    if (bmpDirectory.isEmpty() || !QDir(bmpDirectory).exists())
+        return;
+    state.StartDirectory = QDir(bmpDirectory).absoluteFilePath(QStringLiteral(".."));
+    ButtonImages saved = state.Images;
+    try {
+        LoadButtonImages(state);
+    } catch (const std::exception&) {
+        state.Images = saved;
+    }
+}
+
+bool save(const SimState& state, const QDir& dir, const QString& name) {
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    // A twice enlarged copy is easier to look at.
+    const QImage enlarged = state.PanelBitmap.scaled(state.PanelBitmap.size() * 2);
+    if (!state.PanelBitmap.save(path) || !enlarged.save(dir.filePath(name + QStringLiteral("_x2.png"))))
+        return false;
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString bmpDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(outDir);
+    const QDir dir(outDir);
+
+    SimState state;
+    BuildDispatcherPanelState(state);
+    installButtonImages(state, bmpDir);
+    RepaintActivePanel(state);
+    bool ok = save(state, dir, QStringLiteral("dispatcher_rest"));
+
+    // A route from the left throat into track 1 and one from the "SK" exit to track 101.
+    state.RouteStartButtons[6].State = ButtonState::Steady;
+    state.RouteEndButtons[16].State = ButtonState::Steady;
+    state.RouteStartButtons[19].State = ButtonState::Steady;
+    state.RouteEndButtons[52].State = ButtonState::Steady;
+    state.PanelSignalLamps[28].Lit = 1;
+    state.PanelSignalLamps[62].Lit = 1;
+    for (int section : {10, 19})
+        SetSectionIndication(state, section, IndicationState::Route, true, state.DispatcherSections,
+                             state.DispatcherElements);
+    for (int i : {6, 19})
+        DrawRouteStartButton(state, i);
+    for (int i : {16, 52})
+        DrawRouteEndButton(state, i);
+    for (int lamp : {28, 62})
+        DrawPanelSignalLamp(state, lamp);
+    ok = save(state, dir, QStringLiteral("dispatcher_route_set")) && ok;
+
+    // Trains on several tracks, a train arrived over the line block.
+    for (int section : {1, 10, 16, 28, 33, 36})
+        SetSectionIndication(state, section, IndicationState::Occupied, true, state.DispatcherSections,
+                             state.DispatcherElements);
+    state.BlockEnds[1].State = BlockState::TrainArrived;
+    state.BlockEnds[1].LineClear = 0;
+    DrawBlockEnd(state, 1);
+    state.EmergencyCancelButtons[2].CoverOpen = 1;
+    DrawEmergencyCancelButton(state, 2);
+    state.CancelCounters[4].Count = 17;
+    RepaintActivePanel(state);
+    ok = save(state, dir, QStringLiteral("dispatcher_occupied")) && ok;
+
+    // A route being chosen and a released route waiting to be dissolved, in the lit half of the blink.
+    state.RouteStartButtons[9].State = ButtonState::Blinking;
+    state.RouteEndButtons[36].State = ButtonState::Blinking;
+    state.GroupCancelButtons[3].State = 1;
+    SetSectionIndication(state, 12, IndicationState::Blinking, true, state.DispatcherSections,
+                         state.DispatcherElements);
+    state.BlinkPhase = 1;
+    RefreshBlinkingElements(state);
+    ok = save(state, dir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
+
+    return ok ? 0 : 1;
+}
