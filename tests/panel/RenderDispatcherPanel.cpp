@@ -41,6 +41,8 @@ bool save(const SimState& state, const QDir& dir, const QString& name) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QString bmpDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
