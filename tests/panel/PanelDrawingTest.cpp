@@ -1,0 +1,296 @@
+#include "panel/PanelTestSupport.h"
+#include "simulator/panel/PanelButtons.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRepaint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DrawnPanel : testing::Test {
+    SimState state;
+    void SetUp() override {
+        BuildDispatcherPanelState(state);
+        InstallTestButtonImages(state);
+    }
+    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+    QColor button(int set, int lit, int variant) const { return QColor(TestButtonColour(set, lit, variant)); }
+};
+
+} // namespace
+
+TEST_F(DrawnPanel, BackgroundIsCapturedBeforeAnyButtonIsDrawn) {
+    RepaintActivePanel(state);
+    ASSERT_FALSE(state.DispatcherBackground.isNull());
+    const TRouteStartButton& start = state.RouteStartButtons[9];
+    const TRouteEndButton& end = state.RouteEndButtons[40];
+    const TBlockEnd& block = state.BlockEnds[1];
+    for (const QPoint p :
+         {QPoint(start.X, start.Y - 3), QPoint(end.X, end.Y - 3), QPoint(block.GrantX, block.GrantY)}) {
+        const QColor under = state.DispatcherBackground.pixelColor(p);
+        for (int set = 0; set <= 3; ++set)
+            EXPECT_NE(under, button(set, 0, 0)) << p.x() << "," << p.y();
+    }
+    EXPECT_EQ(at(start.X, start.Y - 3), button(0, 0, 0));
+    EXPECT_EQ(at(end.X, end.Y - 3), button(1, 0, 0));
+    EXPECT_EQ(at(block.GrantX, block.GrantY), button(3, 0, 0));
+    // A second full repaint draws the buttons in its main pass and keeps the first background.
+    const QImage first = state.DispatcherBackground;
+    RepaintActivePanel(state);
+    EXPECT_EQ(state.DispatcherBackground, first);
+    EXPECT_EQ(at(start.X, start.Y - 3), button(0, 0, 0));
+}
+
+TEST_F(DrawnPanel, ButtonImageLeftEdgeAtXMinus4AndBottomAtYPlus3) {
+    RepaintActivePanel(state);
+    const TRouteStartButton& b = state.RouteStartButtons[9];
+    const QColor cap = button(0, 0, 0);
+    EXPECT_EQ(at(b.X - 4, b.Y - 5), cap);
+    EXPECT_EQ(at(b.X + 4, b.Y - 5), cap);
+    EXPECT_NE(at(b.X + 5, b.Y - 5), cap);
+    EXPECT_NE(at(b.X - 5, b.Y - 5), cap);
+    EXPECT_EQ(at(b.X, b.Y + 2), cap);
+    EXPECT_NE(at(b.X, b.Y + 3), cap);
+    EXPECT_EQ(at(b.X, b.Y - 9), cap);
+    EXPECT_NE(at(b.X, b.Y - 10), cap);
+}
+
+TEST_F(DrawnPanel, ButtonRectangleIsRestoredFromTheBackground) {
+    RepaintActivePanel(state);
+    const TRouteStartButton& b = state.RouteStartButtons[9];
+    // A shorter image leaves the restored background above it.
+    QImage shortImage = TestButtonImage(qRgb(1, 2, 3)).copy(0, 6, 9, 6);
+    state.Images.GreenButtonImages[0][0] = shortImage;
+    DrawRouteStartButton(state, 9);
+    EXPECT_EQ(at(b.X, b.Y - 8), state.DispatcherBackground.pixelColor(b.X, b.Y - 8));
+    EXPECT_EQ(at(b.X, b.Y), QColor(qRgb(1, 2, 3)));
+}
+
+TEST_F(DrawnPanel, LitAndPressedImageChoice) {
+    RepaintActivePanel(state);
+    struct Case {
+        int kind; // 0 start, 1 end, 2 group cancel
+        int buttonState, phase, pressed;
+        int lit;
+    };
+    const std::vector<Case> cases{
+        {0, 0, 1, 0, 0}, {0, 1, 0, 0, 1}, {0, 2, 1, 0, 1}, {0, 2, 0, 0, 0}, {0, 1, 0, 2, 1},
+        {0, 0, 0, 1, 0}, {1, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {1, 2, 1, 0, 1}, {1, 2, 0, 1, 0},
+        {2, 0, 1, 0, 0}, {2, 1, 1, 0, 1}, {2, 1, 0, 0, 0}, {2, 2, 0, 0, 1}, {2, 2, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        state.BlinkPhase = std::uint8_t(c.phase);
+        QPoint p;
+        if (c.kind == 0) {
+            auto& b = state.RouteStartButtons[1];
+            b.State = std::uint8_t(c.buttonState);
+            b.Pressed = std::uint8_t(c.pressed);
+            DrawRouteStartButton(state, 1);
+            p = QPoint(b.X, b.Y - 3);
+        } else if (c.kind == 1) {
+            auto& b = state.RouteEndButtons[1];
+            b.State = std::uint8_t(c.buttonState);
+            b.Pressed = std::uint8_t(c.pressed);
+            DrawRouteEndButton(state, 1);
+            p = QPoint(b.X, b.Y - 3);
+        } else {
+            auto& b = state.GroupCancelButtons[1];
+            b.State = std::uint8_t(c.buttonState);
+            b.Pressed = std::uint8_t(c.pressed);
+            DrawGroupCancelButton(state, 1);
+            p = QPoint(b.X, b.Y - 3);
+        }
+        EXPECT_EQ(at(p.x(), p.y()), button(c.kind, c.lit, c.pressed))
+            << "kind " << c.kind << " state " << c.buttonState << " phase " << c.phase << " pressed "
+            << c.pressed;
+    }
+}
+
+TEST_F(DrawnPanel, StrokeColoursByStateAndBlinkPhase) {
+    RepaintActivePanel(state);
+    struct Case {
+        int elementState, phase;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {0, 0, PanelColour::Silver}, {0, 1, PanelColour::Silver}, {1, 0, PanelColour::White},
+        {2, 1, PanelColour::Red},    {2, 0, PanelColour::Silver}, {3, 0, PanelColour::Red},
+    };
+    const TIndicationElement& e = state.DispatcherElements[2];
+    for (const Case& c : cases) {
+        state.BlinkPhase = std::uint8_t(c.phase);
+        state.DispatcherElements[2].State = std::uint8_t(c.elementState);
+        state.Canvas.PenWidth = 2;
+        DrawIndicationElement(state, 2);
+        EXPECT_EQ(at((e.X1 + e.X2) / 2, e.Y1), c.colour) << c.elementState << "/" << c.phase;
+    }
+}
+
+TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
+    RepaintActivePanel(state);
+    struct Case {
+        int kind, lampState, phase;
+        QColor colour;
+    };
+    const std::vector<Case> cases{
+        {1, 0, 1, PanelColour::DarkRed}, {1, 3, 0, PanelColour::Red},   {1, 2, 0, PanelColour::DarkRed},
+        {1, 2, 1, PanelColour::Red},     {2, 0, 0, PanelColour::Green}, {2, 1, 0, PanelColour::Lime},
+        {3, 0, 0, PanelColour::Silver},  {3, 1, 0, PanelColour::White},
+    };
+    TIndicationElement& lamp = state.DispatcherElements[74];
+    for (const Case& c : cases) {
+        lamp.LampKind = std::uint8_t(c.kind);
+        lamp.State = std::uint8_t(c.lampState);
+        state.BlinkPhase = std::uint8_t(c.phase);
+        DrawIndicationElement(state, 74);
+        EXPECT_EQ(at(lamp.X1, lamp.Y1), c.colour) << c.kind << "/" << c.lampState << "/" << c.phase;
+        EXPECT_EQ(at(lamp.X1 - 3, lamp.Y1), PanelColour::Gray);
+    }
+}
+
+TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
+    RepaintActivePanel(state);
+    struct Case {
+        int orientation;
+        QPoint outerLamp, innerLamp, beyond;
+    };
+    // Lamp centres relative to the foot point, and a point on the far side of the foot point.
+    const std::vector<Case> cases{
+        {1, {9, 2}, {4, 2}, {-3, 2}},
+        {2, {-10, -3}, {-5, -3}, {3, -3}},
+        {3, {2, -10}, {2, -5}, {2, 3}},
+        {4, {-3, 7}, {-3, 2}, {-3, -5}},
+    };
+    TPanelSignalLamp& lamp = state.PanelSignalLamps[39];
+    lamp.X = 600;
+    lamp.Y = 320;
+    for (const Case& c : cases) {
+        for (const int lit : {0, 1}) {
+            PanelCanvas(state).setBrushColor(PanelColour::Silver);
+            PanelCanvas(state).setPenColor(PanelColour::Silver);
+            PanelCanvas(state).rectangle(570, 290, 630, 350);
+            lamp.Orientation = std::uint8_t(c.orientation);
+            lamp.Lit = std::uint8_t(lit);
+            state.Canvas.PenColor = PanelColour::Gray;
+            DrawPanelSignalLamp(state, 39);
+            const QPoint foot(lamp.X, lamp.Y);
+            EXPECT_EQ(at((foot + c.outerLamp).x(), (foot + c.outerLamp).y()),
+                      lit ? PanelColour::Lime : PanelColour::Green)
+                << c.orientation;
+            EXPECT_EQ(at((foot + c.innerLamp).x(), (foot + c.innerLamp).y()), PanelColour::Silver)
+                << c.orientation;
+            EXPECT_EQ(at((foot + c.beyond).x(), (foot + c.beyond).y()), PanelColour::Silver) << c.orientation;
+        }
+    }
+}
+
+TEST_F(DrawnPanel, SymbolsAreNotDrawnOnTheSignalBoxPanel) {
+    RepaintActivePanel(state);
+    const QImage before = state.PanelBitmap;
+    state.ActivePanel = 2;
+    state.PanelSignalLamps[1].Lit = 1;
+    DrawPanelSignalLamp(state, 1);
+    DrawPanelSignalLamps(state);
+    DrawRouteStartButton(state, 1);
+    DrawRouteEndButton(state, 1);
+    DrawGroupCancelButton(state, 1);
+    DrawBlockEnd(state, 1);
+    EXPECT_EQ(state.PanelBitmap, before);
+}
+
+TEST(PanelLines, DiagonalIsThinnerThanAStraightLine) {
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PanelCanvasState st;
+    PanelCanvas canvas(image, st);
+    DrawPanelLines(canvas, {{1, 5, 10, 50, 10}, {1, 10, 20, 40, 50}}, 2);
+    auto blackRun = [&](auto pixel) {
+        int n = 0;
+        for (int i = 0; i < 60; ++i)
+            n += pixel(i) == QColor(Qt::black) ? 1 : 0;
+        return n;
+    };
+    const int straight = blackRun([&](int y) { return image.pixelColor(45, y); });
+    const int diagonal = blackRun([&](int x) { return image.pixelColor(x, 35); });
+    EXPECT_EQ(straight, 4);
+    EXPECT_LT(diagonal, straight);
+    EXPECT_GE(diagonal, 1);
+    EXPECT_EQ(st.PenWidth, 4);
+}
+
+TEST(PanelLines, KindTwoContinuesFromThePenAndOtherKindsDrawNothing) {
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PanelCanvasState st;
+    PanelCanvas canvas(image, st);
+    DrawPanelLines(canvas, {{1, 10, 10, 10, 30}, {2, 40, 30, 20, 10}, {3, 50, 50, 55, 55}}, 2);
+    EXPECT_EQ(image.pixelColor(25, 30), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(52, 52), QColor(Qt::white));
+}
+
+TEST(PanelDrawers, DoNothingBeforeThePanelImageExists) {
+    SimState state;
+    BuildDispatcherPanelState(state);
+    InstallTestButtonImages(state);
+    DrawRouteStartButton(state, 1);
+    DrawRouteEndButton(state, 1);
+    DrawGroupCancelButton(state, 1);
+    DrawBlockEnd(state, 1);
+    DrawSealedButton(state, 1);
+    DrawEmergencyCancelButton(state, 1);
+    DrawCancelCounter(state, 1);
+    DrawDispatcherLabel(state, 1);
+    DrawIndicationElement(state, 1);
+    DrawPanelSignalLamps(state);
+    SetSectionIndication(state, 1, 3, true, state.DispatcherSections, state.DispatcherElements);
+    RefreshBlinkingElements(state);
+    EXPECT_TRUE(state.PanelBitmap.isNull());
+    EXPECT_EQ(state.DispatcherElements[2].State, 3);
+}
+
+TEST(CancelCounters, FourDigitsWithLeadingZeros) {
+    const std::vector<std::pair<int, const char*>> cases{
+        {0, "0000"}, {7, "0007"}, {12, "0012"}, {12345, "12345"}};
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(CancelCounterText(count), QString::fromLatin1(text));
+}
+
+TEST_F(DrawnPanel, EmergencyCoverOpenOrClosed) {
+    RepaintActivePanel(state);
+    TEmergencyCancelButton& b = state.EmergencyCancelButtons[1];
+    b.CoverOpen = 0;
+    DrawEmergencyCancelButton(state, 1);
+    EXPECT_EQ(at(b.X + 5, b.Y), PanelColour::Gray);
+    b.CoverOpen = 1;
+    DrawEmergencyCancelButton(state, 1);
+    EXPECT_EQ(at(b.X + 5, b.Y - 1 + 0), PanelColour::Silver);
+    EXPECT_EQ(at(b.X + 4, b.Y + 3), PanelColour::Gray);
+}
+
+TEST_F(DrawnPanel, BlockEndLampsFollowItsState) {
+    RepaintActivePanel(state);
+    TBlockEnd& b = state.BlockEnds[1];
+    struct Case {
+        int blockState, lineClear;
+        int given, received, arrived, clear;
+    };
+    const std::vector<Case> cases{
+        {0, 1, 0, 0, 0, 1}, {1, 1, 1, 0, 0, 1}, {2, 0, 0, 1, 0, 0},
+        {3, 0, 1, 0, 1, 0}, {7, 1, 1, 0, 1, 1}, // unknown state: the three state lamps keep what they showed
+    };
+    for (const Case& c : cases) {
+        b.State = std::uint8_t(c.blockState);
+        b.LineClear = std::uint8_t(c.lineClear);
+        DrawBlockEnd(state, 1);
+        const auto& e = state.DispatcherElements;
+        EXPECT_EQ(std::make_tuple(int(e[70].State), int(e[72].State), int(e[73].State), int(e[71].State)),
+                  std::make_tuple(c.given, c.received, c.arrived, c.clear))
+            << c.blockState;
+    }
+    EXPECT_EQ(at(b.ExtraButtons[0].X, b.ExtraButtons[0].Y), button(3, 0, 0));
+    b.Pressed[BlockButton::Notice] = 2;
+    DrawBlockEnd(state, 1);
+    EXPECT_EQ(at(b.NoticeX, b.NoticeY), button(3, 0, 2));
+}
