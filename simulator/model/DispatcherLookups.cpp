@@ -12,5 +12,5 @@ int BlockEndNeighbourStation(const SimState& state, int blockEnd) {
     if (!state.BlockEnds.valid(blockEnd))
         return 0;
     const int neighbour = state.BlockEnds[blockEnd].NeighbourStation;
-    return neighbour >= 1 && neighbour <= state.StationCount ? neighbour : 0;
+    return neighbour >= 1 && neighbour <= state.StationCount() ? neighbour : 0;
 }

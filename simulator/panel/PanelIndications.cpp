@@ -1,5 +1,6 @@
 #include "simulator/panel/PanelIndications.h"
 
+#include "simulator/model/SectionIndication.h"
 #include "simulator/model/SimState.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
@@ -65,20 +66,6 @@ void drawElementRecord(SimState& state, const TIndicationElement& element) {
     canvas.setPenWidth(width);
 }
 
-// The state an element takes when its section becomes newState.
-std::uint8_t elementStateFor(const TIndicationElement& element, int newState) {
-    switch (newState) {
-    case IndicationState::Off:
-        return IndicationState::Off;
-    case IndicationState::Route:
-        return element.LampKind == 0 || element.LampKind == 3 ? IndicationState::Route : IndicationState::Off;
-    default:
-        if (element.LampKind == 0 || element.LampKind == 1)
-            return std::uint8_t(newState);
-        return element.State;
-    }
-}
-
 } // namespace
 
 void DrawIndicationElement(SimState& state, int element) {
@@ -102,7 +89,7 @@ void SetSectionIndication(SimState& state, int section, int newState, bool redra
         if (!elements.valid(index))
             continue;
         TIndicationElement& element = elements[index];
-        element.State = elementStateFor(element, newState);
+        element.State = MemberIndicationState(element.LampKind, newState, element.State);
         if (redraw)
             drawElementRecord(state, element);
     }

@@ -2,13 +2,12 @@
 
 #include "simulator/model/SimState.h"
 
-RecordArray<TIndicationElement>* SignalBoxElementArray(SimState&) {
-    return nullptr;
+RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state) {
+    return &state.SignalBoxElements;
 }
 
-const PanelLineList& SignalBoxLineList(const SimState&) {
-    static const PanelLineList none;
-    return none;
+const PanelLineList& SignalBoxLineList(const SimState& state) {
+    return state.SignalBoxLines;
 }
 
 void DrawSignalBoxPanelElements(SimState&, bool) {}

@@ -5,11 +5,11 @@
 struct SimState;
 
 // What the shared panel drawing needs of the signal-box panel (ActivePanel 2). The signal-box panel's own
-// code provides these; each does nothing while that panel has not been built.
+// drawing fills in the drawing steps; the panel's arrays are given here already.
 
-// Its indication elements, or nullptr.
+// Its indication elements.
 RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);
-// Its track drawing (empty when none).
+// Its track drawing.
 const PanelLineList& SignalBoxLineList(const SimState& state);
 // Steps 1 to 10 of its full repaint, after the track lines: levers only while withButtons.
 void DrawSignalBoxPanelElements(SimState& state, bool withButtons);

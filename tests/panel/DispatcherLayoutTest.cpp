@@ -217,3 +217,20 @@ TEST_F(PanelLayout, EachSectionsStrokesLieOnItsOwnTrack) {
         }
     }
 }
+
+TEST_F(PanelLayout, EachTrackIsNamedRightBelowItsStrokes) {
+    for (int s = 1; s <= state.DispatcherSections.count(); ++s) {
+        const TIndicationSection& section = state.DispatcherSections[s];
+        if (section.TrackSection == 0 || section.ElementCount != 2)
+            continue;
+        const TIndicationElement& left = state.DispatcherElements[section.Elements[1]];
+        const TIndicationElement& right = state.DispatcherElements[section.Elements[2]];
+        const QString name = state.TrackSections[section.TrackSection].Name;
+        const bool named = std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
+            const QRect& ink = label.second;
+            return state.DispatcherLabels[label.first].Text == name && ink.top() > left.Y1 &&
+                   ink.top() < left.Y1 + 8 && ink.left() >= left.X1 - 4 && ink.right() <= right.X2 + 4;
+        });
+        EXPECT_TRUE(named) << "section " << s << " track " << qPrintable(name);
+    }
+}

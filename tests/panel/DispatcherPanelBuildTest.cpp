@@ -229,7 +229,8 @@ TEST_F(BuiltPanel, BlockEndAsBuilt) {
 TEST_F(BuiltPanel, BlockEndNeighbourOnlyWhenTheNetworkHasIt) {
     const std::vector<std::pair<int, int>> cases{{0, 0}, {1, 0}, {2, 2}, {5, 2}};
     for (const auto& [stations, expected] : cases) {
-        state.StationCount = stations;
+        state.StationRecords.allocate(std::max(stations, 1));
+        state.StationRecords.setCount(stations);
         EXPECT_EQ(BlockEndNeighbourStation(state, 1), expected) << stations;
     }
     EXPECT_EQ(BlockEndNeighbourStation(state, 2), 0);

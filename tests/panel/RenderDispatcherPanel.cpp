@@ -2,6 +2,7 @@
 // render_dispatcher_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
+#include "simulator/model/Derivations.h"
 #include "simulator/model/StartUp.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelIndications.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     SimState state;
     BuildDispatcherPanelState(state);
     installButtonImages(state, bmpDir);
+    // At rest before a timetable is loaded: the exit sections are locked.
+    RefreshSectionIndications(state);
     RepaintActivePanel(state);
     bool ok = save(state, dir, QStringLiteral("dispatcher_rest"));
 
