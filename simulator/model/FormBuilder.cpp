@@ -56,7 +56,9 @@ QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y,
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
-    list->setGridSize(QSize((width - 4) / columns, 15));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setGridSize(QSize((width - 2 * list->frameWidth() - 1) / columns, 15));
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(text, list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

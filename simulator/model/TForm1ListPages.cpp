@@ -141,6 +141,7 @@ void TForm1::CreateTrackPage() {
     ListBox4->setFlow(QListView::TopToBottom);
     ListBox4->setWrapping(true);
     ListBox4->setUniformItemSizes(true);
+    ListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox4->setGridSize(QSize(515 / 4, 15));
     for (int section : TrackListSections)
         ListBox4->addItem(u'\'' + QString::number(section));
