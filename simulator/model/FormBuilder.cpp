@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QStyle>
 
 QFont WindowFont() {
     return SmallFont(11);
@@ -57,8 +58,9 @@ QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y,
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->setGridSize(QSize((width - 2 * list->frameWidth() - 1) / columns, 15));
+    // The columns fit beside a scroll bar, so the one that more items bring does not take a column away.
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    list->setGridSize(QSize((width - 2 * list->frameWidth() - scrollBar) / columns, 15));
     for (const QString& text : items) {
         auto* item = new QListWidgetItem(text, list);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

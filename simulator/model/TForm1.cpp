@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -95,6 +96,9 @@ void TForm1::FormCreate() {
     HideEditorPages();
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
                                             QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
+    // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
+    if (const QScreen* display = screen())
+        setGeometry(display->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
         LoadButtonImages(state_);

@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "simulator/timetable/TForm4.h"
+#include "simulator/timetable/TForm5.h"
 #include "simulator/timetable/TForm7.h"
 
 #include <QAction>
@@ -206,4 +208,18 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
     EXPECT_FALSE(state.Settings.InitialDelays);
     EXPECT_TRUE(QDir(config.path()).isEmpty());
     form.reset();
+}
+
+TEST_F(Lifecycle, StatisticsCommandsShowTheListWindows) {
+    TForm1& f = start();
+    TForm4 form4;
+    TForm5 form5;
+    windows.Form4 = &form4;
+    windows.Form5 = &form5;
+    f.Dopravndenk1->trigger();
+    EXPECT_TRUE(form4.isVisible());
+    f.Seznamvlak1->trigger();
+    EXPECT_TRUE(form5.isVisible());
+    windows.Form4 = nullptr;
+    windows.Form5 = nullptr;
 }
