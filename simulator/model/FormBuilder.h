@@ -15,7 +15,7 @@ class QPushButton;
 class QSpinBox;
 class QWidget;
 
-// Small helpers that place the old designer's controls at pixel positions inside a container, each
+// Small helpers that place the window design's controls at pixel positions inside a container, each
 // under its component name.
 
 inline constexpr int EditHeight = 21;

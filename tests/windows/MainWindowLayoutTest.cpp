@@ -219,7 +219,7 @@ TEST_F(Layout, TimetableEditorControls) {
     EXPECT_EQ(f.ComboBox7->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
     EXPECT_EQ(f.ComboBox8->itemText(1), QStringLiteral("S poč. poz."));
     EXPECT_EQ(itemTexts(f.CheckListBox2), QStringList({"1", "2", "3", "4", "5", "6", "7", "X", "N"}));
-    // The old mask "!90:00:00" with its digit characters swapped.
+    // The designed mask "!90:00:00" in Qt's notation, where the two digit characters swap meaning.
     EXPECT_EQ(f.MaskEdit1->inputMask(), QStringLiteral("09:99:99;_"));
     EXPECT_EQ(f.StringGrid1->geometry(), QRect(432, 24, 225, 145));
     EXPECT_EQ(f.StringGrid1->columnCount(), 4);
