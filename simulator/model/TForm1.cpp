@@ -129,8 +129,8 @@ void TForm1::HideEditorPages() {
     PageControl1->setCurrentWidget(TabSheet1);
 }
 
-void TForm1::ShowTimetableCaption() {
-    setWindowTitle(MainCaption(state_));
+void TForm1::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -228,6 +228,5 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
 }
 
 void TForm1::NastJ1Click(bool withSender) {
-    if (::NastJ1Click(state_, ports_, withSender))
-        ShowTimetableCaption();
+    ::NastJ1Click(state_, ports_, withSender, this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/model/TForm1Components.h"
+#include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Tick.h"
 
 #include <QMainWindow>
@@ -26,7 +27,8 @@ class TForm1 : public QMainWindow,
                public TForm1AbbreviationPage,
                public TForm1Menu,
                public TForm1Timers,
-               public TickHost {
+               public TickHost,
+               public TimetableWindowsHost {
     Q_OBJECT
 
 public:
@@ -58,6 +60,8 @@ public:
     void Timer1Timer();
     void DXTimer1Timer();
     void PostFirstTickWork() override;
+    // A timetable load sets the caption from the loaded timetable.
+    void SetCaption(const QString& caption) override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 
@@ -158,7 +162,6 @@ private:
     void CreateTimers();
     void ConnectEditorHandlers();
     void HideEditorPages();
-    void ShowTimetableCaption();
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();

@@ -47,6 +47,12 @@ protected:
         return *form;
     }
 
+    // Station records as a loaded timetable leaves them, to see whether they are released.
+    void giveStations(int count) {
+        state.StationRecords.allocate(MaxStations);
+        state.StationRecords.setCount(count);
+    }
+
     // Tests that tick by hand keep the window's own timer out of the way.
     void tickByHand() { form->Timer1->stop(); }
 

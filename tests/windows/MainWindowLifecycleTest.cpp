@@ -2,6 +2,8 @@
 #include "simulator/timetable/TForm4.h"
 #include "simulator/timetable/TForm5.h"
 #include "simulator/timetable/TForm7.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
 
 #include <QAction>
 #include <QSettings>
@@ -48,6 +50,20 @@ TEST_F(Lifecycle, StartUpBuildsTheStationAndStartsTheTimer) {
     EXPECT_FALSE(state.Settings.InitialDelays);
     EXPECT_TRUE(state.Settings.SoundsOn);
     EXPECT_TRUE(QDir(config.path()).isEmpty());
+}
+
+TEST_F(Lifecycle, LoadedDefaultTimetableSetsTheCaption) {
+    QFile file(runDir.filePath(QStringLiteral("GVD 2000-2001.sgv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteTimetable(QStringLiteral("GVD zkušební"), HoursMinutesSeconds(5, 0, 0), NetworkModel{},
+                              LinkTables{}));
+    file.close();
+    TForm1& f = start();
+    EXPECT_TRUE(world.dialogs.shown.empty());
+    EXPECT_EQ(state.TimetableName, QStringLiteral("GVD zkušební"));
+    EXPECT_EQ(f.windowTitle(), MainCaption(state));
+    EXPECT_TRUE(
+        f.windowTitle().startsWith(QStringLiteral("Simulátor železniční stanice Tarnovec - GVD zkušební")));
 }
 
 TEST_F(Lifecycle, MissingButtonImageIsReportedAndNothingIsBuilt) {
@@ -161,32 +177,32 @@ TEST_F(Lifecycle, OrdinaryTicksGoOnWhileTheStartUpQuestionIsOpen) {
 TEST_F(Lifecycle, ClosingStopsTheTimerAndReleasesOnce) {
     TForm1& f = start();
     showAndPaint();
-    state.StationCount = 3;
+    giveStations(3);
     f.close();
     EXPECT_TRUE(state.AppClosing);
     EXPECT_FALSE(f.Timer1->isActive());
     EXPECT_FALSE(f.DXTimer1->isActive());
-    EXPECT_EQ(state.StationCount, 0);
+    EXPECT_EQ(state.StationCount(), 0);
     const auto tenths = state.SimTenths;
     f.Timer1Timer();
     EXPECT_EQ(state.SimTenths, tenths);
     // Neither a second close nor the window's end releases again.
-    state.StationCount = 5;
+    giveStations(5);
     f.close();
     form.reset();
-    EXPECT_EQ(state.StationCount, 5);
+    EXPECT_EQ(state.StationCount(), 5);
 }
 
 TEST_F(Lifecycle, CloseFromInsideATickReleasesWhenTheTickReturns) {
     TForm1& f = start();
-    state.StationCount = 3;
+    giveStations(3);
     {
         TForm1::BusyScope tick(f);
         f.Konec1->trigger();
         EXPECT_TRUE(state.AppClosing);
-        EXPECT_EQ(state.StationCount, 3) << "released under the running tick";
+        EXPECT_EQ(state.StationCount(), 3) << "released under the running tick";
     }
-    EXPECT_EQ(state.StationCount, 0);
+    EXPECT_EQ(state.StationCount(), 0);
 }
 
 TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
@@ -196,14 +212,14 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
     TForm1& f = start(ports);
     tickByHand();
     showAndPaint();
-    state.StationCount = 3;
+    giveStations(3);
     dialogs.whileOpen = [&] {
         f.close();
-        EXPECT_EQ(state.StationCount, 3);
+        EXPECT_EQ(state.StationCount(), 3);
     };
     f.Timer1Timer();
     QCoreApplication::processEvents();
-    EXPECT_EQ(state.StationCount, 0);
+    EXPECT_EQ(state.StationCount(), 0);
     // The answer came too late: nothing was stored or loaded.
     EXPECT_FALSE(state.Settings.InitialDelays);
     EXPECT_TRUE(QDir(config.path()).isEmpty());
