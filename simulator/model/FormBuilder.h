@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QHeaderView;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QWidget;
+
+// Small helpers that place the window design's controls at pixel positions inside a container, each
+// under its component name.
+
+inline constexpr int EditHeight = 21;
+
+// The window font: "MS Sans Serif" 8 points, drawn with Liberation Sans at 11 pixels.
+QFont WindowFont();
+// A smaller font by its point size at 96 dpi (6 points = 8 pixels).
+QFont SmallFont(int pixelSize);
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, int x, int y, int width,
+                       int height);
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QString& text, int x, int y);
+QListWidget* AddListBox(QWidget* parent, const QString& name, int x, int y, int width, int height);
+// A check list box whose items wrap left to right in the given number of columns.
+QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y, int width, int height,
+                             int columns, const QStringList& items);
+
+struct HeaderSection {
+    QString text;
+    int width;
+};
+// A flat stand-alone header with fixed sections that cannot be moved or resized.
+QHeaderView* AddHeader(QWidget* parent, const QString& name, int x, int y, int width, int height,
+                       const std::vector<HeaderSection>& sections);
+std::vector<int> SectionWidths(const QHeaderView* header);
+
+// Places controls of one row from left to right, each caption right before its control and linked to
+// it as the control's buddy (the editor enables a control together with its caption).
+class RowPlacer {
+public:
+    RowPlacer(QWidget* parent, int y, int x = 4) : parent_(parent), y_(y), x_(x) {}
+    QLabel* caption(const QString& text, QWidget* buddy = nullptr);
+    void place(QWidget* control, int width, int height = EditHeight);
+    void skip(int pixels) { x_ += pixels; }
+    int x() const { return x_; }
+
+private:
+    QWidget* parent_;
+    int y_;
+    int x_;
+};
+
+QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, int minimum, int maximum);
+QComboBox* NewDropDownList(QWidget* parent, const QString& name, const QStringList& items = {});
+QLineEdit* NewEdit(QWidget* parent, const QString& name);
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text);
+QCheckBox* NewCheckBox(QWidget* parent, const QString& name, const QString& text);

@@ -1,0 +1,126 @@
+// The main window's event handlers. Most of them belong to the areas that give them their work (panel,
+// timetable, traffic and telephone) and do nothing until those areas fill them.
+
+#include "simulator/model/PanelPaintBox.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/SimWindows.h"
+#include "simulator/model/TForm1.h"
+#include "simulator/timetable/TForm4.h"
+#include "simulator/timetable/TForm5.h"
+#include "simulator/timetable/TForm6.h"
+
+#include <QAction>
+
+void TForm1::DXTimer1Timer() {}
+
+void TForm1::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
+void TForm1::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
+
+bool TForm1::TabList1DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
+    return false;
+}
+int TForm1::TabList1MeasureItem(const QModelIndex&) {
+    return 0;
+}
+bool TForm1::ListBox4DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
+    return false;
+}
+int TForm1::ListBox4MeasureItem(const QModelIndex&) {
+    return 0;
+}
+bool TForm1::ListBox5DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
+    return false;
+}
+int TForm1::ListBox5MeasureItem(const QModelIndex&) {
+    return 0;
+}
+bool TForm1::ListBox6DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
+    return false;
+}
+int TForm1::ListBox6MeasureItem(const QModelIndex&) {
+    return 0;
+}
+
+void TForm1::PageControl1Change() {}
+void TForm1::CheckListBox1Click() {}
+void TForm1::TratTelefon1Click(QObject*) {}
+void TForm1::HlaskaTelefon1Click(QObject*) {}
+void TForm1::Vyzvaneni1Click() {}
+void TForm1::Sluchatko1Click() {}
+void TForm1::CheckBox8Click() {}
+void TForm1::RadioGroup1Click() {}
+
+void TForm1::ComboBox1Change() {}
+void TForm1::ComboBox2Change() {}
+void TForm1::ComboBox3Change() {}
+void TForm1::ComboBox5Change() {}
+void TForm1::SpinEdit3Change(QObject*) {}
+void TForm1::CheckBox1Click(QObject*) {}
+void TForm1::Edit1Exit() {}
+void TForm1::Edit2Exit() {}
+void TForm1::Edit3Exit() {}
+void TForm1::Edit4Change() {}
+void TForm1::Button1Click() {}
+void TForm1::Button2Click() {}
+void TForm1::Button3Click() {}
+void TForm1::Button4Click() {}
+void TForm1::Button5Click() {}
+
+void TForm1::ComboBox6Change() {}
+void TForm1::ComboBox7Change() {}
+void TForm1::ComboBox8Change() {}
+void TForm1::ComboBox9Change() {}
+void TForm1::ComboBox10Change() {}
+void TForm1::TransparentButton1Click() {}
+void TForm1::MaskEdit1Exit() {}
+void TForm1::CheckBox7Click() {}
+void TForm1::CheckListBox2Click() {}
+QString TForm1::StringGrid1GetEditMask(int, int) {
+    return QString();
+}
+void TForm1::StringGrid1SetEditText(int, int, const QString&) {}
+
+void TForm1::Exportgrafikonu1Click() {}
+void TForm1::Exportaspijetaodhlek1Click() {}
+
+void TForm1::Konec1Click() {
+    close();
+}
+
+// Stands for the panel switch until the panels switch for real: the dispatcher panel becomes the active
+// one and its menu item is checked.
+void TForm1::Dispozinvprav1Click() {
+    state_.ActivePanel = 1;
+    Dispozinvprav1->setChecked(true);
+    PaintBox1->update();
+}
+
+void TForm1::Stavdlo31Click() {}
+void TForm1::Pauza1Click() {}
+void TForm1::Normln1Click() {}
+void TForm1::N2xzrychlen1Click() {}
+void TForm1::N4xzrychlen1Click() {}
+void TForm1::N8xzrychlen1Click() {}
+void TForm1::N16xZrychlen1Click() {}
+void TForm1::N64xzrychlen1Click() {}
+void TForm1::Potenzpodn1Click() {}
+void TForm1::Zvuky1Click() {}
+
+void TForm1::Dopravndenk1Click() {
+    if (windows_.Form4)
+        windows_.Form4->show();
+}
+
+void TForm1::Seznamvlak1Click() {
+    if (windows_.Form5)
+        windows_.Form5->show();
+}
+
+void TForm1::EditovatJ1Click() {}
+void TForm1::UloitJ1Click() {}
+void TForm1::Obsah1Click() {}
+
+void TForm1::Oaplikaci1Click() {
+    if (windows_.Form6)
+        windows_.Form6->exec();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The small yes/no question window ("Zpoždění"): the initial-delay question and the sound question.
+class TForm7 : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TForm7(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+    // Shows the question modally with the two restart choices hidden; true when the first button was
+    // chosen. Closing the window in any other way answers no.
+    bool Ask(const QString& question, const QString& yesCaption, const QString& noCaption);
+    // The answer of the last showing: "Ano" was chosen.
+    bool Answer() const { return answer_; }
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool answer_ = false;
+};
+
+// The question of the initial delays.
+inline const QString InitialDelayQuestion =
+    QStringLiteral("Chcete mít počáteční zpoždění vlaků. Upozornění: Pokud jste začátečník a používáte "
+                   "nápovědu Jízda prvního vlaku, nenastavujte si počáteční zpoždění.");

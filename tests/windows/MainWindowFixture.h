@@ -1,0 +1,73 @@
+#pragma once
+
+#include "fakes/FakePorts.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/SimWindows.h"
+#include "simulator/model/TForm1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A run directory with the generated button images and no timetable, an empty settings folder, fake
+// ports, and the main window started in that directory.
+class MainWindowFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid() && runDir.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        const QDir images(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/BMP"));
+        const QStringList names = images.entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        ASSERT_EQ(names.size(), 21) << "button images missing in " << images.path().toStdString();
+        QDir(runDir.path()).mkpath(QStringLiteral("BMP"));
+        for (const QString& name : names)
+            ASSERT_TRUE(QFile::copy(images.filePath(name), runDir.filePath(QStringLiteral("BMP/") + name)));
+        previousDirectory = QDir::currentPath();
+        QDir::setCurrent(runDir.path());
+    }
+
+    void TearDown() override {
+        form.reset();
+        QDir::setCurrent(previousDirectory);
+    }
+
+    void writeSettings(const QByteArray& content) {
+        QFile file(config.filePath(QStringLiteral("Simulator.ini")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    TForm1& start() { return start(world.ports); }
+    TForm1& start(Ports& ports) {
+        form = std::make_unique<TForm1>(state, ports, windows);
+        return *form;
+    }
+
+    // Station records as a loaded timetable leaves them, to see whether they are released.
+    void giveStations(int count) {
+        state.StationRecords.allocate(MaxStations);
+        state.StationRecords.setCount(count);
+    }
+
+    // Tests that tick by hand keep the window's own timer out of the way.
+    void tickByHand() { form->Timer1->stop(); }
+
+    // Shows the window and paints it once, which creates the panel image.
+    void showAndPaint() {
+        form->show();
+        form->grab();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir config;
+    QTemporaryDir runDir;
+    QString previousDirectory;
+    FakeWorld world;
+    SimState state;
+    SimWindows windows;
+    std::unique_ptr<TForm1> form;
+};
