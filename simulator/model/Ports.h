@@ -8,6 +8,12 @@
 // The outside world as the simulator's logic sees it. The program plugs in the Qt versions
 // (QtPorts.h); tests plug in fakes that script answers and record what was shown.
 
+// The answer of the question window TForm7.
+struct QuestionAnswer {
+    bool yes = false;    // "Ano"; "Ne" and closing the window answer no
+    bool restart = true; // "Restartovat" chosen (it is preselected) when the choice was offered
+};
+
 class DialogPort {
 public:
     virtual ~DialogPort() = default;
@@ -23,6 +29,14 @@ public:
     virtual bool askErrorYesNo(const QString& text) = 0;
     // The small yes/no question window (TForm7) with its own button captions; closing it answers no.
     virtual bool askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) = 0;
+    // The same window with its caption set and, when offerRestart, the choice "Restartovat" /
+    // "Nerestartovat (...)" shown. Without a window of its own a port asks the plain question.
+    virtual QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                              bool offerRestart) {
+        Q_UNUSED(caption);
+        Q_UNUSED(offerRestart);
+        return {askQuestion(text, QStringLiteral("Ano"), QStringLiteral("Ne")), true};
+    }
 };
 
 struct FileDialogSpec {

@@ -8,6 +8,7 @@
 #include "simulator/model/PanelTables.h"
 #include "simulator/model/Settings.h"
 #include "simulator/model/SignalBoxModel.h"
+#include "simulator/model/Sounds.h"
 #include "simulator/model/TrackModel.h"
 
 #include <QImage>
@@ -112,7 +113,8 @@ struct SimState : ClockState,
                   TimetableNames,
                   TelephoneState,
                   EditorState,
-                  GuardFlags {
+                  GuardFlags,
+                  SoundEffects {
     TSettings Settings;
     std::unique_ptr<IniFile> Ini;
 

@@ -3,6 +3,7 @@
 #include "simulator/model/Ports.h"
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 // Test doubles of the ports: scripted answers, recorded messages.
@@ -12,22 +13,40 @@ public:
         QString kind;
         QString text;
     };
+    struct Question {
+        QString caption;
+        QString text;
+        bool offerRestart = false;
+    };
     std::vector<Shown> shown;
-    std::deque<bool> answers; // for askErrorYesNo and askQuestion, default no
+    std::deque<bool> answers;         // for askErrorYesNo and askQuestion, default no
+    std::deque<bool> restartAnswers;  // for askSettingQuestion's choice, default "Restartovat"
+    std::vector<Question> questions;  // every askSettingQuestion
+    std::function<void()> whileShown; // runs while a box or question is open
 
-    void showError(const QString& text) override { shown.push_back({QStringLiteral("error"), text}); }
-    void showErrorWithHelp(const QString& text) override {
-        shown.push_back({QStringLiteral("errorHelp"), text});
-    }
-    void showMessage(const QString& text) override { shown.push_back({QStringLiteral("message"), text}); }
-    void showInformation(const QString& text) override { shown.push_back({QStringLiteral("info"), text}); }
+    void showError(const QString& text) override { record(QStringLiteral("error"), text); }
+    void showErrorWithHelp(const QString& text) override { record(QStringLiteral("errorHelp"), text); }
+    void showMessage(const QString& text) override { record(QStringLiteral("message"), text); }
+    void showInformation(const QString& text) override { record(QStringLiteral("info"), text); }
     bool askErrorYesNo(const QString& text) override {
-        shown.push_back({QStringLiteral("errorYesNo"), text});
+        record(QStringLiteral("errorYesNo"), text);
         return nextAnswer();
     }
     bool askQuestion(const QString& text, const QString&, const QString&) override {
-        shown.push_back({QStringLiteral("question"), text});
+        record(QStringLiteral("question"), text);
         return nextAnswer();
+    }
+    QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                      bool offerRestart) override {
+        questions.push_back({caption, text, offerRestart});
+        record(QStringLiteral("question"), text);
+        QuestionAnswer answer;
+        answer.yes = nextAnswer();
+        if (!restartAnswers.empty()) {
+            answer.restart = restartAnswers.front();
+            restartAnswers.pop_front();
+        }
+        return answer;
     }
 
     QStringList texts() const {
@@ -38,6 +57,11 @@ public:
     }
 
 private:
+    void record(const QString& kind, const QString& text) {
+        shown.push_back({kind, text});
+        if (whileShown)
+            whileShown();
+    }
     bool nextAnswer() {
         if (answers.empty())
             return false;
@@ -90,15 +114,28 @@ public:
 
 class FakeSoundStream : public SoundStream {
 public:
+    bool looped = false;
     bool playing = false;
+    bool atStart = true;
     int plays = 0;
+    int playsFromStart = 0;
+    int stops = 0;
     int rewinds = 0;
     void play() override {
         playing = true;
         ++plays;
+        if (atStart)
+            ++playsFromStart;
+        atStart = false;
     }
-    void stop() override { playing = false; }
-    void rewind() override { ++rewinds; }
+    void stop() override {
+        playing = false;
+        ++stops;
+    }
+    void rewind() override {
+        atStart = true;
+        ++rewinds;
+    }
     bool isPlaying() const override { return playing; }
 };
 
@@ -106,6 +143,7 @@ class FakeSound : public SoundPort {
 public:
     bool deviceAvailable = true;
     bool failLoads = false;
+    QStringList missing; // paths whose load fails
     int initializations = 0;
     int finalizations = 0;
     std::vector<QString> loaded;
@@ -114,11 +152,13 @@ public:
         return deviceAvailable;
     }
     void finalize() override { ++finalizations; }
-    std::unique_ptr<SoundStream> load(const QString& path, bool) override {
+    std::unique_ptr<SoundStream> load(const QString& path, bool looped) override {
         loaded.push_back(path);
-        if (failLoads)
+        if (failLoads || missing.contains(path))
             return nullptr;
-        return std::make_unique<FakeSoundStream>();
+        auto stream = std::make_unique<FakeSoundStream>();
+        stream->looped = looped;
+        return stream;
     }
 };
 

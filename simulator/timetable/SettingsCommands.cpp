@@ -1,0 +1,69 @@
+#include "simulator/timetable/SettingsCommands.h"
+
+#include "simulator/model/Derivations.h"
+#include "simulator/model/Ports.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/Sounds.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+namespace {
+
+void writeSetting(SimState& state, const QString& key, bool value) {
+    if (state.Ini)
+        state.Ini->WriteBool(SettingsSection, key, value);
+}
+
+// Reloading runs from a menu command while the timer keeps going; no tick may run between the new
+// timetable and the refreshed switches and panel, nor inside an error box of the reader.
+class HoldTicks {
+public:
+    explicit HoldTicks(SimState& state) : state_(state), before_(state.TickBusy) { state_.TickBusy = true; }
+    ~HoldTicks() { state_.TickBusy = before_; }
+    HoldTicks(const HoldTicks&) = delete;
+    HoldTicks& operator=(const HoldTicks&) = delete;
+
+private:
+    SimState& state_;
+    bool before_;
+};
+
+} // namespace
+
+bool Potenzpodn1Click(SimState& state, Ports& ports) {
+    const QuestionAnswer answer =
+        ports.dialogs.askSettingQuestion(InitialDelayCaption, InitialDelayQuestion, true);
+    state.InitialDelayWanted = answer.yes;
+    state.Settings.InitialDelays = answer.yes;
+    writeSetting(state, InitialDelaysKey, answer.yes);
+    if (!answer.restart)
+        return false;
+    HoldTicks hold(state);
+    NastJ1Click(state, ports, false);
+    InitSwitchWorkingFields(state);
+    RepaintActivePanel(state);
+    return true;
+}
+
+void Zvuky1Click(SimState& state, Ports& ports) {
+    const QuestionAnswer answer = ports.dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false);
+    state.InitialDelayWanted = answer.yes;
+    if (answer.yes && !state.Settings.SoundsOn) {
+        writeSetting(state, SoundsKey, true);
+        state.Settings.SoundsOn = true;
+        ShutSoundDevice(state, ports);
+        InitSounds(state, ports);
+    } else if (!answer.yes && state.Settings.SoundsOn) {
+        state.Settings.SoundsOn = false;
+        writeSetting(state, SoundsKey, false);
+        ShutSoundDevice(state, ports);
+    }
+}
+
+QString HelpPagePath(const SimState& state) {
+    return state.StartDirectory + QStringLiteral("/Help/obsah.html");
+}
+
+void Obsah1Click(const SimState& state, Ports& ports) {
+    ports.help.openHelp(HelpPagePath(state));
+}

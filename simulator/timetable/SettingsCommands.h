@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+struct SimState;
+struct Ports;
+
+inline const QString InitialDelayCaption = QStringLiteral("Zpoždění");
+inline const QString InitialDelayQuestion = QStringLiteral(
+    "Chcete mít počáteční zpoždění vlaků. Upozornění: Pokud jste začátečník a používáte nápovědu Jízda "
+    "prvního vlaku, nenastavujte si počáteční zpoždění.");
+inline const QString SoundsCaption = QStringLiteral("Zvuky");
+inline const QString SoundsQuestion = QStringLiteral("Chcete přehrávat zvuky?");
+
+// "Počáteční zpoždění ...": stores the answer at once; with "Restartovat" chosen the default timetable
+// is read again and the panel rebuilt. Returns true when the day was restarted (the window shows the new
+// panel, caption and lists). The menu's check mark follows TSettings.InitialDelays.
+bool Potenzpodn1Click(SimState& state, Ports& ports);
+
+// "Zvuky": "Ano" while off turns the sounds on and starts them (InitSounds may turn them off again),
+// "Ne" while on turns them off; the other answers change nothing. The check mark follows
+// TSettings.SoundsOn.
+void Zvuky1Click(SimState& state, Ports& ports);
+
+// "Obsah" / F1: the help page in the start directory; a failure to open it is not reported.
+QString HelpPagePath(const SimState& state);
+void Obsah1Click(const SimState& state, Ports& ports);

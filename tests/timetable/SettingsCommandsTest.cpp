@@ -1,0 +1,174 @@
+#include "simulator/timetable/SettingsCommands.h"
+#include "fakes/FakePorts.h"
+#include "simulator/model/SimState.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "no file" while nothing was ever written, else the stored value.
+QString stored(const SimState& s, const QString& key) {
+    if (!QFile::exists(s.Ini->path()))
+        return QStringLiteral("no file");
+    QSettings raw(s.Ini->path(), QSettings::IniFormat);
+    return raw.value(SettingsSection + u'/' + key, QStringLiteral("unset")).toString();
+}
+
+class SettingsCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.StartDirectory = start.path();
+        state.Ini = std::make_unique<IniFile>(config.filePath(QStringLiteral("Simulator.ini")));
+    }
+
+    QTemporaryDir start;
+    QTemporaryDir config;
+    SimState state;
+    FakeWorld world;
+};
+
+TEST_F(SettingsCommandsTest, InitialDelayAnswerIsStoredAtOnce) {
+    struct Case {
+        const char* name;
+        bool delaysBefore;
+        bool yes;
+        bool delaysAfter;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"Ano while off", false, true, true, "1"},
+        {"Ano while on", true, true, true, "1"},
+        {"Ne while on", true, false, false, "0"},
+        {"closed while on", true, false, false, "0"},
+    };
+    for (const Case& c : cases) {
+        SimState s;
+        s.StartDirectory = state.StartDirectory;
+        QTemporaryDir dir;
+        s.Ini = std::make_unique<IniFile>(dir.filePath(QStringLiteral("Simulator.ini")));
+        s.Settings.InitialDelays = c.delaysBefore;
+        s.SimTenths = 500;
+        FakeWorld w;
+        w.dialogs.answers = {c.yes};
+        w.dialogs.restartAnswers = {false};
+
+        EXPECT_FALSE(Potenzpodn1Click(s, w.ports)) << c.name;
+
+        EXPECT_EQ(s.Settings.InitialDelays, c.delaysAfter) << c.name;
+        EXPECT_EQ(s.InitialDelayWanted, c.yes) << c.name;
+        EXPECT_EQ(stored(s, InitialDelaysKey), QString::fromLatin1(c.written)) << c.name;
+        // "Nerestartovat": the day goes on untouched.
+        EXPECT_EQ(s.SimTenths, 500) << c.name;
+        EXPECT_EQ(w.dialogs.shown.size(), 1u) << c.name;
+    }
+}
+
+TEST_F(SettingsCommandsTest, InitialDelayQuestionOffersRestartEvenAfterTheSoundQuestion) {
+    Zvuky1Click(state, world.ports);
+    world.dialogs.restartAnswers = {false};
+    Potenzpodn1Click(state, world.ports);
+
+    ASSERT_EQ(world.dialogs.questions.size(), 2u);
+    EXPECT_EQ(world.dialogs.questions[0].caption, QStringLiteral("Zvuky"));
+    EXPECT_EQ(world.dialogs.questions[0].text, QStringLiteral("Chcete přehrávat zvuky?"));
+    EXPECT_FALSE(world.dialogs.questions[0].offerRestart);
+    EXPECT_EQ(world.dialogs.questions[1].caption, QStringLiteral("Zpoždění"));
+    EXPECT_EQ(world.dialogs.questions[1].text, InitialDelayQuestion);
+    EXPECT_TRUE(world.dialogs.questions[1].offerRestart);
+}
+
+TEST_F(SettingsCommandsTest, RestartReadsTheDefaultTimetableWithTicksHeld) {
+    // No timetable in the start directory: the reader's error box shows that it was asked to read it.
+    world.dialogs.answers = {true};
+    bool busyInQuestion = true;
+    bool busyInReaderBox = false;
+    world.dialogs.whileShown = [&] {
+        if (world.dialogs.shown.back().kind == QStringLiteral("question"))
+            busyInQuestion = state.TickBusy;
+        else
+            busyInReaderBox = state.TickBusy;
+    };
+
+    EXPECT_TRUE(Potenzpodn1Click(state, world.ports));
+
+    EXPECT_TRUE(state.Settings.InitialDelays);
+    EXPECT_EQ(stored(state, InitialDelaysKey), QStringLiteral("1"));
+    ASSERT_EQ(world.dialogs.shown.size(), 2u);
+    EXPECT_EQ(world.dialogs.shown[1].text, QStringLiteral("Chyba při otevírání souboru."));
+    EXPECT_FALSE(busyInQuestion);
+    EXPECT_TRUE(busyInReaderBox);
+    EXPECT_FALSE(state.TickBusy);
+    EXPECT_FALSE(state.PanelBitmap.isNull());
+}
+
+TEST_F(SettingsCommandsTest, SoundCommand) {
+    struct Case {
+        const char* name;
+        bool onBefore;
+        bool yes;
+        bool onAfter;
+        const char* written;
+        int initializations;
+        int finalizations;
+    };
+    const Case cases[] = {
+        {"Ano while on changes nothing", true, true, true, "no file", 0, 0},
+        {"Ne while off changes nothing", false, false, false, "no file", 0, 0},
+        {"Ano while off starts the sounds", false, true, true, "1", 1, 1},
+        {"Ne while on stops them", true, false, false, "0", 0, 1},
+    };
+    for (const Case& c : cases) {
+        SimState s;
+        s.StartDirectory = state.StartDirectory;
+        QTemporaryDir dir;
+        s.Ini = std::make_unique<IniFile>(dir.filePath(QStringLiteral("Simulator.ini")));
+        s.Settings.SoundsOn = c.onBefore;
+        FakeWorld w;
+        w.dialogs.answers = {c.yes};
+
+        Zvuky1Click(s, w.ports);
+
+        EXPECT_EQ(s.Settings.SoundsOn, c.onAfter) << c.name;
+        EXPECT_EQ(stored(s, SoundsKey), QString::fromLatin1(c.written)) << c.name;
+        EXPECT_EQ(w.sound.initializations, c.initializations) << c.name;
+        EXPECT_EQ(w.sound.finalizations, c.finalizations) << c.name;
+        EXPECT_EQ(w.dialogs.shown.size(), 1u) << c.name;
+    }
+}
+
+TEST_F(SettingsCommandsTest, TurningSoundsOffStopsWhatPlays) {
+    state.Settings.SoundsOn = false;
+    world.dialogs.answers = {true};
+    Zvuky1Click(state, world.ports);
+    StartLoopedSound(state, state.RingSound);
+
+    world.dialogs.answers = {false};
+    Zvuky1Click(state, world.ports);
+
+    ASSERT_TRUE(state.RingSound);
+    EXPECT_FALSE(state.RingSound->isPlaying());
+}
+
+TEST_F(SettingsCommandsTest, FailedSoundStartLeavesSoundsOff) {
+    world.sound.deviceAvailable = false;
+    state.Settings.SoundsOn = false;
+    world.dialogs.answers = {true, false}; // "Ano" to the question, "No" to the failure box
+
+    Zvuky1Click(state, world.ports);
+
+    EXPECT_FALSE(state.Settings.SoundsOn);
+    EXPECT_EQ(stored(state, SoundsKey), QStringLiteral("0"));
+    ASSERT_EQ(world.dialogs.shown.size(), 2u);
+    EXPECT_EQ(world.dialogs.shown[1].kind, QStringLiteral("errorYesNo"));
+}
+
+TEST_F(SettingsCommandsTest, HelpOpensThePageInTheStartDirectory) {
+    Obsah1Click(state, world.ports);
+    ASSERT_EQ(world.help.opened.size(), 1u);
+    EXPECT_EQ(world.help.opened[0], start.path() + QStringLiteral("/Help/obsah.html"));
+}
+
+} // namespace
