@@ -30,7 +30,7 @@ private:
 
 } // namespace
 
-bool Potenzpodn1Click(SimState& state, Ports& ports) {
+bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host) {
     const QuestionAnswer answer =
         ports.dialogs.askSettingQuestion(InitialDelayCaption, InitialDelayQuestion, true);
     state.InitialDelayWanted = answer.yes;
@@ -39,7 +39,7 @@ bool Potenzpodn1Click(SimState& state, Ports& ports) {
     if (!answer.restart)
         return false;
     HoldTicks hold(state);
-    NastJ1Click(state, ports, false);
+    NastJ1Click(state, ports, false, host);
     InitSwitchWorkingFields(state);
     RepaintActivePanel(state);
     return true;

@@ -4,6 +4,7 @@
 
 struct SimState;
 struct Ports;
+class TimetableWindowsHost;
 
 inline const QString InitialDelayCaption = QStringLiteral("Zpoždění");
 inline const QString InitialDelayQuestion = QStringLiteral(
@@ -13,9 +14,10 @@ inline const QString SoundsCaption = QStringLiteral("Zvuky");
 inline const QString SoundsQuestion = QStringLiteral("Chcete přehrávat zvuky?");
 
 // "Počáteční zpoždění ...": stores the answer at once; with "Restartovat" chosen the default timetable
-// is read again and the panel rebuilt. Returns true when the day was restarted (the window shows the new
-// panel, caption and lists). The menu's check mark follows TSettings.InitialDelays.
-bool Potenzpodn1Click(SimState& state, Ports& ports);
+// is read again (host refills the lists and the caption) and the panel rebuilt. Returns true when the
+// day was restarted (the window then shows the new panel). The menu's check mark follows
+// TSettings.InitialDelays.
+bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host = nullptr);
 
 // "Zvuky": "Ano" while off turns the sounds on and starts them (InitSounds may turn them off again),
 // "Ne" while on turns them off; the other answers change nothing. The check mark follows

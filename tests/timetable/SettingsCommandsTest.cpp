@@ -1,6 +1,9 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "fakes/FakePorts.h"
 #include "simulator/model/SimState.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/timetable/TimetableWindowsHost.h"
 
 #include <QFile>
 #include <QSettings>
@@ -102,6 +105,33 @@ TEST_F(SettingsCommandsTest, RestartReadsTheDefaultTimetableWithTicksHeld) {
     EXPECT_TRUE(busyInReaderBox);
     EXPECT_FALSE(state.TickBusy);
     EXPECT_FALSE(state.PanelBitmap.isNull());
+}
+
+TEST_F(SettingsCommandsTest, RestartStartsTheDayAgainFromTheDefaultTimetable) {
+    QFile file(DefaultTimetablePath(state));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteTimetable(QStringLiteral("Zkušební"), 0.25, state, state));
+    file.close();
+    state.SimStartTime = 0.25;
+    state.SimTenths = 36000;
+    state.SimTime = 0.25 + 36000 / 864000.0;
+    class CaptionHost : public TimetableWindowsHost {
+    public:
+        QString caption;
+        void SetCaption(const QString& text) override { caption = text; }
+    } host;
+    world.dialogs.answers = {false};
+
+    EXPECT_TRUE(Potenzpodn1Click(state, world.ports, &host));
+
+    EXPECT_FALSE(state.Settings.InitialDelays);
+    EXPECT_EQ(stored(state, InitialDelaysKey), QStringLiteral("0"));
+    EXPECT_EQ(world.dialogs.shown.size(), 1u);
+    EXPECT_EQ(state.SimTenths, 0);
+    EXPECT_DOUBLE_EQ(state.SimTime, 0.25);
+    EXPECT_EQ(state.TimetableName, QStringLiteral("Zkušební"));
+    EXPECT_EQ(host.caption, MainCaption(state));
+    EXPECT_FALSE(state.TickBusy);
 }
 
 TEST_F(SettingsCommandsTest, SoundCommand) {
