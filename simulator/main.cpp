@@ -1,6 +1,7 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
 #include "simulator/model/QtPorts.h"
+#include "simulator/model/QtSoundPort.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/SimWindows.h"
 #include "simulator/model/StdRandom.h"
@@ -27,7 +28,7 @@ int ProgramMain(int argc, char** argv) {
     QtFileChooser files(windows);
     StdRandom random(StdRandom::ClockSeed());
     SystemClock clock;
-    SilentSound sound;
+    QtSoundPort sound;
     QtHelp help;
     Ports ports{dialogs, files, random, clock, sound, help};
 
@@ -49,8 +50,16 @@ int ProgramMain(int argc, char** argv) {
     TForm8 form8;
     windows.Form8 = &form8;
 
+    // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.
+    sound.setLateFailureHandler([&] {
+        SoundsFailedLate(*state, ports);
+        form1.Zvuky1->setChecked(state->Settings.SoundsOn);
+    });
+
     form1.show();
     const int result = application.exec();
+    sound.setLateFailureHandler({});
+    sound.finishLoading(2000);
     windows = SimWindows{};
     return result;
 }

@@ -83,6 +83,12 @@ bool QtDialogs::askQuestion(const QString& text, const QString& yesCaption, cons
     return windows_.Form7->Ask(text, yesCaption, noCaption);
 }
 
+QuestionAnswer QtDialogs::askSettingQuestion(const QString& caption, const QString& text, bool offerRestart) {
+    if (!windows_.Form7)
+        return {false, false};
+    return windows_.Form7->AskSetting(caption, text, offerRestart);
+}
+
 std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {
     QFileDialog dialog(DialogParent(windows_));
     prepare(dialog, spec);

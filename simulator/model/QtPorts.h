@@ -18,6 +18,9 @@ public:
     bool askErrorYesNo(const QString& text) override;
     // Shows the question window TForm7; without it the question counts as answered no.
     bool askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) override;
+    // The same window for the settings commands; without it the answer is no and nothing restarts.
+    QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                      bool offerRestart) override;
 
 private:
     const SimWindows& windows_;
@@ -37,14 +40,6 @@ private:
 class QtHelp : public HelpPort {
 public:
     void openHelp(const QString& path) override;
-};
-
-// Stands in for the sound backend until the effect sounds are played: there is no sound device.
-class SilentSound : public SoundPort {
-public:
-    bool initialize() override { return false; }
-    void finalize() override {}
-    std::unique_ptr<SoundStream> load(const QString&, bool) override { return nullptr; }
 };
 
 // Parent of the program's message boxes and dialogs: the main window once it exists.

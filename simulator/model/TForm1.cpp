@@ -214,7 +214,7 @@ void TForm1::FirstTickWork() {
 }
 
 void TForm1::StartSounds() {
-    // InitSounds of the sound effects is called here once the sounds are played.
+    InitSounds(state_, ports_);
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {

@@ -5,6 +5,7 @@
 #include "simulator/model/SimState.h"
 #include "simulator/model/SimWindows.h"
 #include "simulator/model/TForm1.h"
+#include "simulator/timetable/SettingsCommands.h"
 #include "simulator/timetable/TForm4.h"
 #include "simulator/timetable/TForm5.h"
 #include "simulator/timetable/TForm6.h"
@@ -103,8 +104,18 @@ void TForm1::N4xzrychlen1Click() {}
 void TForm1::N8xzrychlen1Click() {}
 void TForm1::N16xZrychlen1Click() {}
 void TForm1::N64xzrychlen1Click() {}
-void TForm1::Potenzpodn1Click() {}
-void TForm1::Zvuky1Click() {}
+void TForm1::Potenzpodn1Click() {
+    BusyScope busy(*this);
+    const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
+    Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    if (restarted)
+        PaintBox1->update();
+}
+
+void TForm1::Zvuky1Click() {
+    ::Zvuky1Click(state_, ports_);
+    Zvuky1->setChecked(state_.Settings.SoundsOn);
+}
 
 void TForm1::Dopravndenk1Click() {
     if (windows_.Form4)
@@ -118,7 +129,9 @@ void TForm1::Seznamvlak1Click() {
 
 void TForm1::EditovatJ1Click() {}
 void TForm1::UloitJ1Click() {}
-void TForm1::Obsah1Click() {}
+void TForm1::Obsah1Click() {
+    ::Obsah1Click(state_, ports_);
+}
 
 void TForm1::Oaplikaci1Click() {
     if (windows_.Form6)

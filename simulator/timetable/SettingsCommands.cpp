@@ -36,7 +36,8 @@ bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host)
     state.InitialDelayWanted = answer.yes;
     state.Settings.InitialDelays = answer.yes;
     writeSetting(state, InitialDelaysKey, answer.yes);
-    if (!answer.restart)
+    // A tick may have closed the main window while the question was open.
+    if (!answer.restart || state.AppClosing)
         return false;
     HoldTicks hold(state);
     NastJ1Click(state, ports, false, host);
@@ -48,6 +49,8 @@ bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host)
 void Zvuky1Click(SimState& state, Ports& ports) {
     const QuestionAnswer answer = ports.dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false);
     state.InitialDelayWanted = answer.yes;
+    if (state.AppClosing)
+        return;
     if (answer.yes && !state.Settings.SoundsOn) {
         writeSetting(state, SoundsKey, true);
         state.Settings.SoundsOn = true;

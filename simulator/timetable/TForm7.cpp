@@ -40,6 +40,19 @@ bool TForm7::Ask(const QString& question, const QString& yesCaption, const QStri
     return answer_;
 }
 
+QuestionAnswer TForm7::AskSetting(const QString& caption, const QString& question, bool offerRestart) {
+    setWindowTitle(caption);
+    Label1->setText(question);
+    Button1->setText(QStringLiteral("Ano"));
+    Button2->setText(QStringLiteral("Ne"));
+    RadioButton1->setVisible(offerRestart);
+    RadioButton2->setVisible(offerRestart);
+    if (offerRestart)
+        RadioButton1->setChecked(true);
+    exec();
+    return {answer_, RadioButton1->isChecked()};
+}
+
 void TForm7::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "simulator/model/Ports.h"
+#include "simulator/timetable/SettingsCommands.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -22,6 +25,9 @@ public:
     // Shows the question modally with the two restart choices hidden; true when the first button was
     // chosen. Closing the window in any other way answers no.
     bool Ask(const QString& question, const QString& yesCaption, const QString& noCaption);
+    // The settings commands' question: the window titled caption, "Ano" / "Ne", and with offerRestart
+    // the two restart choices shown, "Restartovat" selected. Closing the window answers "Ne".
+    QuestionAnswer AskSetting(const QString& caption, const QString& question, bool offerRestart);
     // The answer of the last showing: "Ano" was chosen.
     bool Answer() const { return answer_; }
 
@@ -35,8 +41,3 @@ protected:
 private:
     bool answer_ = false;
 };
-
-// The question of the initial delays.
-inline const QString InitialDelayQuestion =
-    QStringLiteral("Chcete mít počáteční zpoždění vlaků. Upozornění: Pokud jste začátečník a používáte "
-                   "nápovědu Jízda prvního vlaku, nenastavujte si počáteční zpoždění.");

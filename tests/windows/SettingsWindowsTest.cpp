@@ -1,0 +1,131 @@
+#include "MainWindowFixture.h"
+#include "simulator/model/QtPorts.h"
+#include "simulator/timetable/SettingsCommands.h"
+#include "simulator/timetable/TForm6.h"
+#include "simulator/timetable/TForm7.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+namespace {
+
+void whenModalOpens(std::function<void(QWidget*)> check) {
+    QTimer::singleShot(0, [check] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        check(modal);
+    });
+}
+
+} // namespace
+
+TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
+    SimWindows windows;
+    QtDialogs dialogs(windows);
+    EXPECT_FALSE(dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false).yes) << "no window yet";
+    TForm7 form7;
+    windows.Form7 = &form7;
+
+    const struct {
+        const char* how;
+        QString caption;
+        QString question;
+        bool offer;
+        std::function<void()> answer;
+        bool yes;
+        bool restart;
+    } cases[] = {
+        {"Ano, Nerestartovat", InitialDelayCaption, InitialDelayQuestion, true,
+         [&] {
+             form7.RadioButton2->click();
+             form7.Button1->click();
+         },
+         true, false},
+        {"sound question closed", SoundsCaption, SoundsQuestion, false, [&] { form7.reject(); }, false,
+         false},
+        {"Ne, Restartovat preselected again", InitialDelayCaption, InitialDelayQuestion, true,
+         [&] { form7.Button2->click(); }, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        whenModalOpens([&](QWidget* modal) {
+            EXPECT_EQ(modal, &form7);
+            EXPECT_EQ(form7.windowTitle(), c.caption);
+            EXPECT_EQ(form7.Label1->text(), c.question);
+            EXPECT_EQ(form7.Button1->text(), QStringLiteral("Ano"));
+            EXPECT_EQ(form7.Button2->text(), QStringLiteral("Ne"));
+            EXPECT_EQ(form7.RadioButton1->isVisible(), c.offer);
+            EXPECT_EQ(form7.RadioButton2->isVisible(), c.offer);
+            if (c.offer) {
+                EXPECT_TRUE(form7.RadioButton1->isChecked());
+            }
+            c.answer();
+        });
+        const QuestionAnswer answer = dialogs.askSettingQuestion(c.caption, c.question, c.offer);
+        EXPECT_EQ(answer.yes, c.yes);
+        if (c.offer) {
+            EXPECT_EQ(answer.restart, c.restart);
+        }
+    }
+}
+
+TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
+    TForm6 form6;
+    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Form6"));
+    QStringList texts;
+    for (const QLabel* label : form6.findChildren<QLabel*>())
+        texts << label->text();
+    const QString all = texts.join(u'\n');
+    EXPECT_TRUE(all.contains(QStringLiteral("Simulátor ŽST Tarnovec")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Verze: 0.5.3.1")));
+    EXPECT_TRUE(
+        all.contains(QStringLiteral("Program simuluje provoz v železniční stanici Tarnovec a okolí.")));
+    EXPECT_FALSE(all.contains(u'@'));
+    EXPECT_TRUE(form6.Button1->isDefault());
+
+    whenModalOpens([&](QWidget* modal) {
+        EXPECT_EQ(modal, &form6);
+        form6.Button1->click();
+    });
+    EXPECT_EQ(form6.exec(), QDialog::Accepted);
+}
+
+class SettingsMenu : public MainWindowFixture {};
+
+TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
+    TForm1& f = start();
+    tickByHand();
+    state.Settings.SoundsOn = true;
+
+    world.dialogs.answers = {false};
+    f.Zvuky1->trigger();
+    EXPECT_FALSE(state.Settings.SoundsOn);
+    EXPECT_FALSE(f.Zvuky1->isChecked());
+
+    world.dialogs.answers = {true};
+    f.Zvuky1->trigger();
+    EXPECT_TRUE(state.Settings.SoundsOn);
+    EXPECT_TRUE(f.Zvuky1->isChecked());
+
+    world.dialogs.answers = {true};
+    world.dialogs.restartAnswers = {false};
+    f.Potenzpodn1->trigger();
+    EXPECT_TRUE(state.Settings.InitialDelays);
+    EXPECT_TRUE(f.Potenzpodn1->isChecked());
+
+    ASSERT_EQ(world.dialogs.questions.size(), 3u);
+    EXPECT_EQ(world.dialogs.questions[0].caption, SoundsCaption);
+    EXPECT_EQ(world.dialogs.questions[2].caption, InitialDelayCaption);
+}
+
+TEST_F(SettingsMenu, HelpOpensFromTheMenuAndOnF1) {
+    TForm1& f = start();
+    EXPECT_EQ(f.Obsah1->shortcut(), QKeySequence(Qt::Key_F1));
+    f.Obsah1->trigger();
+    ASSERT_EQ(world.help.opened.size(), 1u);
+    EXPECT_EQ(world.help.opened[0], state.StartDirectory + QStringLiteral("/Help/obsah.html"));
+}
