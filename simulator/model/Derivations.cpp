@@ -3,6 +3,8 @@
 #include "simulator/model/SectionIndication.h"
 #include "simulator/model/SimState.h"
 
+#include <algorithm>
+
 namespace {
 
 // Occupied before any lock; a section or switch that is neither shows Off.
@@ -28,23 +30,19 @@ void clearSectionBindings(SimState& state) {
         state.TrackSections[t].IndicationSection = 0;
 }
 
-// The dispatcher panel's arrays are reached through its registered table; before registration there is
-// nothing to show.
 void refreshDispatcherPanel(SimState& state) {
     clearSectionBindings(state);
-    RecordArray<TIndicationSection>* sections = state.BuiltinDispatcherPanel.Sections;
-    RecordArray<TIndicationElement>* elements = state.BuiltinDispatcherPanel.Elements;
-    if (sections == nullptr || elements == nullptr)
-        return;
-    for (int i = 1; i <= sections->count(); ++i) {
-        const int t = (*sections)[i].TrackSection;
+    RecordArray<TIndicationSection>& sections = state.DispatcherSections;
+    for (int i = 1; i <= sections.count(); ++i) {
+        const int t = sections[i].TrackSection;
+        // A section that shows no track section keeps its state.
         if (!state.TrackSections.valid(t))
             continue;
         TTrackSection& track = state.TrackSections[t];
         track.IndicationSection = std::uint8_t(i);
         const std::uint8_t indication =
             indicationFor(track.Occupied != 0, track.RouteLocked != 0 || track.EndReserved != 0);
-        SetSectionIndicationState(i, indication, *sections, *elements);
+        SetSectionIndicationState(i, indication, sections, state.DispatcherElements);
     }
 }
 
@@ -127,4 +125,56 @@ std::uint8_t LeverAskedPosition(const TSwitchLever& lever, std::uint8_t invert) 
     return (lever.Turned != 0) == (invert != 0) ? 0 : 1;
 }
 
-void FindLineEntrySections(SimState&) {}
+void MirrorDispatcherStates(SimState& state) {
+    if (state.ActivePanel != 2)
+        return;
+    for (int r = 1; r <= state.ReleaseLevers.count(); ++r) {
+        TReleaseLever& lever = state.ReleaseLevers[r];
+        if (!state.RouteStartButtons.valid(lever.StartButton))
+            continue;
+        lever.State = state.RouteStartButtons[lever.StartButton].State;
+        // A set route whose train has entered waits for its release: the lever blinks.
+        if (lever.State == ButtonState::Steady && state.ReleaseLampPairs.valid(lever.LampPair) &&
+            state.ReleaseLampPairs[lever.LampPair].State == ReleaseLampState::RedWhite)
+            lever.State = ButtonState::Blinking;
+    }
+    for (int l = 1; l <= state.RouteLockLevers.count(); ++l) {
+        TRouteLockLever& lever = state.RouteLockLevers[l];
+        if (!state.RouteEndButtons.valid(lever.EndButton))
+            continue;
+        const std::uint8_t end = state.RouteEndButtons[lever.EndButton].State;
+        lever.State = end == ButtonState::Steady || end == ButtonState::Blinking ? ButtonState::Steady
+                                                                                 : ButtonState::Dark;
+    }
+}
+
+namespace {
+
+// The first of the station's track sections that leads onto line k, or 0. A station whose track link
+// resolved to nothing has none.
+int entrySectionOf(const TStation& station, int k) {
+    if (station.TrackSections == nullptr)
+        return 0;
+    const RecordArray<TTrackSection>& sections = *station.TrackSections;
+    const int count = std::min(station.TrackSectionCount, sections.count());
+    for (int t = 1; t <= count; ++t)
+        if (sections[t].Line[0] == k || sections[t].Line[1] == k)
+            return t;
+    return 0;
+}
+
+} // namespace
+
+void FindLineEntrySections(SimState& state) {
+    for (int k = 1; k <= state.LineCount(); ++k) {
+        TLine& line = state.LineRecords[k];
+        for (std::size_t e = 0; e < 2; ++e) {
+            const int s = line.EndStation[e];
+            if (!state.StationRecords.valid(s) || state.StationRecords[s].StationKind != SimulatedStationKind)
+                continue;
+            // An end that no section names keeps the value read from the file.
+            if (const int section = entrySectionOf(state.StationRecords[s], k); section != 0)
+                line.EntrySection[e] = section;
+        }
+    }
+}

@@ -15,6 +15,11 @@ void RefreshSectionIndications(SimState& state);
 void InitSwitchWorkingFields(SimState& state);
 // Every switch a lever works lies where its lever asks, at once.
 void SetSwitchesFromLevers(SimState& state);
+// With the signal-box panel shown: its release and route-lock levers repeat the dispatcher panel's route
+// start and end buttons.
+void MirrorDispatcherStates(SimState& state);
+// For each line end at a station of the simulated kind, the station's track section that leads onto the
+// line.
 void FindLineEntrySections(SimState& state);
 
 // The position a switch lever asks of a switch it works with the given invert flag.

@@ -28,6 +28,27 @@ std::unique_ptr<TSignalBoxPanel> NewSignalBoxPanel(const TSignalBoxPanel& fields
     return table;
 }
 
+TDispatcherPanel BuiltinDispatcherPanelFields(SimState& state) {
+    TDispatcherPanel fields;
+    fields.Lines = &state.DispatcherLines;
+    fields.RouteStartButtons = &state.RouteStartButtons;
+    fields.RouteEndButtons = &state.RouteEndButtons;
+    fields.GroupCancelButtons = &state.GroupCancelButtons;
+    fields.BlockEnds = &state.BlockEnds;
+    fields.EmergencyCancelButtons = &state.EmergencyCancelButtons;
+    fields.SealedButtons = &state.SealedButtons;
+    fields.CancelCounters = &state.CancelCounters;
+    fields.Elements = &state.DispatcherElements;
+    fields.Sections = &state.DispatcherSections;
+    fields.SignalLamps = &state.PanelSignalLamps;
+    fields.Labels = &state.DispatcherLabels;
+    // The counts are kept as bytes.
+    fields.RouteStartButtonCount = std::uint8_t(state.RouteStartButtons.count());
+    fields.RouteEndButtonCount = std::uint8_t(state.RouteEndButtons.count());
+    fields.BlockEndCount = std::uint8_t(state.BlockEnds.count());
+    return fields;
+}
+
 TSignalBoxPanel BuiltinSignalBoxPanelFields(SimState& state) {
     TSignalBoxPanel fields;
     fields.SignalLevers = &state.SignalLevers;

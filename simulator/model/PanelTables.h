@@ -75,5 +75,7 @@ struct PanelTableStore {
     TSignalBoxPanel BuiltinSignalBoxPanel;
 };
 
-// The signal-box panel table over the state's signal-box arrays, with table number 1.
+// The dispatcher panel table over the state's dispatcher-panel arrays.
+TDispatcherPanel BuiltinDispatcherPanelFields(SimState& state);
+// The signal-box panel table over the state's signal-box arrays.
 TSignalBoxPanel BuiltinSignalBoxPanelFields(SimState& state);

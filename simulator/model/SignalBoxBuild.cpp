@@ -156,6 +156,8 @@ void BuildLampTestButton(SimState& state) {
 }
 
 void RegisterPanels(SimState& state) {
+    state.DispatcherPanelTable[1] =
+        &NewDispatcherPanel(BuiltinDispatcherPanelFields(state), 1, state.BuiltinDispatcherPanel);
     state.SignalBoxPanelTable[1] =
         &NewSignalBoxPanel(BuiltinSignalBoxPanelFields(state), 1, state.BuiltinSignalBoxPanel);
 }

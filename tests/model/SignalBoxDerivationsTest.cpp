@@ -165,7 +165,10 @@ TEST_F(StartedSignalBox, LeavingTheSignalBoxKeepsSwitchBindings) {
     state.ActivePanel = 1;
     RefreshSectionIndications(state);
     EXPECT_EQ(state.Switches[22].IndicationSection, before);
-    EXPECT_EQ(state.TrackSections[18].IndicationSection, 0);
+    // The track sections are bound to the dispatcher panel's sections now.
+    const int shown = state.TrackSections[18].IndicationSection;
+    ASSERT_TRUE(state.DispatcherSections.valid(shown));
+    EXPECT_EQ(state.DispatcherSections[shown].TrackSection, 18);
 }
 
 TEST_F(StartedSignalBox, RestEndsEveryRunningThrow) {

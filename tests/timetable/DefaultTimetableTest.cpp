@@ -160,6 +160,7 @@ TEST(DefaultTimetable, TarnovecIsTheBuiltInStationWithItsFiveLinesAndLinks) {
     const TStation& ta = sim.station(SimulatedStation);
     EXPECT_EQ(ta.Nazev, QStringLiteral("Tarnovec"));
     EXPECT_EQ(ta.StationKind, SimulatedStationKind);
+    EXPECT_NE(ta.DispatcherPanel, nullptr);
     EXPECT_EQ(ta.DispatcherPanel, s.DispatcherPanelTable[1]);
     ASSERT_EQ(ta.SignalBoxCount, 1);
     EXPECT_NE(ta.SignalBoxPanels[1], nullptr);
