@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <vector>
 
 PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state.Canvas) {}
 
@@ -135,6 +136,31 @@ void PanelCanvas::drawImage(int x, int y, const QImage& image) {
         return;
     QPainter painter(&image_);
     painter.drawImage(x, y, image);
+}
+
+void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
+    const QRect area = bounds.intersected(image_.rect());
+    if (!active() || !area.contains(x, y))
+        return;
+    const QRgb border = st_.PenColor.rgb() & 0x00FFFFFFu;
+    const QRgb fill = st_.BrushColor.rgb();
+    auto isBorder = [&](const QPoint& p) { return (image_.pixel(p) & 0x00FFFFFFu) == border; };
+    std::vector<bool> seen(std::size_t(area.width() * area.height()), false);
+    auto visit = [&](const QPoint& p) {
+        const auto k = std::size_t((p.y() - area.top()) * area.width() + (p.x() - area.left()));
+        const bool first = !seen[k];
+        seen[k] = true;
+        return first;
+    };
+    std::vector<QPoint> open{QPoint(x, y)};
+    while (!open.empty()) {
+        const QPoint p = open.back();
+        open.pop_back();
+        if (!area.contains(p) || !visit(p) || isBorder(p))
+            continue;
+        image_.setPixel(p, fill);
+        open.insert(open.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
+    }
 }
 
 void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {

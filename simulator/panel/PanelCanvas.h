@@ -42,6 +42,9 @@ public:
     void textOut(int x, int y, const QString& text);
     // An image with black already made transparent.
     void drawImage(int x, int y, const QImage& image);
+    // Fills with the brush colour from (x, y) over every 4-connected pixel that is not of the pen colour,
+    // inside bounds only; nothing when (x, y) is of the pen colour or outside bounds.
+    void floodFill(int x, int y, const QRect& bounds);
     // Copies area of source onto the same place of the image.
     void copyFrom(const QImage& source, const QRect& area);
 

@@ -4,8 +4,7 @@
 
 struct SimState;
 
-// What the shared panel drawing needs of the signal-box panel (ActivePanel 2). The signal-box panel's own
-// drawing fills in the drawing steps; the panel's arrays are given here already.
+// What the shared panel drawing needs of the signal-box panel (ActivePanel 2).
 
 // Its indication elements.
 RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);

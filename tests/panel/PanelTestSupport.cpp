@@ -1,6 +1,10 @@
 #include "panel/PanelTestSupport.h"
 
+#include "simulator/model/StartUp.h"
 #include "simulator/model/StationBuild.h"
+
+#include <QDir>
+#include <cstdio>
 
 QImage TestButtonImage(QRgb cap) {
     QImage image(9, 12, QImage::Format_ARGB32);
@@ -33,4 +37,28 @@ void InstallTestButtonImages(SimState& state) {
 void BuildDispatcherPanelState(SimState& state) {
     BuildBuiltinStation(state);
     state.ActivePanel = 1;
+}
+
+void InstallRunButtonImages(SimState& state, const QString& bmpDirectory) {
+    InstallTestButtonImages(state);
+    if (bmpDirectory.isEmpty() || !QDir(bmpDirectory).exists())
+        return;
+    state.StartDirectory = QDir(bmpDirectory).absoluteFilePath(QStringLiteral(".."));
+    ButtonImages saved = state.Images;
+    try {
+        LoadButtonImages(state);
+    } catch (const std::exception&) {
+        state.Images = saved;
+    }
+}
+
+bool SavePanelImage(const SimState& state, const QString& directory, const QString& name) {
+    const QDir dir(directory);
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    // A twice enlarged copy is easier to look at.
+    const QImage enlarged = state.PanelBitmap.scaled(state.PanelBitmap.size() * 2);
+    if (!state.PanelBitmap.save(path) || !enlarged.save(dir.filePath(name + QStringLiteral("_x2.png"))))
+        return false;
+    std::printf("%s\n", qPrintable(path));
+    return true;
 }

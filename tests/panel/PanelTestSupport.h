@@ -13,3 +13,8 @@ void InstallTestButtonImages(SimState& state);
 
 // A state with the built-in station built and the dispatcher panel shown, image not yet made.
 void BuildDispatcherPanelState(SimState& state);
+
+// For the render programs: the run directory's button images when all of them are in bmpDirectory, else
+// the test images; and the panel image written as name.png and a twice enlarged name_x2.png into dir.
+void InstallRunButtonImages(SimState& state, const QString& bmpDirectory);
+bool SavePanelImage(const SimState& state, const QString& directory, const QString& name);

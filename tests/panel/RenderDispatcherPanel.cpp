@@ -3,43 +3,12 @@
 
 #include "panel/PanelTestSupport.h"
 #include "simulator/model/Derivations.h"
-#include "simulator/model/StartUp.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QImageReader>
-#include <cstdio>
-
-namespace {
-
-// The run directory's images when all of them are there, else the plain test images.
-void installButtonImages(SimState& state, const QString& bmpDirectory) {
-    InstallTestButtonImages(state);
-    if (bmpDirectory.isEmpty() || !QDir(bmpDirectory).exists())
-        return;
-    state.StartDirectory = QDir(bmpDirectory).absoluteFilePath(QStringLiteral(".."));
-    ButtonImages saved = state.Images;
-    try {
-        LoadButtonImages(state);
-    } catch (const std::exception&) {
-        state.Images = saved;
-    }
-}
-
-bool save(const SimState& state, const QDir& dir, const QString& name) {
-    const QString path = dir.filePath(name + QStringLiteral(".png"));
-    // A twice enlarged copy is easier to look at.
-    const QImage enlarged = state.PanelBitmap.scaled(state.PanelBitmap.size() * 2);
-    if (!state.PanelBitmap.save(path) || !enlarged.save(dir.filePath(name + QStringLiteral("_x2.png"))))
-        return false;
-    std::printf("%s\n", qPrintable(path));
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -48,15 +17,14 @@ int main(int argc, char** argv) {
     const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QString bmpDir = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(outDir);
-    const QDir dir(outDir);
 
     SimState state;
     BuildDispatcherPanelState(state);
-    installButtonImages(state, bmpDir);
+    InstallRunButtonImages(state, bmpDir);
     // At rest before a timetable is loaded: the exit sections are locked.
     RefreshSectionIndications(state);
     RepaintActivePanel(state);
-    bool ok = save(state, dir, QStringLiteral("dispatcher_rest"));
+    bool ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_rest"));
 
     // A route from the left throat into track 1 and one from the "SK" exit to track 101.
     state.RouteStartButtons[6].State = ButtonState::Steady;
@@ -74,7 +42,7 @@ int main(int argc, char** argv) {
         DrawRouteEndButton(state, i);
     for (int lamp : {28, 62})
         DrawPanelSignalLamp(state, lamp);
-    ok = save(state, dir, QStringLiteral("dispatcher_route_set")) && ok;
+    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_route_set")) && ok;
 
     // Trains on several tracks, a train arrived over the line block.
     for (int section : {1, 10, 16, 28, 33, 36})
@@ -87,7 +55,7 @@ int main(int argc, char** argv) {
     DrawEmergencyCancelButton(state, 2);
     state.CancelCounters[4].Count = 17;
     RepaintActivePanel(state);
-    ok = save(state, dir, QStringLiteral("dispatcher_occupied")) && ok;
+    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_occupied")) && ok;
 
     // A route being chosen and a released route waiting to be dissolved, in the lit half of the blink.
     state.RouteStartButtons[9].State = ButtonState::Blinking;
@@ -97,7 +65,7 @@ int main(int argc, char** argv) {
                          state.DispatcherElements);
     state.BlinkPhase = 1;
     RefreshBlinkingElements(state);
-    ok = save(state, dir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
+    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
 
     return ok ? 0 : 1;
 }

@@ -1,0 +1,287 @@
+#include "panel/PanelTestSupport.h"
+#include "simulator/model/StationBuild.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/SignalBoxLevers.h"
+#include "simulator/panel/StationSignals.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The built signal box shown on a plain white image, so that everything a drawer paints shows.
+struct SignalBoxDrawing : testing::Test {
+    SimState state;
+    void SetUp() override {
+        BuildBuiltinStation(state);
+        InstallTestButtonImages(state);
+        state.ActivePanel = 2;
+        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+        state.PanelBitmap.fill(Qt::white);
+        state.SignalBoxBackground = state.PanelBitmap.copy();
+    }
+    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+    QColor at(QPoint p) const { return state.PanelBitmap.pixelColor(p); }
+    QColor button(int set, int lit, int variant) const { return QColor(TestButtonColour(set, lit, variant)); }
+
+    // Switch lever 1 moved to (50, 50) with the given setting, drawn with the full repaint's canvas.
+    TSwitchLever& drawLever(std::uint8_t base, std::uint8_t sense, std::uint8_t turned,
+                            std::uint8_t twoEnded) {
+        TSwitchLever& lever = state.SwitchLevers[1];
+        lever.X = 50;
+        lever.Y = 50;
+        lever.BaseDirection = base;
+        lever.TurnSense = sense;
+        lever.Turned = turned;
+        lever.TwoEnded = twoEnded;
+        lever.Elements = {};
+        state.Canvas.BrushColor = PanelColour::Silver;
+        state.Canvas.BrushClear = false;
+        state.Canvas.PenColor = PanelColour::Gray;
+        DrawSwitchLever(state, 1);
+        return lever;
+    }
+    // The directions whose wedge shows on the image around the lever.
+    std::set<int> pointedDirections() const {
+        std::set<int> shown;
+        for (int d = 0; d < 8; ++d)
+            if (at(SwitchLeverWedge(d, 50, 50).FillPoint) != QColor(Qt::white))
+                shown.insert(d);
+        return shown;
+    }
+};
+
+} // namespace
+
+TEST_F(SignalBoxDrawing, LeverPointsFromItsBaseDirectionInItsTurnSense) {
+    struct Case {
+        std::uint8_t base, sense, turned, twoEnded;
+        std::set<int> pointed;
+    };
+    const std::vector<Case> cases{
+        {0, 1, 0, 0, {0}},    // lever 1 normal: up
+        {0, 1, 1, 0, {7}},    // turned anticlockwise past up: -1 wraps to 7
+        {7, 0, 1, 0, {0}},    // turned clockwise past up-left: 8 wraps to 0
+        {5, 0, 1, 0, {6}},    // down-left turned clockwise: left
+        {2, 1, 1, 0, {1}},    // right turned anticlockwise: up-right
+        {6, 1, 0, 0, {6}},    // normal levers ignore their sense
+        {0, 0, 1, 1, {1, 5}}, // two-ended: the second wedge opposite the first
+        {2, 0, 0, 1, {2, 6}}, {3, 0, 0, 1, {3, 7}},
+    };
+    for (const Case& c : cases) {
+        state.PanelBitmap.fill(Qt::white);
+        TSwitchLever& lever = state.SwitchLevers[1];
+        lever.SavedBackground = QImage();
+        drawLever(c.base, c.sense, c.turned, c.twoEnded);
+        EXPECT_EQ(pointedDirections(), c.pointed)
+            << int(c.base) << " " << int(c.sense) << " " << int(c.turned) << " " << int(c.twoEnded);
+        EXPECT_EQ(SwitchLeverDirection(lever), *c.pointed.begin() == 5 ? 1 : *c.pointed.begin());
+    }
+}
+
+TEST_F(SignalBoxDrawing, KnobIsFilledWithTheBrushAndTheWedgeStaysInItsSquare) {
+    drawLever(0, 1, 0, 0);
+    EXPECT_EQ(at(50, 50), PanelColour::Silver);
+    EXPECT_EQ(at(50, 46), PanelColour::Gray); // the knob's outline
+    EXPECT_EQ(at(50, 44), PanelColour::Silver);
+    EXPECT_EQ(at(50, 41), PanelColour::Gray); // the wedge's tip
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(at(35 + i, 39), QColor(Qt::white));
+        EXPECT_EQ(at(39, 35 + i), QColor(Qt::white));
+        EXPECT_EQ(at(61, 35 + i), QColor(Qt::white));
+    }
+}
+
+TEST_F(SignalBoxDrawing, LeverKeepsTheSquareUnderItAndRestoresItBeforeEachDrawing) {
+    state.PanelBitmap.fill(QColor(10, 20, 30));
+    TSwitchLever& lever = drawLever(0, 1, 0, 0);
+    ASSERT_EQ(lever.SavedBackground.size(), QSize(20, 20));
+    EXPECT_EQ(lever.SavedBackground.pixelColor(0, 0), QColor(10, 20, 30));
+    // Whatever lies there later, the next drawing starts from the kept square: the old wedge is gone.
+    state.PanelBitmap.fill(Qt::white);
+    lever.Turned = 1;
+    DrawSwitchLever(state, 1);
+    EXPECT_EQ(at(SwitchLeverWedge(0, 50, 50).FillPoint), QColor(10, 20, 30));
+    EXPECT_NE(at(SwitchLeverWedge(7, 50, 50).FillPoint), QColor(10, 20, 30));
+    EXPECT_EQ(at(40, 40), QColor(10, 20, 30));
+    EXPECT_EQ(at(39, 39), QColor(Qt::white));
+}
+
+TEST_F(SignalBoxDrawing, LeverRedrawsTheStrokesThatCrossItsSquare) {
+    TSwitchLever& lever = drawLever(0, 1, 0, 0);
+    TIndicationElement& stroke = state.SignalBoxElements[3];
+    stroke = TIndicationElement{41, 55, 45, 55, IndicationState::Occupied, 0, 0, 0};
+    lever.Elements = {0, 3, 0, 0};
+    DrawSwitchLever(state, 1);
+    EXPECT_EQ(at(42, 55), PanelColour::Red);
+    EXPECT_EQ(state.Canvas.PenWidth, 1);
+}
+
+namespace {
+
+// The centre pixel of lamp k of a signal at (x, y).
+QPoint lampCentre(std::uint8_t orientation, int x, int y, int k) {
+    switch (orientation) {
+    case 2:
+        return {x + 5 * k + 4, y + 2};
+    case 3:
+        return {x + 4 * k, y + 4 * k + 4};
+    case 4:
+        return {x - 3, y + 5 * k + 4};
+    case 5:
+        return {x - 4 * k, y + 4 * k + 4};
+    default:
+        return {x - 5 - 5 * k, y - 3};
+    }
+}
+
+} // namespace
+
+TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrientation) {
+    for (std::uint8_t orientation = 2; orientation <= 6; ++orientation) {
+        state.PanelBitmap.fill(Qt::white);
+        TSignal& s = state.Signals[1];
+        s.X = 300;
+        s.Y = 150;
+        s.Orientation = orientation;
+        s.WhiteLamp = SignalLampState::Lit;
+        s.RedLamp = SignalLampState::Dark;
+        s.GreenLamp = SignalLampState::Lit;
+        s.YellowLamp = SignalLampState::Dark;
+        s.GreenStripe = SignalLampState::Lit;
+        DrawSignal(state, 1);
+        // The stripe takes the first place only where it is drawn, on the diagonal symbols.
+        const bool diagonal = orientation == 3 || orientation == 5;
+        const int first = diagonal ? 1 : 0;
+        const std::vector<QColor> order{PanelColour::White, PanelColour::DarkRed, PanelColour::Lime,
+                                        PanelColour::DarkYellow};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(at(lampCentre(orientation, 300, 150, first + k)), order[std::size_t(k)])
+                << int(orientation) << " lamp " << k;
+        if (diagonal) {
+            EXPECT_EQ(at(orientation == 3 ? QPoint(301, 154) : QPoint(299, 154)), PanelColour::Lime);
+        }
+        // The head closes the body beyond the last lamp, gray; on a diagonal it overlaps the last lamp.
+        const int m = 4 * 5 - 1;
+        const QPoint head = orientation == 3   ? QPoint(300 + m, 150 + m + 3)
+                            : orientation == 5 ? QPoint(300 - m, 150 + m + 3)
+                                               : lampCentre(orientation, 300, 150, 4);
+        EXPECT_EQ(at(head), PanelColour::Gray) << int(orientation);
+        EXPECT_EQ(state.Canvas.PenWidth, 1);
+        EXPECT_EQ(state.Canvas.PenColor, PanelColour::Gray);
+    }
+}
+
+TEST_F(SignalBoxDrawing, AbsentLampsTakeNoRoomAndOtherOrientationsDrawNothing) {
+    TSignal& s = state.Signals[1];
+    s = TSignal{};
+    s.X = 300;
+    s.Y = 150;
+    s.Orientation = 2;
+    s.RedLamp = SignalLampState::Lit;
+    s.WhiteLamp = SignalLampState::Dark;
+    DrawSignal(state, 1);
+    EXPECT_EQ(at(lampCentre(2, 300, 150, 0)), PanelColour::Silver);
+    EXPECT_EQ(at(lampCentre(2, 300, 150, 1)), PanelColour::Red);
+    // A body of two lamps is 9 pixels long.
+    EXPECT_EQ(at(300, 149), PanelColour::Gray);
+    EXPECT_EQ(at(308, 149), PanelColour::Gray);
+    state.PanelBitmap.fill(Qt::white);
+    for (std::uint8_t orientation : {0, 1, 7}) {
+        s.Orientation = orientation;
+        DrawSignal(state, 1);
+    }
+    state.ActivePanel = 1;
+    s.Orientation = 2;
+    DrawSignal(state, 1);
+    EXPECT_EQ(state.PanelBitmap.pixelColor(304, 152), QColor(Qt::white));
+    EXPECT_EQ(state.PanelBitmap.pixelColor(300, 149), QColor(Qt::white));
+}
+
+TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
+    TReleaseLever& release = state.ReleaseLevers[1];
+    TRouteLockLever& lock = state.RouteLockLevers[10];
+    TSignalLever& signal = state.SignalLevers[3];
+    struct Case {
+        std::uint8_t state, blinkPhase, pressed;
+        int lit;
+    };
+    for (const Case& c : {Case{0, 1, 0, 0}, Case{1, 0, 0, 1}, Case{2, 0, 0, 0}, Case{2, 1, 2, 1}}) {
+        state.BlinkPhase = c.blinkPhase;
+        release.State = c.state;
+        release.Pressed = c.pressed;
+        lock.State = c.state;
+        lock.Pressed = c.pressed;
+        signal.Pressed = c.pressed;
+        DrawReleaseLever(state, 1);
+        DrawRouteLockLever(state, 10);
+        DrawSignalLever(state, 3);
+        EXPECT_EQ(at(release.X, release.Y - 3), button(0, c.lit, c.pressed)) << int(c.state);
+        EXPECT_EQ(at(lock.X, lock.Y - 3), button(1, c.lit, c.pressed)) << int(c.state);
+        EXPECT_EQ(at(signal.X, signal.Y - 3), button(3, 0, c.pressed)) << int(c.state);
+    }
+    // Not drawn while the dispatcher panel is shown.
+    state.PanelBitmap.fill(Qt::white);
+    state.ActivePanel = 1;
+    DrawReleaseLever(state, 1);
+    DrawRouteSetLever(state, 1);
+    DrawSignalClearLever(state, 1);
+    DrawLampTestButton(state);
+    EXPECT_EQ(at(release.X, release.Y - 3), QColor(Qt::white));
+    EXPECT_EQ(at(state.RouteSetLevers[1].X, state.RouteSetLevers[1].Y - 3), QColor(Qt::white));
+    EXPECT_EQ(at(state.SignalClearLevers[1].X, state.SignalClearLevers[1].Y - 3), QColor(Qt::white));
+    EXPECT_EQ(at(state.LampTestButton.X, state.LampTestButton.Y), QColor(Qt::white));
+}
+
+TEST_F(SignalBoxDrawing, ReleaseLampPairByState) {
+    const TReleaseLampPair& pair = state.ReleaseLampPairs[2];
+    struct Case {
+        std::uint8_t state;
+        QColor red, white;
+    };
+    for (const Case& c : {Case{ReleaseLampState::Dark, PanelColour::DarkRed, PanelColour::Silver},
+                          Case{ReleaseLampState::Red, PanelColour::Red, PanelColour::Silver},
+                          Case{ReleaseLampState::RedWhite, PanelColour::Red, PanelColour::White}}) {
+        state.ReleaseLampPairs[2].State = c.state;
+        DrawReleaseLampPair(state, 2);
+        EXPECT_EQ(at(pair.X1, pair.Y1), c.red) << int(c.state);
+        EXPECT_EQ(at(pair.X2, pair.Y2), c.white) << int(c.state);
+        EXPECT_EQ(at(pair.X1, pair.Y1 - 4), PanelColour::Gray);
+    }
+}
+
+TEST_F(SignalBoxDrawing, FirstRepaintCapturesTheBackgroundBeforeTheLevers) {
+    state.PanelBitmap = QImage();
+    state.SignalBoxBackground = QImage();
+    RepaintActivePanel(state);
+    ASSERT_FALSE(state.SignalBoxBackground.isNull());
+    const TReleaseLever& release = state.ReleaseLevers[1];
+    const TSignalClearLever& clear = state.SignalClearLevers[1];
+    EXPECT_EQ(state.SignalBoxBackground.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
+    EXPECT_EQ(at(release.X, release.Y - 3), button(0, 0, 0));
+    EXPECT_EQ(at(clear.X, clear.Y - 3), button(3, 0, 0));
+    // Every switch lever kept the picture under it at its first drawing.
+    for (int i = 1; i <= state.SwitchLevers.count(); ++i)
+        EXPECT_FALSE(state.SwitchLevers[i].SavedBackground.isNull()) << i;
+    const QImage first = state.SignalBoxBackground;
+    RepaintActivePanel(state);
+    EXPECT_EQ(state.SignalBoxBackground, first);
+    EXPECT_EQ(at(release.X, release.Y - 3), button(0, 0, 0));
+}
+
+TEST_F(SignalBoxDrawing, BlinkRefreshRedrawsBlinkingReleaseAndRouteLockLevers) {
+    state.ReleaseLevers[4].State = ButtonState::Blinking;
+    state.RouteLockLevers[2].State = ButtonState::Blinking;
+    state.RouteSetLevers[2].State = ButtonState::Blinking;
+    state.BlinkPhase = 1;
+    RefreshBlinkingElements(state);
+    EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 1, 0));
+    EXPECT_EQ(at(state.RouteLockLevers[2].X, state.RouteLockLevers[2].Y - 3), button(1, 1, 0));
+    EXPECT_EQ(at(state.RouteSetLevers[2].X, state.RouteSetLevers[2].Y - 3), QColor(Qt::white));
+    state.BlinkPhase = 0;
+    RefreshBlinkingElements(state);
+    EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 0, 0));
+}
