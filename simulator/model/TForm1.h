@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/model/TForm1Components.h"
+#include "simulator/panel/PanelSwitching.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Tick.h"
 
@@ -28,7 +29,8 @@ class TForm1 : public QMainWindow,
                public TForm1Menu,
                public TForm1Timers,
                public TickHost,
-               public TimetableWindowsHost {
+               public TimetableWindowsHost,
+               public PanelSwitchHost {
     Q_OBJECT
 
 public:
@@ -62,6 +64,11 @@ public:
     void PostFirstTickWork() override;
     // A timetable load sets the caption from the loaded timetable.
     void SetCaption(const QString& caption) override;
+    // What a panel switch asks of the window.
+    void CheckPanelMenuItem(int panel) override;
+    void ReloadPanelAbbreviations(const QStringList& lines) override;
+    void ResortAbbreviations() override;
+    void StopRouteCancelSound() override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 

@@ -1,6 +1,7 @@
 // The main window's event handlers. Most of them belong to the areas that give them their work (panel,
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
+#include "common/CodePage1250.h"
 #include "simulator/model/PanelPaintBox.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/SimWindows.h"
@@ -11,6 +12,8 @@
 #include "simulator/timetable/TForm6.h"
 
 #include <QAction>
+#include <QListWidget>
+#include <algorithm>
 
 void TForm1::DXTimer1Timer() {}
 
@@ -88,15 +91,36 @@ void TForm1::Konec1Click() {
     close();
 }
 
-// Stands for the panel switch until the panels switch for real: the dispatcher panel becomes the active
-// one and its menu item is checked.
+// The menu commands, the first tick and the panel hotkeys switch the panels here.
 void TForm1::Dispozinvprav1Click() {
-    state_.ActivePanel = 1;
-    Dispozinvprav1->setChecked(true);
-    PaintBox1->update();
+    if (::Dispozinvprav1Click(state_, *this))
+        PaintBox1->update();
 }
 
-void TForm1::Stavdlo31Click() {}
+void TForm1::Stavdlo31Click() {
+    if (::Stavdlo31Click(state_, *this))
+        PaintBox1->update();
+}
+
+void TForm1::CheckPanelMenuItem(int panel) {
+    (panel == 1 ? Dispozinvprav1 : Stavdlo31)->setChecked(true);
+}
+
+void TForm1::ReloadPanelAbbreviations(const QStringList& lines) {
+    // A sorted list: code-page byte order, as the abbreviation lists keep it.
+    QStringList items = lines;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString& a, const QString& b) { return toCp1250(a) < toCp1250(b); });
+    ListBox6->clear();
+    ListBox6->addItems(items);
+}
+
+void TForm1::ResortAbbreviations() {
+    RadioGroup1Click();
+}
+
+// The hook of the effect sounds: stop the route-cancellation sound where it is, without rewinding it.
+void TForm1::StopRouteCancelSound() {}
 void TForm1::Pauza1Click() {}
 void TForm1::Normln1Click() {}
 void TForm1::N2xzrychlen1Click() {}

@@ -1,0 +1,66 @@
+#include "simulator/panel/PanelSwitching.h"
+
+#include "common/CodePage1250.h"
+#include "simulator/model/Derivations.h"
+#include "simulator/model/SimState.h"
+#include "simulator/panel/PanelRepaint.h"
+
+#include <QFile>
+
+namespace {
+
+void reloadAbbreviations(SimState& state, PanelSwitchHost& host, const QString& fileName) {
+    host.ReloadPanelAbbreviations(ReadAbbreviationFile(state.StartDirectory + u'/' + fileName));
+    state.AbbreviationSortKey = 0;
+    host.ResortAbbreviations();
+}
+
+void repaint(SimState& state) {
+    RepaintActivePanel(state);
+    ShowPanel(state);
+}
+
+} // namespace
+
+QStringList ReadAbbreviationFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = fromCp1250(file.readAll()).split(u'\n');
+    // A line break at the end closes the last line and starts none.
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+    return lines;
+}
+
+bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
+    if (state.ActivePanel == 1)
+        return false;
+    host.CheckPanelMenuItem(1);
+    state.ActivePanel = 1;
+    reloadAbbreviations(state, host, DispatcherAbbreviationFile);
+    RefreshSectionIndications(state);
+    InitSwitchWorkingFields(state);
+    repaint(state);
+    return true;
+}
+
+bool Stavdlo31Click(SimState& state, PanelSwitchHost& host) {
+    if (state.ActivePanel == 2)
+        return false;
+    host.CheckPanelMenuItem(2);
+    state.ActivePanel = 2;
+    // Its blinking group cancel buttons are not on this panel; the blink refresh starts it again once the
+    // dispatcher panel is back.
+    if (state.Settings.SoundsOn)
+        host.StopRouteCancelSound();
+    RefreshSectionIndications(state);
+    InitSwitchWorkingFields(state);
+    MirrorDispatcherStates(state);
+    reloadAbbreviations(state, host, SignalBoxAbbreviationFile);
+    repaint(state);
+    return true;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct SimState;
+
+// What a switch between the two panels asks of the main window.
+class PanelSwitchHost {
+public:
+    virtual ~PanelSwitchHost() = default;
+    // Checks the menu item of the panel (1 "Dispoziční výpravčí", 2 "Stavědlo č. 3"); the other one of the
+    // radio group unchecks.
+    virtual void CheckPanelMenuItem(int panel) = 0;
+    // Clears ListBox6 and fills it with these lines.
+    virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
+    // TForm1::RadioGroup1Click: re-sorts the lists when "Řadit podle" does not choose the first item.
+    virtual void ResortAbbreviations() = 0;
+    // Stops the route-cancellation sound when it is playing, without going back to its start. Called only
+    // while sounds are on.
+    virtual void StopRouteCancelSound() = 0;
+};
+
+// The abbreviation files of the panels, in the start directory.
+inline const QString DispatcherAbbreviationFile = QStringLiteral("ZkrP1_1.txt");
+inline const QString SignalBoxAbbreviationFile = QStringLiteral("ZkrP2_1.txt");
+
+// The lines of an abbreviation file (code page 1250); none when it is missing or cannot be read.
+QStringList ReadAbbreviationFile(const QString& path);
+
+// "Dispoziční výpravčí" and "Stavědlo č. 3": show the other panel, its indications derived afresh from
+// the track's flags and its abbreviation list loaded, and repaint it in full. Choosing the panel already
+// shown does nothing; false then.
+bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host);
+bool Stavdlo31Click(SimState& state, PanelSwitchHost& host);

@@ -1,0 +1,134 @@
+#include "simulator/panel/PanelSwitching.h"
+#include "common/CodePage1250.h"
+#include "panel/PanelTestSupport.h"
+#include "simulator/model/StartUp.h"
+#include "simulator/model/StationBuild.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelRepaint.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RecordingHost : PanelSwitchHost {
+    QStringList calls;
+    QStringList list;
+    void CheckPanelMenuItem(int panel) override { calls << QStringLiteral("check %1").arg(panel); }
+    void ReloadPanelAbbreviations(const QStringList& lines) override {
+        calls << QStringLiteral("reload");
+        list = lines;
+    }
+    void ResortAbbreviations() override { calls << QStringLiteral("resort"); }
+    void StopRouteCancelSound() override { calls << QStringLiteral("stop sound"); }
+};
+
+// After start-up, with both abbreviation files in the start directory and the signal-box panel painted
+// once, as the first paint does.
+struct PanelSwitch : testing::Test {
+    SimState state;
+    RecordingHost host;
+    QTemporaryDir dir;
+    int shown = 0;
+
+    void SetUp() override {
+        BuildBuiltinStation(state);
+        InstallTestButtonImages(state);
+        FinishStationStartUp(state);
+        state.StartDirectory = dir.path();
+        write(DispatcherAbbreviationFile, "ODH\todhláška\r\nUK\turčení koleje\r\n");
+        write(SignalBoxAbbreviationFile, "Záv.cesty\tzávěr vlakové cesty\nOK\tkontrolka obsazení koleje\n");
+        state.Display.ShowPanel = [this] { ++shown; };
+        RepaintActivePanel(state);
+    }
+    void write(const QString& name, const char* utf8) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(toCp1250(QString::fromUtf8(utf8)));
+    }
+    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+};
+
+} // namespace
+
+TEST_F(PanelSwitch, ChoosingThePanelAlreadyShownDoesNothing) {
+    const QImage before = state.PanelBitmap;
+    state.AbbreviationSortKey = 1;
+    EXPECT_FALSE(Stavdlo31Click(state, host));
+    EXPECT_TRUE(host.calls.isEmpty());
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(state.AbbreviationSortKey, 1);
+    EXPECT_EQ(state.PanelBitmap, before);
+    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    host.calls.clear();
+    EXPECT_FALSE(Dispozinvprav1Click(state, host));
+    EXPECT_TRUE(host.calls.isEmpty());
+}
+
+TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
+    state.AbbreviationSortKey = 1;
+    state.TrackSections[18].Occupied = 1;
+    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(host.calls, (QStringList{"check 1", "reload", "resort"}));
+    EXPECT_EQ(host.list, (QStringList{QStringLiteral("ODH\todhláška"), QStringLiteral("UK\turčení koleje")}));
+    EXPECT_EQ(state.AbbreviationSortKey, 0);
+    const int section = state.TrackSections[18].IndicationSection;
+    ASSERT_TRUE(state.DispatcherSections.valid(section));
+    EXPECT_EQ(state.DispatcherSections[section].State, IndicationState::Occupied);
+    // Drawn from the derived state, and shown once.
+    const TIndicationElement& stroke =
+        state.DispatcherElements[state.DispatcherSections[section].Elements[1]];
+    EXPECT_EQ(at((stroke.X1 + stroke.X2) / 2, (stroke.Y1 + stroke.Y2) / 2), PanelColour::Red);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
+    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    host.calls.clear();
+    // While the dispatcher panel was shown: a train occupies "410" and has entered the route set from
+    // start button 8, whose release lever is 1.
+    state.TrackSections[18].Occupied = 1;
+    state.RouteStartButtons[8].State = ButtonState::Steady;
+    state.ReleaseLampPairs[1].State = ReleaseLampState::RedWhite;
+    state.Settings.SoundsOn = true;
+    ASSERT_TRUE(Stavdlo31Click(state, host));
+    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(host.calls, (QStringList{"check 2", "stop sound", "reload", "resort"}));
+    EXPECT_EQ(host.list.value(0), QStringLiteral("Záv.cesty\tzávěr vlakové cesty"));
+    EXPECT_EQ(host.list.size(), 2);
+    EXPECT_EQ(state.ReleaseLevers[1].State, ButtonState::Blinking);
+    EXPECT_EQ(state.SignalBoxSections[6].State, IndicationState::Occupied); // section 6 shows "410"
+    const TIndicationElement& stroke = state.SignalBoxElements[15];
+    EXPECT_EQ(at((stroke.X1 + stroke.X2) / 2, stroke.Y1), PanelColour::Red);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(PanelSwitch, WithSoundsOffTheSoundIsNotTouched) {
+    state.Settings.SoundsOn = false;
+    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    ASSERT_TRUE(Stavdlo31Click(state, host));
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("stop sound")));
+}
+
+TEST_F(PanelSwitch, AMissingListFileGivesAnEmptyListAndTheSwitchGoesOn) {
+    QFile::remove(dir.filePath(DispatcherAbbreviationFile));
+    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    EXPECT_TRUE(host.list.isEmpty());
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("resort")));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST(AbbreviationFiles, EveryLineOfTheShippedListsIsAnAbbreviationATabAndADescription) {
+    for (const QString& name : {DispatcherAbbreviationFile, SignalBoxAbbreviationFile}) {
+        const QStringList lines = ReadAbbreviationFile(QStringLiteral(SIM_DATA_DIRECTORY "/") + name);
+        EXPECT_FALSE(lines.isEmpty()) << name.toStdString();
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(u'\t');
+            EXPECT_EQ(parts.size(), 2) << line.toStdString();
+            EXPECT_FALSE(parts.value(0).trimmed().isEmpty()) << line.toStdString();
+            EXPECT_FALSE(parts.value(1).trimmed().isEmpty()) << line.toStdString();
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "MainWindowFixture.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelSwitching.h"
+
+#include <QAction>
+#include <QListWidget>
+
+namespace {
+
+// The main window started as a new user starts it, with both abbreviation lists in its run directory.
+class PanelSwitchWindow : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        for (const QString& name : {DispatcherAbbreviationFile, SignalBoxAbbreviationFile})
+            ASSERT_TRUE(
+                QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + name, runDir.filePath(name)));
+    }
+    QStringList listItems() const {
+        QStringList items;
+        for (int i = 0; i < form->ListBox6->count(); ++i)
+            items << form->ListBox6->item(i)->text();
+        return items;
+    }
+};
+
+} // namespace
+
+TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
+    TForm1& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.ActivePanel, 1);
+    EXPECT_TRUE(f.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
+
+    f.Stavdlo31->trigger();
+    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_TRUE(f.Stavdlo31->isChecked());
+    EXPECT_FALSE(f.Dispozinvprav1->isChecked());
+    const QStringList items = listItems();
+    EXPECT_EQ(items.size(), ReadAbbreviationFile(runDir.filePath(SignalBoxAbbreviationFile)).size());
+    EXPECT_TRUE(items.contains(QStringLiteral("KPV\ttlačítko kontroly polohy výhybek")));
+    // The lever frame is drawn: a release lever's button and a switch lever's knob.
+    const TReleaseLever& release = state.ReleaseLevers[1];
+    EXPECT_NE(state.PanelBitmap.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
+    const TSwitchLever& lever = state.SwitchLevers[4];
+    EXPECT_EQ(state.PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
+
+    f.Dispozinvprav1->trigger();
+    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
+}
