@@ -68,7 +68,6 @@ public:
     void CheckPanelMenuItem(int panel) override;
     void ReloadPanelAbbreviations(const QStringList& lines) override;
     void ResortAbbreviations() override;
-    void StopRouteCancelSound() override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 

@@ -118,9 +118,6 @@ void TForm1::ReloadPanelAbbreviations(const QStringList& lines) {
 void TForm1::ResortAbbreviations() {
     RadioGroup1Click();
 }
-
-// The hook of the effect sounds: stop the route-cancellation sound where it is, without rewinding it.
-void TForm1::StopRouteCancelSound() {}
 void TForm1::Pauza1Click() {}
 void TForm1::Normln1Click() {}
 void TForm1::N2xzrychlen1Click() {}

@@ -3,6 +3,7 @@
 #include "common/CodePage1250.h"
 #include "simulator/model/Derivations.h"
 #include "simulator/model/SimState.h"
+#include "simulator/model/Sounds.h"
 #include "simulator/panel/PanelRepaint.h"
 
 #include <QFile>
@@ -55,8 +56,9 @@ bool Stavdlo31Click(SimState& state, PanelSwitchHost& host) {
     state.ActivePanel = 2;
     // Its blinking group cancel buttons are not on this panel; the blink refresh starts it again once the
     // dispatcher panel is back.
-    if (state.Settings.SoundsOn)
-        host.StopRouteCancelSound();
+    // Stopped where it is, not rewound.
+    if (state.Settings.SoundsOn && state.RouteCancelSound && state.RouteCancelSound->isPlaying())
+        StopSound(state, state.RouteCancelSound);
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
     MirrorDispatcherStates(state);

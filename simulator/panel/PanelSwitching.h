@@ -16,9 +16,6 @@ public:
     virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
     // TForm1::RadioGroup1Click: re-sorts the lists when "Řadit podle" does not choose the first item.
     virtual void ResortAbbreviations() = 0;
-    // Stops the route-cancellation sound when it is playing, without going back to its start. Called only
-    // while sounds are on.
-    virtual void StopRouteCancelSound() = 0;
 };
 
 // The abbreviation files of the panels, in the start directory.

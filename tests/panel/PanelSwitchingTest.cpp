@@ -1,5 +1,6 @@
 #include "simulator/panel/PanelSwitching.h"
 #include "common/CodePage1250.h"
+#include "fakes/FakePorts.h"
 #include "panel/PanelTestSupport.h"
 #include "simulator/model/StartUp.h"
 #include "simulator/model/StationBuild.h"
@@ -21,7 +22,6 @@ struct RecordingHost : PanelSwitchHost {
         list = lines;
     }
     void ResortAbbreviations() override { calls << QStringLiteral("resort"); }
-    void StopRouteCancelSound() override { calls << QStringLiteral("stop sound"); }
 };
 
 // After start-up, with both abbreviation files in the start directory and the signal-box panel painted
@@ -48,6 +48,12 @@ struct PanelSwitch : testing::Test {
         file.write(toCp1250(QString::fromUtf8(utf8)));
     }
     QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+    FakeSoundStream& routeCancelSound() {
+        auto stream = std::make_unique<FakeSoundStream>();
+        FakeSoundStream& fake = *stream;
+        state.RouteCancelSound = std::move(stream);
+        return fake;
+    }
 };
 
 } // namespace
@@ -93,9 +99,13 @@ TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
     state.RouteStartButtons[8].State = ButtonState::Steady;
     state.ReleaseLampPairs[1].State = ReleaseLampState::RedWhite;
     state.Settings.SoundsOn = true;
+    FakeSoundStream& sound = routeCancelSound();
+    sound.play();
     ASSERT_TRUE(Stavdlo31Click(state, host));
     EXPECT_EQ(state.ActivePanel, 2);
-    EXPECT_EQ(host.calls, (QStringList{"check 2", "stop sound", "reload", "resort"}));
+    EXPECT_EQ(host.calls, (QStringList{"check 2", "reload", "resort"}));
+    EXPECT_FALSE(sound.playing);
+    EXPECT_EQ(sound.rewinds, 0);
     EXPECT_EQ(host.list.value(0), QStringLiteral("Záv.cesty\tzávěr vlakové cesty"));
     EXPECT_EQ(host.list.size(), 2);
     EXPECT_EQ(state.ReleaseLevers[1].State, ButtonState::Blinking);
@@ -106,10 +116,13 @@ TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
 }
 
 TEST_F(PanelSwitch, WithSoundsOffTheSoundIsNotTouched) {
+    FakeSoundStream& sound = routeCancelSound();
+    sound.play();
     state.Settings.SoundsOn = false;
     ASSERT_TRUE(Dispozinvprav1Click(state, host));
     ASSERT_TRUE(Stavdlo31Click(state, host));
-    EXPECT_FALSE(host.calls.contains(QStringLiteral("stop sound")));
+    EXPECT_TRUE(sound.playing);
+    EXPECT_EQ(sound.stops, 0);
 }
 
 TEST_F(PanelSwitch, AMissingListFileGivesAnEmptyListAndTheSwitchGoesOn) {
