@@ -12,8 +12,6 @@
 
 #include <QAction>
 
-void TForm1::DXTimer1Timer() {}
-
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
 
@@ -97,13 +95,6 @@ void TForm1::Dispozinvprav1Click() {
 }
 
 void TForm1::Stavdlo31Click() {}
-void TForm1::Pauza1Click() {}
-void TForm1::Normln1Click() {}
-void TForm1::N2xzrychlen1Click() {}
-void TForm1::N4xzrychlen1Click() {}
-void TForm1::N8xzrychlen1Click() {}
-void TForm1::N16xZrychlen1Click() {}
-void TForm1::N64xzrychlen1Click() {}
 void TForm1::Potenzpodn1Click() {
     BusyScope busy(*this);
     const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
