@@ -54,8 +54,10 @@ std::optional<Hotkey> HotkeyStates::take() {
 }
 
 int FrameRateMeter::pass(qint64 ms) {
-    if (start_ < 0)
+    if (start_ < 0) {
         start_ = ms;
+        return rate_;
+    }
     ++frames_;
     const qint64 elapsed = ms - start_;
     if (elapsed >= 1000) {
