@@ -2,7 +2,6 @@
 
 #include "simulator/model/SimState.h"
 #include "simulator/panel/PanelIndications.h"
-#include "simulator/traffic/PauseSounds.h"
 
 namespace {
 
@@ -26,13 +25,17 @@ void SelectSpeed(SimState& state, int factor) {
 }
 
 void PauseSimulation(SimState& state) {
-    if (state.Settings.SoundsOn)
-        StopLoopedSoundsForPause(state);
+    if (state.Settings.SoundsOn) {
+        if (state.RingSound && state.RingSound->isPlaying())
+            StopSound(state, state.RingSound);
+        if (state.RouteCancelSound && state.RouteCancelSound->isPlaying())
+            StopSound(state, state.RouteCancelSound);
+    }
     state.Paused = true;
 }
 
 void ResumeSimulation(SimState& state) {
     if (state.ActivePanel == 1 && state.Settings.SoundsOn && AnyGroupCancelBlinking(state))
-        StartRouteCancelSound(state);
+        StartLoopedSound(state, state.RouteCancelSound);
     state.Paused = false;
 }
