@@ -1,4 +1,5 @@
 #include "simulator/traffic/SpeedCommands.h"
+#include "fakes/FakePorts.h"
 #include "simulator/model/SimState.h"
 #include "simulator/timetable/TimetableLoad.h"
 
@@ -78,6 +79,50 @@ TEST(SpeedCommands, PauseAndResumeCaptions) {
         EXPECT_EQ(SpeedText(s), QString::fromUtf8(c.resumed));
         EXPECT_EQ(s.SpeedFactor, c.factor);
         EXPECT_EQ(s.SelectedSpeed, c.selected);
+    }
+}
+
+} // namespace
+
+namespace {
+
+FakeSoundStream& fake(const std::unique_ptr<SoundStream>& stream) {
+    return dynamic_cast<FakeSoundStream&>(*stream);
+}
+
+TEST(SpeedCommands, PauseStopsTheLoopedSoundsAndResumeRestartsTheCancellation) {
+    const struct {
+        const char* name;
+        bool soundsOn;
+        Byte panel;
+        Byte groupCancelState;
+        bool cancelPlaysAfterResume;
+    } cases[] = {
+        {"cancellation running on the dispatcher panel", true, 1, 1, true},
+        {"no cancellation running", true, 1, 0, false},
+        {"signal box shown", true, 2, 1, false},
+        {"sounds off", false, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimState s;
+        s.Settings.SoundsOn = c.soundsOn;
+        s.ActivePanel = c.panel;
+        s.GroupCancelButtons.allocate(1);
+        TGroupCancelButton button;
+        button.State = c.groupCancelState;
+        s.GroupCancelButtons.add(button);
+        s.RingSound = std::make_unique<FakeSoundStream>();
+        s.RouteCancelSound = std::make_unique<FakeSoundStream>();
+        fake(s.RingSound).playing = true;
+        fake(s.RouteCancelSound).playing = true;
+        PauseSimulation(s);
+        EXPECT_EQ(fake(s.RingSound).playing, !c.soundsOn);
+        EXPECT_EQ(fake(s.RouteCancelSound).playing, !c.soundsOn);
+        fake(s.RouteCancelSound).playing = false;
+        ResumeSimulation(s);
+        EXPECT_EQ(fake(s.RouteCancelSound).playing, c.cancelPlaysAfterResume);
+        EXPECT_EQ(fake(s.RingSound).playing, !c.soundsOn) << "the ringing is the telephone's to restart";
     }
 }
 
