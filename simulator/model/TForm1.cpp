@@ -217,6 +217,9 @@ void TForm1::FirstTickWork() {
             return;
     }
     Zvuky1->setChecked(state_.Settings.SoundsOn);
+    // Without a window manager nobody gives the focus back after the start-up boxes; the menu shortcuts
+    // (Ctrl+P) need an active window.
+    activateWindow();
 }
 
 void TForm1::StartSounds() {
