@@ -21,6 +21,7 @@ using Byte = std::uint8_t;
 
 struct ClockState {
     double SimTime = 0;
+    double PrevSimTime = 0; // SimTime of the previous tick
     double SimStartTime = HoursMinutesSeconds(4, 16, 0);
     std::int64_t SimTenths = 0;
     int SpeedFactor = 1;
@@ -28,6 +29,13 @@ struct ClockState {
     Byte BlinkPhase = 0;
     Byte BlinkOffset = 0;
     double LastRealTime = 0;
+    // The tick-rate meter: ticks since start-up, the real length of the last two tick intervals (days,
+    // [1] and [2]) and their sum in seconds.
+    int TickCount = 0;
+    std::array<double, 3> TickIntervals{};
+    double TickIntervalSum = 0;
+    // A timetable row of the displayed station became due in this tick.
+    bool TimetableChanged = false;
     bool Paused = false;
     int ForecastCalls = 0;
     int ForecastSteps = 0;

@@ -11,6 +11,7 @@
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/timetable/TForm7.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/HotkeyFilter.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -170,12 +171,13 @@ void TForm1::CreateTimers() {
     DXTimer1->setObjectName(QStringLiteral("DXTimer1"));
     DXTimer1->setInterval(15);
     connect(DXTimer1, &QTimer::timeout, this, &TForm1::DXTimer1Timer);
+    hotkeys_ = new HotkeyFilter(this);
     DXTimer1->start();
 }
 
 void TForm1::Timer1Timer() {
     BusyScope busy(*this);
-    ::Timer1Timer(state_, *this);
+    ::Timer1Timer(state_, ports_, *this);
 }
 
 void TForm1::PostFirstTickWork() {
@@ -198,9 +200,13 @@ void TForm1::FirstTickWork() {
         if (state_.InitialDelayWanted) {
             state_.Settings.InitialDelays = true;
             state_.Ini->WriteBool(SettingsSection, InitialDelaysKey, true);
-            NastJ1Click(false);
-            InitSwitchWorkingFields(state_);
-            RepaintActivePanel(state_);
+            {
+                // No tick may run on the day being replaced, also while the reload's error box is open.
+                HoldTicks hold(state_);
+                NastJ1Click(false);
+                InitSwitchWorkingFields(state_);
+                RepaintActivePanel(state_);
+            }
             PaintBox1->update();
         }
     }
@@ -211,6 +217,9 @@ void TForm1::FirstTickWork() {
             return;
     }
     Zvuky1->setChecked(state_.Settings.SoundsOn);
+    // Without a window manager nobody gives the focus back after the start-up boxes; the menu shortcuts
+    // (Ctrl+P) need an active window.
+    activateWindow();
 }
 
 void TForm1::StartSounds() {

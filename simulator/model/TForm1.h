@@ -3,8 +3,10 @@
 #include "simulator/model/TForm1Components.h"
 #include "simulator/panel/PanelSwitching.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
+#include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"
 
+#include <QHash>
 #include <QMainWindow>
 
 struct SimState;
@@ -13,6 +15,8 @@ struct SimWindows;
 class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
+class QLabel;
+class HotkeyFilter;
 
 // The simulator's main window: the top bar of clock and line labels, the panel image, the pages at the
 // bottom and the main menu. The window turns events into calls of the logic; the handlers of later areas
@@ -62,12 +66,18 @@ public:
     void Timer1Timer();
     void DXTimer1Timer();
     void PostFirstTickWork() override;
-    // A timetable load sets the caption from the loaded timetable.
+    // A timetable load and the tick set the caption.
     void SetCaption(const QString& caption) override;
     // What a panel switch asks of the window.
     void CheckPanelMenuItem(int panel) override;
     void ReloadPanelAbbreviations(const QStringList& lines) override;
     void ResortAbbreviations() override;
+    // What the tick writes into the window.
+    bool HasLabel(const QString& name) const override;
+    void SetLabelText(const QString& name, const QString& text) override;
+    bool PlannedOccupancyShown() const override;
+    void RepaintTimetableLists() override;
+    void CloseMainWindow() override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 
@@ -171,6 +181,10 @@ private:
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();
+    // A speed command: the speed, its menu item's check mark and the caption.
+    void SpeedCommand(int factor);
+    // Runs the command of a hotkey, as its menu item would.
+    void RunHotkey(Hotkey key);
 
     SimState& state_;
     Ports& ports_;
@@ -179,6 +193,9 @@ private:
     int busyDepth_ = 0;
     bool releasePending_ = false;
     bool released_ = false;
+    QHash<QString, QLabel*> topBarLabels_;
+    HotkeyFilter* hotkeys_ = nullptr;
+    FrameRateMeter frameRate_;
 };
 
 // The designed caption, shown until a timetable has been loaded.

@@ -15,8 +15,6 @@
 #include <QListWidget>
 #include <algorithm>
 
-void TForm1::DXTimer1Timer() {}
-
 void TForm1::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
 void TForm1::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
 
@@ -118,13 +116,7 @@ void TForm1::ReloadPanelAbbreviations(const QStringList& lines) {
 void TForm1::ResortAbbreviations() {
     RadioGroup1Click();
 }
-void TForm1::Pauza1Click() {}
-void TForm1::Normln1Click() {}
-void TForm1::N2xzrychlen1Click() {}
-void TForm1::N4xzrychlen1Click() {}
-void TForm1::N8xzrychlen1Click() {}
-void TForm1::N16xZrychlen1Click() {}
-void TForm1::N64xzrychlen1Click() {}
+
 void TForm1::Potenzpodn1Click() {
     BusyScope busy(*this);
     const bool restarted = ::Potenzpodn1Click(state_, ports_, this);

@@ -105,6 +105,7 @@ void TForm1::CreateMenu() {
         SpeedGroup->addAction(item);
     }
     Normln1->setChecked(true);
+    Pauza1->setCheckable(true);
     // Both check marks start cleared; the first tick sets them from the settings.
     Potenzpodn1->setCheckable(true);
     Zvuky1->setCheckable(true);

@@ -129,6 +129,8 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
 
     state.SimTime = state.SimStartTime;
     state.SimTenths = 0;
+    // The blink rhythm is kept against the counter: rebased with it.
+    state.BlinkOffset = 0;
     state.LastRealTime = ports.clock.timeOfDay();
     if (!interactive)
         return;

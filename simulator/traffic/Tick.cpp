@@ -1,26 +1,129 @@
 #include "simulator/traffic/Tick.h"
 
+#include "common/TextUtils.h"
+#include "simulator/model/Ports.h"
 #include "simulator/model/SimState.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/timetable/PlannedOccupancy.h"
+#include "simulator/traffic/SpeedMeter.h"
+#include "simulator/traffic/SwitchThrows.h"
+#include "simulator/traffic/TickSteps.h"
+#include "simulator/traffic/TimetableRowStates.h"
+#include "simulator/traffic/TopBarLabels.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Whole simulated minutes of a clock time; the small addition keeps a minute from being lost to
+// rounding of the tenths.
+long long wholeMinutes(double time) {
+    return static_cast<long long>(std::trunc(time * 1440.0 + 0.0001));
+}
+
+void drawPlannedOccupancy(SimState& state, TickHost& host) {
+    if (!host.PlannedOccupancyShown())
+        return;
+    const long long m = wholeMinutes(state.SimTime);
+    if (m > wholeMinutes(state.PrevSimTime))
+        DrawPlannedOccupancy(state, m % 10 == 0);
+}
+
+void showLabels(SimState& state, TickHost& host) {
+    host.SetLabelText(QStringLiteral("Label1"), TimeToText(true, state.SimTime));
+    host.SetLabelText(QStringLiteral("Label2"), u'.' + QString::number(state.SimTenths % 10));
+    for (int i = 1; i <= state.LineCount(); ++i)
+        host.SetLabelText(QStringLiteral("tr") + QString::number(i), LineLabelCaption(state, i));
+    for (int i = 1; i <= state.StationCount(); ++i) {
+        const QString name = QStringLiteral("te") + QString::number(i);
+        if (host.HasLabel(name))
+            host.SetLabelText(name, StationLabelCaption(state, i));
+    }
+    host.SetLabelText(QStringLiteral("Label4"), QString::number(state.ForecastCalls));
+    host.SetLabelText(QStringLiteral("Label5"), QString::number(state.ForecastSteps));
+}
+
+void moveTrains(SimState& state, Ports& ports, TickHost& host) {
+    for (int i = 1; i <= state.LiveTrainCount() && !state.AppClosing; ++i) {
+        const TTrain& train = state.LiveTrains[i];
+        if (train.Active != 0)
+            MoveTrain(state, ports, host, i);
+        else if (train.Placed == 0)
+            ConsiderPlacingTrain(state, ports, host, i);
+    }
+}
+
+// Steps 2 to 13 of an ordinary tick. A step may close the main window (the game is over); from then on
+// nothing touches the simulation data.
+void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
+    if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
+        host.SetLabelText(QStringLiteral("Label3"), *rate);
+    AdvanceClock(state);
+    drawPlannedOccupancy(state, host);
+    showLabels(state, host);
+    for (auto step : {RunStations, RunBlockPosts, UpdateTelephone}) {
+        step(state, ports, host);
+        if (state.AppClosing)
+            return;
+    }
+    if (state.MovingSwitchCount != 0)
+        CompleteSwitchThrows(state);
+    MarkDueTimetableRows(state);
+    moveTrains(state, ports, host);
+    if (state.AppClosing)
+        return;
+    if (state.TimetableChanged) {
+        host.RepaintTimetableLists();
+        state.TimetableChanged = false;
+    }
+}
+
+} // namespace
+
+HoldTicks::HoldTicks(SimState& state) : state_(state), before_(state.TickBusy) {
+    state_.TickBusy = true;
+}
+
+HoldTicks::~HoldTicks() {
+    state_.TickBusy = before_;
+}
 
 void AdvanceClock(SimState& state) {
     state.SimTenths += state.SpeedFactor;
+    if (state.SimTenths % (5 * state.SpeedFactor) == state.BlinkOffset) {
+        state.BlinkPhase = state.BlinkPhase == 0 ? 1 : 0;
+        RefreshBlinkingElements(state);
+    }
+    state.PrevSimTime = state.SimTime;
     state.SimTime = state.SimStartTime + double(state.SimTenths) / 864000.0;
 }
 
-void Timer1Timer(SimState& state, TickHost& host) {
+void Timer1Timer(SimState& state, Ports& ports, TickHost& host) {
     if (state.AppClosing || state.TickBusy || !state.StationBuilt)
         return;
-    if (state.FirstTick) {
-        if (state.PanelBitmap.isNull())
-            return;
+    if (state.FirstTick && !state.PanelBitmap.isNull()) {
+        // The start-up work holds no TickBusy: ordinary ticks run while its question is open.
         state.FirstTick = false;
         host.PostFirstTickWork();
         return;
     }
-    state.TickBusy = true;
-    struct Release {
-        SimState& s;
-        ~Release() { s.TickBusy = false; }
-    } release{state};
-    AdvanceClock(state);
+    bool failed = false;
+    QString failure;
+    {
+        state.TickBusy = true;
+        struct Release {
+            SimState& s;
+            ~Release() { s.TickBusy = false; }
+        } release{state};
+        try {
+            ordinaryTick(state, ports, host);
+        } catch (const std::exception& error) {
+            failed = true;
+            failure = QString::fromLocal8Bit(error.what());
+        }
+    }
+    // Reported once the tick is over, so the simulation is not left stopped behind the box.
+    if (failed && !state.AppClosing)
+        ports.dialogs.showError(failure);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 struct SimState;
+struct Ports;
 
 // What a tick needs of the windows.
 class TickHost {
@@ -9,10 +12,39 @@ public:
     // The first tick's start-up work (panel switch, initial-delay question, sounds). It asks questions, so
     // the host runs it outside the timer's handler and ordinary ticks go on meanwhile.
     virtual void PostFirstTickWork() = 0;
+    // Whether the main window has a label of this name ("Label1", "tr5", "te7").
+    virtual bool HasLabel(const QString& name) const = 0;
+    // Sets the text of the named label; a name without a label is skipped.
+    virtual void SetLabelText(const QString& name, const QString& text) = 0;
+    // "Zobrazit plánované obsazení kolejí" is checked.
+    virtual bool PlannedOccupancyShown() const = 0;
+    // Repaints the timetable list and the track list.
+    virtual void RepaintTimetableLists() = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    // Closes the main window (the game is over); its close handler sets AppClosing.
+    virtual void CloseMainWindow() = 0;
 };
 
-// One 100 ms tick of the simulation.
-void Timer1Timer(SimState& state, TickHost& host);
+// One 100 ms tick of the simulation. Does nothing while the window closes, while another tick (or the
+// sound start-up) runs, or before the station exists. The first tick after the panel image exists only
+// posts the start-up work. An error in a step ends the tick, is reported in an error box, and the next
+// tick runs as usual.
+void Timer1Timer(SimState& state, Ports& ports, TickHost& host);
 
-// Advances the simulated clock by one tick at the current speed.
+// Keeps ordinary ticks out while work that replaces or rebuilds simulation data runs (it may open
+// boxes, during which the timer goes on); restores the flag as it found it.
+class HoldTicks {
+public:
+    explicit HoldTicks(SimState& state);
+    ~HoldTicks();
+    HoldTicks(const HoldTicks&) = delete;
+    HoldTicks& operator=(const HoldTicks&) = delete;
+
+private:
+    SimState& state_;
+    bool before_;
+};
+
+// Advances the simulated clock by one tick at the current speed; the blink phase toggles every fifth
+// tick whatever the speed, and the blinking elements of the panel shown are redrawn.
 void AdvanceClock(SimState& state);

@@ -1,5 +1,6 @@
 #include "simulator/model/Sounds.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
 #include "simulator/model/SimState.h"
 #include "simulator/traffic/Tick.h"
 
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class NoHost : public TickHost {
-public:
-    void PostFirstTickWork() override {}
-};
 
 // "no file" while nothing was ever written, else the stored "Zvuky".
 QString storedSounds(const SimState& s) {
@@ -109,17 +105,17 @@ TEST_F(SoundsTest, ClockStandsStillWhileTheFailureQuestionIsOpen) {
     state.StationBuilt = true;
     state.FirstTick = false;
     world.sound.deviceAvailable = false;
-    NoHost host;
+    FakeTickHost host;
     std::int64_t tenthsWhileOpen = -1;
     world.dialogs.whileShown = [&] {
-        Timer1Timer(state, host);
-        Timer1Timer(state, host);
+        Timer1Timer(state, world.ports, host);
+        Timer1Timer(state, world.ports, host);
         tenthsWhileOpen = state.SimTenths;
     };
 
     InitSounds(state, world.ports);
     EXPECT_EQ(tenthsWhileOpen, 0);
-    Timer1Timer(state, host);
+    Timer1Timer(state, world.ports, host);
     EXPECT_EQ(state.SimTenths, 1);
 }
 

@@ -298,7 +298,7 @@ TEST_F(Layout, MainMenuCommands) {
         {"Konec1", "Konec", "", false, false, true},
         {"Dispozinvprav1", "Dispoziční výpravčí", "", true, false, true},
         {"Stavdlo31", "Stavědlo č. 3", "", true, true, true},
-        {"Pauza1", "Pauza", "Ctrl+P", false, false, true},
+        {"Pauza1", "Pauza", "Ctrl+P", true, false, true},
         {"Normln1", "Normální", "", true, true, true},
         {"N2xzrychlen1", "2x zrychlená", "", true, false, true},
         {"N4xzrychlen1", "4x zrychlená", "", true, false, true},

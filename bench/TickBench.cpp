@@ -1,0 +1,78 @@
+// The simulator's hot paths: one ordinary tick at the highest speed on the default timetable, and a full
+// repaint of each panel.
+
+#include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
+#include "simulator/model/Derivations.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/StartUp.h"
+#include "simulator/model/StationBuild.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/SpeedCommands.h"
+#include "simulator/traffic/Tick.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The simulator after start-up and its first tick, with the default timetable and the panel image.
+struct Started {
+    std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    FakeWorld world;
+    FakeTickHost host;
+
+    explicit Started(int panel) {
+        SimState& s = *state;
+        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+        LoadButtonImages(s);
+        BuildBuiltinStation(s);
+        FinishStationStartUp(s);
+        NastJ1Click(s, world.ports, false);
+        s.FirstTick = false;
+        s.ActivePanel = Byte(panel);
+        RefreshSectionIndications(s);
+        EnsurePanelBitmap(s);
+        RepaintActivePanel(s);
+        for (int i = 2; i <= 23; ++i)
+            host.labelNames << QStringLiteral("tr") + QString::number(i);
+        for (int i = 7; i <= 10; ++i)
+            host.labelNames << QStringLiteral("te") + QString::number(i);
+    }
+};
+
+void OrdinaryTickAt50x(benchmark::State& run) {
+    Started started(1);
+    SelectSpeed(*started.state, 50);
+    for (auto _ : run) {
+        started.world.clock.now += OneSecond / 10;
+        Timer1Timer(*started.state, started.world.ports, started.host);
+    }
+}
+BENCHMARK(OrdinaryTickAt50x);
+
+// Argument: 1 the dispatcher panel, 2 the signal box.
+void FullPanelRepaint(benchmark::State& run) {
+    Started started(int(run.range(0)));
+    for (auto _ : run) {
+        RepaintActivePanel(*started.state);
+        benchmark::DoNotOptimize(started.state->PanelBitmap.constBits());
+    }
+}
+BENCHMARK(FullPanelRepaint)->Arg(1)->Arg(2);
+
+} // namespace
+
+// Drawing text needs an application object; no display is needed.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,46 @@
+#include "simulator/traffic/TimetableRowStates.h"
+
+#include "simulator/model/SimState.h"
+
+namespace {
+
+constexpr double DueAhead = 5 * OneMinute;
+
+bool trainIsSomewhere(const SimState& state, int train) {
+    if (!state.LiveTrains.valid(train))
+        return false;
+    const TTrain& t = state.LiveTrains[train];
+    return t.HeadStation != 0 || t.HeadLine != 0;
+}
+
+// The "no time" marker is tested for itself: the simulated clock passes 1.0 at midnight, and an entry
+// without a planned departure must not fall due then.
+bool rowDue(const SimState& state, const TTimetableEntry& e) {
+    const double delay = e.DelayMinutes * OneMinute;
+    const bool hasArrival = e.PlanArrival != NoTime;
+    const bool arrived = e.ActualArrival != NoTime;
+    if (e.PlanDeparture != NoTime && state.SimTime >= e.PlanDeparture + delay - DueAhead &&
+        (!hasArrival || arrived))
+        return true;
+    return hasArrival && !arrived && e.DepartureNoticeReceived != NoTime &&
+           state.SimTime >= e.PlanArrival + delay - DueAhead;
+}
+
+} // namespace
+
+bool MarkDueTimetableRows(SimState& state) {
+    state.TimetableChanged = false;
+    if (!state.HasCurrentStation())
+        return false;
+    TStation& station = state.StationRecords[state.CurrentStation];
+    for (int k = 1; k <= station.EntryCount(); ++k) {
+        TTimetableEntry& e = station.Entries[k];
+        if (e.RowState != 0 || e.Finished != 0 || !trainIsSomewhere(state, e.Train))
+            continue;
+        if (rowDue(state, e)) {
+            e.RowState = 1;
+            state.TimetableChanged = true;
+        }
+    }
+    return state.TimetableChanged;
+}

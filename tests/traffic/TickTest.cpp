@@ -1,0 +1,277 @@
+#include "simulator/traffic/Tick.h"
+#include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
+#include "simulator/model/SimState.h"
+#include "simulator/model/StationBuild.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/SpeedCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A started simulator without a timetable: the station exists, the first tick is done.
+struct Ticking {
+    std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    FakeWorld world;
+    FakeTickHost host;
+
+    Ticking() {
+        s().StationBuilt = true;
+        s().FirstTick = false;
+        s().SimTime = s().SimStartTime;
+    }
+    SimState& s() { return *state; }
+    void tick() { Timer1Timer(s(), world.ports, host); }
+    // Ticks n times and returns the ticks (1-based, counted from here) on which the blink phase changed.
+    std::vector<int> blinkTicks(int n) {
+        std::vector<int> toggled;
+        for (int k = 1; k <= n; ++k) {
+            const Byte before = s().BlinkPhase;
+            tick();
+            if (s().BlinkPhase != before)
+                toggled.push_back(k);
+        }
+        return toggled;
+    }
+};
+
+const std::vector<int> EveryFifthOf20{5, 10, 15, 20};
+
+TEST(Tick, ClockGainsTheSpeedPerTickAndBlinksEveryFifthTick) {
+    for (const int speed : SpeedFactors) {
+        SCOPED_TRACE(speed);
+        Ticking t;
+        SelectSpeed(t.s(), speed);
+        const double start = t.s().SimStartTime;
+        EXPECT_EQ(t.blinkTicks(20), EveryFifthOf20);
+        EXPECT_EQ(t.s().SimTenths, 20 * speed);
+        EXPECT_NEAR(t.s().SimTime - start, 20 * speed * OneSecond / 10, 1e-12);
+    }
+}
+
+TEST(Tick, FiftyTimesIsFiveSecondsATickAndNormalOneSecondInTen) {
+    Ticking t;
+    SelectSpeed(t.s(), 50);
+    t.tick();
+    EXPECT_NEAR(t.s().SimTime - t.s().PrevSimTime, 5 * OneSecond, 1e-12);
+    SelectSpeed(t.s(), 1);
+    const double before = t.s().SimTime;
+    for (int k = 0; k < 10; ++k)
+        t.tick();
+    EXPECT_NEAR(t.s().SimTime - before, OneSecond, 1e-12);
+}
+
+TEST(Tick, BlinkKeepsItsRhythmAcrossSpeedChanges) {
+    Ticking t;
+    t.blinkTicks(3);
+    for (const int speed : {50, 4, 16, 1, 50}) {
+        SCOPED_TRACE(speed);
+        SelectSpeed(t.s(), speed);
+        EXPECT_EQ(t.blinkTicks(20), EveryFifthOf20);
+        t.blinkTicks(2); // change again between two blinks
+    }
+}
+
+TEST(Tick, BlinkKeepsItsRhythmAfterATimetableReload) {
+    Ticking t;
+    BuildBuiltinStation(t.s());
+    t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    t.blinkTicks(3);
+    SelectSpeed(t.s(), 50);
+    t.blinkTicks(2);
+    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    EXPECT_EQ(t.s().SimTenths, 0);
+    EXPECT_EQ(t.blinkTicks(20), EveryFifthOf20);
+    EXPECT_DOUBLE_EQ(t.s().SimTime, t.s().SimStartTime + 20 * 5 * OneSecond);
+}
+
+TEST(Tick, WritesTheClockAndCounterLabels) {
+    Ticking t;
+    t.s().SimStartTime = HoursMinutesSeconds(9, 5, 7);
+    t.s().SimTime = t.s().SimStartTime;
+    t.s().ForecastCalls = 12;
+    t.s().ForecastSteps = 345;
+    for (int k = 0; k < 13; ++k)
+        t.tick();
+    EXPECT_EQ(t.host.labels[QStringLiteral("Label1")], QStringLiteral(" 9:05:08"));
+    EXPECT_EQ(t.host.labels[QStringLiteral("Label2")], QStringLiteral(".3"));
+    EXPECT_EQ(t.host.labels[QStringLiteral("Label4")], QStringLiteral("12"));
+    EXPECT_EQ(t.host.labels[QStringLiteral("Label5")], QStringLiteral("345"));
+}
+
+TEST(Tick, SpeedMeterShowsTheTickRateRoundedHalfToEven) {
+    const struct {
+        std::vector<double> intervals; // seconds between the ticks, the first from the last load
+        const char* label;             // "" : left as it was
+    } cases[] = {
+        {{0.1}, "100%"},
+        {{0.1, 0.1, 0.1}, "100%"},
+        {{0.1, 0.05, 0.15}, "100%"},
+        {{0.1, 0.2, 0.2}, "50%"},
+        {{4.0}, "2%"},
+        {{0.8}, "12%"},
+        {{0}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Ticking t;
+        t.s().LastRealTime = 0;
+        t.world.clock.now = 0;
+        for (const double seconds : c.intervals) {
+            t.world.clock.now += seconds * OneSecond;
+            t.tick();
+        }
+        EXPECT_EQ(t.host.labels.value(QStringLiteral("Label3")), QString::fromLatin1(c.label));
+        EXPECT_DOUBLE_EQ(t.s().LastRealTime, t.world.clock.now);
+    }
+}
+
+TEST(Tick, LineAndStationLabelsOfTheDefaultTimetable) {
+    Ticking t;
+    BuildBuiltinStation(t.s());
+    t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    ASSERT_GE(t.s().LineCount(), 2);
+    for (int i = 2; i <= 23; ++i)
+        t.host.labelNames << QStringLiteral("tr") + QString::number(i);
+    for (int i = 7; i <= 10; ++i)
+        t.host.labelNames << QStringLiteral("te") + QString::number(i);
+    t.tick();
+    for (int i = 2; i <= std::min(23, t.s().LineCount()); ++i) {
+        const QString text = t.host.labels.value(QStringLiteral("tr") + QString::number(i));
+        const TLine& line = t.s().LineRecords[i];
+        EXPECT_TRUE(text.startsWith(t.s().StationRecords[line.EndStation[1]].Zkratka + u'|'))
+            << text.toStdString();
+        EXPECT_TRUE(text.endsWith(u'|' + t.s().StationRecords[line.EndStation[0]].Zkratka))
+            << text.toStdString();
+    }
+    for (int i = 7; i <= 10; ++i)
+        EXPECT_EQ(t.host.labels.contains(QStringLiteral("te") + QString::number(i)),
+                  i <= t.s().StationCount());
+}
+
+TEST(Tick, ListsAreRepaintedOnceWhenRowsFallDue) {
+    Ticking t;
+    t.s().StationRecords.allocate(1);
+    t.s().StationRecords.add(TStation{});
+    t.s().LiveTrains.allocate(1);
+    TTrain train;
+    train.HeadLine = 1;
+    train.Placed = 1;
+    t.s().LiveTrains.add(train);
+    TStation& station = t.s().StationRecords[1];
+    station.Entries.allocate(3);
+    for (const double departure : {0.1, 0.2, 0.9}) {
+        TTimetableEntry e;
+        e.Train = 1;
+        e.PlanDeparture = departure;
+        station.Entries.add(e);
+    }
+    t.s().CurrentStation = 1;
+    t.s().SimStartTime = 0.5;
+    t.s().SimTime = 0.5;
+    t.tick();
+    EXPECT_EQ(t.host.listRepaints, 1);
+    EXPECT_FALSE(t.s().TimetableChanged);
+    t.tick();
+    EXPECT_EQ(t.host.listRepaints, 1) << "no row changed";
+    EXPECT_EQ(station.Entries[3].RowState, 0);
+}
+
+TEST(Tick, BusyTickDoesNothing) {
+    Ticking t;
+    t.s().TickBusy = true;
+    t.tick();
+    EXPECT_EQ(t.s().SimTenths, 0);
+    EXPECT_TRUE(t.host.written.isEmpty());
+    EXPECT_TRUE(t.s().TickBusy);
+}
+
+TEST(Tick, NothingRunsWhileClosingOrWithoutTheStation) {
+    Ticking closing;
+    closing.s().AppClosing = true;
+    closing.tick();
+    Ticking unbuilt;
+    unbuilt.s().StationBuilt = false;
+    unbuilt.tick();
+    for (Ticking* t : {&closing, &unbuilt}) {
+        EXPECT_EQ(t->s().SimTenths, 0);
+        EXPECT_TRUE(t->host.written.isEmpty());
+    }
+}
+
+TEST(Tick, FailedStepEndsTheTickAndTheNextOneRuns) {
+    Ticking t;
+    bool fail = true;
+    t.host.onLabel = [&](const QString& name) {
+        if (fail && name == QStringLiteral("Label2"))
+            throw std::runtime_error("Chyba v kroku");
+    };
+    t.tick();
+    EXPECT_FALSE(t.s().TickBusy);
+    EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Chyba v kroku")});
+    EXPECT_FALSE(t.host.written.contains(QStringLiteral("Label4"))) << "the rest of the tick ran";
+    fail = false;
+    t.tick();
+    EXPECT_EQ(t.s().SimTenths, 2);
+    EXPECT_TRUE(t.host.written.contains(QStringLiteral("Label5")));
+}
+
+TEST(Tick, CloseDuringTheTickEndsItAtOnce) {
+    Ticking t;
+    t.s().Switches.allocate(1);
+    TSwitch moving;
+    moving.ThrowDoneTime = 0.0;
+    t.s().Switches.add(moving);
+    t.s().MovingSwitchCount = 1;
+    t.host.onLabel = [&](const QString& name) {
+        if (name == QStringLiteral("Label5"))
+            t.s().AppClosing = true;
+    };
+    t.tick();
+    EXPECT_FALSE(t.s().TickBusy);
+    EXPECT_FALSE(SwitchAtRest(t.s().Switches[1])) << "a throw completed after the close";
+    EXPECT_EQ(t.s().MovingSwitchCount, 1);
+    EXPECT_TRUE(t.world.dialogs.shown.empty());
+}
+
+TEST(Tick, FirstTickOnlyOnceThePanelImageExists) {
+    Ticking t;
+    t.s().FirstTick = true;
+    t.tick();
+    EXPECT_EQ(t.host.firstTickPosts, 0);
+    EXPECT_EQ(t.s().SimTenths, 1) << "ordinary ticks run before the panel image exists";
+    EXPECT_TRUE(t.s().FirstTick);
+
+    t.s().PanelBitmap = QImage(700, 370, QImage::Format_RGB32);
+    t.tick();
+    EXPECT_EQ(t.host.firstTickPosts, 1);
+    EXPECT_FALSE(t.s().FirstTick);
+    EXPECT_EQ(t.s().SimTenths, 1) << "the first tick does not advance the clock";
+    EXPECT_FALSE(t.s().TickBusy);
+
+    t.tick();
+    t.tick();
+    EXPECT_EQ(t.host.firstTickPosts, 1);
+    EXPECT_EQ(t.s().SimTenths, 3);
+}
+
+TEST(Tick, HoldTicksKeepsOrdinaryTicksOutAndRestores) {
+    Ticking t;
+    {
+        HoldTicks hold(t.s());
+        t.tick();
+        { HoldTicks inner(t.s()); }
+        EXPECT_TRUE(t.s().TickBusy);
+    }
+    EXPECT_FALSE(t.s().TickBusy);
+    EXPECT_EQ(t.s().SimTenths, 0);
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "MainWindowFixture.h"
+#include "simulator/timetable/TForm4.h"
+#include "simulator/timetable/TForm5.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+
+namespace {
+
+using SimulationCommands = MainWindowFixture;
+
+void sendKey(QObject* receiver, QEvent::Type type, int key,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
+    QKeyEvent event(type, key, modifiers, text);
+    QCoreApplication::sendEvent(receiver, &event);
+}
+
+void tapKey(QObject* receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    sendKey(receiver, QEvent::KeyPress, key, modifiers);
+    sendKey(receiver, QEvent::KeyRelease, key, modifiers);
+}
+
+QString caption(const SimState& state, const char* speedText) {
+    return state.BaseCaption + QStringLiteral(" - ") + state.TimetableName + QStringLiteral(" - ") +
+           QString::fromUtf8(speedText);
+}
+
+// Dialogs whose error box runs some work while it is "open", as a modal box lets the timer go on.
+class DialogsWithOpenError : public FakeDialogs {
+public:
+    std::function<void()> whileOpen;
+    void showError(const QString& text) override {
+        if (whileOpen)
+            whileOpen();
+        FakeDialogs::showError(text);
+    }
+};
+
+TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
+    TForm1& f = start();
+    TForm4 form4;
+    TForm5 form5;
+    windows.Form4 = &form4;
+    windows.Form5 = &form5;
+    form4.show();
+    form5.show();
+    f.N4xzrychlen1->trigger();
+    const QList<QAction*> stopped{f.Dispozinvprav1, f.Seznamvlak1,  f.Dopravndenk1, f.Normln1,
+                                  f.N2xzrychlen1,   f.N4xzrychlen1, f.N8xzrychlen1, f.N16xZrychlen1,
+                                  f.N64xzrychlen1,  f.Stavdlo31};
+
+    f.Pauza1->trigger();
+    EXPECT_TRUE(state.Paused);
+    EXPECT_FALSE(f.Timer1->isActive());
+    for (const QAction* item : stopped)
+        EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_TRUE(f.Pauza1->isEnabled());
+    EXPECT_TRUE(f.Pauza1->isChecked());
+    EXPECT_FALSE(form4.isVisible());
+    EXPECT_FALSE(form5.isVisible());
+    EXPECT_FALSE(f.CheckListBox1->isEnabled());
+    EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
+
+    f.Pauza1->trigger();
+    EXPECT_FALSE(state.Paused);
+    EXPECT_TRUE(f.Timer1->isActive());
+    for (const QAction* item : stopped)
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_FALSE(f.Pauza1->isChecked());
+    EXPECT_TRUE(f.CheckListBox1->isEnabled());
+    EXPECT_FALSE(form4.isVisible()) << "the list windows stay hidden until asked for";
+    EXPECT_EQ(f.windowTitle(), caption(state, "4x zrychlená"));
+    EXPECT_EQ(state.SpeedFactor, 4);
+    windows.Form4 = nullptr;
+    windows.Form5 = nullptr;
+}
+
+TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
+    TForm1& f = start();
+    const struct {
+        QAction* item;
+        int factor;
+        const char* text;
+    } cases[] = {
+        {f.N2xzrychlen1, 2, "2x zrychlená"},    {f.N4xzrychlen1, 4, "4x zrychlená"},
+        {f.N8xzrychlen1, 8, "8x zrychlená"},    {f.N16xZrychlen1, 16, "16x zrychlená"},
+        {f.N64xzrychlen1, 50, "50x zrychlená"}, {f.Normln1, 1, "Normální rychlost"},
+    };
+    for (const auto& c : cases) {
+        c.item->trigger();
+        EXPECT_EQ(state.SpeedFactor, c.factor);
+        EXPECT_TRUE(c.item->isChecked());
+        EXPECT_EQ(f.windowTitle(), caption(state, c.text));
+    }
+    // During a call the chosen speed waits for its end.
+    state.SelectedSpeed = 16;
+    f.N8xzrychlen1->trigger();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    EXPECT_EQ(f.windowTitle(), caption(state, "8x zrychlená (zpomaleno při telefonování)"));
+}
+
+TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
+    TForm1& f = start();
+    tickByHand();
+    tapKey(&f, Qt::Key_6);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+    EXPECT_TRUE(f.N64xzrychlen1->isChecked());
+    EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
+
+    // Two keys held: the first of the table, again on every pass until it is let go.
+    sendKey(&f, QEvent::KeyPress, Qt::Key_3);
+    sendKey(&f, QEvent::KeyPress, Qt::Key_2);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 2);
+    state.SpeedFactor = state.SelectedSpeed = 7;
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 2);
+    sendKey(&f, QEvent::KeyRelease, Qt::Key_2);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 4);
+    sendKey(&f, QEvent::KeyRelease, Qt::Key_3);
+
+    tapKey(&f, Qt::Key_0, Qt::KeypadModifier);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_TRUE(f.Dispozinvprav1->isChecked());
+}
+
+TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
+    TForm1& f = start();
+    f.Pauza1->trigger();
+    tapKey(&f, Qt::Key_6);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
+}
+
+TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
+    TForm1& f = start();
+    tickByHand();
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* spin = new QSpinBox(&window);
+    spin->move(0, 40);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (QWidget* field : {static_cast<QWidget*>(edit), static_cast<QWidget*>(spin)}) {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        tapKey(field, Qt::Key_5);
+        f.DXTimer1Timer();
+        EXPECT_EQ(state.SpeedFactor, 1) << field->metaObject()->className();
+    }
+    EXPECT_EQ(edit->text(), QStringLiteral("5")) << "the key reached the field";
+    window.setFocus();
+    QCoreApplication::processEvents();
+    tapKey(&window, Qt::Key_5);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 16);
+}
+
+TEST_F(SimulationCommands, IdleLoopShowsItsFrameRate) {
+    TForm1& f = start();
+    for (world.clock.ms = 0; world.clock.ms <= 1000; world.clock.ms += 20)
+        f.DXTimer1Timer();
+    EXPECT_EQ(f.Label7->text(), QStringLiteral("50"));
+}
+
+TEST_F(SimulationCommands, TickWritesTheTopBar) {
+    TForm1& f = start();
+    tickByHand();
+    f.N64xzrychlen1->trigger();
+    for (int k = 0; k < 10; ++k) {
+        world.clock.now += OneSecond / 10;
+        f.Timer1Timer();
+    }
+    EXPECT_EQ(state.SimTenths, 500);
+    EXPECT_EQ(f.Label1->text(), QStringLiteral(" 4:16:50"));
+    EXPECT_EQ(f.Label2->text(), QStringLiteral(".0"));
+    EXPECT_EQ(f.Label3->text(), QStringLiteral("100%"));
+    EXPECT_EQ(f.Label4->text(), QStringLiteral("0"));
+}
+
+TEST_F(SimulationCommands, NoTickRunsOnTheDayTheFirstTickReplaces) {
+    DialogsWithOpenError dialogs;
+    dialogs.answers = {true};
+    Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help};
+    TForm1& f = start(ports);
+    tickByHand();
+    showAndPaint();
+    std::int64_t tenthsWhileOpen = -1;
+    f.Timer1Timer(); // the first tick posts its work
+    const std::int64_t before = state.SimTenths;
+    dialogs.whileOpen = [&] {
+        f.Timer1Timer();
+        tenthsWhileOpen = state.SimTenths;
+    };
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(state.Settings.InitialDelays);
+    EXPECT_EQ(tenthsWhileOpen, before) << "a tick ran while the default timetable was being reloaded";
+    EXPECT_FALSE(state.TickBusy);
+    f.Timer1Timer();
+    EXPECT_EQ(state.SimTenths, before + 1);
+}
+
+} // namespace
