@@ -2,6 +2,7 @@
 
 #include "simulator/model/Derivations.h"
 #include "simulator/model/FormBuilder.h"
+#include "simulator/model/HoldTicks.h"
 #include "simulator/model/PanelPaintBox.h"
 #include "simulator/model/Ports.h"
 #include "simulator/model/SimState.h"
@@ -79,11 +80,14 @@ TForm1::TForm1(SimState& state, Ports& ports, SimWindows& windows)
     setCentralWidget(client);
     CreateMenu();
     CreateTimers();
+    // Whoever redraws a single panel element shows the image through this.
+    state_.Display.ShowPanel = [this] { PaintBox1->update(); };
     FormCreate();
 }
 
 TForm1::~TForm1() {
     state_.AppClosing = true;
+    state_.Display.ShowPanel = nullptr;
     if (!released_)
         ReleaseData();
     if (windows_.Form1 == this)

@@ -1,6 +1,7 @@
 #include "simulator/timetable/SettingsCommands.h"
 
 #include "simulator/model/Derivations.h"
+#include "simulator/model/HoldTicks.h"
 #include "simulator/model/Ports.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/Sounds.h"
@@ -13,20 +14,6 @@ void writeSetting(SimState& state, const QString& key, bool value) {
     if (state.Ini)
         state.Ini->WriteBool(SettingsSection, key, value);
 }
-
-// Reloading runs from a menu command while the timer keeps going; no tick may run between the new
-// timetable and the refreshed switches and panel, nor inside an error box of the reader.
-class HoldTicks {
-public:
-    explicit HoldTicks(SimState& state) : state_(state), before_(state.TickBusy) { state_.TickBusy = true; }
-    ~HoldTicks() { state_.TickBusy = before_; }
-    HoldTicks(const HoldTicks&) = delete;
-    HoldTicks& operator=(const HoldTicks&) = delete;
-
-private:
-    SimState& state_;
-    bool before_;
-};
 
 } // namespace
 

@@ -81,14 +81,6 @@ void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
 
 } // namespace
 
-HoldTicks::HoldTicks(SimState& state) : state_(state), before_(state.TickBusy) {
-    state_.TickBusy = true;
-}
-
-HoldTicks::~HoldTicks() {
-    state_.TickBusy = before_;
-}
-
 void AdvanceClock(SimState& state) {
     state.SimTenths += state.SpeedFactor;
     if (state.SimTenths % (5 * state.SpeedFactor) == state.BlinkOffset) {

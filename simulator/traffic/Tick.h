@@ -31,20 +31,6 @@ public:
 // tick runs as usual.
 void Timer1Timer(SimState& state, Ports& ports, TickHost& host);
 
-// Keeps ordinary ticks out while work that replaces or rebuilds simulation data runs (it may open
-// boxes, during which the timer goes on); restores the flag as it found it.
-class HoldTicks {
-public:
-    explicit HoldTicks(SimState& state);
-    ~HoldTicks();
-    HoldTicks(const HoldTicks&) = delete;
-    HoldTicks& operator=(const HoldTicks&) = delete;
-
-private:
-    SimState& state_;
-    bool before_;
-};
-
 // Advances the simulated clock by one tick at the current speed; the blink phase toggles every fifth
 // tick whatever the speed, and the blinking elements of the panel shown are redrawn.
 void AdvanceClock(SimState& state);

@@ -1,6 +1,7 @@
 #include "simulator/traffic/Tick.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
+#include "simulator/model/HoldTicks.h"
 #include "simulator/model/SimState.h"
 #include "simulator/model/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
