@@ -112,7 +112,7 @@ void Timer1Timer(SimState& state, Ports& ports, TickHost& host) {
             ordinaryTick(state, ports, host);
         } catch (const std::exception& error) {
             failed = true;
-            failure = QString::fromLocal8Bit(error.what());
+            failure = QString::fromUtf8(error.what());
         }
     }
     // Reported once the tick is over, so the simulation is not left stopped behind the box.

@@ -212,11 +212,11 @@ TEST(Tick, FailedStepEndsTheTickAndTheNextOneRuns) {
     bool fail = true;
     t.host.onLabel = [&](const QString& name) {
         if (fail && name == QStringLiteral("Label2"))
-            throw std::runtime_error("Chyba v kroku");
+            throw std::runtime_error(QStringLiteral("Fronta událostí je plná").toStdString());
     };
     t.tick();
     EXPECT_FALSE(t.s().TickBusy);
-    EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Chyba v kroku")});
+    EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Fronta událostí je plná")});
     EXPECT_FALSE(t.host.written.contains(QStringLiteral("Label4"))) << "the rest of the tick ran";
     fail = false;
     t.tick();
