@@ -1,19 +1,19 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
-#include "simulator/model/QtPorts.h"
-#include "simulator/model/QtSoundPort.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/SimWindows.h"
-#include "simulator/model/StdRandom.h"
-#include "simulator/model/SystemClock.h"
-#include "simulator/model/TForm1.h"
-#include "simulator/timetable/TForm4.h"
-#include "simulator/timetable/TForm5.h"
-#include "simulator/timetable/TForm6.h"
-#include "simulator/timetable/TForm7.h"
-#include "simulator/timetable/TForm8.h"
-#include "simulator/traffic/TForm2.h"
-#include "simulator/traffic/TForm3.h"
+#include "simulator/windows/QtPorts.h"
+#include "simulator/windows/QtSoundPort.h"
+#include "simulator/app/SimState.h"
+#include "simulator/windows/SimWindows.h"
+#include "simulator/app/StdRandom.h"
+#include "simulator/app/SystemClock.h"
+#include "simulator/windows/MainWindow.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
+#include "simulator/windows/AboutBox.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/OccupiedTrackQuestion.h"
+#include "simulator/windows/IncomingCallWindow.h"
+#include "simulator/windows/OutgoingCallWindow.h"
 
 #include <QApplication>
 #include <memory>
@@ -32,22 +32,22 @@ int ProgramMain(int argc, char** argv) {
     QtHelp help;
     Ports ports{dialogs, files, random, clock, sound, help};
 
-    TForm1 form1(*state, ports, windows);
+    MainWindow form1(*state, ports, windows);
     if (!form1.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
-    TForm2 form2;
+    IncomingCallWindow form2;
     windows.Form2 = &form2;
-    TForm3 form3;
+    OutgoingCallWindow form3;
     windows.Form3 = &form3;
-    TForm4 form4;
+    TrafficLogWindow form4;
     windows.Form4 = &form4;
-    TForm5 form5;
+    TrainListWindow form5;
     windows.Form5 = &form5;
-    TForm6 form6;
+    AboutBox form6;
     windows.Form6 = &form6;
-    TForm7 form7;
+    QuestionWindow form7;
     windows.Form7 = &form7;
-    TForm8 form8;
+    OccupiedTrackQuestion form8;
     windows.Form8 = &form8;
 
     // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.

@@ -1,6 +1,6 @@
 #include "simulator/panel/PanelCanvas.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/PanelCanvasState.h"
+#include "simulator/app/PanelCanvasState.h"
 
 #include <QImage>
 #include <QPolygon>

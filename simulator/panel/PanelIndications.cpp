@@ -1,7 +1,7 @@
 #include "simulator/panel/PanelIndications.h"
 
-#include "simulator/model/SectionIndication.h"
-#include "simulator/model/SimState.h"
+#include "simulator/station/SectionIndication.h"
+#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"

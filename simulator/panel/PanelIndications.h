@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/PanelElements.h"
+#include "simulator/station/PanelElements.h"
 
 struct SimState;
 

@@ -1,6 +1,6 @@
 #include "simulator/panel/PanelRepaint.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"

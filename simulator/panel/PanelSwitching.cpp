@@ -1,9 +1,9 @@
 #include "simulator/panel/PanelSwitching.h"
 
 #include "common/CodePage1250.h"
-#include "simulator/model/Derivations.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/Sounds.h"
+#include "simulator/app/Derivations.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/Sounds.h"
 #include "simulator/panel/PanelRepaint.h"
 
 #include <QFile>

@@ -14,7 +14,7 @@ public:
     virtual void CheckPanelMenuItem(int panel) = 0;
     // Clears ListBox6 and fills it with these lines.
     virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
-    // TForm1::RadioGroup1Click: re-sorts the lists when "Řadit podle" does not choose the first item.
+    // MainWindow::RadioGroup1Click: re-sorts the lists when "Řadit podle" does not choose the first item.
     virtual void ResortAbbreviations() = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "simulator/panel/SignalBoxDrawing.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"

@@ -1,10 +1,10 @@
 #include "simulator/timetable/InstantiateTimetable.h"
 
-#include "simulator/model/Derivations.h"
-#include "simulator/model/Ports.h"
-#include "simulator/model/Rest.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/TrainCreation.h"
+#include "simulator/app/Derivations.h"
+#include "simulator/app/Ports.h"
+#include "simulator/station/Rest.h"
+#include "simulator/app/SimState.h"
+#include "simulator/network/TrainCreation.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 

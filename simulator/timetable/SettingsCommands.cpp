@@ -1,10 +1,10 @@
 #include "simulator/timetable/SettingsCommands.h"
 
-#include "simulator/model/Derivations.h"
-#include "simulator/model/HoldTicks.h"
-#include "simulator/model/Ports.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/Sounds.h"
+#include "simulator/app/Derivations.h"
+#include "simulator/app/HoldTicks.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/Sounds.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/timetable/TimetableLoad.h"
 

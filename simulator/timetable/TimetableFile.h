@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/NetworkModel.h"
+#include "simulator/network/NetworkModel.h"
 
 #include <QByteArray>
 #include <QString>

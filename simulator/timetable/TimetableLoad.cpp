@@ -1,7 +1,7 @@
 #include "simulator/timetable/TimetableLoad.h"
 
-#include "simulator/model/Ports.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableWindowsHost.h"

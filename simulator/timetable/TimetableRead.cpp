@@ -1,5 +1,5 @@
-#include "simulator/model/LinkTables.h"
-#include "simulator/model/TrackModel.h"
+#include "simulator/station/LinkTables.h"
+#include "simulator/station/TrackModel.h"
 #include "simulator/timetable/ByteStreams.h"
 #include "simulator/timetable/TimetableFile.h"
 

@@ -1,7 +1,7 @@
 #include "simulator/timetable/TimetableSave.h"
 
-#include "simulator/model/Ports.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 

@@ -1,6 +1,6 @@
 #include "simulator/traffic/SpeedCommands.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelIndications.h"
 
 namespace {

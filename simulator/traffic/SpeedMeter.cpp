@@ -1,6 +1,6 @@
 #include "simulator/traffic/SpeedMeter.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 #include <cmath>
 

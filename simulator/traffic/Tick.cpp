@@ -1,8 +1,8 @@
 #include "simulator/traffic/Tick.h"
 
 #include "common/TextUtils.h"
-#include "simulator/model/Ports.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/timetable/PlannedOccupancy.h"
 #include "simulator/traffic/SpeedMeter.h"

@@ -1,6 +1,6 @@
 #include "simulator/traffic/TimetableRowStates.h"
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/Ports.h"
+#include "simulator/app/Ports.h"
 
 #include <deque>
 #include <functional>

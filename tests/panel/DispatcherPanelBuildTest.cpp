@@ -1,7 +1,7 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/DispatcherLookups.h"
-#include "simulator/model/PanelElementAdders.h"
-#include "simulator/model/Rest.h"
+#include "simulator/app/DispatcherLookups.h"
+#include "simulator/station/PanelElementAdders.h"
+#include "simulator/station/Rest.h"
 
 #include <gtest/gtest.h>
 #include <map>

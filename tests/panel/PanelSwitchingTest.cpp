@@ -2,8 +2,8 @@
 #include "common/CodePage1250.h"
 #include "fakes/FakePorts.h"
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/StartUp.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelRepaint.h"
 

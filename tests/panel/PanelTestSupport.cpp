@@ -1,7 +1,7 @@
 #include "panel/PanelTestSupport.h"
 
-#include "simulator/model/StartUp.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
 
 #include <QDir>
 #include <cstdio>

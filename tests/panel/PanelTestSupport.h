@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 #include <QImage>
 #include <QRgb>

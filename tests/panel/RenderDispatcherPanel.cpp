@@ -2,7 +2,7 @@
 // render_dispatcher_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/Derivations.h"
+#include "simulator/app/Derivations.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"

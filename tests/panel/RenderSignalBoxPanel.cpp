@@ -2,10 +2,10 @@
 // render_signal_box_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/Derivations.h"
-#include "simulator/model/SectionIndication.h"
-#include "simulator/model/StartUp.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/Derivations.h"
+#include "simulator/station/SectionIndication.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 

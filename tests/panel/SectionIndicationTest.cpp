@@ -1,5 +1,5 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/PanelElementAdders.h"
+#include "simulator/station/PanelElementAdders.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"

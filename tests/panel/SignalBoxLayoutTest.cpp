@@ -1,5 +1,5 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelRepaint.h"
 

@@ -1,5 +1,5 @@
 #include "TimetableSource.h"
-#include "model/TrackFixture.h"
+#include "station/TrackFixture.h"
 
 #include <gtest/gtest.h>
 

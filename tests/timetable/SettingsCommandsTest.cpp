@@ -1,6 +1,6 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "fakes/FakePorts.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"

@@ -1,5 +1,5 @@
-#include "simulator/model/PanelTables.h"
-#include "simulator/model/SimState.h"
+#include "simulator/station/PanelTables.h"
+#include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "simulator/timetable/ByteStreams.h"
 
 #include "fakes/FakePorts.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 // A state whose built-in station is a small stand-in registered in the link tables (sections,
 // switches, routes, one dispatcher panel and two signal boxes), with a rich network and timetable:

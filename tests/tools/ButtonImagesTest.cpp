@@ -1,7 +1,7 @@
 // The button images that the build draws into the run directory.
 
-#include "simulator/model/SimState.h"
-#include "simulator/model/StartUp.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

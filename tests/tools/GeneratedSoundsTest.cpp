@@ -1,5 +1,5 @@
-#include "simulator/model/Sounds.h"
-#include "simulator/model/WaveFile.h"
+#include "simulator/app/Sounds.h"
+#include "simulator/app/WaveFile.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,6 +1,6 @@
 #include "simulator/traffic/SpeedCommands.h"
 #include "fakes/FakePorts.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableLoad.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "simulator/traffic/Tick.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
-#include "simulator/model/HoldTicks.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/HoldTicks.h"
+#include "simulator/app/SimState.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 

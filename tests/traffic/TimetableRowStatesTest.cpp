@@ -1,5 +1,5 @@
 #include "simulator/traffic/TimetableRowStates.h"
-#include "simulator/model/SimState.h"
+#include "simulator/app/SimState.h"
 
 #include <gtest/gtest.h>
 

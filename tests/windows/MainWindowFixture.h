@@ -1,9 +1,9 @@
 #pragma once
 
 #include "fakes/FakePorts.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/SimWindows.h"
-#include "simulator/model/TForm1.h"
+#include "simulator/app/SimState.h"
+#include "simulator/windows/SimWindows.h"
+#include "simulator/windows/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,9 +41,9 @@ protected:
         file.write(content);
     }
 
-    TForm1& start() { return start(world.ports); }
-    TForm1& start(Ports& ports) {
-        form = std::make_unique<TForm1>(state, ports, windows);
+    MainWindow& start() { return start(world.ports); }
+    MainWindow& start(Ports& ports) {
+        form = std::make_unique<MainWindow>(state, ports, windows);
         return *form;
     }
 
@@ -69,5 +69,5 @@ protected:
     FakeWorld world;
     SimState state;
     SimWindows windows;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "simulator/model/FormBuilder.h"
-#include "simulator/model/PanelPaintBox.h"
-#include "simulator/model/ShapeLamp.h"
+#include "simulator/windows/FormBuilder.h"
+#include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -46,7 +46,7 @@ QStringList headerTexts(const QHeaderView* header) {
 } // namespace
 
 TEST_F(Layout, TopBarLabelsSitWhereTheTickFindsThem) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const struct {
         const char* name;
         int x;
@@ -78,7 +78,7 @@ TEST_F(Layout, TopBarLabelsSitWhereTheTickFindsThem) {
 }
 
 TEST_F(Layout, TelephoneKeysAndLampsUnderTheirFixedNames) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const struct {
         const char* name;
         const char* caption;
@@ -122,7 +122,7 @@ TEST_F(Layout, TelephoneKeysAndLampsUnderTheirFixedNames) {
 }
 
 TEST_F(Layout, PagesInOrderWithTheEditorHidden) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const struct {
         QWidget* page;
         const char* name;
@@ -147,7 +147,7 @@ TEST_F(Layout, PagesInOrderWithTheEditorHidden) {
 }
 
 TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
-    TForm1& f = start();
+    MainWindow& f = start();
     f.setWindowState(Qt::WindowNoState);
     f.show();
     EXPECT_EQ(f.minimumSize(), QSize(600, 450));
@@ -164,7 +164,7 @@ TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
 }
 
 TEST_F(Layout, HeadersAndListsOfThePages) {
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(headerTexts(f.HeaderControl1),
               QStringList({"", "Číslo vlaku", "Odj.sou.st.", "Jizd.d.", "Příjezd", "Pob.", "Odjezd",
                            "Jízd.d.", "Ze směru", "Urč..k.", "Na směr", "Délka", "Hmot.", "Kolej"}));
@@ -197,7 +197,7 @@ TEST_F(Layout, HeadersAndListsOfThePages) {
 }
 
 TEST_F(Layout, AbbreviationListsSortedInCodePageOrder) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const QStringList panel = itemTexts(f.ListBox6);
     ASSERT_EQ(panel.size(), 19);
     EXPECT_EQ(panel.first(), QStringLiteral("A .. E\toznačení skupiny závěru vlakové cesty"));
@@ -213,7 +213,7 @@ TEST_F(Layout, AbbreviationListsSortedInCodePageOrder) {
 }
 
 TEST_F(Layout, TimetableEditorControls) {
-    TForm1& f = start();
+    MainWindow& f = start();
     ASSERT_EQ(f.ComboBox7->count(), 27);
     EXPECT_EQ(f.ComboBox7->itemText(0), QStringLiteral("Os"));
     EXPECT_EQ(f.ComboBox7->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
@@ -232,7 +232,7 @@ TEST_F(Layout, TimetableEditorControls) {
 }
 
 TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const auto spins = f.findChildren<QSpinBox*>(QRegularExpression(QStringLiteral("^SpinEdit\\d+$")));
     EXPECT_EQ(spins.size(), 22);
     for (const QSpinBox* spin : spins)
@@ -262,7 +262,7 @@ TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
 }
 
 TEST_F(Layout, MainMenuCommands) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const struct {
         const char* menu;
         QStringList items; // "-" for a separator
@@ -331,7 +331,7 @@ TEST_F(Layout, MainMenuCommands) {
 }
 
 TEST_F(Layout, TimersOfTheWindow) {
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.Timer1->objectName(), QStringLiteral("Timer1"));
     EXPECT_EQ(f.Timer1->interval(), 100);
     EXPECT_EQ(f.DXTimer1->objectName(), QStringLiteral("DXTimer1"));

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "simulator/timetable/TForm4.h"
-#include "simulator/timetable/TForm5.h"
-#include "simulator/timetable/TForm7.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
+#include "simulator/windows/QuestionWindow.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 
@@ -30,7 +30,7 @@ public:
 } // namespace
 
 TEST_F(Lifecycle, StartUpBuildsTheStationAndStartsTheTimer) {
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(f.StartedUp());
     EXPECT_TRUE(state.StationBuilt);
     EXPECT_TRUE(f.Timer1->isActive());
@@ -58,7 +58,7 @@ TEST_F(Lifecycle, LoadedDefaultTimetableSetsTheCaption) {
     file.write(WriteTimetable(QStringLiteral("GVD zkušební"), HoursMinutesSeconds(5, 0, 0), NetworkModel{},
                               LinkTables{}));
     file.close();
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_TRUE(world.dialogs.shown.empty());
     EXPECT_EQ(state.TimetableName, QStringLiteral("GVD zkušební"));
     EXPECT_EQ(f.windowTitle(), MainCaption(state));
@@ -73,7 +73,7 @@ TEST_F(Lifecycle, MissingButtonImageIsReportedAndNothingIsBuilt) {
                       runDir.filePath(QStringLiteral("spare.bmp")));
         state = SimState();
         world.dialogs.shown.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         EXPECT_FALSE(f.StartedUp());
         ASSERT_EQ(world.dialogs.shown.size(), 1u);
         EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
@@ -90,7 +90,7 @@ TEST_F(Lifecycle, MissingButtonImageIsReportedAndNothingIsBuilt) {
 }
 
 TEST_F(Lifecycle, FirstTickAfterThePanelImageExists) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     f.Timer1Timer();
     EXPECT_TRUE(state.FirstTick) << "no start-up work before the panel image exists";
@@ -125,7 +125,7 @@ TEST_F(Lifecycle, FirstTickCheckMarksFollowTheSettings) {
         writeSettings(c.ini);
         state = SimState();
         world.dialogs.shown.clear();
-        TForm1& f = start();
+        MainWindow& f = start();
         tickByHand();
         showAndPaint();
         f.Timer1Timer();
@@ -142,7 +142,7 @@ TEST_F(Lifecycle, FirstTickCheckMarksFollowTheSettings) {
 
 TEST_F(Lifecycle, YesToTheInitialDelayQuestionStoresItAndReloads) {
     world.dialogs.answers = {true};
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     showAndPaint();
     f.Timer1Timer();
@@ -159,7 +159,7 @@ TEST_F(Lifecycle, YesToTheInitialDelayQuestionStoresItAndReloads) {
 TEST_F(Lifecycle, OrdinaryTicksGoOnWhileTheStartUpQuestionIsOpen) {
     DialogsWithOpenQuestion dialogs;
     Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help};
-    TForm1& f = start(ports);
+    MainWindow& f = start(ports);
     tickByHand();
     showAndPaint();
     std::int64_t tenthsWhileOpen = 0;
@@ -175,7 +175,7 @@ TEST_F(Lifecycle, OrdinaryTicksGoOnWhileTheStartUpQuestionIsOpen) {
 }
 
 TEST_F(Lifecycle, ClosingStopsTheTimerAndReleasesOnce) {
-    TForm1& f = start();
+    MainWindow& f = start();
     showAndPaint();
     giveStations(3);
     f.close();
@@ -194,10 +194,10 @@ TEST_F(Lifecycle, ClosingStopsTheTimerAndReleasesOnce) {
 }
 
 TEST_F(Lifecycle, CloseFromInsideATickReleasesWhenTheTickReturns) {
-    TForm1& f = start();
+    MainWindow& f = start();
     giveStations(3);
     {
-        TForm1::BusyScope tick(f);
+        MainWindow::BusyScope tick(f);
         f.Konec1->trigger();
         EXPECT_TRUE(state.AppClosing);
         EXPECT_EQ(state.StationCount(), 3) << "released under the running tick";
@@ -209,7 +209,7 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
     DialogsWithOpenQuestion dialogs;
     dialogs.answers = {true};
     Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help};
-    TForm1& f = start(ports);
+    MainWindow& f = start(ports);
     tickByHand();
     showAndPaint();
     giveStations(3);
@@ -227,9 +227,9 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
 }
 
 TEST_F(Lifecycle, StatisticsCommandsShowTheListWindows) {
-    TForm1& f = start();
-    TForm4 form4;
-    TForm5 form5;
+    MainWindow& f = start();
+    TrafficLogWindow form4;
+    TrainListWindow form5;
     windows.Form4 = &form4;
     windows.Form5 = &form5;
     f.Dopravndenk1->trigger();

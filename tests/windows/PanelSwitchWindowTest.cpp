@@ -27,7 +27,7 @@ protected:
 } // namespace
 
 TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     showAndPaint();
     f.Timer1Timer();

@@ -1,6 +1,6 @@
-#include "simulator/model/QtPorts.h"
-#include "simulator/model/SimWindows.h"
-#include "simulator/timetable/TForm7.h"
+#include "simulator/windows/QtPorts.h"
+#include "simulator/windows/SimWindows.h"
+#include "simulator/windows/QuestionWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -62,7 +62,7 @@ TEST(QtPorts, QuestionWindowAnswers) {
     EXPECT_FALSE(dialogs.askQuestion(QStringLiteral("?"), QStringLiteral("Ano"), QStringLiteral("Ne")))
         << "no question window yet";
 
-    TForm7 form7;
+    QuestionWindow form7;
     windows.Form7 = &form7;
     EXPECT_EQ(form7.windowTitle(), QStringLiteral("Zpoždění"));
     const struct {

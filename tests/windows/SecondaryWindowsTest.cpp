@@ -1,19 +1,19 @@
-#include "simulator/timetable/TForm4.h"
-#include "simulator/timetable/TForm5.h"
-#include "simulator/timetable/TForm6.h"
-#include "simulator/timetable/TForm7.h"
-#include "simulator/timetable/TForm8.h"
-#include "simulator/traffic/TForm2.h"
-#include "simulator/traffic/TForm3.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
+#include "simulator/windows/AboutBox.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/OccupiedTrackQuestion.h"
+#include "simulator/windows/IncomingCallWindow.h"
+#include "simulator/windows/OutgoingCallWindow.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
 TEST(SecondaryWindows, EachHasItsCaption) {
     const std::unique_ptr<QWidget> windows[] = {
-        std::make_unique<TForm2>(), std::make_unique<TForm3>(), std::make_unique<TForm4>(),
-        std::make_unique<TForm5>(), std::make_unique<TForm6>(), std::make_unique<TForm7>(),
-        std::make_unique<TForm8>(),
+        std::make_unique<IncomingCallWindow>(), std::make_unique<OutgoingCallWindow>(), std::make_unique<TrafficLogWindow>(),
+        std::make_unique<TrainListWindow>(), std::make_unique<AboutBox>(), std::make_unique<QuestionWindow>(),
+        std::make_unique<OccupiedTrackQuestion>(),
     };
     const char* captions[] = {"Telefonát z", "Telefonát do", "Dopravní deník", "Seznam vlaků",
                               "Form6",       "Zpoždění",     "Dotaz"};

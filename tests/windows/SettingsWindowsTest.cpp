@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
-#include "simulator/model/QtPorts.h"
+#include "simulator/windows/QtPorts.h"
 #include "simulator/timetable/SettingsCommands.h"
-#include "simulator/timetable/TForm6.h"
-#include "simulator/timetable/TForm7.h"
+#include "simulator/windows/AboutBox.h"
+#include "simulator/windows/QuestionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,7 +27,7 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
     SimWindows windows;
     QtDialogs dialogs(windows);
     EXPECT_FALSE(dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false).yes) << "no window yet";
-    TForm7 form7;
+    QuestionWindow form7;
     windows.Form7 = &form7;
 
     const struct {
@@ -74,7 +74,7 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
 }
 
 TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
-    TForm6 form6;
+    AboutBox form6;
     EXPECT_EQ(form6.windowTitle(), QStringLiteral("Form6"));
     QStringList texts;
     for (const QLabel* label : form6.findChildren<QLabel*>())
@@ -97,7 +97,7 @@ TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
 class SettingsMenu : public MainWindowFixture {};
 
 TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     state.Settings.SoundsOn = true;
 
@@ -123,7 +123,7 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
 }
 
 TEST_F(SettingsMenu, HelpOpensFromTheMenuAndOnF1) {
-    TForm1& f = start();
+    MainWindow& f = start();
     EXPECT_EQ(f.Obsah1->shortcut(), QKeySequence(Qt::Key_F1));
     f.Obsah1->trigger();
     ASSERT_EQ(world.help.opened.size(), 1u);

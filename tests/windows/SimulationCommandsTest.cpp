@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
-#include "simulator/timetable/TForm4.h"
-#include "simulator/timetable/TForm5.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
 #include "simulator/timetable/TimetableLoad.h"
 
 #include <QAction>
@@ -44,9 +44,9 @@ public:
 };
 
 TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
-    TForm1& f = start();
-    TForm4 form4;
-    TForm5 form5;
+    MainWindow& f = start();
+    TrafficLogWindow form4;
+    TrainListWindow form5;
     windows.Form4 = &form4;
     windows.Form5 = &form5;
     form4.show();
@@ -83,7 +83,7 @@ TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
 }
 
 TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
-    TForm1& f = start();
+    MainWindow& f = start();
     const struct {
         QAction* item;
         int factor;
@@ -107,7 +107,7 @@ TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
 }
 
 TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     tapKey(&f, Qt::Key_6);
     f.DXTimer1Timer();
@@ -135,7 +135,7 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
 }
 
 TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
-    TForm1& f = start();
+    MainWindow& f = start();
     f.Pauza1->trigger();
     tapKey(&f, Qt::Key_6);
     f.DXTimer1Timer();
@@ -144,7 +144,7 @@ TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
 }
 
 TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     QWidget window;
     auto* edit = new QLineEdit(&window);
@@ -169,14 +169,14 @@ TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
 }
 
 TEST_F(SimulationCommands, IdleLoopShowsItsFrameRate) {
-    TForm1& f = start();
+    MainWindow& f = start();
     for (world.clock.ms = 0; world.clock.ms <= 1000; world.clock.ms += 20)
         f.DXTimer1Timer();
     EXPECT_EQ(f.Label7->text(), QStringLiteral("50"));
 }
 
 TEST_F(SimulationCommands, TickWritesTheTopBar) {
-    TForm1& f = start();
+    MainWindow& f = start();
     tickByHand();
     f.N64xzrychlen1->trigger();
     for (int k = 0; k < 10; ++k) {
@@ -194,7 +194,7 @@ TEST_F(SimulationCommands, NoTickRunsOnTheDayTheFirstTickReplaces) {
     DialogsWithOpenError dialogs;
     dialogs.answers = {true};
     Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help};
-    TForm1& f = start(ports);
+    MainWindow& f = start(ports);
     tickByHand();
     showAndPaint();
     std::int64_t tenthsWhileOpen = -1;

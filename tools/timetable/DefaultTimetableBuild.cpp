@@ -1,7 +1,7 @@
 #include "DefaultTimetableBuild.h"
 
-#include "simulator/model/SimState.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/SimState.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 
 #include <algorithm>

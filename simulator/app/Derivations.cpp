@@ -1,0 +1,180 @@
+#include "simulator/app/Derivations.h"
+
+#include "simulator/station/SectionIndication.h"
+#include "simulator/app/SimState.h"
+
+#include <algorithm>
+
+namespace {
+
+// Occupied before any lock; a section or switch that is neither shows Off.
+std::uint8_t indicationFor(bool occupied, bool locked) {
+    if (occupied)
+        return IndicationState::Occupied;
+    return locked ? IndicationState::Route : IndicationState::Off;
+}
+
+bool switchLocked(const TSwitch& sw) {
+    return sw.RouteLocked != 0 || sw.LeverLocked != 0;
+}
+
+// A branch of a switch lights only while the switch lies towards it.
+std::uint8_t branchIndication(const TSwitch& sw, int position) {
+    if (sw.Position != position)
+        return IndicationState::Off;
+    return indicationFor(sw.Occupied != 0, switchLocked(sw));
+}
+
+void clearSectionBindings(SimState& state) {
+    for (int t = 1; t <= state.TrackSections.count(); ++t)
+        state.TrackSections[t].IndicationSection = 0;
+}
+
+void refreshDispatcherPanel(SimState& state) {
+    clearSectionBindings(state);
+    RecordArray<TIndicationSection>& sections = state.DispatcherSections;
+    for (int i = 1; i <= sections.count(); ++i) {
+        const int t = sections[i].TrackSection;
+        // A section that shows no track section keeps its state.
+        if (!state.TrackSections.valid(t))
+            continue;
+        TTrackSection& track = state.TrackSections[t];
+        track.IndicationSection = std::uint8_t(i);
+        const std::uint8_t indication =
+            indicationFor(track.Occupied != 0, track.RouteLocked != 0 || track.EndReserved != 0);
+        SetSectionIndicationState(i, indication, sections, state.DispatcherElements);
+    }
+}
+
+void refreshSwitchLegElements(SimState& state) {
+    for (int e = 1; e <= state.SignalBoxElements.count(); ++e) {
+        TIndicationElement& element = state.SignalBoxElements[e];
+        if (element.Switch == 0 || !state.Switches.valid(element.Switch))
+            continue;
+        TSwitch& sw = state.Switches[element.Switch];
+        int position = 1;
+        if (element.Leg == 1) {
+            sw.LegElement[0] = std::uint8_t(e);
+            position = 0;
+        } else if (element.Leg == 2) {
+            sw.LegElement[1] = std::uint8_t(e);
+        }
+        element.State = SwitchAtRest(sw) ? branchIndication(sw, position) : IndicationState::Blinking;
+    }
+}
+
+void refreshSignalBoxSections(SimState& state) {
+    for (int i = 1; i <= state.SignalBoxSections.count(); ++i) {
+        const TIndicationSection& section = state.SignalBoxSections[i];
+        std::uint8_t indication = IndicationState::Off;
+        if (section.Switch != 0) {
+            if (!state.Switches.valid(section.Switch) || section.Leg > 2)
+                continue;
+            TSwitch& sw = state.Switches[section.Switch];
+            sw.IndicationSection[section.Leg] = std::uint8_t(i);
+            indication = section.Leg == 0 ? indicationFor(sw.Occupied != 0, switchLocked(sw))
+                                          : branchIndication(sw, section.Leg - 1);
+        } else if (state.TrackSections.valid(section.TrackSection)) {
+            TTrackSection& track = state.TrackSections[section.TrackSection];
+            track.IndicationSection = std::uint8_t(i);
+            indication = indicationFor(track.Occupied != 0, track.RouteLocked != 0 || track.LeverLocked != 0);
+        } else {
+            continue;
+        }
+        SetSectionIndicationState(i, indication, state.SignalBoxSections, state.SignalBoxElements);
+    }
+}
+
+} // namespace
+
+void RefreshSectionIndications(SimState& state) {
+    if (state.ActivePanel == 1) {
+        refreshDispatcherPanel(state);
+    } else if (state.ActivePanel == 2) {
+        clearSectionBindings(state);
+        // Sections after the leg elements: a stroke that is both keeps what its section gives it.
+        refreshSwitchLegElements(state);
+        refreshSignalBoxSections(state);
+    }
+}
+
+void InitSwitchWorkingFields(SimState& state) {
+    for (int w = 1; w <= state.Switches.count(); ++w) {
+        TSwitch& sw = state.Switches[w];
+        sw.WaySection = {sw.TipSection, sw.BranchSection[0], sw.BranchSection[1]};
+        sw.WaySwitch = {sw.TipSwitch, sw.BranchSwitch[0], sw.BranchSwitch[1]};
+        sw.LegElementCopy = sw.LegElement;
+        sw.IndicationSectionCopy = sw.IndicationSection;
+        sw.BranchLengthCopy = sw.BranchLength;
+    }
+}
+
+void SetSwitchesFromLevers(SimState& state) {
+    for (int v = 1; v <= state.SwitchLevers.count(); ++v) {
+        const TSwitchLever& lever = state.SwitchLevers[v];
+        const auto place = [&](int w, std::uint8_t invert) {
+            if (state.Switches.valid(w))
+                state.Switches[w].Position = LeverAskedPosition(lever, invert);
+        };
+        place(lever.SwitchA, lever.InvertA);
+        place(lever.SwitchB, lever.InvertB);
+    }
+}
+
+std::uint8_t LeverAskedPosition(const TSwitchLever& lever, std::uint8_t invert) {
+    return (lever.Turned != 0) == (invert != 0) ? 0 : 1;
+}
+
+void MirrorDispatcherStates(SimState& state) {
+    if (state.ActivePanel != 2)
+        return;
+    for (int r = 1; r <= state.ReleaseLevers.count(); ++r) {
+        TReleaseLever& lever = state.ReleaseLevers[r];
+        if (!state.RouteStartButtons.valid(lever.StartButton))
+            continue;
+        lever.State = state.RouteStartButtons[lever.StartButton].State;
+        // A set route whose train has entered waits for its release: the lever blinks.
+        if (lever.State == ButtonState::Steady && state.ReleaseLampPairs.valid(lever.LampPair) &&
+            state.ReleaseLampPairs[lever.LampPair].State == ReleaseLampState::RedWhite)
+            lever.State = ButtonState::Blinking;
+    }
+    for (int l = 1; l <= state.RouteLockLevers.count(); ++l) {
+        TRouteLockLever& lever = state.RouteLockLevers[l];
+        if (!state.RouteEndButtons.valid(lever.EndButton))
+            continue;
+        const std::uint8_t end = state.RouteEndButtons[lever.EndButton].State;
+        lever.State = end == ButtonState::Steady || end == ButtonState::Blinking ? ButtonState::Steady
+                                                                                 : ButtonState::Dark;
+    }
+}
+
+namespace {
+
+// The first of the station's track sections that leads onto line k, or 0. A station whose track link
+// resolved to nothing has none.
+int entrySectionOf(const TStation& station, int k) {
+    if (station.TrackSections == nullptr)
+        return 0;
+    const RecordArray<TTrackSection>& sections = *station.TrackSections;
+    const int count = std::min(station.TrackSectionCount, sections.count());
+    for (int t = 1; t <= count; ++t)
+        if (sections[t].Line[0] == k || sections[t].Line[1] == k)
+            return t;
+    return 0;
+}
+
+} // namespace
+
+void FindLineEntrySections(SimState& state) {
+    for (int k = 1; k <= state.LineCount(); ++k) {
+        TLine& line = state.LineRecords[k];
+        for (std::size_t e = 0; e < 2; ++e) {
+            const int s = line.EndStation[e];
+            if (!state.StationRecords.valid(s) || state.StationRecords[s].StationKind != SimulatedStationKind)
+                continue;
+            // An end that no section names keeps the value read from the file.
+            if (const int section = entrySectionOf(state.StationRecords[s], k); section != 0)
+                line.EntrySection[e] = section;
+        }
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "simulator/network/RandomPort.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+// The outside world as the simulator's logic sees it. The program plugs in the Qt versions
+// (QtPorts.h); tests plug in fakes that script answers and record what was shown.
+
+// The answer of the question window QuestionWindow.
+struct QuestionAnswer {
+    bool yes = false;    // "Ano"; "Ne" and closing the window answer no
+    bool restart = true; // "Restartovat" chosen (it is preselected) when the choice was offered
+};
+
+class DialogPort {
+public:
+    virtual ~DialogPort() = default;
+    // Error box with an OK button.
+    virtual void showError(const QString& text) = 0;
+    // Error box with OK and a help button.
+    virtual void showErrorWithHelp(const QString& text) = 0;
+    // Plain message box without an icon.
+    virtual void showMessage(const QString& text) = 0;
+    // Information box.
+    virtual void showInformation(const QString& text) = 0;
+    // Error box with Yes and No; true for Yes.
+    virtual bool askErrorYesNo(const QString& text) = 0;
+    // The small yes/no question window (QuestionWindow) with its own button captions; closing it answers no.
+    virtual bool askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) = 0;
+    // The same window with its caption set and, when offerRestart, the choice "Restartovat" /
+    // "Nerestartovat (...)" shown. Without a window of its own a port asks the plain question.
+    virtual QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                              bool offerRestart) {
+        Q_UNUSED(caption);
+        Q_UNUSED(offerRestart);
+        return {askQuestion(text, QStringLiteral("Ano"), QStringLiteral("Ne")), true};
+    }
+};
+
+struct FileDialogSpec {
+    QString title;
+    QString defaultSuffix; // without "*." and without the dot
+    QStringList filters;   // Qt filter strings, e.g. "Textové soubory (*.txt)"
+    QString fileName;      // preselected name
+};
+
+class FileChooserPort {
+public:
+    virtual ~FileChooserPort() = default;
+    virtual std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) = 0;
+};
+
+class RealClockPort {
+public:
+    virtual ~RealClockPort() = default;
+    // Real time of day as a fraction of a day.
+    virtual double timeOfDay() = 0;
+    // A steadily increasing millisecond counter for rate meters.
+    virtual qint64 elapsedMs() = 0;
+};
+
+// One loaded effect sound. Playback never throws; loading reports failure by returning nullptr.
+class SoundStream {
+public:
+    virtual ~SoundStream() = default;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual void rewind() = 0;
+    virtual bool isPlaying() const = 0;
+};
+
+class SoundPort {
+public:
+    virtual ~SoundPort() = default;
+    // Opens the sound device; false when there is none.
+    virtual bool initialize() = 0;
+    virtual void finalize() = 0;
+    // Loads a wave file; looped streams repeat until stopped. nullptr when the file cannot be used.
+    virtual std::unique_ptr<SoundStream> load(const QString& path, bool looped) = 0;
+};
+
+class HelpPort {
+public:
+    virtual ~HelpPort() = default;
+    virtual void openHelp(const QString& path) = 0;
+};
+
+// Everything the logic needs from outside, handed around as one bundle.
+struct Ports {
+    DialogPort& dialogs;
+    FileChooserPort& files;
+    RandomPort& random;
+    RealClockPort& clock;
+    SoundPort& sound;
+    HelpPort& help;
+};

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "common/TimeOfDay.h"
+#include "simulator/network/NetworkModel.h"
+#include "simulator/app/PanelCanvasState.h"
+#include "simulator/app/Settings.h"
+#include "simulator/app/Sounds.h"
+#include "simulator/station/StationState.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+using Byte = std::uint8_t;
+
+struct ClockState {
+    double SimTime = 0;
+    double PrevSimTime = 0; // SimTime of the previous tick
+    double SimStartTime = HoursMinutesSeconds(4, 16, 0);
+    std::int64_t SimTenths = 0;
+    int SpeedFactor = 1;
+    int SelectedSpeed = 1;
+    Byte BlinkPhase = 0;
+    Byte BlinkOffset = 0;
+    double LastRealTime = 0;
+    // The tick-rate meter: ticks since start-up, the real length of the last two tick intervals (days,
+    // [1] and [2]) and their sum in seconds.
+    int TickCount = 0;
+    std::array<double, 3> TickIntervals{};
+    double TickIntervalSum = 0;
+    // A timetable row of the displayed station became due in this tick.
+    bool TimetableChanged = false;
+    bool Paused = false;
+    int ForecastCalls = 0;
+    int ForecastSteps = 0;
+};
+
+// The 21 button images: [Lit 0..1][Variant 0..2], the plain ones by variant only.
+struct ButtonImages {
+    std::array<std::array<QImage, 3>, 2> GreenButtonImages;
+    std::array<std::array<QImage, 3>, 2> WhiteButtonImages;
+    std::array<std::array<QImage, 3>, 2> OrangeButtonImages;
+    std::array<QImage, 3> PlainButtonImages;
+};
+
+inline constexpr int LogColumnCount = 21;
+
+struct PanelViewState {
+    int CurrentStation = 1;
+    Byte CurrentSignalBox = 1;
+    QImage PanelBitmap; // null until the first paint
+    QImage DispatcherBackground;
+    QImage SignalBoxBackground;
+    PanelCanvasState Canvas;
+    PanelDisplay Display;
+    QImage PlanBitmap;
+    QImage PlanBitmap2;
+    ButtonImages Images;
+    Byte HeldSignalLever = 0;
+    Byte HeldRouteLockLever = 0;
+    Byte HeldSignalClearLever = 0;
+    int AbbreviationSortKey = 0;
+    std::array<int, LogColumnCount> LogColumns{};
+};
+
+struct TimetableNames {
+    QString TimetableName = QStringLiteral("GVD 1999/2000");
+    QString BaseCaption = QStringLiteral("Simulátor železniční stanice Tarnovec");
+    QString StartDirectory;
+};
+
+struct TelephoneState {
+    Byte IncomingLink = 0;
+};
+
+struct EditorState {
+    bool EditorMode = false;
+    int SelectedStation = 0;
+    int SelectedLine = 0;
+    int SelectedBlockPost = 0;
+    int SelectedTrain = 0;
+    std::array<int, 251> TrainPathLines{}; // 1..250, ended by 0
+    Byte PickStationForPath = 0;
+    bool EditorFilling = false;
+    bool GridEditPending = false;
+};
+
+struct GuardFlags {
+    bool TickBusy = false;
+    bool FirstTick = true;
+    bool AppClosing = false;
+    bool FilterGuard = true;
+    bool InitialDelayWanted = false;
+};
+
+// All of the simulator's run-time state. Each base holds one area's variables under their own names, so
+// code reads state.SimTime, state.TrackSections, state.StationRecords alike. The station's part
+// (StationState) lives in station/ so that its construction needs nothing above it.
+struct SimState : ClockState,
+                  PanelViewState,
+                  StationState,
+                  NetworkModel,
+                  TimetableNames,
+                  TelephoneState,
+                  EditorState,
+                  GuardFlags,
+                  SoundEffects {
+    TSettings Settings;
+    std::unique_ptr<IniFile> Ini;
+
+    // A timetable is loaded and CurrentStation names one of its stations.
+    bool HasCurrentStation() const { return CurrentStation >= 1 && CurrentStation <= StationCount(); }
+};

@@ -1,7 +1,0 @@
-#include "simulator/model/SystemClock.h"
-
-#include <QTime>
-
-double SystemClock::timeOfDay() {
-    return QTime::currentTime().msecsSinceStartOfDay() / 86400000.0;
-}

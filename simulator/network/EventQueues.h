@@ -1,0 +1,72 @@
+#pragma once
+
+#include "simulator/station/RecordArray.h"
+
+#include <array>
+#include <cstdint>
+
+struct NetworkModel;
+
+// One delayed action of a simulated dispatcher or signalman. Stations and block posts share the record.
+struct TStationEvent {
+    std::uint8_t Code = 0;
+    double DueTime = 0;
+    int Param1 = 0;
+    int Param2 = 0;
+};
+
+inline constexpr int StationEventCapacity = 100;
+inline constexpr int BlockPostEventCapacity = 50;
+
+// Raised when an event would not fit its queue: the event is not dropped without a word.
+class EventQueueFull : public RecordIndexError {
+public:
+    using RecordIndexError::RecordIndexError;
+};
+
+// A queue of timed events kept in the order of appending (never sorted by due time). Positions
+// 1..count() hold the entries; removing one moves the later ones down. Fixed room, no allocation.
+template <int Capacity> class EventQueue {
+public:
+    int count() const { return count_; }
+    bool full() const { return count_ >= Capacity; }
+
+    // Appends after the last entry; false, with nothing written, when the queue is full.
+    bool append(const TStationEvent& event) {
+        if (full())
+            return false;
+        items_[std::size_t(++count_)] = event;
+        return true;
+    }
+
+    void removeAt(int position) {
+        checked(position);
+        for (int k = position; k < count_; ++k)
+            items_[std::size_t(k)] = items_[std::size_t(k + 1)];
+        items_[std::size_t(count_)] = TStationEvent{};
+        --count_;
+    }
+
+    void clear() { *this = EventQueue{}; }
+
+    TStationEvent& operator[](int position) { return items_[checked(position)]; }
+    const TStationEvent& operator[](int position) const { return items_[checked(position)]; }
+
+private:
+    std::size_t checked(int position) const {
+        if (position < 1 || position > count_)
+            throw RecordIndexError("event position " + std::to_string(position) + " outside 1.." +
+                                   std::to_string(count_));
+        return std::size_t(position);
+    }
+
+    std::array<TStationEvent, Capacity + 1> items_{};
+    int count_ = 0;
+};
+
+// Append one event to the queue of station (StationRecords) or block post (BlockPostRecords) number
+// `station` / `post`. A full queue raises EventQueueFull with a message for the error box.
+void AddStationEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int station,
+                     double Due);
+void AddBlockPostEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int post,
+                       double Due);

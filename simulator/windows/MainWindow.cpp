@@ -1,0 +1,245 @@
+#include "simulator/windows/MainWindow.h"
+
+#include "simulator/app/Derivations.h"
+#include "simulator/windows/FormBuilder.h"
+#include "simulator/app/HoldTicks.h"
+#include "simulator/windows/PanelPaintBox.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/windows/SimWindows.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/HotkeyFilter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int TopBarHeight = 41;
+constexpr int TopBarMinimumWidth = 700;
+constexpr int PageAreaHeight = 210;
+
+// The window's client area: the top bar along the top (never narrower than its minimum width, so it
+// does not widen the window), the pages along the bottom at their fixed height, the panel area between.
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+    QWidget* topBar = nullptr;
+    QWidget* panelArea = nullptr;
+    QWidget* pages = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const int w = width();
+        const int h = height();
+        topBar->setGeometry(0, 0, std::max(w, TopBarMinimumWidth), TopBarHeight);
+        pages->setGeometry(0, h - PageAreaHeight, w, PageAreaHeight);
+        panelArea->setGeometry(0, TopBarHeight, w, std::max(0, h - TopBarHeight - PageAreaHeight));
+    }
+};
+
+} // namespace
+
+MainWindow::BusyScope::BusyScope(MainWindow& form) : form_(form) {
+    ++form_.busyDepth_;
+}
+
+MainWindow::BusyScope::~BusyScope() {
+    if (--form_.busyDepth_ == 0 && form_.releasePending_)
+        form_.ReleaseData();
+}
+
+MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows)
+    : state_(state), ports_(ports), windows_(windows) {
+    windows_.Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(DesignedCaption);
+    setFont(WindowFont());
+    resize(779, 507);
+    setMinimumSize(600, 450);
+
+    auto* client = new ClientArea(this);
+    CreateTopBar(client);
+    CreatePanelArea(client);
+    CreatePages(client);
+    client->topBar = Panel1;
+    client->panelArea = ScrollBox1;
+    client->pages = PageControl1;
+    setCentralWidget(client);
+    CreateMenu();
+    CreateTimers();
+    // Whoever redraws a single panel element shows the image through this.
+    state_.Display.ShowPanel = [this] { PaintBox1->update(); };
+    FormCreate();
+}
+
+MainWindow::~MainWindow() {
+    state_.AppClosing = true;
+    state_.Display.ShowPanel = nullptr;
+    if (!released_)
+        ReleaseData();
+    if (windows_.Form1 == this)
+        windows_.Form1 = nullptr;
+}
+
+void MainWindow::FormCreate() {
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), true);
+    Timer1->stop();
+    InitialiseRunState(state_, DefaultSettingsPath(), QDir::currentPath(), ports_.clock);
+    HideEditorPages();
+    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
+                                            QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
+    // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
+    if (const QScreen* display = screen())
+        setGeometry(display->availableGeometry());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    try {
+        LoadButtonImages(state_);
+    } catch (const StartUpError& error) {
+        // Nothing is built and no tick runs; the program ends after the message.
+        DXTimer1->stop();
+        ports_.dialogs.showError(QString::fromStdString(error.what()));
+        return;
+    }
+    PaintBox1->setFixedSize(700, 450);
+    HeaderControl2->resize(942, HeaderControl2->height());
+    ComputeLogColumns(state_, SectionWidths(HeaderControl2));
+    BuildBuiltinStation(state_);
+    FinishStationStartUp(state_);
+    NastJ1Click(false);
+    startedUp_ = true;
+    Timer1->start();
+}
+
+void MainWindow::HideEditorPages() {
+    for (QWidget* page : {TabSheet4, TabSheet5}) {
+        const int index = PageControl1->indexOf(page);
+        page->setVisible(false);
+        page->setEnabled(false);
+        PageControl1->setTabEnabled(index, false);
+        PageControl1->setTabVisible(index, false);
+    }
+    PageControl1->setCurrentWidget(TabSheet1);
+}
+
+void MainWindow::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void MainWindow::FormClose() {
+    if (state_.AppClosing)
+        return;
+    state_.AppClosing = true;
+    Timer1->stop();
+    DXTimer1->stop();
+    if (busyDepth_ > 0)
+        releasePending_ = true;
+    else
+        ReleaseData();
+    // Other open windows would keep the application running.
+    QCoreApplication::quit();
+}
+
+void MainWindow::ReleaseData() {
+    releasePending_ = false;
+    if (released_)
+        return;
+    released_ = true;
+    ReleaseSimulationData(state_);
+}
+
+void MainWindow::CreateTimers() {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+
+    DXTimer1 = new QTimer(this);
+    DXTimer1->setObjectName(QStringLiteral("DXTimer1"));
+    DXTimer1->setInterval(15);
+    connect(DXTimer1, &QTimer::timeout, this, &MainWindow::DXTimer1Timer);
+    hotkeys_ = new HotkeyFilter(this);
+    DXTimer1->start();
+}
+
+void MainWindow::Timer1Timer() {
+    BusyScope busy(*this);
+    ::Timer1Timer(state_, ports_, *this);
+}
+
+void MainWindow::PostFirstTickWork() {
+    // The question of the start-up work opens a modal window; run outside the timer's handler so that
+    // the timer keeps ticking meanwhile.
+    QTimer::singleShot(0, this, &MainWindow::FirstTickWork);
+}
+
+void MainWindow::FirstTickWork() {
+    if (state_.AppClosing)
+        return;
+    BusyScope busy(*this);
+    Dispozinvprav1Click();
+    if (!state_.Settings.InitialDelays) {
+        state_.InitialDelayWanted =
+            ports_.dialogs.askQuestion(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"));
+        // The window may have been closed by a tick while the question was open.
+        if (state_.AppClosing)
+            return;
+        if (state_.InitialDelayWanted) {
+            state_.Settings.InitialDelays = true;
+            state_.Ini->WriteBool(SettingsSection, InitialDelaysKey, true);
+            {
+                // No tick may run on the day being replaced, also while the reload's error box is open.
+                HoldTicks hold(state_);
+                NastJ1Click(false);
+                InitSwitchWorkingFields(state_);
+                RepaintActivePanel(state_);
+            }
+            PaintBox1->update();
+        }
+    }
+    Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    if (state_.Settings.SoundsOn) {
+        StartSounds();
+        if (state_.AppClosing)
+            return;
+    }
+    Zvuky1->setChecked(state_.Settings.SoundsOn);
+    // Without a window manager nobody gives the focus back after the start-up boxes; the menu shortcuts
+    // (Ctrl+P) need an active window.
+    activateWindow();
+}
+
+void MainWindow::StartSounds() {
+    InitSounds(state_, ports_);
+}
+
+void MainWindow::PaintBox1Paint(QPainter& painter) {
+    if (!state_.StationBuilt)
+        return;
+    if (state_.PanelBitmap.isNull() && !state_.AppClosing) {
+        EnsurePanelBitmap(state_);
+        RepaintActivePanel(state_);
+    }
+    painter.drawImage(0, 0, state_.PanelBitmap);
+}
+
+void MainWindow::NastJ1Click(bool withSender) {
+    ::NastJ1Click(state_, ports_, withSender, this);
+}

@@ -1,0 +1,110 @@
+#include "simulator/windows/QtPorts.h"
+
+#include "simulator/windows/SimWindows.h"
+#include "simulator/windows/MainWindow.h"
+#include "simulator/windows/QuestionWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+QWidget* DialogParent(const SimWindows& windows) {
+    return windows.Form1;
+}
+
+namespace {
+
+// A message box with the program's name as its title and Czech button texts.
+QMessageBox::StandardButton showBox(const SimWindows& windows, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationName(), text, buttons, DialogParent(windows));
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Ano"},
+        {QMessageBox::No, "Ne"},
+        {QMessageBox::Help, "Nápověda"},
+    };
+    for (const auto& caption : captions)
+        if (QAbstractButton* button = box.button(caption.button))
+            button->setText(QString::fromUtf8(caption.caption));
+    return QMessageBox::StandardButton(box.exec());
+}
+
+QString filterText(const FileDialogSpec& spec) {
+    return spec.filters.join(QStringLiteral(";;"));
+}
+
+void prepare(QFileDialog& dialog, const FileDialogSpec& spec) {
+    dialog.setWindowTitle(spec.title);
+    dialog.setNameFilter(filterText(spec));
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.fileName.isEmpty())
+        dialog.selectFile(spec.fileName);
+}
+
+std::optional<QString> run(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtDialogs::showError(const QString& text) {
+    showBox(windows_, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+void QtDialogs::showErrorWithHelp(const QString& text) {
+    showBox(windows_, QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Help);
+}
+
+void QtDialogs::showMessage(const QString& text) {
+    showBox(windows_, QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+void QtDialogs::showInformation(const QString& text) {
+    showBox(windows_, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+bool QtDialogs::askErrorYesNo(const QString& text) {
+    return showBox(windows_, QMessageBox::Critical, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+bool QtDialogs::askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) {
+    if (!windows_.Form7)
+        return false;
+    return windows_.Form7->Ask(text, yesCaption, noCaption);
+}
+
+QuestionAnswer QtDialogs::askSettingQuestion(const QString& caption, const QString& text, bool offerRestart) {
+    if (!windows_.Form7)
+        return {false, false};
+    return windows_.Form7->AskSetting(caption, text, offerRestart);
+}
+
+std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {
+    QFileDialog dialog(DialogParent(windows_));
+    prepare(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return run(dialog);
+}
+
+std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogSpec& spec) {
+    QFileDialog dialog(DialogParent(windows_));
+    prepare(dialog, spec);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return run(dialog);
+}
+
+void QtHelp::openHelp(const QString& path) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

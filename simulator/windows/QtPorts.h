@@ -1,0 +1,46 @@
+#pragma once
+
+#include "simulator/app/Ports.h"
+
+struct SimWindows;
+class QWidget;
+
+// The Qt versions of the ports that need windows. Message boxes and file dialogs sit over the main
+// window once it exists.
+
+class QtDialogs : public DialogPort {
+public:
+    explicit QtDialogs(const SimWindows& windows) : windows_(windows) {}
+    void showError(const QString& text) override;
+    void showErrorWithHelp(const QString& text) override;
+    void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
+    bool askErrorYesNo(const QString& text) override;
+    // Shows the question window QuestionWindow; without it the question counts as answered no.
+    bool askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) override;
+    // The same window for the settings commands; without it the answer is no and nothing restarts.
+    QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                      bool offerRestart) override;
+
+private:
+    const SimWindows& windows_;
+};
+
+class QtFileChooser : public FileChooserPort {
+public:
+    explicit QtFileChooser(const SimWindows& windows) : windows_(windows) {}
+    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override;
+    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override;
+
+private:
+    const SimWindows& windows_;
+};
+
+// Opens the help page with the desktop's viewer; a failure is not reported.
+class QtHelp : public HelpPort {
+public:
+    void openHelp(const QString& path) override;
+};
+
+// Parent of the program's message boxes and dialogs: the main window once it exists.
+QWidget* DialogParent(const SimWindows& windows);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "simulator/app/Ports.h"
+#include "simulator/timetable/SettingsCommands.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The small yes/no question window ("Zpoždění"): the initial-delay question and the sound question.
+class QuestionWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit QuestionWindow(QWidget* parent = nullptr);
+
+    QLabel* Label1 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+    // Shows the question modally with the two restart choices hidden; true when the first button was
+    // chosen. Closing the window in any other way answers no.
+    bool Ask(const QString& question, const QString& yesCaption, const QString& noCaption);
+    // The settings commands' question: the window titled caption, "Ano" / "Ne", and with offerRestart
+    // the two restart choices shown, "Restartovat" selected. Closing the window answers "Ne".
+    QuestionAnswer AskSetting(const QString& caption, const QString& question, bool offerRestart);
+    // The answer of the last showing: "Ano" was chosen.
+    bool Answer() const { return answer_; }
+
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool answer_ = false;
+};
