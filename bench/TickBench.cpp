@@ -3,11 +3,11 @@
 
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
-#include "simulator/app/Derivations.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"

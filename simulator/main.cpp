@@ -1,19 +1,19 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
-#include "simulator/windows/QtPorts.h"
-#include "simulator/windows/QtSoundPort.h"
 #include "simulator/app/SimState.h"
-#include "simulator/windows/SimWindows.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
+#include "simulator/windows/AboutBox.h"
+#include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/OccupiedTrackQuestion.h"
+#include "simulator/windows/OutgoingCallWindow.h"
+#include "simulator/windows/QtPorts.h"
+#include "simulator/windows/QtSoundPort.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
-#include "simulator/windows/AboutBox.h"
-#include "simulator/windows/QuestionWindow.h"
-#include "simulator/windows/OccupiedTrackQuestion.h"
-#include "simulator/windows/IncomingCallWindow.h"
-#include "simulator/windows/OutgoingCallWindow.h"
 
 #include <QApplication>
 #include <memory>

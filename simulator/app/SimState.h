@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
-#include "simulator/network/NetworkModel.h"
 #include "simulator/app/PanelCanvasState.h"
 #include "simulator/app/Settings.h"
 #include "simulator/app/Sounds.h"
+#include "simulator/network/NetworkModel.h"
 #include "simulator/station/StationState.h"
 
 #include <QImage>

@@ -1,8 +1,8 @@
 #include "simulator/app/StartUp.h"
 
-#include "simulator/app/Derivations.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/station/Derivations.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -3,8 +3,8 @@
 #include "common/TimeOfDay.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
-#include "simulator/station/RecordArray.h"
 #include "simulator/network/TimetableEntries.h"
+#include "simulator/station/RecordArray.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "simulator/panel/PanelIndications.h"
 
-#include "simulator/station/SectionIndication.h"
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/panel/SignalBoxDrawing.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "simulator/panel/PanelSwitching.h"
 
 #include "common/CodePage1250.h"
-#include "simulator/app/Derivations.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
 
 #include <QFile>
 

@@ -2,8 +2,8 @@
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/PanelElementAdders.h"
 #include "simulator/station/Rest.h"
-#include "simulator/station/StationState.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/station/StationState.h"
 
 // Capacities of the dispatcher panel's arrays.
 namespace {

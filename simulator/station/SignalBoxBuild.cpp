@@ -3,8 +3,8 @@
 #include "simulator/station/SignalBoxLayoutData.h"
 #include "simulator/station/SignalBoxLeverData.h"
 #include "simulator/station/SignalBoxSignalData.h"
-#include "simulator/station/StationState.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/station/StationState.h"
 
 namespace {
 

@@ -24,4 +24,9 @@ struct StationPanelFlags {
 // The built-in station: its track, both panels, the link tables that find them and the panels' working
 // flags. The simulator's whole state (SimState) derives from it, so the station's construction works on
 // this part alone and knows nothing of the network, the settings or the windows.
-struct StationState : TrackModel, DispatcherPanelModel, SignalBoxModel, LinkTables, PanelTableStore, StationPanelFlags {};
+struct StationState : TrackModel,
+                      DispatcherPanelModel,
+                      SignalBoxModel,
+                      LinkTables,
+                      PanelTableStore,
+                      StationPanelFlags {};

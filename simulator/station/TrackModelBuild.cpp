@@ -1,6 +1,6 @@
 #include "simulator/station/Rest.h"
-#include "simulator/station/StationState.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/station/StationState.h"
 #include "simulator/station/TrackAdders.h"
 
 #include <string>

@@ -1,10 +1,11 @@
 #include "simulator/timetable/InstantiateTimetable.h"
 
-#include "simulator/app/Derivations.h"
 #include "simulator/app/Ports.h"
-#include "simulator/station/Rest.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/LineEntrySections.h"
 #include "simulator/network/TrainCreation.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/Rest.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 

@@ -1,11 +1,11 @@
 #include "simulator/timetable/SettingsCommands.h"
 
-#include "simulator/app/Derivations.h"
 #include "simulator/app/HoldTicks.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
 #include "simulator/timetable/TimetableLoad.h"
 
 namespace {

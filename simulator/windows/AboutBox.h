@@ -13,9 +13,9 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Button1 = nullptr;
+    QLabel* Image1 = nullptr;       // the program's icon
+    QLabel* Label1 = nullptr;       // the program's name
+    QLabel* Label3 = nullptr;       // the version
+    QLabel* Label5 = nullptr;       // a short description
+    QPushButton* Button1 = nullptr; // "OK"
 };

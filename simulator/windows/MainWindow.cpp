@@ -1,18 +1,18 @@
 #include "simulator/windows/MainWindow.h"
 
-#include "simulator/app/Derivations.h"
-#include "simulator/windows/FormBuilder.h"
 #include "simulator/app/HoldTicks.h"
-#include "simulator/windows/PanelPaintBox.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/windows/SimWindows.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/windows/QuestionWindow.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/HotkeyFilter.h"
+#include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
 #include <QCloseEvent>

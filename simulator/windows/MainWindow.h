@@ -1,10 +1,10 @@
 #pragma once
 
-#include "simulator/windows/MainWindowComponents.h"
 #include "simulator/panel/PanelSwitching.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"
+#include "simulator/windows/MainWindowComponents.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -22,19 +22,19 @@ class HotkeyFilter;
 // bottom and the main menu. The window turns events into calls of the logic; the handlers of later areas
 // exist here and do nothing until their areas fill them.
 class MainWindow : public QMainWindow,
-               public MainWindowTopBar,
-               public MainWindowPanelArea,
-               public MainWindowPages,
-               public MainWindowTimetablePage,
-               public MainWindowListPages,
-               public MainWindowNetworkEditorPage,
-               public MainWindowTimetableEditorPage,
-               public MainWindowAbbreviationPage,
-               public MainWindowMenu,
-               public MainWindowTimers,
-               public TickHost,
-               public TimetableWindowsHost,
-               public PanelSwitchHost {
+                   public MainWindowTopBar,
+                   public MainWindowPanelArea,
+                   public MainWindowPages,
+                   public MainWindowTimetablePage,
+                   public MainWindowListPages,
+                   public MainWindowNetworkEditorPage,
+                   public MainWindowTimetableEditorPage,
+                   public MainWindowAbbreviationPage,
+                   public MainWindowMenu,
+                   public MainWindowTimers,
+                   public TickHost,
+                   public TimetableWindowsHost,
+                   public PanelSwitchHost {
     Q_OBJECT
 
 public:

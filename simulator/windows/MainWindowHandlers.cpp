@@ -2,14 +2,14 @@
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
 #include "common/CodePage1250.h"
-#include "simulator/windows/PanelPaintBox.h"
 #include "simulator/app/SimState.h"
-#include "simulator/windows/SimWindows.h"
-#include "simulator/windows/MainWindow.h"
 #include "simulator/timetable/SettingsCommands.h"
+#include "simulator/windows/AboutBox.h"
+#include "simulator/windows/MainWindow.h"
+#include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
-#include "simulator/windows/AboutBox.h"
 
 #include <QAction>
 #include <QListWidget>

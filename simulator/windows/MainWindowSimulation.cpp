@@ -3,13 +3,13 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/windows/SimWindows.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/SpeedCommands.h"
+#include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
-#include "simulator/timetable/TimetableLoad.h"
-#include "simulator/windows/HotkeyFilter.h"
-#include "simulator/traffic/SpeedCommands.h"
 
 #include <QAction>
 #include <QCheckBox>

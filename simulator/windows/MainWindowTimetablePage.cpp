@@ -1,7 +1,7 @@
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
-#include "simulator/windows/ShapeLamp.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/ShapeLamp.h"
 
 #include <QHeaderView>
 #include <QLabel>

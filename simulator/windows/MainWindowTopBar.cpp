@@ -1,7 +1,7 @@
-#include "simulator/windows/FormBuilder.h"
-#include "simulator/windows/PanelPaintBox.h"
 #include "simulator/app/SimState.h"
+#include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/PanelPaintBox.h"
 
 #include <QFrame>
 #include <QLabel>

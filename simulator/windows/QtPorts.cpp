@@ -1,8 +1,8 @@
 #include "simulator/windows/QtPorts.h"
 
-#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -40,7 +40,8 @@ bool QuestionWindow::Ask(const QString& question, const QString& yesCaption, con
     return answer_;
 }
 
-QuestionAnswer QuestionWindow::AskSetting(const QString& caption, const QString& question, bool offerRestart) {
+QuestionAnswer QuestionWindow::AskSetting(const QString& caption, const QString& question,
+                                          bool offerRestart) {
     setWindowTitle(caption);
     Label1->setText(question);
     Button1->setText(QStringLiteral("Ano"));

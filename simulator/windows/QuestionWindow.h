@@ -16,11 +16,11 @@ class QuestionWindow : public QDialog {
 public:
     explicit QuestionWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;
-    QRadioButton* RadioButton1 = nullptr;
-    QRadioButton* RadioButton2 = nullptr;
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
+    QLabel* Label1 = nullptr;             // the question
+    QRadioButton* RadioButton1 = nullptr; // "Restartovat"
+    QRadioButton* RadioButton2 = nullptr; // "Nerestartovat ..."
+    QPushButton* Button1 = nullptr;       // yes ("Ano" or the caller's caption)
+    QPushButton* Button2 = nullptr;       // no ("Ne" or the caller's caption)
 
     // Shows the question modally with the two restart choices hidden; true when the first button was
     // chosen. Closing the window in any other way answers no.

@@ -3,9 +3,9 @@
 #include "fakes/FakePorts.h"
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/StationBuild.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,10 +2,10 @@
 // render_dispatcher_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
-#include "simulator/app/Derivations.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 // render_signal_box_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
-#include "simulator/app/Derivations.h"
-#include "simulator/station/SectionIndication.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/SectionIndication.h"
+#include "simulator/station/StationBuild.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/station/PanelElementAdders.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/PanelElementAdders.h"
 
 #include <gtest/gtest.h>
 

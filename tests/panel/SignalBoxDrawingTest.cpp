@@ -1,11 +1,11 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/panel/SignalBoxLevers.h"
 #include "simulator/panel/StationSignals.h"
+#include "simulator/station/StationBuild.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
 #include "panel/PanelTestSupport.h"
-#include "simulator/station/StationBuild.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/StationBuild.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,5 +1,5 @@
-#include "simulator/station/Rest.h"
 #include "simulator/app/SimState.h"
+#include "simulator/station/Rest.h"
 #include "simulator/station/StationBuild.h"
 
 #include <gtest/gtest.h>

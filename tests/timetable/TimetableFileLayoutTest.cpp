@@ -1,5 +1,5 @@
-#include "simulator/station/PanelTables.h"
 #include "simulator/app/SimState.h"
+#include "simulator/station/PanelTables.h"
 #include "simulator/timetable/TimetableFile.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 
 #include "fakes/FakePorts.h"
 #include "simulator/app/SimState.h"
-#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/SimWindows.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "MainWindowFixture.h"
-#include "simulator/windows/TrafficLogWindow.h"
-#include "simulator/windows/TrainListWindow.h"
-#include "simulator/windows/QuestionWindow.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
 
 #include <QAction>
 #include <QSettings>

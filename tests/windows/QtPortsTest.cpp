@@ -1,6 +1,6 @@
 #include "simulator/windows/QtPorts.h"
-#include "simulator/windows/SimWindows.h"
 #include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
 #include <QLabel>

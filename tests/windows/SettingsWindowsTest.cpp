@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
-#include "simulator/windows/QtPorts.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
+#include "simulator/windows/QtPorts.h"
 #include "simulator/windows/QuestionWindow.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
+#include "simulator/timetable/TimetableLoad.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
-#include "simulator/timetable/TimetableLoad.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "simulator/app/Derivations.h"
-#include "simulator/station/Rest.h"
-#include "simulator/station/SectionIndication.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/Rest.h"
+#include "simulator/station/SectionIndication.h"
 #include "simulator/station/StationBuild.h"
 
 #include <gtest/gtest.h>

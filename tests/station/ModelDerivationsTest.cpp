@@ -1,6 +1,7 @@
-#include "simulator/app/Derivations.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/network/LineEntrySections.h"
+#include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,7 @@
-#include "simulator/app/Derivations.h"
+#include "simulator/station/Derivations.h"
 
 #include "simulator/station/SectionIndication.h"
-#include "simulator/app/SimState.h"
-
-#include <algorithm>
+#include "simulator/station/StationState.h"
 
 namespace {
 
@@ -25,12 +23,12 @@ std::uint8_t branchIndication(const TSwitch& sw, int position) {
     return indicationFor(sw.Occupied != 0, switchLocked(sw));
 }
 
-void clearSectionBindings(SimState& state) {
+void clearSectionBindings(StationState& state) {
     for (int t = 1; t <= state.TrackSections.count(); ++t)
         state.TrackSections[t].IndicationSection = 0;
 }
 
-void refreshDispatcherPanel(SimState& state) {
+void refreshDispatcherPanel(StationState& state) {
     clearSectionBindings(state);
     RecordArray<TIndicationSection>& sections = state.DispatcherSections;
     for (int i = 1; i <= sections.count(); ++i) {
@@ -46,7 +44,7 @@ void refreshDispatcherPanel(SimState& state) {
     }
 }
 
-void refreshSwitchLegElements(SimState& state) {
+void refreshSwitchLegElements(StationState& state) {
     for (int e = 1; e <= state.SignalBoxElements.count(); ++e) {
         TIndicationElement& element = state.SignalBoxElements[e];
         if (element.Switch == 0 || !state.Switches.valid(element.Switch))
@@ -63,7 +61,7 @@ void refreshSwitchLegElements(SimState& state) {
     }
 }
 
-void refreshSignalBoxSections(SimState& state) {
+void refreshSignalBoxSections(StationState& state) {
     for (int i = 1; i <= state.SignalBoxSections.count(); ++i) {
         const TIndicationSection& section = state.SignalBoxSections[i];
         std::uint8_t indication = IndicationState::Off;
@@ -87,7 +85,7 @@ void refreshSignalBoxSections(SimState& state) {
 
 } // namespace
 
-void RefreshSectionIndications(SimState& state) {
+void RefreshSectionIndications(StationState& state) {
     if (state.ActivePanel == 1) {
         refreshDispatcherPanel(state);
     } else if (state.ActivePanel == 2) {
@@ -98,7 +96,7 @@ void RefreshSectionIndications(SimState& state) {
     }
 }
 
-void InitSwitchWorkingFields(SimState& state) {
+void InitSwitchWorkingFields(StationState& state) {
     for (int w = 1; w <= state.Switches.count(); ++w) {
         TSwitch& sw = state.Switches[w];
         sw.WaySection = {sw.TipSection, sw.BranchSection[0], sw.BranchSection[1]};
@@ -109,7 +107,7 @@ void InitSwitchWorkingFields(SimState& state) {
     }
 }
 
-void SetSwitchesFromLevers(SimState& state) {
+void SetSwitchesFromLevers(StationState& state) {
     for (int v = 1; v <= state.SwitchLevers.count(); ++v) {
         const TSwitchLever& lever = state.SwitchLevers[v];
         const auto place = [&](int w, std::uint8_t invert) {
@@ -125,7 +123,7 @@ std::uint8_t LeverAskedPosition(const TSwitchLever& lever, std::uint8_t invert) 
     return (lever.Turned != 0) == (invert != 0) ? 0 : 1;
 }
 
-void MirrorDispatcherStates(SimState& state) {
+void MirrorDispatcherStates(StationState& state) {
     if (state.ActivePanel != 2)
         return;
     for (int r = 1; r <= state.ReleaseLevers.count(); ++r) {
@@ -145,36 +143,5 @@ void MirrorDispatcherStates(SimState& state) {
         const std::uint8_t end = state.RouteEndButtons[lever.EndButton].State;
         lever.State = end == ButtonState::Steady || end == ButtonState::Blinking ? ButtonState::Steady
                                                                                  : ButtonState::Dark;
-    }
-}
-
-namespace {
-
-// The first of the station's track sections that leads onto line k, or 0. A station whose track link
-// resolved to nothing has none.
-int entrySectionOf(const TStation& station, int k) {
-    if (station.TrackSections == nullptr)
-        return 0;
-    const RecordArray<TTrackSection>& sections = *station.TrackSections;
-    const int count = std::min(station.TrackSectionCount, sections.count());
-    for (int t = 1; t <= count; ++t)
-        if (sections[t].Line[0] == k || sections[t].Line[1] == k)
-            return t;
-    return 0;
-}
-
-} // namespace
-
-void FindLineEntrySections(SimState& state) {
-    for (int k = 1; k <= state.LineCount(); ++k) {
-        TLine& line = state.LineRecords[k];
-        for (std::size_t e = 0; e < 2; ++e) {
-            const int s = line.EndStation[e];
-            if (!state.StationRecords.valid(s) || state.StationRecords[s].StationKind != SimulatedStationKind)
-                continue;
-            // An end that no section names keeps the value read from the file.
-            if (const int section = entrySectionOf(state.StationRecords[s], k); section != 0)
-                line.EntrySection[e] = section;
-        }
     }
 }
