@@ -4,6 +4,7 @@
 #include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +124,13 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
             pen.setCosmetic(true);
         p.setPen(pen);
         const QRectF area = QRectF(region).adjusted(-chosen.width, -chosen.width, chosen.width, chosen.width);
+        // Consecutive drawn segments go out as one polyline; dotted ones dash by dash.
+        QPolygonF run;
+        const auto flush = [&] {
+            if (run.size() > 1)
+                p.drawPolyline(run);
+            run.clear();
+        };
         PathPoint previous = PointAt(doc, g, train.StartPoint, train.StartTime);
         for (const TGraphStop& stop : train.Stops) {
             const PathPoint next = PointAt(doc, g, stop.Point, stop.Time);
@@ -130,13 +138,19 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
             const bool stay = next.point == previous.point && next.point >= 1;
             if (previous.known && next.known && !stay &&
                 QRectF(previous.at, next.at).normalized().adjusted(-1, -1, 1, 1).intersects(area)) {
-                if (chosen.dotted)
+                if (chosen.dotted) {
                     DashedLineTo(p, previous.at, next.at, chosen.width);
-                else
-                    p.drawLine(previous.at, next.at);
+                } else {
+                    if (run.isEmpty())
+                        run.append(previous.at);
+                    run.append(next.at);
+                }
+            } else {
+                flush();
             }
             previous = next;
         }
+        flush();
     }
 }
 

@@ -132,9 +132,11 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     const QRect region = QRect(5 * h, 2 * v, box.width() - StripWidth, r.AxisY - 1).intersected(image);
     if (!region.isEmpty()) {
         p.save();
-        p.setClipRect(QRect(StripWidth, 0, box.width() - StripWidth, r.AxisY - 1));
-        p.translate(StripWidth - 5 * h, -2 * v);
-        p.setClipRect(region, Qt::IntersectClip);
+        // One clip rectangle in the paint box's coordinates: the body's place and the image's bounds.
+        const QPoint shift(StripWidth - 5 * h, -2 * v);
+        p.setClipRect(QRect(StripWidth, 0, box.width() - StripWidth, r.AxisY - 1)
+                          .intersected(region.translated(shift)));
+        p.translate(shift);
         DrawHourGrid(p, g, region);
         DrawStationLines(p, doc, g, region);
         DrawPaths(p, doc, view, g, region);

@@ -99,6 +99,14 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
 }
 
 void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region) {
+    // Labels use one of two fonts at a zoom level; measuring is cached by font.
+    struct Measured {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const Measured large{TrainLabelFont(QStringLiteral("EC"), g.z),
+                         QFontMetrics(TrainLabelFont(QStringLiteral("EC"), g.z))};
+    const Measured other{TrainLabelFont(QString(), g.z), QFontMetrics(TrainLabelFont(QString(), g.z))};
     for (TTrainLabel& label : doc.TrainLabels) {
         if (doc.RebuildLabelImages)
             label.Bitmap = QImage();
@@ -107,10 +115,9 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
         const double yReal = g.imageYReal(label.Km);
         if (std::fabs(yReal) > 1e7)
             continue;
-        const QFont font = TrainLabelFont(label.Text, g.z);
-        const QFontMetrics metrics(font);
-        const int w = metrics.horizontalAdvance(label.Text);
-        const int h = metrics.height();
+        const Measured& measured = LargeLabelCategory(TrainCategory(label.Text)) ? large : other;
+        const int w = measured.metrics.horizontalAdvance(label.Text);
+        const int h = measured.metrics.height();
         const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
         const int y0 = int(std::nearbyint(yReal));
         int x = x0 - w / 2;
@@ -122,7 +129,7 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
         if (!QRect(x, y, reach, reach).intersects(region))
             continue;
         if (label.Bitmap.isNull())
-            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle, font);
+            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle, measured.font);
         if (!label.Bitmap.isNull())
             p.drawImage(QPoint(x, y), label.Bitmap);
     }

@@ -95,7 +95,7 @@ void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
         if (dx == 0.0)
             continue; // a vertical first segment has no slope to turn the label to
         const double dy = 2.0 * metrics.zoomLevel * (k1 - k0);
-        TTrainLabel& label = NewTrainLabel(doc);
+        TTrainLabel label;
         label.Angle = -std::atan(dy / dx);
         label.Text = train.Number.left(TrainLabelTextCapacity);
         const int w = metrics.textWidth ? metrics.textWidth(label.Text) : 0;
@@ -108,8 +108,12 @@ void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
             label.Time = t1 - (t1 - t0) * (k1 - label.Km) / (k1 - k0) - 2 * OneMinute;
             label.Ascending = 1;
         }
+        // Times far outside any day can overflow; such a label could not be stored.
+        if (!std::isfinite(label.Time) || !std::isfinite(label.Angle))
+            continue;
         label.Centred = 1;
         label.ColourFlag = train.Cancelling;
+        NewTrainLabel(doc) = std::move(label);
     }
 }
 

@@ -87,3 +87,17 @@ TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone
     EXPECT_EQ(label.Ascending, 1);
     EXPECT_EQ(label.ColourFlag, 1);
 }
+
+TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain train;
+    train.StartPoint = 1;
+    train.StartTime = 4.4e307;
+    train.Stops = {{2, -4.4e307, 0}};
+    train.Number = QStringLiteral("Os 3");
+    doc.Trains = {train};
+    CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
+    EXPECT_EQ(doc.TrainLabelCount(), 0);
+}
