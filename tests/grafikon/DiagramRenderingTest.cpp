@@ -193,3 +193,17 @@ TEST(DiagramRendering, LegendBreaksBeforeTheEntryThatWouldNotFit) {
               (QStringList{QStringLiteral("1 - Alfa, 2 - Beta"), QStringLiteral("3 - Gama")}));
     EXPECT_EQ(LegendLines(doc, m, 1).size(), 3);
 }
+
+TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) {
+    DiagramDocument doc = RisingLine();
+    doc.Trains[0].Stops = {{-975, At(6, 30), 0}}; // km 25, above the top station at 20
+    const DiagramView view = ViewAt(4, 70 * 2);
+    QImage box = Box();
+    DrawGraph(box, doc, view);
+    const int top = PaintY(view, 20, 20);
+    // Rows above the top station line hold the path; the strip keeps nothing of it.
+    bool above = false;
+    for (int y = std::max(0, top - 40); y < top - 2; ++y)
+        above = above || !BlueColumns(box, y).empty();
+    EXPECT_TRUE(above);
+}
