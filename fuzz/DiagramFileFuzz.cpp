@@ -7,7 +7,6 @@
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,16 +14,10 @@ using namespace grafikon;
 
 namespace {
 
-// Label widths need the font database, hence an application on the off-screen platform.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "DiagramFileFuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QGuiApplication(argc, argv);
-    }();
-    (void)app;
+// Labels made for files without any are measured by a plain rule here, so the target needs no font
+// database (whose caches would stay allocated); the read itself is the program's.
+int PlainTextWidth(const QString& text) {
+    return 6 * int(text.size());
 }
 
 DiagramDocument OpenDiagram() {
@@ -56,8 +49,7 @@ void Check(bool condition) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    EnsureApplication();
-    const LabelMetrics metrics{2.0, 4, &LabelFontTextWidth};
+    const LabelMetrics metrics{2.0, 4, &PlainTextWidth};
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DiagramDocument before = OpenDiagram();
     DiagramDocument doc = before;
