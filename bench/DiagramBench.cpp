@@ -43,8 +43,11 @@ DiagramDocument BusyLine() {
     return doc;
 }
 
+// range(0): zoom level; range(1): 1 when every drawing makes the label images anew, as after a zoom
+// step that changes the label fonts.
 void DrawVisiblePart(benchmark::State& state) {
     const int zoom = int(state.range(0));
+    const bool renewLabels = state.range(1) != 0;
     DiagramDocument doc = BusyLine();
     DiagramView view;
     view.ZoomLevel = zoom;
@@ -58,6 +61,7 @@ void DrawVisiblePart(benchmark::State& state) {
     DrawGraph(paintBox, doc, view); // label images made once, as on the first drawing
     for (auto _ : state) {
         doc.RedrawAll = true;
+        doc.RebuildLabelImages = renewLabels;
         const DrawResult r = DrawGraph(paintBox, doc, view);
         benchmark::DoNotOptimize(r);
     }
@@ -65,7 +69,12 @@ void DrawVisiblePart(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(DrawVisiblePart)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawVisiblePart)
+    ->Args({4, 0})
+    ->Args({21, 0})
+    ->Args({4, 1})
+    ->Args({21, 1})
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
