@@ -13,6 +13,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <algorithm>
 
 QFont WindowFont() {
     return SmallFont(11);
