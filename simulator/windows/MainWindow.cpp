@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
@@ -61,8 +60,8 @@ MainWindow::BusyScope::~BusyScope() {
         form_.ReleaseData();
 }
 
-MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows)
-    : state_(state), ports_(ports), windows_(windows) {
+MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
+    : state_(state), ports_(ports), windows_(windows), startDirectory_(startDirectory) {
     windows_.Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(DesignedCaption);
@@ -97,10 +96,15 @@ MainWindow::~MainWindow() {
 void MainWindow::FormCreate() {
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), true);
     Timer1->stop();
-    InitialiseRunState(state_, DefaultSettingsPath(), QDir::currentPath(), ports_.clock);
+    InitialiseRunState(state_, DefaultSettingsPath(), startDirectory_, ports_.clock);
     HideEditorPages();
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
                                             QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
+    // Columns of the designed width, widened where their header text needs it.
+    for (int column = 0; column < StringGrid1->columnCount(); ++column)
+        StringGrid1->setColumnWidth(column,
+                                    std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
+                                             StringGrid1->horizontalHeader()->sectionSizeHint(column)));
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
     if (const QScreen* display = screen())
         setGeometry(display->availableGeometry());

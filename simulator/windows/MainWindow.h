@@ -38,8 +38,9 @@ class MainWindow : public QMainWindow,
     Q_OBJECT
 
 public:
-    // Registers itself as windows.Form1, lays the window out and runs FormCreate.
-    MainWindow(SimState& state, Ports& ports, SimWindows& windows);
+    // Registers itself as windows.Form1, lays the window out and runs FormCreate, which reads the
+    // program's files from startDirectory.
+    MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory);
     ~MainWindow() override;
 
     // FormCreate ran to its end; false when a button image was missing and nothing was built.
@@ -189,6 +190,7 @@ private:
     SimState& state_;
     Ports& ports_;
     SimWindows& windows_;
+    QString startDirectory_;
     bool startedUp_ = false;
     int busyDepth_ = 0;
     bool releasePending_ = false;

@@ -203,9 +203,9 @@ void MainWindow::CreateAbbreviationPage() {
     const QString choices[] = {QStringLiteral("Zkratky"), QStringLiteral("Popisu")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QRadioButton(choices[i], RadioGroup1);
-        button->setGeometry(8 + i * 68, 14, 66, 16);
         RadioGroup1Items->addButton(button, i);
     }
+    PlaceChoicesInRow(RadioGroup1, RadioGroup1Items->buttons(), 66);
     RadioGroup1Items->button(0)->setChecked(true);
     connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
 
