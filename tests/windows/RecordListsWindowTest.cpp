@@ -3,7 +3,9 @@
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -130,4 +132,20 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     EXPECT_EQ(f.PaintBox1->size(), QSize(700, 370));
     const QImage panel = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(panel.copy(0, 0, 700, 370), state.PanelBitmap.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    f.RadioGroup1Items->button(1)->click();
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    EXPECT_EQ(f.ListBox7->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
+    f.Stavdlo31->trigger();
+    EXPECT_EQ(f.RadioGroup1Items->checkedId(), 1);
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    f.RadioGroup1Items->button(0)->click();
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
 }
