@@ -34,7 +34,7 @@ struct TrackRow {
 // A time as the lists write it: its time text without the leading blank.
 QString ListTimeText(double time);
 
-// The rows of live entry `entry` of `station`; nullopt-like empty rows when the entry does not exist.
+// The rows of live entry `entry` of `station`; empty rows when the entry does not exist.
 TrafficLogRow TrafficLogRowTexts(const SimState& state, int station, int entry);
 // `withTrack`: the main list shows the train's track in column 13, the train-list window does not.
 TimetableRow TimetableRowTexts(const SimState& state, int station, int entry, bool withTrack);

@@ -104,14 +104,15 @@ void MainWindow::Zvuky1Click() {
     Zvuky1->setChecked(state_.Settings.SoundsOn);
 }
 
+// A window already open is shown again: its rows are rebuilt as at every showing.
 void MainWindow::Dopravndenk1Click() {
     if (windows_.Form4)
-        windows_.Form4->show();
+        windows_.Form4->isVisible() ? windows_.Form4->FormShow() : windows_.Form4->show();
 }
 
 void MainWindow::Seznamvlak1Click() {
     if (windows_.Form5)
-        windows_.Form5->show();
+        windows_.Form5->isVisible() ? windows_.Form5->FormShow() : windows_.Form5->show();
 }
 
 void MainWindow::EditovatJ1Click() {}
