@@ -43,8 +43,10 @@ int ProgramMain(int argc, char** argv) {
     OutgoingCallWindow form3;
     windows.Form3 = &form3;
     TrafficLogWindow form4;
+    form4.setState(state.get());
     windows.Form4 = &form4;
     TrainListWindow form5;
+    form5.setState(state.get());
     windows.Form5 = &form5;
     AboutBox form6;
     windows.Form6 = &form6;

@@ -15,6 +15,7 @@
 #include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPainter>
@@ -80,7 +81,11 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     CreateMenu();
     CreateTimers();
     // Whoever redraws a single panel element shows the image through this.
-    state_.Display.ShowPanel = [this] { PaintBox1->update(); };
+    state_.Display.ShowPanel = [this] {
+        if (CheckBox8->isChecked())
+            FitPaintBox();
+        PaintBox1->update();
+    };
     FormCreate();
 }
 
@@ -185,6 +190,8 @@ void MainWindow::CreateTimers() {
 
 void MainWindow::Timer1Timer() {
     BusyScope busy(*this);
+    // The chart's full drawings lay it out for the panel area as it is now.
+    state_.PlanAreaSize = ScrollBox1->viewport()->size();
     ::Timer1Timer(state_, ports_, *this);
 }
 
@@ -237,11 +244,13 @@ void MainWindow::StartSounds() {
 void MainWindow::PaintBox1Paint(QPainter& painter) {
     if (!state_.StationBuilt)
         return;
-    if (state_.PanelBitmap.isNull() && !state_.AppClosing) {
+    if (!state_.AppClosing)
         EnsurePanelBitmap(state_);
-        RepaintActivePanel(state_);
-    }
-    painter.drawImage(0, 0, state_.PanelBitmap);
+    // The chart stands in for the panel while it is shown; the panel image is kept up to date meanwhile.
+    if (CheckBox8->isChecked() && !state_.PlanBitmap.isNull())
+        painter.drawImage(0, 0, state_.PlanBitmap);
+    else
+        painter.drawImage(0, 0, state_.PanelBitmap);
 }
 
 void MainWindow::NastJ1Click(bool withSender) {

@@ -1,6 +1,7 @@
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/RecordListHeaders.h"
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QHeaderView>
@@ -179,4 +180,8 @@ void MainWindow::CreateTimetablePage() {
     ListBox3->hide();
 
     ScrollBox2->setWidget(page);
+}
+
+std::vector<HeaderSection> TimetableListHeader() {
+    return TimetableListSections;
 }
