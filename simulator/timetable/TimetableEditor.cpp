@@ -20,19 +20,19 @@ std::optional<int> number(QString part) {
     return value;
 }
 
-// The conversion itself, "no time" included.
+// The conversion itself, "no time" included. The parts are taken between the colons: a masked edit
+// leaves out the places not typed, so "10:30:" stands for 10:30 and empty seconds.
 std::optional<double> parseEditText(const QString& text, bool alwaysSeconds) {
     if (text == NoTimeText)
         return NoTime;
-    QString t = text.leftJustified(8, u' ');
-    if (t[0] == u'_' || t[0] == u' ')
-        t[0] = u'0';
-    const auto h = number(t.mid(0, 2));
-    const auto m = number(t.mid(3, 2));
+    const QStringList parts = text.split(u':');
+    const auto part = [&parts](int k) { return k < parts.size() ? parts[k] : QString(); };
+    const auto h = number(part(0));
+    const auto m = number(part(1));
     std::optional<int> s = 0;
-    if (alwaysSeconds || t.mid(6, 2) != QStringLiteral("  "))
-        s = number(t.mid(6, 2));
-    if (!h || !m || !s)
+    if (alwaysSeconds || !part(2).trimmed().remove(u'_').isEmpty())
+        s = number(part(2));
+    if (parts.size() > 3 || !h || !m || !s)
         return std::nullopt;
     return *h / 24.0 + *m / 1440.0 + *s / 86400.0;
 }

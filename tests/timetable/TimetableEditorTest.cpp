@@ -15,6 +15,9 @@ TEST(EditTimes, TextsAndTimes) {
     } cases[] = {
         {"10:30:  ", false, 10.5 / 24},
         {"10:30:  ", true, std::nullopt},
+        {"10:30:", false, 10.5 / 24}, // a masked edit leaves out what was not typed
+        {"7:05:00", false, 7 / 24.0 + 5 / 1440.0},
+        {"::", false, std::nullopt},
         {" 7:05:00", false, 7 / 24.0 + 5 / 1440.0},
         {"_7:05:00", true, 7 / 24.0 + 5 / 1440.0},
         {"99:99:99", true, NoTime},

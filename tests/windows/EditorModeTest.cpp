@@ -162,6 +162,9 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(form.SpinEdit19->value(), 255); // the speed is one byte
     form.SpinEdit20->setValue(1);
     typeText(form.MaskEdit1, QStringLiteral("22:30:00"));
+    typeText(form.MaskEdit1, QStringLiteral("24:00:00")); // would be stored as "no time"
+    EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
+    EXPECT_DOUBLE_EQ(state.TimetableTrains[1].CancelTime, 22.5 / 24);
     form.CheckBox7->setChecked(true);
     EXPECT_TRUE(form.SpinEdit22->isVisibleTo(form.TabSheet5));
     form.SpinEdit22->setValue(300);
