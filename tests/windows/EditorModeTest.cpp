@@ -295,3 +295,30 @@ TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {
     EXPECT_EQ(form.ComboBox1->count(), 1);
     EXPECT_EQ(form.ComboBox2->count(), 0);
 }
+
+TEST_F(EditorMode, WithoutATimetableEveryCommandChangesNothing) {
+    MainWindow& form = start(); // the run directory holds no timetable
+    ASSERT_EQ(state.StationCount(), 0);
+    form.EditovatJ1->trigger();
+    ASSERT_TRUE(state.EditorMode);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    for (QPushButton* button : {form.Button1, form.Button2, form.Button3, form.Button4})
+        button->click();
+    for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3})
+        typeText(edit, QStringLiteral("a;b;c;d;e;f"));
+    form.SpinEdit3->setValue(7);
+    form.CheckBox1->setChecked(true);
+    form.PageControl1->setCurrentWidget(form.TabSheet5);
+    form.TransparentButton1->click();
+    EXPECT_EQ(state.PickStationForPath, 0);
+    form.PaintBox1MouseDown(Qt::LeftButton, 100, 100);
+    typeText(form.MaskEdit1, QStringLiteral("10:00:00"));
+    form.SpinEdit18->setValue(5);
+    EXPECT_EQ(state.StationCount(), 0);
+    EXPECT_EQ(state.TimetableTrainCount(), 0);
+    // A block post needs nothing else: it is the one record the editor can add here.
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    form.Button5->click();
+    EXPECT_EQ(state.BlockPostCount(), 1);
+    EXPECT_EQ(form.ComboBox5->count(), 1);
+}
