@@ -194,37 +194,31 @@ void cutBack(SimState& state, int train, int target) {
     t.StartStation = target;
 }
 
-void writePath(SimState& state, int train, int target, const std::vector<BranchRecord>& best) {
-    TTrain& t = state.TimetableTrains[train];
-    const StopValues kindValues = stopValuesForKind(t.Kind);
+// One station of the way found, from the starting station to the target: where the train comes from
+// (next, towards the old start) and goes to (previous) once the way is written.
+struct PathStep {
+    int station = 0;
+    int next = 0;
+    int previous = 0;
+    bool kindValues = false; // a new call here gets the stop values of the train's kind
+};
+
+// The way of the best path, station by station. It depends on the exits only, so it is the same before
+// and after the entries are written.
+std::vector<PathStep> pathSteps(const SimState& state, int target, const std::vector<BranchRecord>& best) {
+    std::vector<PathStep> steps;
     std::size_t j = 0;
     int s = best[0].station;
     int m = state.StationRecords[s].ExitStation[std::size_t(best[0].exit)];
     int p = 0;
     while (j < best.size() && validStation(state, s)) {
-        TStation& station = state.StationRecords[s];
-        const int entry = FindEditorEntry(state, train, s);
-        if (entry != 0) {
-            if (station.PlanEntries[entry].ToStation == m)
-                DeleteTimetableEntry(station, entry);
-            else
-                station.PlanEntries[entry].FromStation = m;
-        } else {
-            if (!station.PlanEntries.allocated())
-                station.PlanEntries.allocate(EntryListCapacity);
-            const StopValues values = p != 0 && j + 1 < best.size() ? kindValues : StopValues{0, 30};
-            NewTimetableEntry fields;
-            fields.FromStation = m;
-            fields.ToStation = p;
-            fields.PassThrough = values.passThrough;
-            fields.Train = train;
-            fields.TrainNumber = t.TrainNumber;
-            AddTimetableEntry(fields, values.dwell, 0, 0, {}, {}, station.PlanEntries);
-        }
+        steps.push_back({s, m, p, p != 0 && j + 1 < best.size()});
         if (m == 0)
             break;
         p = s;
         s = m;
+        if (!validStation(state, s))
+            break;
         const TStation& next = state.StationRecords[s];
         if (s == target) {
             m = 0;
@@ -236,7 +230,46 @@ void writePath(SimState& state, int train, int target, const std::vector<BranchR
             m = next.ExitStation[1] == p ? next.ExitStation[2] : next.ExitStation[1];
         }
     }
+    return steps;
+}
+
+// Writes the way into the plan entries; refuses (changing nothing) when a station's list is full.
+bool writePath(SimState& state, Ports& ports, int train, int target, const std::vector<BranchRecord>& best) {
+    TTrain& t = state.TimetableTrains[train];
+    const std::vector<PathStep> steps = pathSteps(state, target, best);
+    for (const PathStep& step : steps) {
+        const EntryList& list = state.StationRecords[step.station].PlanEntries;
+        if (FindEditorEntry(state, train, step.station) == 0 && list.allocated() &&
+            list.count() >= list.capacity()) {
+            ports.dialogs.showError(QStringLiteral("Trasu nelze zapsat, stanice %1 má plný jízdní řád.")
+                                        .arg(state.StationRecords[step.station].Nazev));
+            return false;
+        }
+    }
+    const StopValues kindValues = stopValuesForKind(t.Kind);
+    for (const PathStep& step : steps) {
+        TStation& station = state.StationRecords[step.station];
+        const int entry = FindEditorEntry(state, train, step.station);
+        if (entry != 0) {
+            if (station.PlanEntries[entry].ToStation == step.next)
+                DeleteTimetableEntry(station, entry);
+            else
+                station.PlanEntries[entry].FromStation = step.next;
+            continue;
+        }
+        if (!station.PlanEntries.allocated())
+            station.PlanEntries.allocate(EntryListCapacity);
+        const StopValues values = step.kindValues ? kindValues : StopValues{0, 30};
+        NewTimetableEntry fields;
+        fields.FromStation = step.next;
+        fields.ToStation = step.previous;
+        fields.PassThrough = values.passThrough;
+        fields.Train = train;
+        fields.TrainNumber = t.TrainNumber;
+        AddTimetableEntry(fields, values.dwell, 0, 0, {}, {}, station.PlanEntries);
+    }
     t.StartStation = target;
+    return true;
 }
 
 } // namespace
@@ -283,8 +316,7 @@ bool AddTrainPathToStation(SimState& state, Ports& ports, int station) {
         ports.dialogs.showMessage(QStringLiteral("Nelze najít vhodnou trasu"));
         return false;
     }
-    writePath(state, train, station, best);
-    return true;
+    return writePath(state, ports, train, station, best);
 }
 
 int StationAtMapPoint(const SimState& state, int x, int y) {

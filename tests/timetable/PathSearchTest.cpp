@@ -224,3 +224,19 @@ TEST(MarkEditorTrainPath, ListsTheRouteLinesAndEndsAtTheDestination) {
     EXPECT_EQ(net.state.TrainPathLines[3], 0);
     EXPECT_EQ(net.state.TrainPathLines[5], 0);
 }
+
+TEST(AddTrainPathToStation, AFullListRefusesTheWholeWay) {
+    EditorNetwork net(3);
+    net.line(1, 2, 100);
+    net.line(2, 3, 100);
+    net.train(1, {3});
+    EntryList& full = net.state.StationRecords[1].PlanEntries;
+    while (full.count() < full.capacity())
+        full.add(TTimetableEntry{});
+    FakeWorld world;
+    EXPECT_FALSE(AddTrainPathToStation(net.state, world.ports, 1));
+    ASSERT_EQ(world.dialogs.shown.back().kind, QStringLiteral("error"));
+    EXPECT_EQ(net.route(), std::vector<int>{3});
+    EXPECT_EQ(net.state.StationRecords[2].PlanEntryCount(), 0);
+    EXPECT_EQ(net.state.TimetableTrains[1].StartStation, 3);
+}
