@@ -43,9 +43,3 @@ EditorResult AddEditorBlockPost(NetworkModel& network);
 EditorResult AssignBlockPostToLine(SimState& state, int post, int line);
 // "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it; false when there is none.
 bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position);
-
-// Stores the value of a spin edit of either editor page into the selected record; false when nothing
-// is selected for it.
-bool StoreEditorSpin(SimState& state, int spinEdit, int value);
-// Stores a check box (CheckBox1..CheckBox6) of the network page.
-bool StoreEditorCheck(SimState& state, int checkBox, bool checked);

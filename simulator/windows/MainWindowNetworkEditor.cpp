@@ -2,6 +2,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/EditorFields.h"
 #include "simulator/timetable/NetworkEditor.h"
 #include "simulator/timetable/TimetableEditor.h"
 #include "simulator/windows/MainWindow.h"

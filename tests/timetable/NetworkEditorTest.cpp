@@ -1,4 +1,5 @@
 #include "simulator/timetable/NetworkEditor.h"
+#include "simulator/timetable/EditorFields.h"
 
 #include "EditorNetwork.h"
 
