@@ -3,6 +3,7 @@
 
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
+#include "simulator/panel/MouseDispatch.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/MainWindow.h"
@@ -15,8 +16,17 @@
 #include <QListWidget>
 #include <algorithm>
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
-void MainWindow::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
+void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
+    if (PanelMouseDown(state_, ports_.random, button, x, y) == 0)
+        return;
+    // A station picked for the path search: the editor's page and the page control work again.
+    PageControl1->setEnabled(true);
+    PageControl1->setTabEnabled(PageControl1->indexOf(TabSheet5), true);
+}
+
+void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
+    PanelMouseUp(state_, button);
+}
 
 bool MainWindow::TabList1DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
     return false;

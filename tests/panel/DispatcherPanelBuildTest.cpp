@@ -236,7 +236,7 @@ TEST_F(BuiltPanel, BlockEndNeighbourOnlyWhenTheNetworkHasIt) {
     EXPECT_EQ(BlockEndNeighbourStation(state, 2), 0);
 }
 
-TEST_F(BuiltPanel, RestClearsStatesAndKeepsPressedAndChosenEnds) {
+TEST_F(BuiltPanel, RestClearsStatesPressedBytesAndChosenEnds) {
     state.RouteStartButtons[3].State = 2;
     state.RouteStartButtons[3].Pressed = 1;
     state.RouteStartButtons[3].ChosenEnd1 = 14;
@@ -251,8 +251,9 @@ TEST_F(BuiltPanel, RestClearsStatesAndKeepsPressedAndChosenEnds) {
     state.AwaitingEnd1 = 1;
     ResetDispatcherPanelToRest(state);
     EXPECT_EQ(state.RouteStartButtons[3].State, 0);
-    EXPECT_EQ(state.RouteStartButtons[3].Pressed, 1);
-    EXPECT_EQ(state.RouteStartButtons[3].ChosenEnd1, 14);
+    // A chosen end kept over a load would let the route-lock lever lock a free route.
+    EXPECT_EQ(state.RouteStartButtons[3].Pressed, 0);
+    EXPECT_EQ(state.RouteStartButtons[3].ChosenEnd1, 0);
     EXPECT_EQ(state.RouteEndButtons[14].State, 0);
     EXPECT_EQ(state.GroupCancelButtons[2].State, 0);
     EXPECT_EQ(state.EmergencyCancelButtons[9].CoverOpen, 0);
