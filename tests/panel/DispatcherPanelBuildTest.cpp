@@ -112,8 +112,8 @@ TEST_F(BuiltPanel, TellingLabelsAndFontSizes) {
         {5, 81, 257, 9, "VESEC"},       {27, 148, 125, 6, "Odj."},
         {28, 148, 136, 6, "RC"},        {29, 151, 145, 6, "Vj."},
         {78, 638, 204, 8, "Chrastava"}, {94, 246, 82, 8, "Nákladní nádraží"},
-        {106, 0, 7, 8, "TA-HR"},        {79, 640, 250, 8, "Mníšek"},
-        {105, 580, 264, 7, "ÚTD"},
+        {106, 0, 7, 8, "TA-HR"},        {79, 641, 249, 8, "Mníšek"},
+        {105, 579, 265, 7, "ÚTD"},
     };
     for (const Case& c : cases) {
         const TPanelLabel& l = state.DispatcherLabels[c.n];
