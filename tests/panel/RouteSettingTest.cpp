@@ -2,6 +2,7 @@
 #include "simulator/panel/MouseDispatch.h"
 #include "simulator/panel/RouteLookups.h"
 #include "simulator/panel/SwitchesFollowLevers.h"
+#include "simulator/traffic/SwitchThrows.h"
 
 #include <functional>
 
@@ -141,6 +142,10 @@ TEST_F(RouteSetting, ARunningThrowEndsWhereTheRoutePlacesTheSwitch) {
     EXPECT_TRUE(SwitchAtRest(state.Switches[3]));
     EXPECT_EQ(state.Switches[3].Position, 1);
     EXPECT_EQ(state.MovingSwitchCount, 0);
+    // The tick finds no throw to complete: the switch stays under the locked route.
+    state.SimTime += 1.0 / 1440;
+    CompleteSwitchThrows(state);
+    EXPECT_EQ(state.Switches[3].Position, 1);
 }
 
 // Start 9 needs one end from each list: end 36 (list 1) and end 26 (list 2).
