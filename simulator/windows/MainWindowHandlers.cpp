@@ -2,6 +2,7 @@
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/MouseDispatch.h"
 #include "simulator/timetable/RecordLists.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/timetable/TextExports.h"
@@ -15,11 +16,16 @@
 #include <QAction>
 #include <QListWidget>
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton, int x, int y) {
+void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
     if (state_.EditorMode)
         EditorPanelMouseDown(x, y);
+    else
+        PanelMouseDown(state_, ports_.random, button, x, y);
 }
-void MainWindow::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
+
+void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
+    PanelMouseUp(state_, button);
+}
 
 void MainWindow::TratTelefon1Click(QObject*) {}
 void MainWindow::HlaskaTelefon1Click(QObject*) {}
