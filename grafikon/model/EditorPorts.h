@@ -14,6 +14,8 @@ public:
     virtual ~EditorDialogPort() = default;
     // Error box with an OK button.
     virtual void showError(const QString& text) = 0;
+    // Error box with the buttons OK and Help; no help topic is attached, so Help closes it too.
+    virtual void showErrorWithHelp(const QString& text) = 0;
     // Information box with an OK button.
     virtual void showInformation(const QString& text) = 0;
     // Confirmation box with Yes and No; true for Yes.

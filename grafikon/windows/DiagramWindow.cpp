@@ -1,10 +1,13 @@
 #include "grafikon/windows/DiagramWindow.h"
 
 #include "grafikon/model/DiagramCommands.h"
+#include "grafikon/model/ExportImport.h"
+#include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorWindows.h"
+#include "grafikon/windows/FindTrainDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +41,12 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
     ScrollBar2 = new QScrollBar(Qt::Vertical, client);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     ScrollBar2->setPageStep(10);
+    // The window takes the keys: arrows scroll by its own steps, "+" and "-" zoom.
+    setFocusPolicy(Qt::StrongFocus);
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->installEventFilter(this);
+    }
     buildMenu();
     buildToolBar();
 
@@ -75,23 +84,35 @@ void DiagramWindow::buildMenu() {
                              &DiagramWindow::onSave);
     Uloitjako1 = file->addAction(QStringLiteral("Uložit &jako..."), this, &DiagramWindow::onSave);
     file->addSeparator();
-    // Import and the other editing commands come with their dialogs.
-    file->addAction(QStringLiteral("Import..."))->setEnabled(false);
-    file->addAction(QStringLiteral("Tisk do bitmapy..."))->setEnabled(false);
+    Import1 = file->addAction(QStringLiteral("Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                              &DiagramWindow::onImport);
+    Tiskdobitmapy1 = file->addAction(QStringLiteral("Tisk do bitmapy..."));
+    Tiskdobitmapy1->setEnabled(false);
     file->addSeparator();
     Konec1 = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editace"));
-    edit->addAction(QStringLiteral("&Stanice ..."))->setEnabled(false);
-    edit->addAction(QStringLiteral("&Vlaky ..."))->setEnabled(false);
-    edit->addAction(QStringLiteral("Najdi vlak..."))->setEnabled(false);
+    Stanice1 = edit->addAction(QStringLiteral("&Stanice ..."));
+    Stanice1->setEnabled(false);
+    Vlaky1 = edit->addAction(QStringLiteral("&Vlaky ..."));
+    Vlaky1->setEnabled(false);
+    Najdivlak1 = edit->addAction(QStringLiteral("Najdi vlak..."), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                                 &DiagramWindow::onFindTrain);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
     Oaplikaci1 = help->addAction(QStringLiteral("&O aplikaci..."), this, &DiagramWindow::onAbout);
     const struct {
         QAction* action;
         const char* name;
-    } names[] = {{Nov1, "Nov1"},     {Otevt1, "Otevt1"},
-                 {Uloit1, "Uloit1"}, {Uloitjako1, "Uloitjako1"},
-                 {Konec1, "Konec1"}, {Oaplikaci1, "Oaplikaci1"}};
+    } names[] = {{Nov1, "Nov1"},
+                 {Otevt1, "Otevt1"},
+                 {Uloit1, "Uloit1"},
+                 {Uloitjako1, "Uloitjako1"},
+                 {Konec1, "Konec1"},
+                 {Oaplikaci1, "Oaplikaci1"},
+                 {Import1, "Import1"},
+                 {Tiskdobitmapy1, "Tiskdobitmapy1"},
+                 {Stanice1, "Stanice1"},
+                 {Vlaky1, "Vlaky1"},
+                 {Najdivlak1, "Najdivlak1"}};
     for (const auto& n : names)
         n.action->setObjectName(QString::fromLatin1(n.name));
 }
@@ -218,13 +239,67 @@ void DiagramWindow::onAbout() {
         windows_.Form8->exec();
 }
 
-void DiagramWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QStringLiteral("+"))
+void DiagramWindow::onImport() {
+    if (ImportGraphExport(doc_, ports_, view_.labelMetrics()))
+        DrawGraph();
+}
+
+void DiagramWindow::onFindTrain() {
+    if (!windows_.Form6 || !windows_.Form6->ask())
+        return;
+    FindTrain(view_, doc_, ports_.dialogs, windows_.Form6->text());
+    DrawGraph();
+}
+
+void DiagramWindow::showScrollPositions() {
+    const QSignalBlocker blockH(ScrollBar1);
+    const QSignalBlocker blockV(ScrollBar2);
+    ScrollBar1->setValue(view_.HScrollPos);
+    ScrollBar2->setValue(view_.VScrollPos);
+}
+
+bool DiagramWindow::handleKey(QKeyEvent* event) {
+    if (event->text() == QStringLiteral("+")) {
         onZoomIn();
-    else if (event->text() == QStringLiteral("-"))
+        return true;
+    }
+    if (event->text() == QStringLiteral("-")) {
         onZoomOut();
-    else
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (EndHighlight(view_, doc_))
+            DrawGraph();
+        return true;
+    }
+    const struct {
+        int key;
+        ArrowKey arrow;
+    } arrows[] = {{Qt::Key_Left, ArrowKey::Left},
+                  {Qt::Key_Right, ArrowKey::Right},
+                  {Qt::Key_Up, ArrowKey::Up},
+                  {Qt::Key_Down, ArrowKey::Down}};
+    for (const auto& a : arrows)
+        if (event->key() == a.key) {
+            const bool onlyShift = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+            const bool acted = ScrollByKey(view_, bars_, a.arrow, onlyShift);
+            showScrollPositions();
+            if (acted)
+                DrawGraph();
+            return true;
+        }
+    return false;
+}
+
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event))
         QMainWindow::keyPressEvent(event);
+}
+
+bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == ScrollBar1 || watched == ScrollBar2))
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {

@@ -40,6 +40,8 @@ public:
     void onZoomIn();
     void onZoomOut();
     void onAbout();
+    void onImport();
+    void onFindTrain();
 
     DiagramPaintBox* PaintBox1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr; // horizontal, units of 5 px
@@ -53,10 +55,16 @@ public:
     QAction* Uloitjako1 = nullptr;
     QAction* Konec1 = nullptr;
     QAction* Oaplikaci1 = nullptr;
+    QAction* Import1 = nullptr;
+    QAction* Tiskdobitmapy1 = nullptr;
+    QAction* Stanice1 = nullptr;
+    QAction* Vlaky1 = nullptr;
+    QAction* Najdivlak1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -64,6 +72,8 @@ private:
     void buildToolBar();
     void layOut();
     void applyScrollBars();
+    void showScrollPositions();
+    bool handleKey(QKeyEvent* event);
     QToolButton* speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, int left);
 
     EditorPorts& ports_;

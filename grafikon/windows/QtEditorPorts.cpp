@@ -15,7 +15,10 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;
-    } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Ano"}, {QMessageBox::No, "Ne"}};
+    } captions[] = {{QMessageBox::Ok, "OK"},
+                    {QMessageBox::Yes, "Ano"},
+                    {QMessageBox::No, "Ne"},
+                    {QMessageBox::Help, "Nápověda"}};
     for (const auto& caption : captions)
         if (QAbstractButton* button = box.button(caption.button))
             button->setText(QString::fromUtf8(caption.caption));
@@ -44,6 +47,10 @@ std::optional<QString> Run(QWidget* parent, const EditorFileDialogSpec& spec, bo
 
 void QtEditorDialogs::showError(const QString& text) {
     ShowBox(parent_, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+void QtEditorDialogs::showErrorWithHelp(const QString& text) {
+    ShowBox(parent_, QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Help);
 }
 
 void QtEditorDialogs::showInformation(const QString& text) {

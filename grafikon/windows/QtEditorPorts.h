@@ -12,6 +12,7 @@ class QtEditorDialogs : public EditorDialogPort {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void showError(const QString& text) override;
+    void showErrorWithHelp(const QString& text) override;
     void showInformation(const QString& text) override;
     bool askYesNo(const QString& text) override;
 
