@@ -8,6 +8,8 @@
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorWindows.h"
 #include "grafikon/windows/FindTrainDialog.h"
+#include "grafikon/windows/StationListEditor.h"
+#include "grafikon/windows/TrainEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -91,10 +93,8 @@ void DiagramWindow::buildMenu() {
     file->addSeparator();
     Konec1 = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editace"));
-    Stanice1 = edit->addAction(QStringLiteral("&Stanice ..."));
-    Stanice1->setEnabled(false);
-    Vlaky1 = edit->addAction(QStringLiteral("&Vlaky ..."));
-    Vlaky1->setEnabled(false);
+    Stanice1 = edit->addAction(QStringLiteral("&Stanice ..."), this, &DiagramWindow::onEditStations);
+    Vlaky1 = edit->addAction(QStringLiteral("&Vlaky ..."), this, &DiagramWindow::onEditTrains);
     Najdivlak1 = edit->addAction(QStringLiteral("Najdi vlak..."), QKeySequence(Qt::CTRL | Qt::Key_F), this,
                                  &DiagramWindow::onFindTrain);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
@@ -136,10 +136,11 @@ void DiagramWindow::buildToolBar() {
             &QToolButton::clicked, this, &DiagramWindow::onOpen);
     connect(speedButton("SpeedButton5", QStringLiteral("Uložit grafikon"), QStyle::SP_DialogSaveButton, 56),
             &QToolButton::clicked, this, &DiagramWindow::onSave);
-    speedButton("SpeedButton3", QStringLiteral("Seznam stanic"), QStyle::SP_FileDialogListView, 92)
-        ->setEnabled(false);
-    speedButton("SpeedButton4", QStringLiteral("Seznam vlaků"), QStyle::SP_FileDialogDetailedView, 118)
-        ->setEnabled(false);
+    connect(speedButton("SpeedButton3", QStringLiteral("Seznam stanic"), QStyle::SP_FileDialogListView, 92),
+            &QToolButton::clicked, this, &DiagramWindow::onEditStations);
+    connect(
+        speedButton("SpeedButton4", QStringLiteral("Seznam vlaků"), QStyle::SP_FileDialogDetailedView, 118),
+        &QToolButton::clicked, this, &DiagramWindow::onEditTrains);
     connect(speedButton("SpeedButton7", QStringLiteral("Zvětšit"), QStyle::SP_ArrowUp, 154),
             &QToolButton::clicked, this, &DiagramWindow::onZoomIn);
     connect(speedButton("SpeedButton8", QStringLiteral("Změnšit"), QStyle::SP_ArrowDown, 180),
@@ -241,6 +242,16 @@ void DiagramWindow::onAbout() {
 
 void DiagramWindow::onImport() {
     if (ImportGraphExport(doc_, ports_, view_.labelMetrics()))
+        DrawGraph();
+}
+
+void DiagramWindow::onEditStations() {
+    if (windows_.Form2 && windows_.Form2->EditStations(doc_, ports_.dialogs))
+        DrawGraph();
+}
+
+void DiagramWindow::onEditTrains() {
+    if (windows_.Form3 && windows_.Form3->EditTrains(doc_, ports_, windows_.Form4, view_.labelMetrics()))
         DrawGraph();
 }
 

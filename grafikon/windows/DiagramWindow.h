@@ -42,6 +42,8 @@ public:
     void onAbout();
     void onImport();
     void onFindTrain();
+    void onEditStations();
+    void onEditTrains();
 
     DiagramPaintBox* PaintBox1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr; // horizontal, units of 5 px
