@@ -71,6 +71,9 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
         DrawGraph();
     });
     PaintBox1->onResized = [this] { DrawGraph(); };
+    PaintBox1->onMousePress = [this](QMouseEvent* e) { PaintBox1MouseDown(e); };
+    PaintBox1->onMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e); };
+    PaintBox1->onMouseRelease = [this](QMouseEvent* e) { PaintBox1MouseUp(e); };
 
     doc_.RedrawAll = true;
     DrawGraph();

@@ -4,6 +4,7 @@
 #include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/EditorPorts.h"
+#include "grafikon/model/LabelEditing.h"
 #include "grafikon/model/ZoomCommands.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
 
 namespace grafikon {
 
@@ -76,6 +78,10 @@ private:
     void applyScrollBars();
     void showScrollPositions();
     bool handleKey(QKeyEvent* event);
+    // Label editing and panning with the mouse (DiagramWindowMouse.cpp).
+    void PaintBox1MouseDown(QMouseEvent* event);
+    void PaintBox1MouseMove(QMouseEvent* event);
+    void PaintBox1MouseUp(QMouseEvent* event);
     QToolButton* speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, int left);
 
     EditorPorts& ports_;
@@ -85,6 +91,9 @@ private:
     DrawResult drawn_;
     ScrollState bars_;
     bool drawing_ = false;
+    std::optional<LabelDrag> picked_;
+    bool panActive_ = false;
+    QPoint panStart_;
 };
 
 } // namespace grafikon
