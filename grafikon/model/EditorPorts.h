@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,9 +38,21 @@ public:
     virtual std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) = 0;
 };
 
+// The printer's page as the print-to-bitmap dialog needs it; the program asks the platform's printer,
+// tests give a page of their own.
+class EditorPrinterPort {
+public:
+    virtual ~EditorPrinterPort() = default;
+    // The printable page in printer pixels.
+    virtual QSize pageSizePixels() = 0;
+    // The platform's printer set-up dialog.
+    virtual void showSetup() = 0;
+};
+
 struct EditorPorts {
     EditorDialogPort& dialogs;
     EditorFileChooserPort& files;
+    EditorPrinterPort* printer = nullptr; // none: the paper size shows 0
 };
 
 } // namespace grafikon

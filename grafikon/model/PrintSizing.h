@@ -1,23 +1,13 @@
 #pragma once
 
 #include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/EditorPorts.h"
 
 #include <QSize>
 #include <QString>
 #include <functional>
 
 namespace grafikon {
-
-// The printer's page as the print-to-bitmap dialog needs it; the program asks the platform's printer,
-// tests give a page of their own.
-class EditorPrinterPort {
-public:
-    virtual ~EditorPrinterPort() = default;
-    // The printable page in printer pixels.
-    virtual QSize pageSizePixels() = 0;
-    // The platform's printer set-up dialog.
-    virtual void showSetup() = 0;
-};
 
 // Pixels of the print become millimetres by 3/13.
 int PixelsToMm(int px);

@@ -8,6 +8,7 @@
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorWindows.h"
 #include "grafikon/windows/FindTrainDialog.h"
+#include "grafikon/windows/PrintToBitmapDialog.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
@@ -91,8 +92,8 @@ void DiagramWindow::buildMenu() {
     file->addSeparator();
     Import1 = file->addAction(QStringLiteral("Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
                               &DiagramWindow::onImport);
-    Tiskdobitmapy1 = file->addAction(QStringLiteral("Tisk do bitmapy..."));
-    Tiskdobitmapy1->setEnabled(false);
+    Tiskdobitmapy1 =
+        file->addAction(QStringLiteral("Tisk do bitmapy..."), this, &DiagramWindow::onPrintToBitmap);
     file->addSeparator();
     Konec1 = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editace"));
@@ -256,6 +257,11 @@ void DiagramWindow::onEditStations() {
 void DiagramWindow::onEditTrains() {
     if (windows_.Form3 && windows_.Form3->EditTrains(doc_, ports_, windows_.Form4, view_.labelMetrics()))
         DrawGraph();
+}
+
+void DiagramWindow::onPrintToBitmap() {
+    if (windows_.Form5)
+        windows_.Form5->run(doc_);
 }
 
 void DiagramWindow::onFindTrain() {

@@ -46,6 +46,7 @@ public:
     void onFindTrain();
     void onEditStations();
     void onEditTrains();
+    void onPrintToBitmap();
 
     DiagramPaintBox* PaintBox1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr; // horizontal, units of 5 px

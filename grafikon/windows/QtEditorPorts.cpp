@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace grafikon {
 
@@ -68,6 +70,24 @@ std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialo
 
 std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogSpec& spec) {
     return Run(parent_, spec, true);
+}
+
+struct QtEditorPrinter::Printer {
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+QtEditorPrinter::QtEditorPrinter() : printer_(std::make_unique<Printer>()) {}
+
+QtEditorPrinter::~QtEditorPrinter() = default;
+
+QSize QtEditorPrinter::pageSizePixels() {
+    QPrinter& printer = printer_->printer;
+    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+}
+
+void QtEditorPrinter::showSetup() {
+    QPageSetupDialog dialog(&printer_->printer, parent_);
+    dialog.exec();
 }
 
 } // namespace grafikon
