@@ -133,7 +133,7 @@ void DragLabel(LabelDrag& drag, QPoint mouse, bool shiftOnly) {
     drag.dragged = {topLeft.x(), topLeft.y(), topLeft.x() + w, topLeft.y() + h};
 }
 
-QPolygon DragOutline(const LabelDrag& drag, const DiagramDocument& doc, int) {
+QPolygon DragOutline(const LabelDrag& drag, const DiagramDocument& doc) {
     if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
         return {};
     const double angle = drag.turning ? drag.newAngle : doc.TrainLabels[size_t(drag.index) - 1].Angle;

@@ -65,7 +65,7 @@ double TurnedAngle(double angleAtPick, int dy);
 void DragLabel(LabelDrag& drag, QPoint mouse, bool shiftOnly);
 
 // The dragged outline in paint-box coordinates, turned as it is shown.
-QPolygon DragOutline(const LabelDrag& drag, const DiagramDocument& doc, int zoomLevel);
+QPolygon DragOutline(const LabelDrag& drag, const DiagramDocument& doc);
 
 // A drop inside the diagram area: right of the kilometre strip and above the time axis.
 bool DropIsInside(const Edges& dragged, int axisY);

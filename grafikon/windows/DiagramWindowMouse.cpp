@@ -19,7 +19,7 @@ void DiagramWindow::PaintBox1MouseDown(QMouseEvent* event) {
         return;
     picked_ = PickLabelAt(doc_, view_, mouse);
     if (picked_)
-        PaintBox1->setOverlay(DragOutline(*picked_, doc_, view_.ZoomLevel));
+        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
 }
 
 void DiagramWindow::PaintBox1MouseMove(QMouseEvent* event) {
@@ -27,7 +27,7 @@ void DiagramWindow::PaintBox1MouseMove(QMouseEvent* event) {
     if (picked_) {
         const bool shiftOnly = event->modifiers() == Qt::ShiftModifier && event->buttons() == Qt::LeftButton;
         DragLabel(*picked_, mouse, shiftOnly);
-        PaintBox1->setOverlay(DragOutline(*picked_, doc_, view_.ZoomLevel));
+        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
         return;
     }
     if (panActive_) {
