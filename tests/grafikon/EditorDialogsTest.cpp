@@ -7,6 +7,9 @@
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 using namespace grafikon;
 
 TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
@@ -70,4 +73,43 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     EXPECT_EQ(train.OnDemand, 1);
     EXPECT_EQ(dialogs.questions.last(), NewLabelsQuestion);
     EXPECT_EQ(doc.TrainLabelCount(), 3); // a label for the new train, the placed ones kept
+}
+
+// Typed into the grid's own cell editors and committed with Enter, as the user does.
+TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
+    showAt(QSize(1000, 700));
+    form1().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.Form3;
+    StationListEditor& editor2 = *editor.windows.Form2;
+    const auto type = [](QTableWidget* grid, int row, int column, const QString& text) {
+        grid->setCurrentCell(row, column);
+        grid->editItem(grid->item(row, column));
+        QLineEdit* line = nullptr;
+        for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                line = editor; // earlier editors may wait for their deletion
+        ASSERT_NE(line, nullptr);
+        line->setText(text);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(line, &enter);
+        QApplication::processEvents();
+    };
+    whenModal([&] {
+        type(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
+        type(editor3.StringGrid1, 1, 0, QStringLiteral("Mn 1"));
+        editor3.BitBtn1->click();
+    });
+    form1().Vlaky1->trigger();
+    ASSERT_EQ(form1().document().Trains.size(), 3u);
+    EXPECT_EQ(form1().document().Trains[1].Number, QStringLiteral("Mn 1"));
+    EXPECT_EQ(form1().document().Trains[2].Number, QStringLiteral("Ex 1"));
+    whenModal([&] {
+        type(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
+        type(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
+        EXPECT_EQ(editor2.StringGrid1->rowCount(), 5);
+        editor2.BitBtn1->click();
+    });
+    form1().Stanice1->trigger();
+    ASSERT_EQ(form1().document().Stations.size(), 4u);
+    EXPECT_EQ(form1().document().Stations[3].Km, 30);
 }
