@@ -1,5 +1,5 @@
 // Loading a timetable file as "Načíst JŘ" does (read, check, make the day, swap it in): the default
-// timetable, the largest file the limits allow that loads, and that file refused for its last byte.
+// timetable, files with every station full, and the largest of them refused for its last byte.
 
 #include "fakes/FakePorts.h"
 #include "simulator/model/SimState.h"
@@ -35,9 +35,10 @@ QByteArray defaultTimetable() {
     return file.readAll();
 }
 
-// Every station full: 255 neighbour stations in a row, each with 1000 entries of the 255 trains that
-// run, every train calling at every station about four times. About 12 MB.
-QByteArray largestTimetable(const LinkTables& links) {
+// Every station full: `stations` neighbour stations in a row, each with 1000 entries of the 255 trains
+// that run, every train calling at every station about four times. With 255 stations, the largest file
+// that loads: about 12 MB.
+QByteArray fullTimetable(const LinkTables& links, int stations) {
     NetworkModel n;
     n.TimetableTrains.allocate(MaxLiveTrains);
     for (int k = 1; k <= MaxLiveTrains; ++k) {
@@ -46,20 +47,20 @@ QByteArray largestTimetable(const LinkTables& links) {
         t.BaseSpeed = 80;
         t.TrainLength = 300;
         t.Kind = 1 + k % TrainKindCount;
-        t.StartStation = 1 + (k - 1) % MaxStations;
-        t.EndStation = 1 + k % MaxStations;
+        t.StartStation = 1 + (k - 1) % stations;
+        t.EndStation = 1 + k % stations;
         t.CancelTime = NoTime;
         n.TimetableTrains.add(t);
     }
     n.LineRecords.allocate(MaxLines);
-    for (int k = 1; k < MaxStations; ++k) {
+    for (int k = 1; k < stations; ++k) {
         TLine line;
         line.EndStation = {k, k + 1};
         line.Length = 5000;
         n.LineRecords.add(line);
     }
     n.StationRecords.allocate(MaxStations);
-    for (int s = 1; s <= MaxStations; ++s) {
+    for (int s = 1; s <= stations; ++s) {
         TStation station;
         station.Nazev = QStringLiteral("Stanice %1").arg(s);
         station.Zkratka = QString::number(s);
@@ -69,7 +70,7 @@ QByteArray largestTimetable(const LinkTables& links) {
         for (int j = 0; j < EntryListCapacity; ++j) {
             TTimetableEntry e;
             e.FromStation = s > 1 ? s - 1 : 0;
-            e.ToStation = s < MaxStations ? s + 1 : 0;
+            e.ToStation = s < stations ? s + 1 : 0;
             e.PlanArrival = (j % 1400) / 1440.0;
             e.PlanDeparture = (j % 1400 + 1) / 1440.0;
             e.Train = 1 + j % MaxLiveTrains;
@@ -105,15 +106,16 @@ void DefaultTimetableLoad(benchmark::State& run) {
 }
 BENCHMARK(DefaultTimetableLoad)->Unit(benchmark::kMillisecond);
 
-void LargestTimetableLoad(benchmark::State& run) {
+// Argument: the number of stations; the time grows with it in step (the load is linear).
+void FullTimetableLoad(benchmark::State& run) {
     Started started;
-    load(run, largestTimetable(*started.state), TimetableLoadResult::Loaded);
+    load(run, fullTimetable(*started.state, int(run.range(0))), TimetableLoadResult::Loaded);
 }
-BENCHMARK(LargestTimetableLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullTimetableLoad)->Arg(64)->Arg(128)->Arg(MaxStations)->Unit(benchmark::kMillisecond);
 
 void LargestTimetableRefusedAtItsLastByte(benchmark::State& run) {
     Started started;
-    QByteArray bytes = largestTimetable(*started.state);
+    QByteArray bytes = fullTimetable(*started.state, MaxStations);
     bytes.chop(1);
     load(run, bytes, TimetableLoadResult::ReadError);
 }

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6
     libgl-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev llvm-14
     xvfb xauth
 )
 

@@ -4,6 +4,7 @@
 #include "simulator/timetable/TimetableFile.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -38,6 +39,18 @@ QPoint readPoint(ByteReader& in) {
     const int x = in.i32In(MinMapCoordinate, MaxMapCoordinate);
     const int y = in.i32In(MinMapCoordinate, MaxMapCoordinate);
     return {x, y};
+}
+
+// Reads `count` records into an array made for exactly that many. They are gathered as they are read,
+// so a count alone takes no room: the memory a file costs grows with its bytes, not with its counts.
+template <typename T, typename ReadOne> void readRecords(int count, RecordArray<T>& array, ReadOne readOne) {
+    std::vector<T> records;
+    for (int k = 1; k <= count; ++k)
+        records.push_back(readOne());
+    array.allocate(count);
+    array.setCount(count);
+    for (int k = 1; k <= count; ++k)
+        array[k] = std::move(records[std::size_t(k - 1)]); // moved, not copied: a station carries its plan
 }
 
 TTrain readTrain(ByteReader& in) {
@@ -177,11 +190,8 @@ TStation readStation(ByteReader& in, const LinkTables& links) {
     s.MapPos = readPoint(in);
     s.MapPos2 = readPoint(in);
     const int entries = in.i32In(0, EntryListCapacity);
-    if (entries > 0) {
-        s.PlanEntries.allocate(entries);
-        for (int k = 1; k <= entries; ++k)
-            s.PlanEntries.add(readEntry(in));
-    }
+    if (entries > 0)
+        readRecords(entries, s.PlanEntries, [&] { return readEntry(in); });
     return s;
 }
 
@@ -246,24 +256,22 @@ TLine readLine(ByteReader& in) {
     return l;
 }
 
-// Reads a counted list of records into an array allocated only when the count is not 0. Arrays are
-// read at their exact size; GiveRoomForEditing widens them once a file has been accepted.
+// A counted list of records; an array is made only when the count is not 0. Arrays are read at their
+// exact size; GiveRoomForEditing widens them once a file has been accepted.
 template <typename T, typename ReadOne>
 void readList(ByteReader& in, int limit, RecordArray<T>& array, ReadOne readOne) {
     const int count = in.i32In(0, limit);
-    if (count == 0)
-        return;
-    array.allocate(count);
-    for (int k = 1; k <= count; ++k)
-        array.add(readOne());
+    if (count > 0)
+        readRecords(count, array, readOne);
 }
 
 template <typename T> void widen(RecordArray<T>& array, int capacity) {
     if (!array.allocated() || array.capacity() >= capacity)
         return;
     RecordArray<T> wide(capacity);
+    wide.setCount(array.count());
     for (int k = 1; k <= array.count(); ++k)
-        wide.add(std::move(array[k]));
+        wide[k] = std::move(array[k]);
     array = std::move(wide);
 }
 
