@@ -1,7 +1,9 @@
 // The *.sgv reader as "Načíst JŘ" runs it: read, bound to the built-in station, the day's trains made,
-// swapped in. Every input goes into a simulator that has started up with the default timetable.
-// A refused input must leave that timetable and its day exactly as they were (their digest); an
-// accepted one must be written and read back to the same bytes, and its day must be within the limits.
+// swapped in. Every input goes into a simulator that holds a loaded timetable: the default timetable at
+// first, afterwards the last input that loaded (a load costs more than a refusal, so none is spent on
+// going back). A refused input must leave that timetable and its day exactly as they were (their
+// digest); an accepted one must be written and read back to the same bytes, and its day must be within
+// the limits.
 
 #include "DefaultTimetableBuild.h"
 #include "FuzzCheck.h"
@@ -121,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FuzzCheck(sim.world.dialogs.shown.empty(), "no error box");
     checkAccepted(sim.state);
-    sim.loadDefault();
-    FuzzCheck(digest(sim.state) == sim.held, "the default timetable loads alike every time");
+    sim.held = digest(sim.state);
     return 0;
 }
