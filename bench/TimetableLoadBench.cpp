@@ -2,9 +2,9 @@
 // timetable, files with every station full, and the largest of them refused for its last byte.
 
 #include "fakes/FakePorts.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/StartUp.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 

@@ -3,7 +3,7 @@
 // it has parsed by name.
 
 #include "FuzzCheck.h"
-#include "simulator/model/Settings.h"
+#include "simulator/app/Settings.h"
 
 #include <QDir>
 #include <QFile>

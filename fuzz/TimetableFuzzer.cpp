@@ -8,9 +8,9 @@
 #include "DefaultTimetableBuild.h"
 #include "FuzzCheck.h"
 #include "fakes/FakePorts.h"
-#include "simulator/model/SimState.h"
-#include "simulator/model/StartUp.h"
-#include "simulator/model/StationBuild.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 

@@ -1,6 +1,6 @@
 #include "simulator/timetable/TimetableFile.h"
 
-#include "simulator/model/EventQueues.h"
+#include "simulator/network/EventQueues.h"
 
 #include <vector>
 
