@@ -99,28 +99,35 @@ TEST(QtSoundPort, StartsOrFailsOnceWithoutBlocking) {
 
 TEST(QtSoundPort, LateErrorSwitchesSoundsOffQuietly) {
     app();
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("ring.wav"));
-    ASSERT_TRUE(QFile::copy(runDirectory() + RingSoundFile, copy));
-    SimState state;
-    state.Settings.SoundsOn = true;
-    FakeWorld world;
-    QtSoundPort port;
-    Ports ports{world.dialogs, world.files, world.random, world.clock, port, world.help};
-    int lateFailures = 0;
-    port.setLateFailureHandler([&] {
-        ++lateFailures;
-        SoundsFailedLate(state, ports);
-    });
-
     // The header reads well, but the file is gone before the backend, which loads on a thread of its
-    // own, gets to it.
-    state.RingSound = port.load(copy, true);
-    ASSERT_TRUE(state.RingSound);
-    QFile::remove(copy);
-    processEventsUntil([&] { return lateFailures > 0; });
+    // own, gets to it. On a busy machine that thread can win the race and load the file first, so the
+    // scene is played a few times; a port that never reports the late error fails every time.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("ring.wav"));
+        ASSERT_TRUE(QFile::copy(runDirectory() + RingSoundFile, copy));
+        SimState state;
+        state.Settings.SoundsOn = true;
+        FakeWorld world;
+        QtSoundPort port;
+        Ports ports{world.dialogs, world.files, world.random, world.clock, port, world.help};
+        int lateFailures = 0;
+        port.setLateFailureHandler([&] {
+            ++lateFailures;
+            SoundsFailedLate(state, ports);
+        });
 
-    EXPECT_EQ(lateFailures, 1);
-    EXPECT_FALSE(state.Settings.SoundsOn);
-    EXPECT_TRUE(world.dialogs.shown.empty());
+        state.RingSound = port.load(copy, true);
+        ASSERT_TRUE(state.RingSound);
+        QFile::remove(copy);
+        processEventsUntil([&] { return lateFailures > 0; }, 4000);
+        if (lateFailures == 0)
+            continue;
+
+        EXPECT_EQ(lateFailures, 1);
+        EXPECT_FALSE(state.Settings.SoundsOn);
+        EXPECT_TRUE(world.dialogs.shown.empty());
+        return;
+    }
+    ADD_FAILURE() << "the late load error was never reported";
 }
