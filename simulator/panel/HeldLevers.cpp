@@ -1,5 +1,4 @@
 #include "simulator/panel/HeldLevers.h"
 
-// The lever operations of the signal box act here once they land.
-void ClearSignalByLever(SimState&, std::uint8_t) {}
+// The route lock of the signal box acts here once it lands; ClearSignalByLever is in SignalLevers.cpp.
 void LockRouteByLever(SimState&, std::uint8_t) {}
