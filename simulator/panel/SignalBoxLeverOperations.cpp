@@ -34,6 +34,3 @@ bool TurnSwitchLever(SimState& state, RandomPort& random, int k) {
     ShowPanel(state);
     return false;
 }
-void SetRouteByLever(SimState&, std::uint8_t) {}
-void ClearSignalForRoute(SimState&, std::uint8_t) {}
-void ReleaseRouteByLever(SimState&, std::uint8_t) {}

@@ -6,11 +6,17 @@
 
 void SignalBoxPanel::SetUp() {
     OperatedPanel::SetUp();
-    state.ActivePanel = 2;
+    showPanel(2);
+    state.SimTime = 0.5;
+}
+
+void SignalBoxPanel::showPanel(int panel) {
+    state.ActivePanel = panel;
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
+    if (panel == 2)
+        MirrorDispatcherStates(state);
     RepaintActivePanel(state);
-    state.SimTime = 0.5;
 }
 
 void SignalBoxPanel::runSeconds(double seconds) {
