@@ -55,7 +55,18 @@ TEST_F(SignalLever, EveryLeverClearsItsSignalAndStopsItWithoutLeavingALock) {
         clickLever(k, Qt::LeftButton);
         EXPECT_EQ(leverLocked(), locked) << "a second clear finds its stretch locked";
 
+        // A section of the stretch occupied meanwhile is shown occupied once unlocked.
+        int occupied = 0;
+        for (const int element : locked)
+            if (element < 1000 && state.TrackSections[element].IndicationSection != 0 && occupied == 0)
+                occupied = element;
+        if (occupied != 0)
+            state.TrackSections[occupied].Occupied = 1;
         clickLever(k, Qt::RightButton);
+        if (occupied != 0) {
+            EXPECT_EQ(state.SignalBoxSections[state.TrackSections[occupied].IndicationSection].State,
+                      IndicationState::Occupied);
+        }
         EXPECT_EQ(signalOf(k).WhiteLamp, SignalLampState::Dark);
         EXPECT_TRUE(leverLocked().empty()) << "the stop unlocks the whole stretch";
     }
