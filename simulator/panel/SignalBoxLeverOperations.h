@@ -5,9 +5,9 @@
 class RandomPort;
 struct SimState;
 
-// The lever operations of the signal box that a click on its panel starts. They act here once the signal
-// box's operations land; until then a click only shows the lever pressed. ClearSignalByLever and
-// LockRouteByLever, which the tick also retries, are in HeldLevers.h.
+// The lever operations of the signal box that a click on its panel starts (SignalBoxLeverOperations.cpp,
+// SignalLevers.cpp, RouteLevers.cpp). ClearSignalByLever and LockRouteByLever, which the tick also
+// retries, are in HeldLevers.h.
 
 // Turns switch lever `lever` and throws its switches; true when the turn found one of them occupied or
 // locked, which ends the scan of switch levers for the click.

@@ -112,3 +112,61 @@ TEST_F(PanelMouseWindow, ARouteOverAnOccupiedSectionIsRefusedOnThePanel) {
     for (int k = 1; k <= state.PanelSignalLamps.count(); ++k)
         EXPECT_EQ(state.PanelSignalLamps[k].Lit, 0) << k;
 }
+
+TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLevers) {
+    // Start 3 belongs to a release lever: its route 7 to end 14 (over switch 26) stays chosen on the
+    // dispatcher panel and is worked from the signal box of the station, as a loaded timetable links it.
+    giveStations(1);
+    state.StationRecords[1].DispatcherPanel = &state.BuiltinDispatcherPanel;
+    state.StationRecords[1].SignalBoxPanels[1] = &state.BuiltinSignalBoxPanel;
+    state.StationRecords[1].SignalBoxCount = 1;
+    state.CurrentStation = 1;
+    press(Qt::LeftButton, {state.RouteStartButtons[3].X, state.RouteStartButtons[3].Y});
+    press(Qt::LeftButton, {state.RouteEndButtons[14].X, state.RouteEndButtons[14].Y});
+    ASSERT_EQ(state.Routes[7].State, RouteState::Chosen);
+    form->Stavdlo31->trigger();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(state.ActivePanel, 2);
+
+    auto find = [](const auto& levers, auto match) {
+        for (int k = 1; k <= levers.count(); ++k)
+            if (match(levers[k]))
+                return k;
+        return 0;
+    };
+    const int release = find(state.ReleaseLevers, [](const TReleaseLever& l) { return l.StartButton == 3; });
+    const int lock = find(state.RouteLockLevers, [](const TRouteLockLever& l) { return l.EndButton == 14; });
+    const int clear = find(state.SignalClearLevers,
+                           [release](const TSignalClearLever& l) { return l.ReleaseLever == release; });
+    const int switchLever =
+        find(state.SwitchLevers, [](const TSwitchLever& l) { return l.SwitchA == 26 || l.SwitchB == 26; });
+    ASSERT_TRUE(release != 0 && lock != 0 && clear != 0 && switchLever != 0);
+    const TRoute& route = state.Routes[7];
+    int wanted = -1;
+    for (int i = 1; i <= route.PairCount; ++i)
+        if (route.Pairs[std::size_t(i)].Switch == 26)
+            wanted = route.Pairs[std::size_t(i)].Position - 1;
+    ASSERT_GE(wanted, 0);
+
+    // The switch lever turned when the switch lies wrong; the throw ends in the tick.
+    if (state.Switches[26].Position != wanted) {
+        press(Qt::LeftButton, {state.SwitchLevers[switchLever].X, state.SwitchLevers[switchLever].Y});
+        EXPECT_FALSE(SwitchAtRest(state.Switches[26]));
+        state.SimTime += 3.0 / 86400;
+        form->Timer1Timer();
+    }
+    ASSERT_EQ(state.Switches[26].Position, wanted);
+    ASSERT_TRUE(SwitchAtRest(state.Switches[26]));
+
+    press(Qt::LeftButton, {state.RouteLockLevers[lock].X, state.RouteLockLevers[lock].Y});
+    EXPECT_EQ(route.State, RouteState::Locked);
+    const TRouteSetLever& set = state.RouteSetLevers[state.ReleaseLevers[release].RouteSetLever];
+    press(Qt::LeftButton, {set.X, set.Y});
+    EXPECT_EQ(route.State, RouteState::Set);
+    const TSignalClearLever& signalClear = state.SignalClearLevers[clear];
+    const TIndicationElement& lamp = state.SignalBoxElements[signalClear.Element];
+    const QColor dark = state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1);
+    press(Qt::LeftButton, {signalClear.X, signalClear.Y});
+    EXPECT_EQ(lamp.State, 1);
+    EXPECT_NE(state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1), dark) << "the lamp is shown lit";
+}
