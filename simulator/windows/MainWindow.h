@@ -77,6 +77,9 @@ public:
     void SetLabelText(const QString& name, const QString& text) override;
     bool PlannedOccupancyShown() const override;
     void RepaintTimetableLists() override;
+    void InsertTrafficLogRow(int entry) override;
+    void RepaintTrafficLog() override;
+    void RemoveTimetableRows(int entry) override;
     void CloseMainWindow() override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();

@@ -20,6 +20,9 @@ public:
     bool plannedOccupancyShown = false;
     int firstTickPosts = 0;
     int listRepaints = 0;
+    QList<int> logRows; // the traffic log, newest first
+    int logRepaints = 0;
+    QList<int> removedRows;
     int closes = 0;
     QString caption;
 
@@ -35,6 +38,9 @@ public:
     }
     bool PlannedOccupancyShown() const override { return plannedOccupancyShown; }
     void RepaintTimetableLists() override { ++listRepaints; }
+    void InsertTrafficLogRow(int entry) override { logRows.prepend(entry); }
+    void RepaintTrafficLog() override { ++logRepaints; }
+    void RemoveTimetableRows(int entry) override { removedRows << entry; }
     void SetCaption(const QString& text) override { caption = text; }
     void CloseMainWindow() override { ++closes; }
 };
