@@ -4,6 +4,7 @@
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
 #include "simulator/windows/AboutBox.h"
+#include "simulator/windows/CzechTranslation.h"
 #include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
@@ -22,6 +23,7 @@ namespace {
 
 int ProgramMain(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallCzechQtTranslation(application);
     auto state = std::make_unique<SimState>();
     SimWindows windows;
     QtDialogs dialogs(windows);
@@ -32,7 +34,8 @@ int ProgramMain(int argc, char** argv) {
     QtHelp help;
     Ports ports{dialogs, files, random, clock, sound, help};
 
-    MainWindow form1(*state, ports, windows);
+    // The program's files lie beside it, wherever it was started from.
+    MainWindow form1(*state, ports, windows, QCoreApplication::applicationDirPath());
     if (!form1.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
     IncomingCallWindow form2;
@@ -40,8 +43,10 @@ int ProgramMain(int argc, char** argv) {
     OutgoingCallWindow form3;
     windows.Form3 = &form3;
     TrafficLogWindow form4;
+    form4.setState(state.get());
     windows.Form4 = &form4;
     TrainListWindow form5;
+    form5.setState(state.get());
     windows.Form5 = &form5;
     AboutBox form6;
     windows.Form6 = &form6;

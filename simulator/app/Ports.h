@@ -100,7 +100,8 @@ public:
 class HelpPort {
 public:
     virtual ~HelpPort() = default;
-    virtual void openHelp(const QString& path) = 0;
+    // Opens the page with the desktop's viewer; false when no viewer could be started.
+    virtual bool openHelp(const QString& path) = 0;
 };
 
 // Everything the logic needs from outside, handed around as one bundle.

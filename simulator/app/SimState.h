@@ -8,10 +8,12 @@
 #include "simulator/station/StationState.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 using Byte = std::uint8_t;
 
@@ -95,6 +97,22 @@ struct GuardFlags {
     bool InitialDelayWanted = false;
 };
 
+// The timetable list's direction filter, the log and train-list windows' stations, the abbreviation
+// lists' order and the geometry of the last full planned-occupancy chart.
+struct RecordListsState {
+    std::vector<Byte> DirectionFilterChecked; // each filter item's state as of the last handled click
+    bool FilterGuard2 = false;                // "Všechny" is known to be on
+    int LogStation = 0;
+    int ListStation = 0;
+    int NeighbourSortKey = 0; // the arrangement of the neighbours' abbreviation list, as AbbreviationSortKey
+    QSize PlanAreaSize{700, 370}; // the panel area the chart is laid out in
+    int PlanLayerCount = 1;
+    int PlanStartMinute = 0;
+    std::array<int, 3> PlanLabelWidth{}; // layers 1..2
+    int PlanTitleHeight = 0;
+    int PlanHeaderHeight = 0;
+};
+
 // All of the simulator's run-time state. Each base holds one area's variables under their own names, so
 // code reads state.SimTime, state.TrackSections, state.StationRecords alike. The station's part
 // (StationState) lives in station/ so that its construction needs nothing above it.
@@ -106,6 +124,7 @@ struct SimState : ClockState,
                   TelephoneState,
                   EditorState,
                   GuardFlags,
+                  RecordListsState,
                   SoundEffects {
     TSettings Settings;
     std::unique_ptr<IniFile> Ini;

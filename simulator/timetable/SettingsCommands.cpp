@@ -54,6 +54,14 @@ QString HelpPagePath(const SimState& state) {
     return state.StartDirectory + QStringLiteral("/Help/obsah.html");
 }
 
+QString HelpNotOpenedText(const QString& path) {
+    return QStringLiteral("Nápovědu nelze zobrazit: v systému není program pro prohlížení stránek HTML. "
+                          "Nápověda je v souboru %1.")
+        .arg(path);
+}
+
 void Obsah1Click(const SimState& state, Ports& ports) {
-    ports.help.openHelp(HelpPagePath(state));
+    const QString path = HelpPagePath(state);
+    if (!ports.help.openHelp(path))
+        ports.dialogs.showError(HelpNotOpenedText(path));
 }

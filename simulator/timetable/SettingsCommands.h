@@ -24,6 +24,8 @@ bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host 
 // TSettings.SoundsOn.
 void Zvuky1Click(SimState& state, Ports& ports);
 
-// "Obsah" / F1: the help page in the start directory; a failure to open it is not reported.
+// "Obsah" / F1: the help page in the start directory. Where the desktop has no viewer for it, an error
+// box names the page's file, so that the user can open it by hand.
 QString HelpPagePath(const SimState& state);
+QString HelpNotOpenedText(const QString& path);
 void Obsah1Click(const SimState& state, Ports& ports);

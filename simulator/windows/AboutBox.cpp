@@ -1,5 +1,7 @@
 #include "simulator/windows/AboutBox.h"
 
+#include "simulator/windows/FormBuilder.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -10,6 +12,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Form6"));
     setFixedSize(360, 200);
+    setFont(WindowFont());
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
 
 QFont WindowFont() {
     return SmallFont(11);
@@ -67,6 +70,36 @@ QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y,
         item->setCheckState(Qt::Unchecked);
     }
     return list;
+}
+
+namespace {
+
+QRect groupBoxContents(const QGroupBox* box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, box);
+}
+
+} // namespace
+
+void PlaceChoicesInRow(QGroupBox* box, const QList<QAbstractButton*>& choices, int choiceWidth) {
+    int height = 0;
+    for (const QAbstractButton* choice : choices)
+        height = std::max(height, choice->sizeHint().height());
+    QRect inside = groupBoxContents(box);
+    if (inside.height() < height) {
+        box->resize(box->width(), box->height() + height - inside.height());
+        inside = groupBoxContents(box);
+    }
+    const int gap = choices.size() > 1
+                        ? (inside.width() - int(choices.size()) * choiceWidth) / int(choices.size() - 1)
+                        : 0;
+    for (int i = 0; i < int(choices.size()); ++i)
+        choices[i]->setGeometry(inside.left() + i * (choiceWidth + std::max(0, gap)), inside.top(),
+                                choiceWidth, height);
 }
 
 QHeaderView* AddHeader(QWidget* parent, const QString& name, int x, int y, int width, int height,

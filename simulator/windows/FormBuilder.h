@@ -4,9 +4,11 @@
 #include <QStringList>
 #include <vector>
 
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QFont;
+class QGroupBox;
 class QHeaderView;
 class QLabel;
 class QLineEdit;
@@ -33,6 +35,10 @@ QListWidget* AddListBox(QWidget* parent, const QString& name, int x, int y, int 
 // A check list box whose items wrap left to right in the given number of columns.
 QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y, int width, int height,
                              int columns, const QStringList& items);
+
+// Places the choices of a radio group side by side, each choiceWidth wide, inside the box's frame below
+// its title, and makes the box just tall enough for them where its height does not suffice.
+void PlaceChoicesInRow(QGroupBox* box, const QList<QAbstractButton*>& choices, int choiceWidth);
 
 struct HeaderSection {
     QString text;

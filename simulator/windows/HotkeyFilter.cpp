@@ -32,6 +32,10 @@ bool HotkeyFilter::EditorHasFocus() {
     return false;
 }
 
+bool HotkeyFilter::ModalWindowOpen() {
+    return QApplication::activeModalWidget() != nullptr;
+}
+
 bool HotkeyFilter::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -44,7 +48,7 @@ bool HotkeyFilter::eventFilter(QObject* watched, QEvent* event) {
             break;
         if (event->type() == QEvent::KeyRelease)
             states_.release(*hotkey);
-        else if (!EditorHasFocus())
+        else if (!EditorHasFocus() && !ModalWindowOpen())
             states_.press(*hotkey);
         break;
     }

@@ -6,7 +6,7 @@
 
 // Records which hotkeys are down from the application's key events, without taking any event away from
 // its receiver. A key typed into an editor field (line edit, spin box, combo box, grid cell) is text, not
-// a hotkey.
+// a hotkey, and a key pressed while a modal window is open belongs to that window.
 class HotkeyFilter : public QObject {
     Q_OBJECT
 
@@ -18,6 +18,9 @@ public:
 
     // Whether the widget with the keyboard focus takes typed text.
     static bool EditorHasFocus();
+    // Whether a modal window (a question, a message box, the about box) is open: the menu items the
+    // hotkeys stand for cannot be reached then.
+    static bool ModalWindowOpen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -15,8 +15,8 @@
 #include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
@@ -61,8 +61,8 @@ MainWindow::BusyScope::~BusyScope() {
         form_.ReleaseData();
 }
 
-MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows)
-    : state_(state), ports_(ports), windows_(windows) {
+MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
+    : state_(state), ports_(ports), windows_(windows), startDirectory_(startDirectory) {
     windows_.Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(DesignedCaption);
@@ -81,7 +81,11 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows)
     CreateMenu();
     CreateTimers();
     // Whoever redraws a single panel element shows the image through this.
-    state_.Display.ShowPanel = [this] { PaintBox1->update(); };
+    state_.Display.ShowPanel = [this] {
+        if (CheckBox8->isChecked())
+            FitPaintBox();
+        PaintBox1->update();
+    };
     FormCreate();
 }
 
@@ -97,10 +101,15 @@ MainWindow::~MainWindow() {
 void MainWindow::FormCreate() {
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), true);
     Timer1->stop();
-    InitialiseRunState(state_, DefaultSettingsPath(), QDir::currentPath(), ports_.clock);
+    InitialiseRunState(state_, DefaultSettingsPath(), startDirectory_, ports_.clock);
     HideEditorPages();
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
                                             QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
+    // Columns of the designed width, widened where their header text needs it.
+    for (int column = 0; column < StringGrid1->columnCount(); ++column)
+        StringGrid1->setColumnWidth(column,
+                                    std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
+                                             StringGrid1->horizontalHeader()->sectionSizeHint(column)));
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
     if (const QScreen* display = screen())
         setGeometry(display->availableGeometry());
@@ -181,6 +190,8 @@ void MainWindow::CreateTimers() {
 
 void MainWindow::Timer1Timer() {
     BusyScope busy(*this);
+    // The chart's full drawings lay it out for the panel area as it is now.
+    state_.PlanAreaSize = ScrollBox1->viewport()->size();
     ::Timer1Timer(state_, ports_, *this);
 }
 
@@ -233,11 +244,13 @@ void MainWindow::StartSounds() {
 void MainWindow::PaintBox1Paint(QPainter& painter) {
     if (!state_.StationBuilt)
         return;
-    if (state_.PanelBitmap.isNull() && !state_.AppClosing) {
+    if (!state_.AppClosing)
         EnsurePanelBitmap(state_);
-        RepaintActivePanel(state_);
-    }
-    painter.drawImage(0, 0, state_.PanelBitmap);
+    // The chart stands in for the panel while it is shown; the panel image is kept up to date meanwhile.
+    if (CheckBox8->isChecked() && !state_.PlanBitmap.isNull())
+        painter.drawImage(0, 0, state_.PlanBitmap);
+    else
+        painter.drawImage(0, 0, state_.PanelBitmap);
 }
 
 void MainWindow::NastJ1Click(bool withSender) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/panel/PanelSwitching.h"
+#include "simulator/timetable/RecordLists.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"
@@ -34,12 +35,14 @@ class MainWindow : public QMainWindow,
                    public MainWindowTimers,
                    public TickHost,
                    public TimetableWindowsHost,
-                   public PanelSwitchHost {
+                   public PanelSwitchHost,
+                   public TrafficLogHost {
     Q_OBJECT
 
 public:
-    // Registers itself as windows.Form1, lays the window out and runs FormCreate.
-    MainWindow(SimState& state, Ports& ports, SimWindows& windows);
+    // Registers itself as windows.Form1, lays the window out and runs FormCreate, which reads the
+    // program's files from startDirectory.
+    MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory);
     ~MainWindow() override;
 
     // FormCreate ran to its end; false when a button image was missing and nothing was built.
@@ -81,6 +84,13 @@ public:
     void RepaintTrafficLog() override;
     void RemoveTimetableRows(int entry) override;
     void CloseMainWindow() override;
+    // What loading a timetable asks of the window: the direction filter and the timetable rows.
+    void RefillDirectionFilter(SimState& state) override;
+    void RefillTimetableRows(SimState& state) override;
+    // The traffic log's rows as times are recorded; the timetable list's rows as trains leave it.
+    void InsertLogRow(int entry) override;
+    void RepaintLog() override;
+    void RemoveListRows(int key);
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 
@@ -184,6 +194,8 @@ private:
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();
+    // The paint box takes the size of the image it shows: the chart's while it is shown, else the panel's.
+    void FitPaintBox();
     // A speed command: the speed, its menu item's check mark and the caption.
     void SpeedCommand(int factor);
     // Runs the command of a hotkey, as its menu item would.
@@ -192,6 +204,7 @@ private:
     SimState& state_;
     Ports& ports_;
     SimWindows& windows_;
+    QString startDirectory_;
     bool startedUp_ = false;
     int busyDepth_ = 0;
     bool releasePending_ = false;

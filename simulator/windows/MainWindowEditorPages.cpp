@@ -241,6 +241,7 @@ void MainWindow::CreateTimetableEditorPage() {
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(432, 24, 225, 145);
     StringGrid1->setFont(SmallFont(8));
+    StringGrid1->horizontalHeader()->setFont(SmallFont(8));
     StringGrid1->setShowGrid(true);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -1,9 +1,10 @@
 // The main window's event handlers. Most of them belong to the areas that give them their work (panel,
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
-#include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/RecordLists.h"
 #include "simulator/timetable/SettingsCommands.h"
+#include "simulator/timetable/TextExports.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/PanelPaintBox.h"
@@ -13,44 +14,15 @@
 
 #include <QAction>
 #include <QListWidget>
-#include <algorithm>
 
 void MainWindow::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
 void MainWindow::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
 
-bool MainWindow::TabList1DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
-    return false;
-}
-int MainWindow::TabList1MeasureItem(const QModelIndex&) {
-    return 0;
-}
-bool MainWindow::ListBox4DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
-    return false;
-}
-int MainWindow::ListBox4MeasureItem(const QModelIndex&) {
-    return 0;
-}
-bool MainWindow::ListBox5DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
-    return false;
-}
-int MainWindow::ListBox5MeasureItem(const QModelIndex&) {
-    return 0;
-}
-bool MainWindow::ListBox6DrawItem(QPainter*, const QStyleOptionViewItem&, const QModelIndex&) {
-    return false;
-}
-int MainWindow::ListBox6MeasureItem(const QModelIndex&) {
-    return 0;
-}
-
 void MainWindow::PageControl1Change() {}
-void MainWindow::CheckListBox1Click() {}
 void MainWindow::TratTelefon1Click(QObject*) {}
 void MainWindow::HlaskaTelefon1Click(QObject*) {}
 void MainWindow::Vyzvaneni1Click() {}
 void MainWindow::Sluchatko1Click() {}
-void MainWindow::CheckBox8Click() {}
-void MainWindow::RadioGroup1Click() {}
 
 void MainWindow::ComboBox1Change() {}
 void MainWindow::ComboBox2Change() {}
@@ -82,8 +54,13 @@ QString MainWindow::StringGrid1GetEditMask(int, int) {
 }
 void MainWindow::StringGrid1SetEditText(int, int, const QString&) {}
 
-void MainWindow::Exportgrafikonu1Click() {}
-void MainWindow::Exportaspijetaodhlek1Click() {}
+void MainWindow::Exportgrafikonu1Click() {
+    ExportGraph(state_, ports_);
+}
+
+void MainWindow::Exportaspijetaodhlek1Click() {
+    ExportAcceptance(state_, ports_);
+}
 
 void MainWindow::Konec1Click() {
     close();
@@ -106,11 +83,8 @@ void MainWindow::CheckPanelMenuItem(int panel) {
 
 void MainWindow::ReloadPanelAbbreviations(const QStringList& lines) {
     // A sorted list: code-page byte order, as the abbreviation lists keep it.
-    QStringList items = lines;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return toCp1250(a) < toCp1250(b); });
     ListBox6->clear();
-    ListBox6->addItems(items);
+    ListBox6->addItems(SortedByCodePage(lines));
 }
 
 void MainWindow::ResortAbbreviations() {
@@ -130,14 +104,15 @@ void MainWindow::Zvuky1Click() {
     Zvuky1->setChecked(state_.Settings.SoundsOn);
 }
 
+// A window already open is shown again: its rows are rebuilt as at every showing.
 void MainWindow::Dopravndenk1Click() {
     if (windows_.Form4)
-        windows_.Form4->show();
+        windows_.Form4->isVisible() ? windows_.Form4->FormShow() : windows_.Form4->show();
 }
 
 void MainWindow::Seznamvlak1Click() {
     if (windows_.Form5)
-        windows_.Form5->show();
+        windows_.Form5->isVisible() ? windows_.Form5->FormShow() : windows_.Form5->show();
 }
 
 void MainWindow::EditovatJ1Click() {}

@@ -1,7 +1,10 @@
-#include "common/CodePage1250.h"
+#include "simulator/timetable/ListDrawing.h"
+#include "simulator/timetable/RecordLists.h"
+#include "simulator/timetable/TrackList.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/RecordListHeaders.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -10,73 +13,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
-#include <algorithm>
+#include <iterator>
 
 namespace {
-
-// The track list: record numbers of TrackSections, one item per track, column by column.
-constexpr int TrackListSections[] = {
-    23, // 1
-    22, // 2
-    24, // 4
-    25, // 6
-    27, // 8
-    28, // 10
-    29, // 12
-    30, // 14
-    31, // 16
-    32, // 18
-    61, // 101
-    41, // 102
-    46, // 103
-    42, // 104
-    62, // 105
-    52, // 107
-    43, // 108
-    51, // 111
-    45, // 112
-    64, // 114
-    63, // 116
-    60, // 118
-    59, // 120
-    3,  // 401
-    12, // 401a
-    13, // 401b
-    4,  // 402
-    10, // 403
-    6,  // 404
-    11, // 405
-    7,  // 406
-    15, // 406a
-    14, // 406b
-    18, // 410
-};
 
 const std::vector<HeaderSection> TrackListHeader = {
     {QStringLiteral("Kolej"), 33},
     {QStringLiteral("Délka"), 36},
     {QStringLiteral("Obsazení"), 60},
-};
-
-// The traffic log's three header rows, column by column; the widths are the column edges of the log.
-struct LogColumn {
-    int width;
-    QString top;
-    QString middle;
-    QString bottom;
-};
-const LogColumn LogHeader[] = {
-    {55, QStringLiteral("Vlak"), QStringLiteral("Druh"), QStringLiteral("Číslo")},
-    {36, QStringLiteral("Přijetí"), QStringLiteral("Dal "), QStringLiteral("Dostal")},
-    {47, QStringLiteral("Předv.odj"), QStringLiteral("Sousední"), QStringLiteral("Vlastní  ")},
-    {41, QStringLiteral("PMD "), QStringLiteral("dovolen"), QStringLiteral("do  ")},
-    {38, QStringLiteral("Odj."), QStringLiteral("sous."), QStringLiteral("stanice")},
-    {31, QStringLiteral("Kolej"), QStringLiteral("na"), QStringLiteral("z")},
-    {38, QString(), QStringLiteral("Příj."), QStringLiteral("Odj.")},
-    {30, QString(), QStringLiteral("+/-"), QStringLiteral("+/-")},
-    {35, QStringLiteral("Délka"), QStringLiteral("metrů"), QStringLiteral("nápr.")},
-    {40, QStringLiteral("Odhláš."), QStringLiteral("Dána"), QStringLiteral("Došla")},
-    {90, QStringLiteral("Poznámky"), QString(), QString()},
 };
 
 struct Abbreviation {
@@ -117,14 +61,11 @@ const Abbreviation NeighbourAbbreviations[] = {
     {QStringLiteral("Vt"), QStringLiteral("Vesec u Tarnovce")},
 };
 
-// Sorted lists keep the code page's byte order ("Cha" before "Hr"), not a language's collation.
-template <std::size_t N> QStringList sortedItems(const Abbreviation (&rows)[N]) {
-    QStringList items;
-    for (const Abbreviation& row : rows)
-        items << row.abbreviation + u'\t' + row.description;
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return toCp1250(a) < toCp1250(b); });
-    return items;
+QStringList items(const Abbreviation* rows, std::size_t count) {
+    QStringList list;
+    for (std::size_t i = 0; i < count; ++i)
+        list << rows[i].abbreviation + u'\t' + rows[i].description;
+    return list;
 }
 
 } // namespace
@@ -142,7 +83,7 @@ void MainWindow::CreateTrackPage() {
     ListBox4->setWrapping(true);
     ListBox4->setUniformItemSizes(true);
     ListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox4->setGridSize(QSize(515 / 4, 15));
+    ListBox4->setGridSize(QSize(515 / 4, TrackRowHeight));
     for (int section : TrackListSections)
         ListBox4->addItem(u'\'' + QString::number(section));
     ListBox4->setItemDelegate(new OwnerDrawDelegate(
@@ -158,17 +99,11 @@ void MainWindow::CreateTrackPage() {
 
 void MainWindow::CreateLogPage() {
     QWidget* page = TabSheet3;
-    std::vector<HeaderSection> top;
-    std::vector<HeaderSection> middle;
-    std::vector<HeaderSection> bottom;
-    for (const LogColumn& column : LogHeader) {
-        top.push_back({column.top, column.width});
-        middle.push_back({column.middle, column.width});
-        bottom.push_back({column.bottom, column.width});
-    }
-    HeaderControl3 = AddHeader(page, QStringLiteral("HeaderControl3"), 8, 0, 481, 13, top);
-    HeaderControl4 = AddHeader(page, QStringLiteral("HeaderControl4"), 8, 13, 481, 13, middle);
-    HeaderControl2 = AddHeader(page, QStringLiteral("HeaderControl2"), 8, 26, 481, 14, bottom);
+    HeaderControl3 = AddHeader(page, QStringLiteral("HeaderControl3"), 8, 0, 481, 13, TrafficLogHeaderRow(0));
+    HeaderControl4 =
+        AddHeader(page, QStringLiteral("HeaderControl4"), 8, 13, 481, 13, TrafficLogHeaderRow(1));
+    HeaderControl2 =
+        AddHeader(page, QStringLiteral("HeaderControl2"), 8, 26, 481, 14, TrafficLogHeaderRow(2));
     for (QHeaderView* header : {HeaderControl3, HeaderControl4, HeaderControl2})
         header->setFont(SmallFont(8));
     ListBox5 = AddListBox(page, QStringLiteral("ListBox5"), 8, 40, 481, 137);
@@ -184,10 +119,10 @@ void MainWindow::CreateAbbreviationPage() {
     QWidget* page = TabSheet6;
     AddLabel(page, QString(), QStringLiteral("Zkratky na panelu:"), 8, 0);
     ListBox6 = AddListBox(page, QStringLiteral("ListBox6"), 8, 16, 401, 153);
-    ListBox6->addItems(sortedItems(PanelAbbreviations));
+    ListBox6->addItems(SortedByCodePage(items(PanelAbbreviations, std::size(PanelAbbreviations))));
     AddLabel(page, QString(), QStringLiteral("Zkratky sousedních stanic:"), 416, 0);
     ListBox7 = AddListBox(page, QStringLiteral("ListBox7"), 416, 16, 217, 153);
-    ListBox7->addItems(sortedItems(NeighbourAbbreviations));
+    ListBox7->addItems(SortedByCodePage(items(NeighbourAbbreviations, std::size(NeighbourAbbreviations))));
     for (QListWidget* list : {ListBox6, ListBox7})
         list->setItemDelegate(new OwnerDrawDelegate(
             list,
@@ -203,9 +138,9 @@ void MainWindow::CreateAbbreviationPage() {
     const QString choices[] = {QStringLiteral("Zkratky"), QStringLiteral("Popisu")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QRadioButton(choices[i], RadioGroup1);
-        button->setGeometry(8 + i * 68, 14, 66, 16);
         RadioGroup1Items->addButton(button, i);
     }
+    PlaceChoicesInRow(RadioGroup1, RadioGroup1Items->buttons(), 66);
     RadioGroup1Items->button(0)->setChecked(true);
     connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
 

@@ -130,8 +130,10 @@ void MainWindow::RunHotkey(Hotkey key) {
 }
 
 void MainWindow::DXTimer1Timer() {
-    // One command a pass. While paused the hotkeys rest like the menu items they stand for.
-    if (const auto key = hotkeys_->states().take(); key && !state_.Paused && !state_.AppClosing)
+    // One command a pass. While paused or while a modal window is open the hotkeys rest like the menu
+    // items they stand for; a key held meanwhile is let go unused.
+    const auto key = hotkeys_->states().take();
+    if (key && !state_.Paused && !state_.AppClosing && !HotkeyFilter::ModalWindowOpen())
         RunHotkey(*key);
     Label7->setText(QString::number(frameRate_.pass(ports_.clock.elapsedMs())));
 }

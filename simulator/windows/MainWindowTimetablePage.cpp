@@ -1,6 +1,7 @@
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/RecordListHeaders.h"
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QHeaderView>
@@ -43,16 +44,18 @@ constexpr Lamp TelephoneLamps[] = {
     {"ShapeHl3", 633, 80}, {"ShapeHl4", 647, 80},
 };
 
+// Widths as designed, except where the window font's text needs a few pixels more ("Odj.sou.st." 53,
+// "Ze směru" 49); the list draws its columns from these widths.
 const std::vector<HeaderSection> TimetableListSections = {
     {QString(), 20},
     {QStringLiteral("Číslo vlaku"), 64},
-    {QStringLiteral("Odj.sou.st."), 53},
+    {QStringLiteral("Odj.sou.st."), 57},
     {QStringLiteral("Jizd.d."), 38},
     {QStringLiteral("Příjezd"), 41},
     {QStringLiteral("Pob."), 30},
     {QStringLiteral("Odjezd"), 45},
     {QStringLiteral("Jízd.d."), 38},
-    {QStringLiteral("Ze směru"), 49},
+    {QStringLiteral("Ze směru"), 50},
     {QStringLiteral("Urč..k."), 38},
     {QStringLiteral("Na směr"), 46},
     {QStringLiteral("Délka"), 40},
@@ -177,4 +180,8 @@ void MainWindow::CreateTimetablePage() {
     ListBox3->hide();
 
     ScrollBox2->setWidget(page);
+}
+
+std::vector<HeaderSection> TimetableListHeader() {
+    return TimetableListSections;
 }

@@ -112,6 +112,6 @@ std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogSpec& spec)
     return run(dialog);
 }
 
-void QtHelp::openHelp(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool QtHelp::openHelp(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -38,10 +38,10 @@ private:
     const SimWindows& windows_;
 };
 
-// Opens the help page with the desktop's viewer; a failure is not reported.
+// Opens the help page with the desktop's viewer.
 class QtHelp : public HelpPort {
 public:
-    void openHelp(const QString& path) override;
+    bool openHelp(const QString& path) override;
 };
 
 // Parent of the program's message boxes and dialogs: the main window once it exists.

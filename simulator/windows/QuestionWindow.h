@@ -28,6 +28,10 @@ public:
     // The settings commands' question: the window titled caption, "Ano" / "Ne", and with offerRestart
     // the two restart choices shown, "Restartovat" selected. Closing the window answers "Ne".
     QuestionAnswer AskSetting(const QString& caption, const QString& question, bool offerRestart);
+    // Sets the texts and shows or hides the two restart choices; without them the buttons move up under
+    // the question and the window shrinks by the choices' height.
+    void Prepare(const QString& question, const QString& yesCaption, const QString& noCaption,
+                 bool offerRestart);
     // The answer of the last showing: "Ano" was chosen.
     bool Answer() const { return answer_; }
 
@@ -39,5 +43,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void arrangeButtons(bool choicesShown);
+
     bool answer_ = false;
 };

@@ -1,11 +1,18 @@
 #pragma once
 
-#include <QWidget>
+#include "simulator/windows/StationRowsWindow.h"
 
-// The traffic-log window ("Dopravní deník"); its content comes with its own area.
-class TrafficLogWindow : public QWidget {
+class QHeaderView;
+
+// The traffic-log window ("Dopravní deník"): every live entry of the chosen station, in list order,
+// drawn as the main window's log draws its rows, also while the simulation is paused.
+class TrafficLogWindow : public StationRowsWindow {
     Q_OBJECT
 
 public:
     explicit TrafficLogWindow(QWidget* parent = nullptr);
+    QListWidget* ListBox5 = nullptr;
+
+protected:
+    int& shownStation(SimState& state) override;
 };

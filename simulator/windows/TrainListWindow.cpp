@@ -1,6 +1,34 @@
 #include "simulator/windows/TrainListWindow.h"
 
-TrainListWindow::TrainListWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Seznam vlaků"));
+#include "simulator/app/SimState.h"
+#include "simulator/timetable/ListDrawing.h"
+#include "simulator/windows/ItemDelegates.h"
+#include "simulator/windows/RecordListHeaders.h"
+
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+TrainListWindow::TrainListWindow(QWidget* parent)
+    : StationRowsWindow(QStringLiteral("Form5"), QStringLiteral("Seznam vlaků"), parent) {
+    constexpr int width = 570;
+    AddHeader(this, QStringLiteral("HeaderControl1"), 8, 40, width, 17, TrainListHeader());
+    TabList1 = addRows(QStringLiteral("TabList1"), 57, width, 260);
+    TabList1->setItemDelegate(new OwnerDrawDelegate(
+        TabList1,
+        [this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
+            if (!state_)
+                return false;
+            const TimetableRow row =
+                TimetableRowTexts(*state_, state_->ListStation, index.data().toString().toInt(), false);
+            DrawTimetableRow(*painter, option.rect, option.state.testFlag(QStyle::State_Selected), &row,
+                             false);
+            return true;
+        },
+        [](const QModelIndex&) { return TimetableRowHeight(); }));
+}
+
+int& TrainListWindow::shownStation(SimState& state) {
+    return state.ListStation;
 }

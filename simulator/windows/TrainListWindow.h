@@ -1,11 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "simulator/windows/StationRowsWindow.h"
 
-// The train-list window ("Seznam vlaků"); its content comes with its own area.
-class TrainListWindow : public QWidget {
+// The train-list window ("Seznam vlaků"): every live entry of the chosen station, in list order, in
+// the timetable list's columns without its state mark and filter; also drawn while paused.
+class TrainListWindow : public StationRowsWindow {
     Q_OBJECT
 
 public:
     explicit TrainListWindow(QWidget* parent = nullptr);
+    QListWidget* TabList1 = nullptr;
+
+protected:
+    int& shownStation(SimState& state) override;
 };

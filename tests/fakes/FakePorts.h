@@ -181,7 +181,11 @@ public:
 class FakeHelp : public HelpPort {
 public:
     std::vector<QString> opened;
-    void openHelp(const QString& path) override { opened.push_back(path); }
+    bool viewerStarts = true; // false: the desktop has no viewer for the page
+    bool openHelp(const QString& path) override {
+        opened.push_back(path);
+        return viewerStarts;
+    }
 };
 
 // All fakes together, with a Ports bundle over them.

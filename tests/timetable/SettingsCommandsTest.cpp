@@ -196,9 +196,20 @@ TEST_F(SettingsCommandsTest, FailedSoundStartLeavesSoundsOff) {
 }
 
 TEST_F(SettingsCommandsTest, HelpOpensThePageInTheStartDirectory) {
+    const QString page = start.path() + QStringLiteral("/Help/obsah.html");
     Obsah1Click(state, world.ports);
     ASSERT_EQ(world.help.opened.size(), 1u);
-    EXPECT_EQ(world.help.opened[0], start.path() + QStringLiteral("/Help/obsah.html"));
+    EXPECT_EQ(world.help.opened[0], page);
+    EXPECT_TRUE(world.dialogs.shown.empty());
+
+    // Without a viewer on the desktop the user learns where the page is.
+    world.help.viewerStarts = false;
+    Obsah1Click(state, world.ports);
+    ASSERT_EQ(world.dialogs.shown.size(), 1u);
+    EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(world.dialogs.shown[0].text, HelpNotOpenedText(page));
+    EXPECT_TRUE(world.dialogs.shown[0].text.contains(page));
+    EXPECT_TRUE(world.dialogs.shown[0].text.startsWith(QStringLiteral("Nápovědu nelze zobrazit")));
 }
 
 } // namespace

@@ -14,11 +14,12 @@
 #include <memory>
 
 // A run directory with the generated button images and no timetable, an empty settings folder, fake
-// ports, and the main window started in that directory.
+// ports, and the main window started on that run directory from another working directory, as a desktop
+// launcher starts the program.
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(config.isValid() && runDir.isValid());
+        ASSERT_TRUE(config.isValid() && runDir.isValid() && elsewhere.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         const QDir images(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/BMP"));
         const QStringList names = images.entryList({QStringLiteral("*.bmp")}, QDir::Files);
@@ -27,7 +28,7 @@ protected:
         for (const QString& name : names)
             ASSERT_TRUE(QFile::copy(images.filePath(name), runDir.filePath(QStringLiteral("BMP/") + name)));
         previousDirectory = QDir::currentPath();
-        QDir::setCurrent(runDir.path());
+        QDir::setCurrent(elsewhere.path());
     }
 
     void TearDown() override {
@@ -43,7 +44,7 @@ protected:
 
     MainWindow& start() { return start(world.ports); }
     MainWindow& start(Ports& ports) {
-        form = std::make_unique<MainWindow>(state, ports, windows);
+        form = std::make_unique<MainWindow>(state, ports, windows, runDir.path());
         return *form;
     }
 
@@ -65,6 +66,7 @@ protected:
 
     QTemporaryDir config;
     QTemporaryDir runDir;
+    QTemporaryDir elsewhere; // the working directory, holding none of the program's files
     QString previousDirectory;
     FakeWorld world;
     SimState state;

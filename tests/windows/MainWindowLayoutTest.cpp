@@ -169,7 +169,7 @@ TEST_F(Layout, HeadersAndListsOfThePages) {
               QStringList({"", "Číslo vlaku", "Odj.sou.st.", "Jizd.d.", "Příjezd", "Pob.", "Odjezd",
                            "Jízd.d.", "Ze směru", "Urč..k.", "Na směr", "Délka", "Hmot.", "Kolej"}));
     EXPECT_EQ(SectionWidths(f.HeaderControl1),
-              std::vector<int>({20, 64, 53, 38, 41, 30, 45, 38, 49, 38, 46, 40, 37, 33}));
+              std::vector<int>({20, 64, 57, 38, 41, 30, 45, 38, 50, 38, 46, 40, 37, 33}));
     EXPECT_EQ(f.HeaderControl1->sectionResizeMode(0), QHeaderView::Fixed);
     EXPECT_FALSE(f.HeaderControl1->sectionsMovable());
     EXPECT_EQ(f.TabList1->geometry(), QRect(8, 15, 590, 121));

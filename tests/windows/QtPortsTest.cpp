@@ -1,13 +1,17 @@
 #include "simulator/windows/QtPorts.h"
+#include "simulator/windows/CzechTranslation.h"
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -85,4 +89,30 @@ TEST(QtPorts, QuestionWindowAnswers) {
         EXPECT_EQ(dialogs.askQuestion(QStringLiteral("Chcete?"), QStringLiteral("Ano"), QStringLiteral("Ne")),
                   c.expected);
     }
+}
+
+TEST(QtPorts, FileChooserSpeaksCzech) {
+    QTranslator* translator = InstallCzechQtTranslation(*qApp);
+    ASSERT_NE(translator, nullptr) << "Qt's Czech translation qtbase_cs is not installed";
+    SimWindows windows;
+    QtFileChooser files(windows);
+    QStringList seen;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"})
+            if (const auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name)))
+                seen << label->text();
+        if (const auto* buttons = dialog->findChild<QDialogButtonBox*>())
+            for (QAbstractButton* button : buttons->buttons())
+                seen << button->text();
+        dialog->reject();
+    });
+    FileDialogSpec spec;
+    spec.title = QStringLiteral("Načíst");
+    spec.filters = {QStringLiteral("Všechny soubory (*.*)")};
+    EXPECT_FALSE(files.chooseOpenFile(spec).has_value());
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_EQ(seen.join(u'|').toStdString(), "Hledat v:|Název &souboru:|Soubory typu:|&Otevřít|Zrušit");
 }

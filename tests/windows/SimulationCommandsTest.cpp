@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/AboutBox.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
@@ -141,6 +142,34 @@ TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
     f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
+}
+
+TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
+    MainWindow& f = start();
+    tickByHand();
+    // A key held down from before the box opened, keys pressed in the box, a panel key: none acts.
+    sendKey(&f, QEvent::KeyPress, Qt::Key_4);
+    AboutBox box(&f);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    tapKey(&box, Qt::Key_6);
+    tapKey(&box, Qt::Key_3, Qt::KeypadModifier);
+    for (int pass = 0; pass < 3; ++pass)
+        f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    EXPECT_TRUE(f.Normln1->isChecked());
+    EXPECT_EQ(state.ActivePanel, 2);
+    sendKey(&f, QEvent::KeyRelease, Qt::Key_4);
+
+    // Once the box is closed the keys work again, and nothing pressed meanwhile comes late.
+    box.close();
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    tapKey(&f, Qt::Key_3);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 4);
 }
 
 TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {

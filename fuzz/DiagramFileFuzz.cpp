@@ -1,0 +1,68 @@
+// Fuzz target of the diagram file reader: the bytes go through the same read as opening a file, into a
+// document that already holds a diagram. A refused file must leave that document exactly as it was; an
+// accepted one must write bytes that read back and write again to the same bytes.
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/PathLabels.h"
+
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace grafikon;
+
+namespace {
+
+// Labels made for files without any are measured by a plain rule here, so the target needs no font
+// database (whose caches would stay allocated); the read itself is the program's.
+int PlainTextWidth(const QString& text) {
+    return 6 * int(text.size());
+}
+
+DiagramDocument OpenDiagram() {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr}, {QStringLiteral("Líšná"), 12, nullptr}};
+    TGraphTrain train;
+    train.Number = QStringLiteral("Os 5401");
+    train.StartPoint = 1;
+    train.StartTime = 0.25;
+    train.Stops = {{2, 0.26, 1}, {-995, 0.27, 0}};
+    doc.Trains = {train};
+    TTrainLabel& label = NewTrainLabel(doc);
+    label.Text = QStringLiteral("Os 5401");
+    label.Time = 0.255;
+    label.Km = 4.5;
+    label.Centred = 1;
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    doc.NoDocument = false;
+    BuildStationKmTable(doc);
+    BuildTimeLabels(doc);
+    return doc;
+}
+
+void Check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const LabelMetrics metrics{2.0, 4, &PlainTextWidth};
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const DiagramDocument before = OpenDiagram();
+    DiagramDocument doc = before;
+    if (ReadDiagram(doc, bytes, QStringLiteral("fuzz.gvd"), metrics) != GvdReadResult::Ok) {
+        Check(SameContent(doc, before));
+        return 0;
+    }
+    // Reading reverses the labels, so two rounds come back to the first bytes.
+    const QByteArray first = WriteDiagram(doc);
+    DiagramDocument once;
+    Check(ReadDiagram(once, first, {}, metrics) == GvdReadResult::Ok);
+    DiagramDocument twice;
+    Check(ReadDiagram(twice, WriteDiagram(once), {}, metrics) == GvdReadResult::Ok);
+    Check(WriteDiagram(twice) == first);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/DiagramView.h"
+
+#include <QPainter>
+#include <QRect>
+
+namespace grafikon {
+
+// Each draws its part of the diagram image in image coordinates onto a painter already moved to the
+// image's origin, for the region of the image that is visible; work outside the region is skipped.
+void DrawHourGrid(QPainter& p, const DiagramGeometry& g, const QRect& region);
+void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
+               const QRect& region);
+void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+
+// A line of the given pen from a to b, horizontal or vertical, cut to the region with its dash
+// pattern kept in step with the whole line's start.
+void DrawAxisLineInRegion(QPainter& p, QPoint a, QPoint b, const QPen& pen, const QRect& region);
+
+} // namespace grafikon

@@ -1,0 +1,66 @@
+#include "grafikon/model/DiagramCommands.h"
+
+#include "grafikon/model/DiagramFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace grafikon {
+
+EditorFileDialogSpec DiagramFileDialogSpec(const DiagramDocument& doc) {
+    EditorFileDialogSpec spec;
+    spec.filters = {QStringLiteral("Soubory s grafikonem (*.gvd)"), QStringLiteral("Všechny soubory (*)")};
+    spec.defaultSuffix = QStringLiteral("gvd");
+    spec.fileName = doc.SaveFileName;
+    return spec;
+}
+
+bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
+    const auto name = ports.files.chooseOpenFile(DiagramFileDialogSpec(doc));
+    if (!name)
+        return false;
+    doc.RedrawAll = true;
+    QFile file(*name);
+    if (!file.open(QIODevice::ReadOnly) && !file.open(QIODevice::ReadOnly)) {
+        ports.dialogs.showError(OpenErrorText);
+        return true;
+    }
+    const QByteArray bytes = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed) {
+        ports.dialogs.showError(ReadErrorText);
+        return true;
+    }
+    switch (ReadDiagram(doc, bytes, *name, metrics)) {
+    case GvdReadResult::Ok:
+        break;
+    case GvdReadResult::NotADiagram:
+        ports.dialogs.showError(NotADiagramText);
+        break;
+    case GvdReadResult::ReadError:
+        ports.dialogs.showError(ReadErrorText);
+        break;
+    }
+    doc.RedrawAll = true;
+    return true;
+}
+
+void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
+    if (doc.NoDocument)
+        return;
+    const auto name = ports.files.chooseSaveFile(DiagramFileDialogSpec(doc));
+    if (!name)
+        return;
+    doc.SaveFileName = *name; // the dialog keeps the name it was given
+    QSaveFile file(*name);
+    if (!file.open(QIODevice::WriteOnly) && !file.open(QIODevice::WriteOnly)) {
+        ports.dialogs.showError(CreateErrorText);
+        return;
+    }
+    const QByteArray bytes = WriteDiagram(doc);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        ports.dialogs.showError(WriteErrorText);
+}
+
+} // namespace grafikon

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/EditorPorts.h"
+#include "grafikon/model/PathLabels.h"
+
+namespace grafikon {
+
+inline const QString CreateErrorText = QStringLiteral("Chyba při vytváření souboru.");
+inline const QString WriteErrorText = QStringLiteral("Chyba při ukládání do souboru.");
+inline const QString OpenErrorText = QStringLiteral("Chyba při otevírání souboru.");
+inline const QString NotADiagramText = QStringLiteral("Toto není soubor s grafikonem.");
+inline const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
+
+// The filters of both diagram file dialogs, with the save dialog's file name preselected.
+EditorFileDialogSpec DiagramFileDialogSpec(const DiagramDocument& doc);
+
+// Asks for a file and reads it; every failure is reported and leaves the document as it was. Returns
+// true when the caller must draw the diagram again (always, except after a cancelled dialog).
+bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);
+
+// Asks for a file and writes the document to it through a temporary file, so that a failed save never
+// harms the file already there. Nothing happens without a document.
+void SaveGraph(DiagramDocument& doc, EditorPorts& ports);
+
+} // namespace grafikon

@@ -1,0 +1,153 @@
+#include "grafikon/model/DiagramDocument.h"
+
+#include <algorithm>
+
+namespace grafikon {
+
+namespace {
+
+bool SameKind(const StationKindRef& a, const StationKindRef& b) {
+    if (!a || !b)
+        return !a && !b;
+    return *a == *b;
+}
+
+} // namespace
+
+bool SameContent(const DiagramDocument& a, const DiagramDocument& b) {
+    if (a.Stations.size() != b.Stations.size() || a.StationKinds.size() != b.StationKinds.size() ||
+        a.TrainLabels.size() != b.TrainLabels.size())
+        return false;
+    for (size_t i = 0; i < a.Stations.size(); ++i) {
+        const TGraphStation& s = a.Stations[i];
+        const TGraphStation& t = b.Stations[i];
+        if (s.Name != t.Name || s.Km != t.Km || !SameKind(s.Kind, t.Kind))
+            return false;
+    }
+    for (size_t i = 0; i < a.StationKinds.size(); ++i)
+        if (!SameKind(a.StationKinds[i], b.StationKinds[i]))
+            return false;
+    for (size_t i = 0; i < a.TrainLabels.size(); ++i)
+        if (!a.TrainLabels[i].sameAs(b.TrainLabels[i]))
+            return false;
+    return a.Trains == b.Trains && a.TimeLabels == b.TimeLabels && a.OldDopravnaList == b.OldDopravnaList &&
+           a.OldStationList2 == b.OldStationList2 && a.MaxKm == b.MaxKm && a.NoDocument == b.NoDocument &&
+           a.SaveFileName == b.SaveFileName;
+}
+
+TTrainLabel& NewTrainLabel(DiagramDocument& doc) {
+    return *doc.TrainLabels.emplace(doc.TrainLabels.begin());
+}
+
+TTimeLabel& NewTimeLabel(DiagramDocument& doc) {
+    return *doc.TimeLabels.emplace(doc.TimeLabels.begin());
+}
+
+void BuildStationKmTable(DiagramDocument& doc) {
+    doc.MaxKm = 0;
+    const size_t count = std::min(doc.Stations.size(), size_t(MaxStations));
+    for (size_t i = 0; i < count; ++i) {
+        doc.StationKm[i + 1] = doc.Stations[i].Km;
+        doc.MaxKm = std::max(doc.MaxKm, doc.Stations[i].Km);
+    }
+}
+
+std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point) {
+    if (point >= 1)
+        return point <= MaxStations ? doc.StationKm[point] : 0;
+    if (point < 0)
+        return std::clamp(point + BareKmOffset, 0, doc.MaxKm);
+    return 0;
+}
+
+namespace {
+
+template <typename List> auto* ByIndex(List& list, int n) {
+    using Item = std::remove_reference_t<decltype(list[0])>;
+    if (list.empty())
+        return static_cast<Item*>(nullptr);
+    if (n <= 1)
+        return &list[0];
+    return size_t(n) <= list.size() ? &list[size_t(n) - 1] : static_cast<Item*>(nullptr);
+}
+
+} // namespace
+
+TGraphTrain* TrainByIndex(DiagramDocument& doc, int n) {
+    return ByIndex(doc.Trains, n);
+}
+
+TGraphStation* StationByIndex(DiagramDocument& doc, int n) {
+    return ByIndex(doc.Stations, n);
+}
+
+const TGraphStation* StationByIndex(const DiagramDocument& doc, int n) {
+    return ByIndex(doc.Stations, n);
+}
+
+TGraphStop* StopByIndex(TGraphTrain& train, int n) {
+    if (n < 1)
+        return nullptr;
+    return ByIndex(train.Stops, n);
+}
+
+void FreeStations(DiagramDocument& doc) {
+    doc.Stations.clear();
+}
+
+void FreeTrains(DiagramDocument& doc) {
+    doc.Trains.clear();
+    FreeTimeLabels(doc);
+}
+
+void FreeStationKinds(DiagramDocument& doc) {
+    doc.StationKinds.clear();
+}
+
+void FreeTrainLabels(DiagramDocument& doc) {
+    doc.TrainLabels.clear();
+}
+
+void FreeTimeLabels(DiagramDocument& doc) {
+    doc.TimeLabels.clear();
+}
+
+void FreeOldStationLists(DiagramDocument& doc) {
+    doc.OldDopravnaList.clear();
+    doc.OldStationList2.clear();
+}
+
+void NewDocument(DiagramDocument& doc) {
+    FreeTrains(doc);
+    FreeStations(doc);
+    FreeOldStationLists(doc);
+    FreeTrainLabels(doc);
+    doc.NoDocument = true;
+    doc.SaveFileName.clear();
+    doc.RedrawAll = true;
+}
+
+void LinkStationKinds(DiagramDocument& doc, MissingKind missing) {
+    for (size_t i = 0; i < doc.Stations.size(); ++i) {
+        const std::int32_t number = std::int32_t(i + 1);
+        const auto found = std::find_if(doc.StationKinds.begin(), doc.StationKinds.end(),
+                                        [&](const StationKindRef& k) { return k->StationNo == number; });
+        if (found != doc.StationKinds.end()) {
+            doc.Stations[i].Kind = *found;
+            continue;
+        }
+        doc.Stations[i].Kind = nullptr;
+        if (missing == MissingKind::Leave)
+            continue;
+        auto kind = std::make_shared<TGraphStationKind>();
+        kind->StationNo = number;
+        if (missing == MissingKind::AddZastavka)
+            kind->Zastavka = 1;
+        else
+            kind->Dopravna = 1;
+        doc.StationKinds.insert(doc.StationKinds.begin(), kind);
+        doc.Stations[i].Kind = kind;
+    }
+}
+
+} // namespace grafikon

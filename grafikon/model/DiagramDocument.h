@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace grafikon {
+
+// The kind of the station whose number is StationNo. Records are matched to stations by number, so a
+// kind follows a station's position, not its name. Flags are bytes as the file stores them.
+struct TGraphStationKind {
+    std::int32_t StationNo = 0;
+    std::uint8_t Dopravna = 0;
+    std::uint8_t Hradlo = 0;
+    std::uint8_t Hlaska = 0;
+    std::uint8_t Odbocka = 0;
+    std::uint8_t Nakladiste = 0;
+    std::uint8_t Zastavka = 0;
+    std::uint8_t Kilometr = 0;
+
+    bool operator==(const TGraphStationKind&) const = default;
+};
+
+using StationKindRef = std::shared_ptr<TGraphStationKind>;
+
+inline constexpr int StationNameCapacity = 50;
+inline constexpr int TrainNumberCapacity = 20;
+inline constexpr int TrainLabelTextCapacity = 15;
+inline constexpr int TimeLabelTextCapacity = 7;
+// The kilometre table's size, and so the most stations a document holds.
+inline constexpr int MaxStations = 1000;
+
+struct TGraphStation {
+    QString Name;
+    std::int32_t Km = 0;
+    StationKindRef Kind; // none when no kind record has this station's number
+};
+
+struct TGraphStop {
+    std::int32_t Point = 0;
+    double Time = 0.0;
+    std::int32_t Delay = 0;
+
+    bool operator==(const TGraphStop&) const = default;
+};
+
+struct TGraphTrain {
+    std::uint8_t Cancelling = 0;
+    QString Number;
+    std::int32_t StartPoint = 0;
+    double StartTime = 0.0;
+    std::int32_t StartDelay = 0;
+    std::uint8_t OnDemand = 0;
+    std::vector<TGraphStop> Stops;
+
+    bool operator==(const TGraphTrain&) const = default;
+};
+
+struct TTrainLabel {
+    QString Text;
+    double Time = 0.0;
+    double Km = 0.0;
+    std::uint8_t Ascending = 0;
+    std::uint8_t ColourFlag = 0;
+    std::uint8_t Centred = 0;
+    double Angle = 0.0;
+    QImage Bitmap; // the rotated image as last drawn; null until drawn
+
+    bool sameAs(const TTrainLabel& o) const {
+        return Text == o.Text && Time == o.Time && Km == o.Km && Ascending == o.Ascending &&
+               ColourFlag == o.ColourFlag && Centred == o.Centred && Angle == o.Angle;
+    }
+};
+
+struct TTimeLabel {
+    QString Text;
+    double Time = 0.0;
+    double Km = 0.0;
+    std::uint8_t Ascending = 0;
+
+    bool operator==(const TTimeLabel&) const = default;
+};
+
+// Route points: 0 none, 1.. a station number, -1999..-1 a bare kilometre k stored as k - 1000.
+inline constexpr std::int32_t BareKmOffset = 1000;
+inline constexpr std::int32_t LowestPoint = -1999;
+
+// One train diagram as the editor holds it. The lists keep the orders the editor relies on: stations
+// and trains in line and creation order, stops in running order, labels newest first.
+struct DiagramDocument {
+    std::vector<TGraphStation> Stations;
+    std::vector<StationKindRef> StationKinds;
+    std::vector<TGraphTrain> Trains;
+    std::vector<TTrainLabel> TrainLabels;
+    std::vector<TTimeLabel> TimeLabels;
+    std::vector<std::int32_t> OldDopravnaList; // traffic points of old files, migrated into StationKinds
+    std::vector<std::int32_t> OldStationList2; // read from old files, never used
+
+    std::array<std::int32_t, MaxStations + 1> StationKm{}; // 1-based
+    std::int32_t MaxKm = 0;
+
+    bool NoDocument = true;
+    bool RedrawAll = true;
+    bool RebuildLabelImages = false;
+    QString SaveFileName; // the save dialog's file name
+
+    int TrainLabelCount() const { return int(TrainLabels.size()); }
+    int TimeLabelCount() const { return int(TimeLabels.size()); }
+};
+
+// Field by field, the station kinds by content, the label images left out.
+bool SameContent(const DiagramDocument& a, const DiagramDocument& b);
+
+// Puts a new label first, as the lists have it; the caller fills it.
+TTrainLabel& NewTrainLabel(DiagramDocument& doc);
+TTimeLabel& NewTimeLabel(DiagramDocument& doc);
+
+void BuildStationKmTable(DiagramDocument& doc);
+std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
+
+// n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
+TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);
+TGraphStation* StationByIndex(DiagramDocument& doc, int n);
+const TGraphStation* StationByIndex(const DiagramDocument& doc, int n);
+// n < 1 gives none.
+TGraphStop* StopByIndex(TGraphTrain& train, int n);
+
+void FreeStations(DiagramDocument& doc);
+void FreeTrains(DiagramDocument& doc); // also the minute-digit labels
+void FreeStationKinds(DiagramDocument& doc);
+void FreeTrainLabels(DiagramDocument& doc);
+void FreeTimeLabels(DiagramDocument& doc);
+void FreeOldStationLists(DiagramDocument& doc);
+
+// Empties the document but keeps the station kinds for a station list entered again; marks a full redraw.
+void NewDocument(DiagramDocument& doc);
+
+enum class MissingKind { Leave, AddZastavka, AddDopravna };
+// Links each station to the first kind record with its number; a station without one gets a new record
+// put first in StationKinds when asked.
+void LinkStationKinds(DiagramDocument& doc, MissingKind missing);
+
+} // namespace grafikon

@@ -1,0 +1,171 @@
+#include "grafikon/model/DiagramRendering.h"
+
+#include "grafikon/model/DiagramBody.h"
+#include "grafikon/model/DiagramFonts.h"
+#include "grafikon/model/LabelImages.h"
+#include "grafikon/model/PathPens.h"
+
+#include <QPainter>
+
+namespace grafikon {
+
+namespace {
+
+constexpr int StripWidth = 40;
+
+void DrawCentredText(QPainter& p, int centreX, int top, const QString& text) {
+    const int w = p.fontMetrics().horizontalAdvance(text);
+    p.drawText(QRect(centreX - w / 2, top, w + 1, p.fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop,
+               text);
+}
+
+void DrawRightAligned(QPainter& p, int right, int top, const QString& text) {
+    const int w = p.fontMetrics().horizontalAdvance(text);
+    p.drawText(QRect(right - w, top, w, p.fontMetrics().height()), Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// Only the time axis, when there is no station list.
+DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& view) {
+    const int z = view.ZoomLevel;
+    const int h = view.HScrollPos;
+    DrawResult r;
+    r.GraphHeight = 10 * z + 20;
+    r.GraphWidth = 1440 * z + 80;
+    r.VerticalVisible = box.height() < r.GraphHeight;
+    r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
+    r.HorizontalMax = (r.GraphWidth - box.width()) / 5;
+    p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
+    const int y0 = 5 * z + 20 - 2 * view.VScrollPos;
+    r.AxisY = y0;
+    p.setPen(QPen(Olive, 2));
+    p.drawLine(40, y0, r.GraphWidth - 5 * h - 40, y0);
+    p.setFont(PaintBoxFontAt(z, 16));
+    for (int i = 0; i <= 48; ++i) {
+        const int x = 40 - 5 * h + 30 * z * i;
+        if (x >= 40) {
+            p.setPen(QPen(Olive, 1));
+            p.drawLine(x, y0 - 2, x, y0 + 2);
+            if (i % 2 == 0)
+                DrawCentredText(p, x, y0 + 10, QString::number(i / 2));
+        }
+        p.setPen(QPen(Olive, i % 12 == 0 && x >= 40 ? 2 : 1));
+        p.drawLine(x, y0, x, y0 - 5 * z);
+    }
+    p.setPen(QPen(Olive, 1));
+    p.drawLine(40, y0, 40, y0 - 5 * z);
+    p.drawLine(38, y0, 40, y0);
+    DrawRightAligned(p, 35, 5 * z + 15 - 2 * view.VScrollPos, QStringLiteral("1"));
+    return r;
+}
+
+void DrawKmStrip(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, int top, int height) {
+    const QRect region(0, top, StripWidth, height);
+    p.save();
+    p.setClipRect(QRect(0, 0, StripWidth, height));
+    p.translate(0, -top);
+    p.fillRect(region, Qt::white);
+    DrawAxisLineInRegion(p, QPoint(39, g.imageHeight()), QPoint(39, 20), QPen(Olive, 1), region);
+    p.setFont(PlainFont(7));
+    const std::vector<bool> second = StripSecondColumn(doc, g);
+    for (size_t i = 0; i < doc.Stations.size(); ++i) {
+        const int y = g.imageY(doc.Stations[i].Km);
+        if (y + 10 < top || y - 10 > top + height)
+            continue;
+        p.setPen(Olive);
+        p.drawLine(37, y, 39, y);
+        DrawRightAligned(p, second[i] ? 20 : 35, y - 5, QString::number(i + 1));
+    }
+    p.restore();
+}
+
+} // namespace
+
+QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth) {
+    QStringList lines;
+    QString line;
+    for (size_t i = 0; i < doc.Stations.size(); ++i) {
+        const QString entry = QString::number(i + 1) + QStringLiteral(" - ") + doc.Stations[i].Name;
+        const QString longer = line.isEmpty() ? entry : line + QStringLiteral(", ") + entry;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > maxWidth) {
+            lines.append(line);
+            line = entry;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+    return lines;
+}
+
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view) {
+    QPainter p(&paintBox);
+    const QSize box = paintBox.size();
+    const int z = view.ZoomLevel;
+    const QFont boxFont = PaintBoxFont(z);
+    p.setFont(boxFont);
+    if (doc.NoDocument || doc.Stations.empty()) {
+        doc.RedrawAll = false;
+        return DrawEmptyDiagram(p, box, view);
+    }
+
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
+    const int h = view.HScrollPos;
+    const int v = view.VScrollPos;
+    DrawResult r;
+    r.GraphWidth = g.graphWidth();
+    const QFontMetrics boxMetrics(boxFont);
+    const QStringList legend = LegendLines(doc, boxMetrics, box.width() - 60);
+    const int legendHeight = int(legend.size()) * boxMetrics.height();
+    r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
+    r.VerticalVisible = box.height() < r.GraphHeight + 20;
+    r.VerticalMax = r.VerticalVisible ? (r.GraphHeight - box.height() / 2) / 2 : 0;
+    r.HorizontalMax = (r.GraphWidth - box.width()) / 5;
+    r.AxisY = g.imageHeight() - 2 * v;
+    if (box.height() < r.AxisY + LegendGap)
+        r.AxisY = box.height() - LegendGap;
+
+    p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
+
+    // The visible part of the diagram image, in image coordinates.
+    const QRect image(0, 0, g.imageWidth(), g.imageHeight());
+    const QRect region = QRect(5 * h, 2 * v, box.width() - StripWidth, r.AxisY - 1).intersected(image);
+    if (!region.isEmpty()) {
+        p.save();
+        // One clip rectangle in the paint box's coordinates: the body's place and the image's bounds.
+        const QPoint shift(StripWidth - 5 * h, -2 * v);
+        p.setClipRect(QRect(StripWidth, 0, box.width() - StripWidth, r.AxisY - 1)
+                          .intersected(region.translated(shift)));
+        p.translate(shift);
+        DrawHourGrid(p, g, region);
+        DrawStationLines(p, doc, g, region);
+        DrawPaths(p, doc, view, g, region);
+        DrawMinuteLabels(p, doc, g, region);
+        DrawTrainLabels(p, doc, g, region);
+        p.restore();
+    }
+    DrawKmStrip(p, doc, g, 2 * v, r.AxisY + 5);
+
+    // Time axis, legend and hour numbers under the body.
+    p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
+    p.setPen(QPen(Olive, 2));
+    p.drawLine(40, r.AxisY, r.GraphWidth - 5 * h - 40, r.AxisY);
+    p.setFont(boxFont);
+    p.setPen(Olive);
+    int top = r.AxisY + LegendGap + 5;
+    for (const QString& line : legend) {
+        p.drawText(QRect(40, top, box.width(), boxMetrics.height()), Qt::AlignLeft | Qt::AlignTop, line);
+        top += boxMetrics.height();
+    }
+    p.setFont(PaintBoxFontAt(z, 14));
+    for (int i = 0; i <= 144; i += 6) {
+        const int x = i * 5 * z + 40 - 5 * h;
+        if (x >= 40)
+            DrawCentredText(p, x, r.AxisY + 19, QString::number(i / 6));
+    }
+    doc.RedrawAll = false;
+    doc.RebuildLabelImages = false;
+    return r;
+}
+
+} // namespace grafikon

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/DiagramView.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QStringList>
+
+namespace grafikon {
+
+// What a drawing tells the window: the diagram's extent, where the time axis lies, and the scroll bars.
+struct DrawResult {
+    int GraphWidth = 0;
+    int GraphHeight = 0;
+    int AxisY = 0;
+    int HorizontalMax = 0;
+    int VerticalMax = 0;
+    bool VerticalVisible = false;
+};
+
+// Draws the diagram as the paint box shows it, into an image of the paint box's size: the visible part
+// of the diagram body right of x 40, the kilometre strip left of it, and the time axis, hour numbers and
+// station legend below. Only what is visible is drawn, so no image larger than the paint box is made
+// at any zoom. Clears the document's redraw flags.
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view);
+
+// The legend entries "n - name" laid greedily into lines no wider than maxWidth.
+QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth);
+
+// The station numbers of the kilometre strip: first column (right edge 35) or second (right edge 20).
+std::vector<bool> StripSecondColumn(const DiagramDocument& doc, const DiagramGeometry& g);
+
+} // namespace grafikon

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace grafikon {
+
+// The outside world as the editor's logic sees it; the program plugs in the Qt versions, tests plug in
+// fakes that script answers and record what was shown.
+
+class EditorDialogPort {
+public:
+    virtual ~EditorDialogPort() = default;
+    // Error box with an OK button.
+    virtual void showError(const QString& text) = 0;
+    // Information box with an OK button.
+    virtual void showInformation(const QString& text) = 0;
+    // Confirmation box with Yes and No; true for Yes.
+    virtual bool askYesNo(const QString& text) = 0;
+};
+
+struct EditorFileDialogSpec {
+    QStringList filters;   // Qt filter strings, e.g. "Soubory s grafikonem (*.gvd)"
+    QString defaultSuffix; // without the dot
+    QString fileName;      // preselected name
+};
+
+class EditorFileChooserPort {
+public:
+    virtual ~EditorFileChooserPort() = default;
+    // The chosen existing file, nothing when cancelled.
+    virtual std::optional<QString> chooseOpenFile(const EditorFileDialogSpec& spec) = 0;
+    // The chosen file to write (overwriting asked by the dialog), nothing when cancelled.
+    virtual std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) = 0;
+};
+
+struct EditorPorts {
+    EditorDialogPort& dialogs;
+    EditorFileChooserPort& files;
+};
+
+} // namespace grafikon

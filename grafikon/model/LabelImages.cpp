@@ -1,0 +1,138 @@
+#include "grafikon/model/LabelImages.h"
+
+#include "grafikon/model/DiagramFonts.h"
+#include "grafikon/model/PathPens.h"
+
+#include <QFontMetrics>
+#include <cmath>
+
+namespace grafikon {
+
+namespace {
+
+bool LargeLabelCategory(const QString& category) {
+    for (const char* c : {"SP", "R ", "EC", "IC", "SC", "EN", "EX", "NE", "SN", "RN"})
+        if (category == QLatin1String(c))
+            return true;
+    return false;
+}
+
+QColor LabelColour(const QString& text, bool colourFlag) {
+    if (colourFlag)
+        return PathRed;
+    const QString category = TrainCategory(text);
+    for (const char* c : {"PN", "MN", "RN", "VN", "NE", "SN", "PV", "VL", "LV"})
+        if (category == QLatin1String(c))
+            return PathBlue;
+    return Qt::black;
+}
+
+} // namespace
+
+QFont TrainLabelFont(const QString& text, int zoomLevel) {
+    int points = PaintBoxFontPoints(zoomLevel);
+    if (LargeLabelCategory(TrainCategory(text))) {
+        // The raising rules apply one after another.
+        if (points == 6)
+            points = 8;
+        if (points == 7)
+            points = 10;
+        if (points == 8)
+            points = 12;
+        if (points == 10)
+            points = 16;
+        return PaintBoxFontAt(zoomLevel, points);
+    }
+    if (points < 9) {
+        QFont serif = LabelFont();
+        serif.setPixelSize(PixelsOfPoints(points));
+        serif.setBold(zoomLevel >= 3);
+        return serif;
+    }
+    return PaintBoxFontAt(zoomLevel, points);
+}
+
+QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    if (text.isEmpty() || w <= 0 || h <= 0)
+        return {};
+    QImage source(w, h, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    {
+        QPainter sp(&source);
+        sp.setFont(font);
+        sp.setPen(LabelColour(text, colourFlag));
+        sp.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    const double b = std::fabs(angle);
+    const int targetW = int(std::nearbyint(w * std::cos(b) + h * std::sin(b)));
+    const int targetH = int(std::nearbyint(std::hypot(w, h) * std::sin(std::atan(double(h) / w) + b)));
+    QImage target(std::max(targetW, 1), std::max(targetH, 1), QImage::Format_ARGB32);
+    target.fill(Qt::transparent);
+    const QRgb white = qRgb(255, 255, 255);
+    const double shift = h * std::sin(b);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 1; x < w; ++x) {
+            if ((row[x] | 0xFF000000u) == white)
+                continue; // white is the transparent colour
+            int tx;
+            int ty;
+            if (angle >= 0) {
+                const double theta = std::atan(double(y) / x) + b;
+                const double r = std::hypot(x, y);
+                tx = int(std::trunc(r * std::cos(theta) + shift));
+                ty = int(std::trunc(r * std::sin(theta)));
+            } else {
+                const double theta = std::atan(double(h - y) / x) + b;
+                const double r = std::hypot(h - y, x);
+                tx = int(std::trunc(r * std::cos(theta) + shift));
+                ty = targetH - int(std::trunc(r * std::sin(theta)));
+            }
+            if (tx >= 0 && ty >= 0 && tx < target.width() && ty < target.height())
+                target.setPixel(tx, ty, row[x] | 0xFF000000u);
+        }
+    }
+    return target;
+}
+
+void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region) {
+    // Labels use one of two fonts at a zoom level; measuring is cached by font.
+    struct Measured {
+        QFont font;
+        QFontMetrics metrics;
+    };
+    const Measured large{TrainLabelFont(QStringLiteral("EC"), g.z),
+                         QFontMetrics(TrainLabelFont(QStringLiteral("EC"), g.z))};
+    const Measured other{TrainLabelFont(QString(), g.z), QFontMetrics(TrainLabelFont(QString(), g.z))};
+    for (TTrainLabel& label : doc.TrainLabels) {
+        if (doc.RebuildLabelImages)
+            label.Bitmap = QImage();
+        if (label.Text.isEmpty())
+            continue; // nothing to measure or turn
+        const double yReal = g.imageYReal(label.Km);
+        if (std::fabs(yReal) > 1e7)
+            continue;
+        const Measured& measured = LargeLabelCategory(TrainCategory(label.Text)) ? large : other;
+        const int w = measured.metrics.horizontalAdvance(label.Text);
+        const int h = measured.metrics.height();
+        const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
+        const int y0 = int(std::nearbyint(yReal));
+        int x = x0 - w / 2;
+        const int y = y0 - h / 2;
+        if (!label.Centred)
+            x = label.Ascending ? x + w / 2 + 4 * g.z : x - w / 2;
+        // The turned image is at most as wide and high as the text's diagonal.
+        const int reach = w + h;
+        if (!QRect(x, y, reach, reach).intersects(region))
+            continue;
+        if (label.Bitmap.isNull())
+            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle, measured.font);
+        if (!label.Bitmap.isNull())
+            p.drawImage(QPoint(x, y), label.Bitmap);
+    }
+}
+
+} // namespace grafikon

@@ -1,0 +1,120 @@
+#include "grafikon/model/PathLabels.h"
+
+#include "common/TimeOfDay.h"
+#include "grafikon/model/DiagramFonts.h"
+
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace grafikon {
+
+int LabelFontTextWidth(const QString& text) {
+    return QFontMetrics(LabelFont()).horizontalAdvance(text);
+}
+
+int MinutesOfDay(double time) {
+    constexpr std::int64_t msPerDay = 86'400'000;
+    if (!std::isfinite(time) || std::fabs(time) > 1e9)
+        return 0;
+    std::int64_t ms = std::int64_t(std::nearbyint(time * double(msPerDay))) % msPerDay;
+    if (ms < 0)
+        ms += msPerDay;
+    return int(ms / 60'000);
+}
+
+QString MinuteDigitText(double time, std::int32_t delay) {
+    QString text = QString::number(MinutesOfDay(time) % 10);
+    if (delay > 0)
+        text += u'+' + QString::number(delay);
+    else if (delay < 0)
+        text += QString::number(delay);
+    return text.left(TimeLabelTextCapacity);
+}
+
+void BuildTimeLabels(DiagramDocument& doc) {
+    FreeTimeLabels(doc);
+    for (const TGraphTrain& train : doc.Trains) {
+        if (train.Stops.empty())
+            continue;
+        const auto km = [&](std::int32_t point) { return double(KmOfPoint(doc, point)); };
+        // The direction is taken towards the first point that differs from the origin.
+        bool ascending = false;
+        for (const TGraphStop& stop : train.Stops)
+            if (stop.Point != train.StartPoint) {
+                ascending = km(train.StartPoint) < km(stop.Point);
+                break;
+            }
+        const auto add = [&](double time, double labelKm, const QString& text) {
+            TTimeLabel& label = NewTimeLabel(doc);
+            label.Text = text;
+            label.Time = time;
+            label.Km = labelKm;
+            label.Ascending = ascending ? 1 : 0;
+        };
+        const double above = 1.0;
+        const double below = -0.1;
+        if (train.StartPoint != train.Stops.front().Point && train.StartPoint >= 0)
+            add(train.StartTime + 2 * OneMinute, km(train.StartPoint) + (ascending ? above : below),
+                MinuteDigitText(train.StartTime, train.StartDelay));
+        for (size_t i = 0; i < train.Stops.size(); ++i) {
+            const TGraphStop& s = train.Stops[i];
+            const QString text = MinuteDigitText(s.Time, s.Delay);
+            const bool arrival = i + 1 == train.Stops.size() || train.Stops[i + 1].Point == s.Point;
+            if (arrival) {
+                double time = s.Time - 3 * OneMinute;
+                if (text.size() > 1)
+                    time -= 2 * OneMinute * double(text.size() - 1);
+                add(time, km(s.Point) + (ascending ? below : above), text);
+            } else {
+                add(s.Time + 2 * OneMinute, km(s.Point) + (ascending ? above : below), text);
+            }
+        }
+    }
+}
+
+void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
+    FreeTrainLabels(doc);
+    for (const TGraphTrain& train : doc.Trains) {
+        if (train.Stops.empty())
+            continue;
+        double t0 = train.StartTime;
+        const TGraphStop* end = &train.Stops.front();
+        if (end->Point == train.StartPoint) {
+            if (train.Stops.size() < 2)
+                continue;
+            t0 = end->Time;
+            end = &train.Stops[1];
+        }
+        const double k0 = std::max(KmOfPoint(doc, train.StartPoint), 0);
+        const double t1 = end->Time;
+        const double k1 = KmOfPoint(doc, end->Point);
+        const double perDay = 1440.0 * metrics.scale;
+        const double dx = (t1 - t0) * perDay;
+        if (dx == 0.0)
+            continue; // a vertical first segment has no slope to turn the label to
+        const double dy = 2.0 * metrics.zoomLevel * (k1 - k0);
+        TTrainLabel label;
+        label.Angle = -std::atan(dy / dx);
+        label.Text = train.Number.left(TrainLabelTextCapacity);
+        const int w = metrics.textWidth ? metrics.textWidth(label.Text) : 0;
+        if (k0 >= k1) {
+            label.Km = k0 - 1;
+            label.Time = t0 + 5 * OneMinute + w * std::cos(label.Angle) / perDay;
+            label.Ascending = 0;
+        } else {
+            label.Km = k0 + w / (2.0 * metrics.zoomLevel);
+            label.Time = t1 - (t1 - t0) * (k1 - label.Km) / (k1 - k0) - 2 * OneMinute;
+            label.Ascending = 1;
+        }
+        // Times far outside any day can overflow; such a label could not be stored.
+        if (!std::isfinite(label.Time) || !std::isfinite(label.Angle))
+            continue;
+        label.Centred = 1;
+        label.ColourFlag = train.Cancelling;
+        NewTrainLabel(doc) = std::move(label);
+    }
+}
+
+} // namespace grafikon

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+
+#include <QString>
+#include <functional>
+
+namespace grafikon {
+
+// What making train labels needs of the view: its geometry and the label font's text width.
+struct LabelMetrics {
+    double scale = 2.0;
+    int zoomLevel = 4;
+    std::function<int(const QString&)> textWidth;
+};
+
+// The width of a text in the train-label font.
+int LabelFontTextWidth(const QString& text);
+
+// Last digit of the minute, then "+d" for a positive delay or "-d" for a negative one; at most 7 characters.
+QString MinuteDigitText(double time, std::int32_t delay);
+
+// Minutes of the time of day (seconds dropped).
+int MinutesOfDay(double time);
+
+void BuildTimeLabels(DiagramDocument& doc);
+// One label per train with stops; a train whose first segment has no time extent gets none.
+void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics);
+
+} // namespace grafikon

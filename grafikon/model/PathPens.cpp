@@ -1,0 +1,105 @@
+#include "grafikon/model/PathPens.h"
+
+#include "common/TextUtils.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace grafikon {
+
+namespace {
+
+bool InSet(const QString& category, std::initializer_list<const char*> members) {
+    for (const char* member : members)
+        if (category == QLatin1String(member))
+            return true;
+    return false;
+}
+
+} // namespace
+
+QString TrainCategory(const QString& number) {
+    return UpperCaseCz(number.left(2));
+}
+
+bool InFreightSet(const QString& c) {
+    return InSet(c, {"PN", "MN", "RN", "VN", "NE", "SN", "PV", "VL", "SV", "LV"});
+}
+
+bool InWideSet(const QString& c) {
+    return InSet(c, {"R ", "NE", "EC", "IC", "SC", "EX", "SP"});
+}
+
+bool InMediumSet(const QString& c) {
+    return InSet(c, {"RN", "SN"});
+}
+
+PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber) {
+    const QString category = TrainCategory(train.Number);
+    PathPen pen{InFreightSet(category) ? PathBlue : Qt::black, 1, train.OnDemand != 0};
+    if (InWideSet(category))
+        pen.width = 3;
+    else if (InMediumSet(category))
+        pen.width = 2;
+    if (zoomLevel > 10)
+        pen.width *= 3;
+    else if (zoomLevel > 6)
+        pen.width *= 2;
+    if (pen.width == 6)
+        pen.width = 7;
+    if (train.Cancelling)
+        pen.colour = PathRed;
+    if (findActive && train.Number == foundNumber)
+        pen.colour = PathGreen;
+    return pen;
+}
+
+int DashLength(int width) {
+    if (width >= 11)
+        return 20;
+    if (width >= 9)
+        return 17;
+    if (width >= 7)
+        return 14;
+    if (width >= 5)
+        return 11;
+    if (width >= 3)
+        return 8;
+    return 5;
+}
+
+void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width) {
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return;
+    const double dash = DashLength(width);
+    const double stepX = dash * dx / length;
+    const double stepY = dash * dy / length;
+    // Beyond the target is measured along y, along x for a horizontal segment.
+    const bool alongY = dy != 0.0;
+    const auto beyond = [&](double x, double y) {
+        return alongY ? (dy > 0 ? y >= to.y() : y <= to.y()) : (dx > 0 ? x >= to.x() : x <= to.x());
+    };
+    double x = from.x();
+    double y = from.y();
+    bool drawn = true;
+    while (true) {
+        const double nx = x + stepX;
+        const double ny = y + stepY;
+        if (beyond(nx, ny)) {
+            if (drawn)
+                painter.drawLine(QPointF(std::nearbyint(x), std::nearbyint(y)), to);
+            return;
+        }
+        if (drawn)
+            painter.drawLine(QPointF(std::nearbyint(x), std::nearbyint(y)),
+                             QPointF(std::nearbyint(nx), std::nearbyint(ny)));
+        x = nx;
+        y = ny;
+        drawn = !drawn;
+    }
+}
+
+} // namespace grafikon

@@ -1,0 +1,61 @@
+#include "grafikon/model/ZoomCommands.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace grafikon {
+
+namespace {
+
+int KeepPlace(int position, int oldMax, int newMax) {
+    if (oldMax <= 0)
+        return 0;
+    return int(std::nearbyint(double(position) / oldMax * newMax));
+}
+
+void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox, int delta) {
+    const int oldZoom = view.ZoomLevel;
+    const ScrollState old = bars;
+    const int oldH = view.HScrollPos;
+    const int oldV = view.VScrollPos;
+    view.ZoomLevel += delta;
+    view.Scale = view.ZoomLevel / 2.0;
+    bars.horizontalMax = (int(std::nearbyint(1440 * view.Scale + 80)) - paintBox.width()) / 5;
+    bars.graphHeight = int(std::nearbyint(double(bars.graphHeight) / oldZoom * view.ZoomLevel));
+    bars.verticalMax = (bars.graphHeight - paintBox.height() / 2) / 2;
+    if (bars.verticalMax < 1) {
+        bars.verticalMax = 1;
+        bars.verticalVisible = false;
+    }
+    // Zooming in takes the positions as the bars hold them after their new maxima.
+    const int h = delta > 0 ? std::min(oldH, std::max(bars.horizontalMax, 0)) : oldH;
+    const int v = delta > 0 ? std::min(oldV, bars.verticalMax) : oldV;
+    view.HScrollPos = std::max(0, KeepPlace(h, old.horizontalMax, bars.horizontalMax));
+    view.VScrollPos = std::max(0, KeepPlace(v, old.verticalMax, bars.verticalMax));
+    doc.RedrawAll = true;
+    const int z = view.ZoomLevel;
+    if (delta > 0 ? (z < 5 || z == 10) : (z < 4 || z == 9))
+        doc.RebuildLabelImages = true;
+}
+
+} // namespace
+
+QString ZoomCaption(int zoomLevel) {
+    return QString::number(zoomLevel * 25) + QStringLiteral(" %");
+}
+
+bool ZoomIn(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox) {
+    if (view.ZoomLevel >= MaxZoomLevel)
+        return false;
+    Step(view, doc, bars, paintBox, +1);
+    return true;
+}
+
+bool ZoomOut(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox) {
+    if (view.ZoomLevel <= MinZoomLevel)
+        return false;
+    Step(view, doc, bars, paintBox, -1);
+    return true;
+}
+
+} // namespace grafikon

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/DiagramView.h"
+
+#include <QSize>
+#include <QString>
+
+namespace grafikon {
+
+// The scroll bars as the zoom commands see and set them.
+struct ScrollState {
+    int horizontalMax = 0;
+    int verticalMax = 0;
+    bool verticalVisible = false;
+    int graphHeight = 0;
+};
+
+// "100 %" at zoom 4.
+QString ZoomCaption(int zoomLevel);
+
+// One zoom step in or out, keeping the view's relative place; false (nothing changed) at the end of the
+// range. Marks a full redraw and, at the steps that change the label fonts, new label images.
+bool ZoomIn(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox);
+bool ZoomOut(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox);
+
+} // namespace grafikon

@@ -1,0 +1,66 @@
+#include "grafikon/windows/QtEditorPorts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace grafikon {
+
+namespace {
+
+QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                    QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Ano"}, {QMessageBox::No, "Ne"}};
+    for (const auto& caption : captions)
+        if (QAbstractButton* button = box.button(caption.button))
+            button->setText(QString::fromUtf8(caption.caption));
+    return QMessageBox::StandardButton(box.exec());
+}
+
+std::optional<QString> Run(QWidget* parent, const EditorFileDialogSpec& spec, bool save) {
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(spec.filters.join(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    if (!spec.fileName.isEmpty())
+        dialog.selectFile(spec.fileName);
+    if (save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void QtEditorDialogs::showError(const QString& text) {
+    ShowBox(parent_, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+void QtEditorDialogs::showInformation(const QString& text) {
+    ShowBox(parent_, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+bool QtEditorDialogs::askYesNo(const QString& text) {
+    return ShowBox(parent_, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialogSpec& spec) {
+    return Run(parent_, spec, false);
+}
+
+std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogSpec& spec) {
+    return Run(parent_, spec, true);
+}
+
+} // namespace grafikon

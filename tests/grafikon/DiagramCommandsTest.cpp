@@ -1,0 +1,105 @@
+// Opening and saving through the ports: messages, the kept document and the kept file.
+
+#include "grafikon/model/DiagramCommands.h"
+#include "DiagramFixture.h"
+#include "FakeEditorPorts.h"
+#include "grafikon/model/DiagramFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+namespace {
+
+struct CommandsTest : testing::Test {
+    QString write(const QString& name, const QByteArray& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    FakeEditorDialogs dialogs;
+    FakeEditorFiles files;
+    EditorPorts ports{dialogs, files};
+    DiagramDocument doc;
+};
+
+} // namespace
+
+TEST_F(CommandsTest, OpenReadsTheChosenFileAndOffersItsNameForSaving) {
+    files.openAnswer = write(QStringLiteral("a.gvd"), WriteDiagram(FixtureDocument()));
+    EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(doc.Trains.size(), 2u);
+    EXPECT_FALSE(doc.NoDocument);
+    EXPECT_TRUE(doc.RedrawAll);
+    ASSERT_EQ(files.openSpecs.size(), 1u);
+    EXPECT_EQ(files.openSpecs[0].filters.first(), QStringLiteral("Soubory s grafikonem (*.gvd)"));
+    files.saveAnswer = std::nullopt;
+    SaveGraph(doc, ports);
+    ASSERT_EQ(files.saveSpecs.size(), 1u);
+    EXPECT_EQ(files.saveSpecs[0].fileName, *files.openAnswer);
+    EXPECT_EQ(files.saveSpecs[0].defaultSuffix, QStringLiteral("gvd"));
+}
+
+TEST_F(CommandsTest, OpenFailuresShowTheirMessageAndKeepTheDocument) {
+    const QByteArray good = WriteDiagram(FixtureDocument());
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.gvd")), OpenErrorText},
+        {write(QStringLiteral("text.gvd"), QByteArray("hello, this is not a diagram")), NotADiagramText},
+        {write(QStringLiteral("cut.gvd"), good.left(good.size() - 1)), ReadErrorText},
+    };
+    for (const auto& c : cases) {
+        doc = FixtureDocument();
+        dialogs.errors.clear();
+        files.openAnswer = c.path;
+        EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
+        EXPECT_EQ(dialogs.errors, QStringList{c.message}) << c.path.toStdString();
+        EXPECT_TRUE(SameContent(doc, FixtureDocument())) << c.path.toStdString();
+    }
+}
+
+TEST_F(CommandsTest, CancelledOpenChangesNothing) {
+    doc = FixtureDocument();
+    doc.RedrawAll = false;
+    EXPECT_FALSE(OpenGraph(doc, ports, StartMetrics()));
+    EXPECT_FALSE(doc.RedrawAll);
+}
+
+TEST_F(CommandsTest, SaveWithoutDocumentShowsNoDialog) {
+    SaveGraph(doc, ports);
+    EXPECT_TRUE(files.saveSpecs.empty());
+}
+
+TEST_F(CommandsTest, SaveWritesTheCurrentVersion) {
+    doc = FixtureDocument();
+    files.saveAnswer = dir.filePath(QStringLiteral("saved.gvd"));
+    SaveGraph(doc, ports);
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    EXPECT_EQ(contents(*files.saveAnswer), WriteDiagram(doc));
+    EXPECT_EQ(doc.SaveFileName, *files.saveAnswer);
+}
+
+TEST_F(CommandsTest, SaveThatCannotCreateItsFileLeavesTheOldFileWhole) {
+    doc = FixtureDocument();
+    // A folder in the way: the file cannot be created; nothing else on disk changes.
+    const QString blocked = dir.filePath(QStringLiteral("folder.gvd"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.gvd")));
+    files.saveAnswer = blocked;
+    SaveGraph(doc, ports);
+    EXPECT_EQ(dialogs.errors, QStringList{CreateErrorText});
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+}

@@ -1,0 +1,86 @@
+// The document's lookups, kilometre table and emptying.
+
+#include "grafikon/model/DiagramDocument.h"
+#include "DiagramFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+TEST(DiagramDocument, KmOfPointByKindOfPoint) {
+    DiagramDocument doc = FixtureDocument(); // kilometres 0, 6, 14
+    const struct {
+        std::int32_t point;
+        std::int32_t km;
+    } cases[] = {{0, 0}, {1, 0}, {2, 6}, {3, 14}, {-995, 5}, {-986, 14}, {-900, 14}, {-1001, 0}, {-1999, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KmOfPoint(doc, c.point), c.km) << c.point;
+}
+
+TEST(DiagramDocument, MaxKmIsZeroWhenEveryKilometreIsNegative) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), -5, nullptr}, {QStringLiteral("B"), -2, nullptr}};
+    BuildStationKmTable(doc);
+    EXPECT_EQ(doc.MaxKm, 0);
+    EXPECT_EQ(doc.StationKm[2], -2);
+}
+
+TEST(DiagramDocument, IndexLookupsGiveTheFirstForSmallIndicesAndNoneBeyondTheEnd) {
+    DiagramDocument doc = FixtureDocument();
+    EXPECT_EQ(TrainByIndex(doc, 0), &doc.Trains[0]);
+    EXPECT_EQ(TrainByIndex(doc, 1), &doc.Trains[0]);
+    EXPECT_EQ(TrainByIndex(doc, 2), &doc.Trains[1]);
+    EXPECT_EQ(TrainByIndex(doc, 3), nullptr);
+    EXPECT_EQ(StationByIndex(doc, -4), &doc.Stations[0]);
+    EXPECT_EQ(StationByIndex(doc, 4), nullptr);
+    TGraphTrain& train = doc.Trains[0];
+    EXPECT_EQ(StopByIndex(train, 0), nullptr);
+    EXPECT_EQ(StopByIndex(train, 1), &train.Stops[0]);
+    EXPECT_EQ(StopByIndex(train, 3), &train.Stops[2]);
+    EXPECT_EQ(StopByIndex(train, 4), nullptr);
+    DiagramDocument empty;
+    EXPECT_EQ(TrainByIndex(empty, 0), nullptr);
+}
+
+TEST(DiagramDocument, NewDocumentEmptiesAllButTheStationKinds) {
+    DiagramDocument doc = FixtureDocument();
+    doc.SaveFileName = QStringLiteral("x.gvd");
+    doc.OldDopravnaList = {1};
+    doc.RedrawAll = false;
+    NewDocument(doc);
+    EXPECT_TRUE(doc.Stations.empty());
+    EXPECT_TRUE(doc.Trains.empty());
+    EXPECT_TRUE(doc.TrainLabels.empty());
+    EXPECT_TRUE(doc.TimeLabels.empty());
+    EXPECT_TRUE(doc.OldDopravnaList.empty());
+    EXPECT_TRUE(doc.NoDocument);
+    EXPECT_TRUE(doc.RedrawAll);
+    EXPECT_TRUE(doc.SaveFileName.isEmpty());
+    EXPECT_EQ(doc.StationKinds.size(), 3u);
+    // Entering the same stations again finds the old kinds.
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 6, nullptr}};
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    ASSERT_TRUE(doc.Stations[1].Kind);
+    EXPECT_EQ(doc.Stations[1].Kind->Zastavka, 1);
+}
+
+TEST(DiagramDocument, LinkingGivesMissingKindsANewRecordFirst) {
+    DiagramDocument doc = FixtureDocument();
+    doc.Stations.push_back({QStringLiteral("D"), 20, nullptr});
+    LinkStationKinds(doc, MissingKind::AddZastavka);
+    ASSERT_EQ(doc.StationKinds.size(), 4u);
+    EXPECT_EQ(doc.StationKinds.front()->StationNo, 4);
+    EXPECT_EQ(doc.StationKinds.front()->Zastavka, 1);
+    EXPECT_EQ(doc.Stations[3].Kind, doc.StationKinds.front());
+    doc.Stations.push_back({QStringLiteral("E"), 22, nullptr});
+    LinkStationKinds(doc, MissingKind::Leave);
+    EXPECT_EQ(doc.Stations[4].Kind, nullptr);
+}
+
+TEST(DiagramDocument, NewLabelsArePutFirst) {
+    DiagramDocument doc;
+    NewTrainLabel(doc).Text = QStringLiteral("a");
+    NewTrainLabel(doc).Text = QStringLiteral("b");
+    EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("b"));
+    EXPECT_EQ(doc.TrainLabelCount(), 2);
+}

@@ -1,0 +1,93 @@
+// The current file version: exact bytes of a written document, and reading them back.
+
+#include "DiagramFixture.h"
+#include "GvdBytes.h"
+#include "grafikon/model/DiagramFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+namespace {
+
+QByteArray FixtureBytes() {
+    GvdBytes b;
+    b.text("Dediroze 0.10", 13);
+    b.i32(3);
+    b.text("Tarnovec", 50).i32(0);
+    b.text("Hr\xE1"
+           "dek zast\xE1vka",
+           50)
+        .i32(6);
+    b.text("L\xED\x9An\xE1", 50).i32(14);
+    b.i32(2);
+    b.text("Os 5401", 20).i32(1).f64(At(6, 5)).u8(0).u8(0).i32(2);
+    b.i32(3).i32(2).f64(At(6, 12)).i32(0).i32(2).f64(At(6, 13)).i32(-1).i32(3).f64(At(6, 25)).i32(12);
+    b.text("Mn 84312", 20).i32(3).f64(At(22, 40)).u8(1).u8(1).i32(0);
+    b.i32(2).i32(-990).f64(At(22, 52)).i32(0).i32(1).f64(At(23, 10)).i32(0);
+    b.i32(3);
+    // number, then Dopravna, Odbočka, Hradlo, Hláska, Kilometr, Zastávka, Nákladiště
+    b.i32(1).u8(1).u8(0).u8(0).u8(0).u8(0).u8(0).u8(0);
+    b.i32(2).u8(0).u8(0).u8(0).u8(0).u8(0).u8(1).u8(1);
+    b.i32(3).u8(0).u8(0).u8(1).u8(0).u8(0).u8(0).u8(0);
+    b.i32(2);
+    b.text("Os 5401", 15).f64(At(6, 9)).f64(3.5).u8(1).u8(0).u8(1).f64(-0.6);
+    b.text("Mn 84312", 15).f64(At(22, 45)).f64(12.25).u8(0).u8(1).u8(0).f64(0.4);
+    return b.bytes();
+}
+
+} // namespace
+
+TEST(DiagramFileWrite, FixtureGivesTheCurrentLayoutByteForByte) {
+    const QByteArray written = WriteDiagram(FixtureDocument());
+    EXPECT_EQ(written.size(),
+              14 + 4 + 3 * 55 + 4 + (39 + 4 + 3 * 16) + (39 + 4 + 2 * 16) + 4 + 3 * 11 + 4 + 2 * 43);
+    EXPECT_EQ(written.toHex(' '), FixtureBytes().toHex(' '));
+}
+
+TEST(DiagramFileWrite, TextsAreCutToTheirCapacityAndTheirBuffersZeroed) {
+    DiagramDocument doc = FixtureDocument();
+    doc.Trains[0].Number = QStringLiteral("Ex 123456789012345678901234");
+    doc.Stations[0].Name = QString(60, u'x');
+    const QByteArray written = WriteDiagram(doc);
+    EXPECT_EQ(int(std::uint8_t(written[18])), 50);
+    const int train = 18 + 3 * 55 + 4;
+    EXPECT_EQ(int(std::uint8_t(written[train])), 20);
+    EXPECT_EQ(written.mid(train + 1, 20), QByteArray("Ex 12345678901234567"));
+    // A shorter name leaves zeros after its characters.
+    EXPECT_EQ(written.mid(18 + 55 + 1 + 15, 35), QByteArray(35, '\0'));
+}
+
+TEST(DiagramFileRoundTrip, ReadBackGivesTheDocumentWithItsLabelsReversed) {
+    const DiagramDocument original = FixtureDocument();
+    DiagramDocument read;
+    ASSERT_EQ(ReadDiagram(read, WriteDiagram(original), QStringLiteral("/tmp/a.gvd"), StartMetrics()),
+              GvdReadResult::Ok);
+    DiagramDocument expected = original;
+    std::reverse(expected.TrainLabels.begin(), expected.TrainLabels.end());
+    expected.SaveFileName = QStringLiteral("/tmp/a.gvd");
+    EXPECT_TRUE(SameContent(read, expected));
+    EXPECT_FALSE(read.NoDocument);
+    EXPECT_TRUE(read.RebuildLabelImages);
+    EXPECT_EQ(read.MaxKm, 14);
+    ASSERT_TRUE(read.Stations[1].Kind);
+    EXPECT_EQ(read.Stations[1].Kind->Nakladiste, 1);
+}
+
+TEST(DiagramFileRoundTrip, TwoRoundTripsGiveTheSameBytes) {
+    const QByteArray first = WriteDiagram(FixtureDocument());
+    DiagramDocument once;
+    ASSERT_EQ(ReadDiagram(once, first, {}, StartMetrics()), GvdReadResult::Ok);
+    DiagramDocument twice;
+    ASSERT_EQ(ReadDiagram(twice, WriteDiagram(once), {}, StartMetrics()), GvdReadResult::Ok);
+    EXPECT_EQ(WriteDiagram(twice), first);
+}
+
+TEST(DiagramFileRoundTrip, AFileWithoutStationsLeavesNoDocument) {
+    GvdBytes b;
+    b.text("Dediroze 0.10", 13).i32(0).i32(0).i32(0).i32(0);
+    DiagramDocument read;
+    ASSERT_EQ(ReadDiagram(read, b.bytes(), {}, StartMetrics()), GvdReadResult::Ok);
+    EXPECT_TRUE(read.NoDocument);
+    EXPECT_TRUE(read.Stations.empty());
+}

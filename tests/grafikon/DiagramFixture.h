@@ -1,0 +1,13 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/PathLabels.h"
+
+// A small line of three stations (Czech names, one kind each), two trains with arrivals, departures,
+// delays and a bare kilometre, and two placed labels.
+grafikon::DiagramDocument FixtureDocument();
+
+// Label metrics at the start-up zoom, measured in the label font.
+grafikon::LabelMetrics StartMetrics();
+
+double At(int hours, int minutes);

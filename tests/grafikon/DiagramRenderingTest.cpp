@@ -1,0 +1,209 @@
+// The diagram as the paint box shows it, checked on its pixels at two zoom levels.
+
+#include "grafikon/model/DiagramRendering.h"
+#include "DiagramFixture.h"
+#include "grafikon/model/PathPens.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+namespace {
+
+// Three stations 10 km apart and one freight train (blue) rising through them.
+DiagramDocument RisingLine() {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
+                    {QStringLiteral("B"), 10, nullptr},
+                    {QStringLiteral("C"), 20, nullptr}};
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    TGraphTrain train;
+    train.Number = QStringLiteral("Mn 1");
+    train.StartPoint = 1;
+    train.StartTime = At(6, 0);
+    train.Stops = {{2, At(6, 30), 0}, {2, At(6, 40), 0}, {3, At(7, 20), 0}};
+    doc.Trains = {train};
+    doc.NoDocument = false;
+    BuildStationKmTable(doc);
+    return doc;
+}
+
+DiagramView ViewAt(int zoom, int hScroll) {
+    DiagramView view;
+    view.ZoomLevel = zoom;
+    view.Scale = zoom / 2.0;
+    view.HScrollPos = hScroll;
+    return view;
+}
+
+QImage Box() {
+    QImage box(1000, 600, QImage::Format_RGB32);
+    box.fill(Qt::black);
+    return box;
+}
+
+int PaintX(const DiagramView& view, double time) {
+    return int(std::nearbyint(MinutesOfDay(time) * view.Scale)) + 40 - 5 * view.HScrollPos;
+}
+
+int PaintY(const DiagramView& view, int maxKm, int km) {
+    return 2 * view.ZoomLevel * maxKm + 20 - 2 * view.ZoomLevel * km - 2 * view.VScrollPos;
+}
+
+std::vector<int> BlueColumns(const QImage& image, int y) {
+    std::vector<int> columns;
+    for (int x = 40; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == PathBlue)
+            columns.push_back(x);
+    return columns;
+}
+
+} // namespace
+
+class RenderingAtZoom : public testing::TestWithParam<int> {};
+
+TEST_P(RenderingAtZoom, PathCrossesTheStationLinesAtItsStopTimes) {
+    DiagramDocument doc = RisingLine();
+    const DiagramView view = ViewAt(GetParam(), 70 * GetParam() / 2);
+    QImage box = Box();
+    const DrawResult r = DrawGraph(box, doc, view);
+    ASSERT_EQ(r.AxisY, PaintY(view, 20, 0)); // the bottom station line lies on the time axis
+    const struct {
+        int km;
+        std::vector<double> times;
+    } rows[] = {{10, {At(6, 30), At(6, 40)}}, {20, {At(7, 20)}}}; // km 0 lies under the time axis
+    for (const auto& row : rows) {
+        const std::vector<int> blue = BlueColumns(box, PaintY(view, 20, row.km));
+        ASSERT_FALSE(blue.empty()) << row.km;
+        const auto near = [&](int x, double time, int tolerance) {
+            return std::abs(x - PaintX(view, time)) <= tolerance;
+        };
+        for (double time : row.times)
+            EXPECT_TRUE(std::any_of(blue.begin(), blue.end(), [&](int x) { return near(x, time, 1); }))
+                << row.km;
+        // The stay at B leaves a gap: nothing blue between arrival and departure on the station line.
+        for (int x : blue)
+            EXPECT_TRUE(near(x, row.times.front(), 2) || near(x, row.times.back(), 2))
+                << row.km << " at " << x;
+    }
+}
+
+TEST_P(RenderingAtZoom, HourGridFallsOnTheHourColumns) {
+    DiagramDocument doc = RisingLine();
+    const DiagramView view = ViewAt(GetParam(), 70 * GetParam() / 2);
+    QImage box = Box();
+    DrawGraph(box, doc, view);
+    const int y = PaintY(view, 20, 5); // between two station lines
+    for (int hour : {6, 7}) {
+        const int x = PaintX(view, At(hour, 0));
+        EXPECT_EQ(box.pixelColor(x, y), Olive) << hour;
+        EXPECT_EQ(box.pixelColor(x + 3, y), QColor(Qt::white)) << hour;
+    }
+    // Ten-minute lines between the hours, thinner.
+    EXPECT_EQ(box.pixelColor(PaintX(view, At(6, 10)), y), Olive);
+    EXPECT_EQ(box.pixelColor(PaintX(view, At(6, 10)) + 1, y), QColor(Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zoom, RenderingAtZoom, testing::Values(4, 8));
+
+TEST(DiagramRendering, EmptyDiagramShowsTheTimeAxisOnly) {
+    DiagramDocument doc;
+    QImage box = Box();
+    const DiagramView view = ViewAt(4, 0);
+    const DrawResult r = DrawGraph(box, doc, view);
+    const int y0 = 5 * 4 + 20;
+    EXPECT_EQ(r.GraphHeight, 60);
+    EXPECT_EQ(r.GraphWidth, 1440 * 4 + 80);
+    EXPECT_EQ(box.pixelColor(200, y0), Olive);
+    EXPECT_EQ(box.pixelColor(200, y0 + 30), QColor(Qt::white));
+    // Half-hour marks 30·z px apart reach 5·z up.
+    EXPECT_EQ(box.pixelColor(40 + 120, y0 - 19), Olive);
+    EXPECT_EQ(box.pixelColor(40 + 121, y0 - 10), QColor(Qt::white));
+}
+
+TEST(DiagramRendering, LongLineAtTopZoomDrawsOnlyTheVisiblePart) {
+    DiagramDocument doc = RisingLine();
+    doc.Stations[2].Km = 9999;
+    BuildStationKmTable(doc);
+    DiagramView view = ViewAt(21, 0);
+    // Scrolled near the bottom; the whole image would be 30 000 x 420 000 px.
+    view.VScrollPos = (2 * 21 * 9999 + 20 - 500) / 2;
+    QImage box = Box();
+    const DrawResult r = DrawGraph(box, doc, view);
+    EXPECT_GT(r.VerticalMax, view.VScrollPos);
+    EXPECT_EQ(r.AxisY, 500);
+    const int y = PaintY(view, 9999, 10);
+    ASSERT_GT(y, 0);
+    ASSERT_LT(y, r.AxisY);
+    EXPECT_NE(box.pixelColor(300, y), QColor(Qt::white)); // the bottom station line
+}
+
+TEST(DiagramRendering, VerticalDottedSegmentsAndEmptyLabelsDrawWithoutFault) {
+    DiagramDocument doc = RisingLine();
+    doc.Trains[0].OnDemand = 1;
+    doc.Trains[0].Stops = {{3, At(6, 0), 0}};
+    TTrainLabel& empty = NewTrainLabel(doc);
+    empty.Time = At(6, 5);
+    empty.Km = 5;
+    empty.Centred = 1;
+    const DiagramView view = ViewAt(8, 70 * 4);
+    QImage box = Box();
+    DrawGraph(box, doc, view);
+    const int x = PaintX(view, At(6, 0));
+    const int y = PaintY(view, 20, 0) - 3;
+    EXPECT_TRUE(box.pixelColor(x, y) == PathBlue || box.pixelColor(x - 1, y) == PathBlue);
+}
+
+TEST(DiagramRendering, MinuteDigitsFromZoomFive) {
+    for (int zoom : {4, 5}) {
+        DiagramDocument doc = RisingLine();
+        doc.Trains[0].Number = QStringLiteral("Os 1");
+        BuildTimeLabels(doc);
+        const DiagramView view = ViewAt(zoom, 70 * zoom / 2);
+        QImage box = Box();
+        DrawGraph(box, doc, view);
+        bool grey = false;
+        for (int y = 0; y < 300 && !grey; ++y)
+            for (int x = 40; x < box.width() && !grey; ++x)
+                grey = box.pixelColor(x, y) == MinuteGrey;
+        EXPECT_EQ(grey, zoom == 5) << zoom;
+    }
+}
+
+TEST(DiagramRendering, StripNumbersOfCloseStationsAlternateColumns) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
+                    {QStringLiteral("B"), 1, nullptr},
+                    {QStringLiteral("C"), 2, nullptr},
+                    {QStringLiteral("D"), 30, nullptr}};
+    BuildStationKmTable(doc);
+    const DiagramGeometry g{2, 1.0, doc.MaxKm};
+    EXPECT_EQ(StripSecondColumn(doc, g), (std::vector<bool>{false, true, false, false}));
+}
+
+TEST(DiagramRendering, LegendBreaksBeforeTheEntryThatWouldNotFit) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("Alfa"), 0, nullptr},
+                    {QStringLiteral("Beta"), 1, nullptr},
+                    {QStringLiteral("Gama"), 2, nullptr}};
+    QFont font;
+    const QFontMetrics m(font);
+    const int twoEntries = m.horizontalAdvance(QStringLiteral("1 - Alfa, 2 - Beta"));
+    EXPECT_EQ(LegendLines(doc, m, twoEntries),
+              (QStringList{QStringLiteral("1 - Alfa, 2 - Beta"), QStringLiteral("3 - Gama")}));
+    EXPECT_EQ(LegendLines(doc, m, 1).size(), 3);
+}
+
+TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) {
+    DiagramDocument doc = RisingLine();
+    doc.Trains[0].Stops = {{-975, At(6, 30), 0}}; // km 25, above the top station at 20
+    const DiagramView view = ViewAt(4, 70 * 2);
+    QImage box = Box();
+    DrawGraph(box, doc, view);
+    const int top = PaintY(view, 20, 20);
+    // Rows above the top station line hold the path; the strip keeps nothing of it.
+    bool above = false;
+    for (int y = std::max(0, top - 40); y < top - 2; ++y)
+        above = above || !BlueColumns(box, y).empty();
+    EXPECT_TRUE(above);
+}

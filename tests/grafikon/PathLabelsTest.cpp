@@ -1,0 +1,103 @@
+// Minute digits and the train labels made automatically after reading a file.
+
+#include "grafikon/model/PathLabels.h"
+#include "DiagramFixture.h"
+#include "common/TimeOfDay.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+TEST(MinuteDigits, LastDigitOfTheMinuteAndTheSignedDelay) {
+    EXPECT_EQ(MinuteDigitText(At(10, 7), 3), QStringLiteral("7+3"));
+    EXPECT_EQ(MinuteDigitText(At(10, 15), -12), QStringLiteral("5-12"));
+    EXPECT_EQ(MinuteDigitText(At(10, 20), 0), QStringLiteral("0"));
+    EXPECT_EQ(MinuteDigitText(At(10, 21), 123456789), QStringLiteral("1+12345"));
+    EXPECT_EQ(MinuteDigitText(At(10, 21) + 59 * OneSecond, 0), QStringLiteral("1"));
+}
+
+TEST(MinuteDigits, PlacedAfterDeparturesAndBeforeArrivalsOnTheTrainsSide) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain rising;
+    rising.StartPoint = 1;
+    rising.StartTime = At(10, 7);
+    rising.StartDelay = 3;
+    rising.Stops = {{2, At(10, 15), -12}, {2, At(10, 17), 0}};
+    doc.Trains = {rising};
+    BuildTimeLabels(doc);
+    ASSERT_EQ(doc.TimeLabelCount(), 3);
+    // Put first as made: the last stop's label leads.
+    const TTimeLabel& origin = doc.TimeLabels[2];
+    EXPECT_EQ(origin.Text, QStringLiteral("7+3"));
+    EXPECT_DOUBLE_EQ(origin.Time, At(10, 9));
+    EXPECT_DOUBLE_EQ(origin.Km, 1.0);
+    const TTimeLabel& arrival = doc.TimeLabels[1];
+    EXPECT_EQ(arrival.Text, QStringLiteral("5-12"));
+    EXPECT_DOUBLE_EQ(arrival.Time, At(10, 15) - 9 * OneMinute);
+    EXPECT_DOUBLE_EQ(arrival.Km, 9.9);
+    const TTimeLabel& last = doc.TimeLabels[0];
+    EXPECT_DOUBLE_EQ(last.Time, At(10, 14));
+    EXPECT_EQ(last.Ascending, 1);
+}
+
+TEST(TrainLabels, LevelSegmentGivesAngleZeroBelowTheOrigin) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 4, nullptr}, {QStringLiteral("B"), 4, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain train;
+    train.Number = QStringLiteral("Os 1");
+    train.StartPoint = 1;
+    train.StartTime = At(8, 0);
+    train.Stops = {{2, At(8, 10), 0}};
+    doc.Trains = {train};
+    const LabelMetrics metrics{2.0, 4, [](const QString&) { return 30; }};
+    CreateTrainLabels(doc, metrics);
+    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    const TTrainLabel& label = doc.TrainLabels[0];
+    EXPECT_EQ(label.Angle, -0.0);
+    EXPECT_DOUBLE_EQ(label.Km, 3.0);
+    EXPECT_DOUBLE_EQ(label.Time, At(8, 5) + 30.0 / 2880.0);
+    EXPECT_EQ(label.Centred, 1);
+}
+
+TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain rising;
+    rising.Number = QStringLiteral("R 2");
+    rising.StartPoint = 1;
+    rising.StartTime = At(8, 0);
+    rising.Cancelling = 1;
+    rising.Stops = {{2, At(8, 10), 0}};
+    TGraphTrain vertical = rising;
+    vertical.Stops = {{2, At(8, 0), 0}};
+    TGraphTrain stayOnly = rising;
+    stayOnly.Stops = {{1, At(8, 2), 0}};
+    doc.Trains = {rising, vertical, stayOnly};
+    CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
+    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    const TTrainLabel& label = doc.TrainLabels[0];
+    EXPECT_DOUBLE_EQ(label.Angle, -std::atan(80.0 / 20.0));
+    EXPECT_DOUBLE_EQ(label.Km, 2.0);
+    EXPECT_DOUBLE_EQ(label.Time, At(8, 2) - 2 * OneMinute);
+    EXPECT_EQ(label.Ascending, 1);
+    EXPECT_EQ(label.ColourFlag, 1);
+}
+
+TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain train;
+    train.StartPoint = 1;
+    train.StartTime = 4.4e307;
+    train.Stops = {{2, -4.4e307, 0}};
+    train.Number = QStringLiteral("Os 3");
+    doc.Trains = {train};
+    CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
+    EXPECT_EQ(doc.TrainLabelCount(), 0);
+}

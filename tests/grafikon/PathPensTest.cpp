@@ -1,0 +1,82 @@
+// Pens of the train paths and the dashes of dotted ones.
+
+#include "grafikon/model/PathPens.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+TEST(PathPens, ColourAndWidthByCategoryZoomAndState) {
+    const struct {
+        const char* number;
+        int zoom;
+        bool cancelling;
+        bool onDemand;
+        bool found;
+        QColor colour;
+        int width;
+        bool dotted;
+    } cases[] = {
+        {"Os 5401", 4, false, false, false, Qt::black, 1, false},
+        {"EC 172", 4, false, false, false, Qt::black, 3, false},
+        {"ec 172", 8, false, false, false, Qt::black, 7, false},
+        {"RN 12", 11, false, false, false, PathBlue, 7, false},
+        {"Mn 8", 7, false, false, false, PathBlue, 2, false},
+        {"SV 1", 4, false, false, false, PathBlue, 1, false},
+        {"R 701", 21, false, true, false, Qt::black, 9, true},
+        {"Os 2", 4, true, false, false, PathRed, 1, false},
+        {"Os 2", 4, true, false, true, PathGreen, 1, false},
+    };
+    for (const auto& c : cases) {
+        TGraphTrain train;
+        train.Number = QString::fromLatin1(c.number);
+        train.Cancelling = c.cancelling;
+        train.OnDemand = c.onDemand;
+        const PathPen pen = ChoosePathPen(train, c.zoom, c.found, c.found ? train.Number : QString());
+        EXPECT_EQ(pen.colour, c.colour) << c.number << " at " << c.zoom;
+        EXPECT_EQ(pen.width, c.width) << c.number << " at " << c.zoom;
+        EXPECT_EQ(pen.dotted, c.dotted) << c.number;
+    }
+}
+
+TEST(PathPens, DashLengthByWidth) {
+    const int expected[] = {5, 5, 8, 8, 11, 11, 14, 14, 17, 17, 20, 20};
+    for (int width = 1; width <= 12; ++width)
+        EXPECT_EQ(DashLength(width), expected[width - 1]) << width;
+}
+
+namespace {
+
+QImage DashedOnWhite(QPointF from, QPointF to) {
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 1));
+    DashedLineTo(p, from, to, 1);
+    return image;
+}
+
+bool Black(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) == Qt::black;
+}
+
+} // namespace
+
+TEST(PathPens, DashesAlternateFromTheStartAndEndAtTheTarget) {
+    const QImage across = DashedOnWhite({0, 10}, {23, 10});
+    EXPECT_TRUE(Black(across, 2, 10));
+    EXPECT_FALSE(Black(across, 8, 10));
+    EXPECT_TRUE(Black(across, 12, 10));
+    EXPECT_TRUE(Black(across, 22, 10));
+    EXPECT_TRUE(Black(across, 23, 10)); // the last drawn stretch reaches the target
+    EXPECT_FALSE(Black(DashedOnWhite({0, 10}, {28, 10}), 27, 10)); // a skipped one only moves
+    // A segment with no time extent is walked along y.
+    const QImage down = DashedOnWhite({10, 0}, {10, 40});
+    EXPECT_TRUE(Black(down, 10, 2));
+    EXPECT_FALSE(Black(down, 10, 7));
+    EXPECT_TRUE(Black(down, 10, 12));
+    // Nothing for a point.
+    const QImage point = DashedOnWhite({10, 10}, {10, 10});
+    EXPECT_FALSE(Black(point, 10, 10));
+}

@@ -1,0 +1,54 @@
+// Zoom steps: their range, the view's relative place and which steps renew the label images.
+
+#include "grafikon/model/ZoomCommands.h"
+#include "DiagramFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+TEST(ZoomCommands, StepsWithinTheRangeKeepTheRelativePlace) {
+    DiagramDocument doc = FixtureDocument();
+    DiagramView view;
+    const QSize box(1000, 500);
+    ScrollState bars{(2960 - 1000) / 5, 100, true, 600};
+    view.HScrollPos = bars.horizontalMax / 2;
+    ASSERT_TRUE(ZoomIn(view, doc, bars, box));
+    EXPECT_EQ(view.ZoomLevel, 5);
+    EXPECT_EQ(view.Scale, 2.5);
+    EXPECT_EQ(bars.horizontalMax, (3680 - 1000) / 5);
+    EXPECT_EQ(view.HScrollPos, bars.horizontalMax / 2);
+    EXPECT_EQ(bars.graphHeight, 750);
+    EXPECT_TRUE(doc.RedrawAll);
+    EXPECT_FALSE(doc.RebuildLabelImages);
+}
+
+TEST(ZoomCommands, EndsOfTheRangeDoNothing) {
+    DiagramDocument doc;
+    DiagramView view;
+    ScrollState bars;
+    view.ZoomLevel = 21;
+    EXPECT_FALSE(ZoomIn(view, doc, bars, QSize(800, 600)));
+    view.ZoomLevel = 2;
+    EXPECT_FALSE(ZoomOut(view, doc, bars, QSize(800, 600)));
+    EXPECT_EQ(view.ZoomLevel, 2);
+    EXPECT_EQ(ZoomCaption(21), QStringLiteral("525 %"));
+    EXPECT_EQ(ZoomCaption(2), QStringLiteral("50 %"));
+}
+
+TEST(ZoomCommands, LabelImagesRenewedWhereTheFontsChange) {
+    for (int from = 2; from <= 21; ++from) {
+        DiagramDocument doc;
+        DiagramView view;
+        ScrollState bars;
+        view.ZoomLevel = from;
+        if (ZoomIn(view, doc, bars, QSize(800, 600))) {
+            EXPECT_EQ(doc.RebuildLabelImages, view.ZoomLevel < 5 || view.ZoomLevel == 10) << from;
+        }
+        doc.RebuildLabelImages = false;
+        view.ZoomLevel = from;
+        if (ZoomOut(view, doc, bars, QSize(800, 600))) {
+            EXPECT_EQ(doc.RebuildLabelImages, view.ZoomLevel < 4 || view.ZoomLevel == 9) << from;
+        }
+    }
+}

@@ -1,0 +1,151 @@
+#include "MainWindowFixture.h"
+#include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/TrafficLogWindow.h"
+#include "simulator/windows/TrainListWindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QScrollArea>
+
+namespace {
+
+// The main window started as a new user starts it, on the default timetable, with the log and train-list
+// windows of the program.
+class RecordListsWindow : public MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
+        ASSERT_TRUE(
+            QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+        form4.setState(&state);
+        form5.setState(&state);
+        windows.Form4 = &form4;
+        windows.Form5 = &form5;
+    }
+    void TearDown() override {
+        windows.Form4 = nullptr;
+        windows.Form5 = nullptr;
+        MainWindowFixture::TearDown();
+    }
+    QStringList items(const QListWidget* list) const {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+    // Whether any pixel of the list's first column of rows has the colour.
+    static bool markShown(QListWidget* list, QRgb colour) {
+        const QImage image = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 20; ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    }
+
+    TrafficLogWindow form4;
+    TrainListWindow form5;
+};
+
+} // namespace
+
+TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(state.HasCurrentStation());
+    const TStation& tarnovec = state.StationRecords[state.CurrentStation];
+
+    // The direction filter and the rows come from the loaded station.
+    const QStringList filter = items(f.CheckListBox1);
+    ASSERT_EQ(filter.size(), tarnovec.ExitCount + 1);
+    EXPECT_EQ(filter.last(), QStringLiteral("Všechny"));
+    EXPECT_EQ(f.CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.TabList1->count(), tarnovec.EntryCount());
+    EXPECT_EQ(items(f.TabList1).first(), QStringLiteral("'1"));
+
+    f.N64xzrychlen1->trigger();
+    for (int tick = 0; tick < 10 * 60 / 5; ++tick)
+        f.Timer1Timer();
+    QCoreApplication::processEvents();
+    int due = 0;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        due += tarnovec.Entries[k].RowState == 1 ? 1 : 0;
+    EXPECT_GT(due, 0);
+    EXPECT_TRUE(markShown(f.TabList1, qRgb(0, 0, 255)));
+    // Trains do not move yet: nothing has been recorded, so the log has no rows.
+    EXPECT_EQ(f.ListBox5->count(), 0);
+
+    // Only one direction: the rows of the other directions are left out.
+    f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Unchecked);
+    EXPECT_LT(f.TabList1->count(), tarnovec.EntryCount());
+    f.CheckListBox1->item(filter.size() - 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+
+    EXPECT_EQ(f.Dopravndenk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_EQ(f.Seznamvlak1->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    f.Dopravndenk1->trigger();
+    f.Seznamvlak1->trigger();
+    for (StationRowsWindow* window :
+         {static_cast<StationRowsWindow*>(&form4), static_cast<StationRowsWindow*>(&form5)}) {
+        ASSERT_TRUE(window->isVisible());
+        EXPECT_EQ(window->ComboBox1->count(), state.StationCount());
+    }
+    const int logStation = state.LogStation;
+    ASSERT_GT(logStation, 0);
+    EXPECT_EQ(state.StationRecords[logStation].Nazev, form4.ComboBox1->currentText());
+    EXPECT_EQ(form4.ListBox5->count(), state.StationRecords[logStation].EntryCount());
+    const int tarnovecIndex = form5.ComboBox1->findText(tarnovec.Nazev);
+    ASSERT_GE(tarnovecIndex, 0);
+    form5.ComboBox1->setCurrentIndex(tarnovecIndex);
+    form5.ComboBox1Click();
+    EXPECT_EQ(state.ListStation, state.CurrentStation);
+    EXPECT_EQ(form5.TabList1->count(), tarnovec.EntryCount());
+    // The train list has no state marks.
+    EXPECT_FALSE(markShown(form5.TabList1, qRgb(0, 0, 255)));
+}
+
+TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    f.CheckBox8->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(state.PlanBitmap.isNull());
+    EXPECT_EQ(f.PaintBox1->size(), state.PlanBitmap.size());
+    EXPECT_EQ(state.PlanBitmap.width(), f.ScrollBox1->viewport()->width() - 25);
+    const QImage shown = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(0, 0, 200, 200), state.PlanBitmap.copy(0, 0, 200, 200));
+
+    f.CheckBox8->setChecked(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.PaintBox1->size(), QSize(700, 370));
+    const QImage panel = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(panel.copy(0, 0, 700, 370), state.PanelBitmap.convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    f.RadioGroup1Items->button(1)->click();
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    EXPECT_EQ(f.ListBox7->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
+    f.Stavdlo31->trigger();
+    EXPECT_EQ(f.RadioGroup1Items->checkedId(), 1);
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    f.RadioGroup1Items->button(0)->click();
+    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
+}
