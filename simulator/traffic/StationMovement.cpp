@@ -69,7 +69,7 @@ void keepOrRemoveRow(TrainStep& step, int S, int k, TTimetableEntry& e, bool pen
         e.RowState = 4;
         step.state.TimetableChanged = true;
     } else {
-        step.host.RemoveTimetableRows(k);
+        step.host.RemoveListRows(k);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
+#include "simulator/timetable/RecordLists.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"
 
@@ -96,15 +97,8 @@ void ApplyDepartureSpeed(TTrain& train, const TTimetableEntry& entry, double sim
 }
 
 void LogEntryRow(SimState& state, TickHost& host, int station, int entry) {
-    if (station != state.CurrentStation || !state.StationRecords.valid(station))
-        return;
-    TTimetableEntry& e = state.StationRecords[station].Entries[entry];
-    if (e.Logged == 0) {
-        host.InsertTrafficLogRow(entry);
-        e.Logged = 1;
-    } else {
-        host.RepaintTrafficLog();
-    }
+    if (station == state.CurrentStation)
+        LogTimetableEntry(state, host.TrafficLog(), entry);
 }
 
 std::uint8_t ClampDelay(long long minutes) {

@@ -80,9 +80,7 @@ public:
     void SetLabelText(const QString& name, const QString& text) override;
     bool PlannedOccupancyShown() const override;
     void RepaintTimetableLists() override;
-    void InsertTrafficLogRow(int entry) override;
-    void RepaintTrafficLog() override;
-    void RemoveTimetableRows(int entry) override;
+    TrafficLogHost& TrafficLog() override { return *this; }
     void CloseMainWindow() override;
     // What loading a timetable asks of the window: the direction filter and the timetable rows.
     void RefillDirectionFilter(SimState& state) override;
@@ -90,7 +88,7 @@ public:
     // The traffic log's rows as times are recorded; the timetable list's rows as trains leave it.
     void InsertLogRow(int entry) override;
     void RepaintLog() override;
-    void RemoveListRows(int key);
+    void RemoveListRows(int key) override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 

@@ -39,24 +39,6 @@ void MainWindow::RepaintTimetableLists() {
     ListBox4->viewport()->update();
 }
 
-void MainWindow::InsertTrafficLogRow(int entry) {
-    ListBox5->insertItem(0, QString::number(entry));
-}
-
-void MainWindow::RepaintTrafficLog() {
-    ListBox5->viewport()->update();
-}
-
-// The first row of each list that names the entry; rows not there are ignored.
-void MainWindow::RemoveTimetableRows(int entry) {
-    const QString key = QString::number(entry);
-    for (const auto& [list, text] : {std::pair{ListBox3, key}, std::pair{TabList1, u'\'' + key}}) {
-        const QList<QListWidgetItem*> rows = list->findItems(text, Qt::MatchExactly);
-        if (!rows.isEmpty())
-            delete list->takeItem(list->row(rows.first()));
-    }
-}
-
 void MainWindow::CloseMainWindow() {
     close();
 }
