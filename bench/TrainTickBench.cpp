@@ -21,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -89,13 +90,26 @@ struct BusiestHour {
     }
 };
 
+// Where a train's head is, to count the trains that moved.
+std::array<double, 5> headPlace(const TTrain& t) {
+    return {double(t.HeadStation), double(t.HeadLine), double(t.HeadLinePos), double(t.HeadSection),
+            double(t.HeadPos)};
+}
+
 void TrainTickAt50xBusiestHour(benchmark::State& run) {
     BusiestHour busy;
+    std::vector<std::array<double, 5>> before;
+    for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
+        before.push_back(headPlace(busy.state->LiveTrains[k]));
     for (auto _ : run) {
         busy.world.clock.now += OneSecond / 10;
         Timer1Timer(*busy.state, busy.world.ports, busy.host);
     }
+    int moved = 0;
+    for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
+        moved += headPlace(busy.state->LiveTrains[k]) != before[std::size_t(k - 1)] ? 1 : 0;
     run.counters["trains"] = busy.trainsMoving;
+    run.counters["moved"] = moved;
 }
 BENCHMARK(TrainTickAt50xBusiestHour)->Iterations(TicksInAnHour)->Unit(benchmark::kMicrosecond);
 
