@@ -44,13 +44,18 @@ QString UpperCaseCz(const QString& s) {
 }
 
 QString TimeToText(bool withSeconds, double time) {
-    constexpr std::int64_t msPerDay = 86'400'000;
-    std::int64_t ms = static_cast<std::int64_t>(std::nearbyint(time * double(msPerDay))) % msPerDay;
+    constexpr double msPerDay = 86'400'000;
+    // Reduced to one day while still a double, so that no value (NaN, an infinity, a negative or huge
+    // time) reaches the conversion to an integer out of its range; what has no time of day shows 0:00.
+    double ms = std::fmod(std::nearbyint(time * msPerDay), msPerDay);
+    if (!std::isfinite(ms))
+        ms = 0;
     if (ms < 0)
         ms += msPerDay;
-    const int hour = int(ms / 3'600'000);
-    const int minute = int((ms / 60'000) % 60);
-    const int second = int((ms % 60'000) / 1000);
+    const auto day = static_cast<std::int64_t>(ms) % static_cast<std::int64_t>(msPerDay);
+    const int hour = int(day / 3'600'000);
+    const int minute = int((day / 60'000) % 60);
+    const int second = int((day % 60'000) / 1000);
     QString text = QString::number(hour).rightJustified(2, u' ');
     text += u':' + QString::number(minute).rightJustified(2, u'0');
     if (withSeconds)

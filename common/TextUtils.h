@@ -8,7 +8,8 @@
 QString UpperCaseCz(const QString& s);
 
 // Time of day as " 4:16" or " 4:16:00": hour without a leading zero (padded with a blank), milliseconds
-// dropped, values past midnight shown as their time of day.
+// dropped, values past midnight or before it shown as their time of day. Safe for any double: NaN and the
+// infinities show 0:00.
 QString TimeToText(bool withSeconds, double time);
 
 bool IsDigitChar(QChar c);

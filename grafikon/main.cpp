@@ -12,10 +12,12 @@ int main(int argc, char** argv) {
     grafikon::SetApplicationTitle();
     grafikon::QtEditorDialogs dialogs;
     grafikon::QtEditorFileChooser files;
-    grafikon::EditorPorts ports{dialogs, files};
+    grafikon::QtEditorPrinter printer;
+    grafikon::EditorPorts ports{dialogs, files, &printer};
     grafikon::EditorWindowSet editor(ports);
     dialogs.setParent(editor.windows.Form1);
     files.setParent(editor.windows.Form1);
+    printer.setParent(editor.windows.Form1);
     editor.windows.Form1->show();
     return application.exec();
 }

@@ -8,6 +8,7 @@ packages=(
     qt6-translations-l10n
     libgl-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev llvm-14
     xvfb xauth
 )
 

@@ -6,6 +6,7 @@
 #include "grafikon/model/PathPens.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace grafikon {
 
@@ -33,7 +34,7 @@ DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& vi
     r.GraphWidth = 1440 * z + 80;
     r.VerticalVisible = box.height() < r.GraphHeight;
     r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
-    r.HorizontalMax = (r.GraphWidth - box.width()) / 5;
+    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
     p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
     const int y0 = 5 * z + 20 - 2 * view.VScrollPos;
     r.AxisY = y0;
@@ -119,8 +120,8 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     const int legendHeight = int(legend.size()) * boxMetrics.height();
     r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
     r.VerticalVisible = box.height() < r.GraphHeight + 20;
-    r.VerticalMax = r.VerticalVisible ? (r.GraphHeight - box.height() / 2) / 2 : 0;
-    r.HorizontalMax = (r.GraphWidth - box.width()) / 5;
+    r.VerticalMax = r.VerticalVisible ? std::max((r.GraphHeight - box.height() / 2) / 2, 0) : 0;
+    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
     r.AxisY = g.imageHeight() - 2 * v;
     if (box.height() < r.AxisY + LegendGap)
         r.AxisY = box.height() - LegendGap;

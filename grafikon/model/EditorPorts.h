@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -14,6 +15,8 @@ public:
     virtual ~EditorDialogPort() = default;
     // Error box with an OK button.
     virtual void showError(const QString& text) = 0;
+    // Error box with the buttons OK and Help; no help topic is attached, so Help closes it too.
+    virtual void showErrorWithHelp(const QString& text) = 0;
     // Information box with an OK button.
     virtual void showInformation(const QString& text) = 0;
     // Confirmation box with Yes and No; true for Yes.
@@ -35,9 +38,21 @@ public:
     virtual std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) = 0;
 };
 
+// The printer's page as the print-to-bitmap dialog needs it; the program asks the platform's printer,
+// tests give a page of their own.
+class EditorPrinterPort {
+public:
+    virtual ~EditorPrinterPort() = default;
+    // The printable page in printer pixels.
+    virtual QSize pageSizePixels() = 0;
+    // The platform's printer set-up dialog.
+    virtual void showSetup() = 0;
+};
+
 struct EditorPorts {
     EditorDialogPort& dialogs;
     EditorFileChooserPort& files;
+    EditorPrinterPort* printer = nullptr; // none: the paper size shows 0
 };
 
 } // namespace grafikon

@@ -67,9 +67,9 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
         sp.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text);
     }
     const double b = std::fabs(angle);
-    const int targetW = int(std::nearbyint(w * std::cos(b) + h * std::sin(b)));
-    const int targetH = int(std::nearbyint(std::hypot(w, h) * std::sin(std::atan(double(h) / w) + b)));
-    QImage target(std::max(targetW, 1), std::max(targetH, 1), QImage::Format_ARGB32);
+    const QSize size = LabelImageSize(w, h, angle);
+    const int targetH = size.height();
+    QImage target(size, QImage::Format_ARGB32);
     target.fill(Qt::transparent);
     const QRgb white = qRgb(255, 255, 255);
     const double shift = h * std::sin(b);
@@ -98,6 +98,31 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
     return target;
 }
 
+std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
+                                   const QFontMetrics& metrics) {
+    const double yReal = g.imageYReal(label.Km);
+    if (label.Text.isEmpty() || !std::isfinite(yReal) || std::fabs(yReal) > 1e7)
+        return std::nullopt;
+    const int w = metrics.horizontalAdvance(label.Text);
+    const int h = metrics.height();
+    const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
+    const int y0 = int(std::nearbyint(yReal));
+    int x = x0 - w / 2;
+    const int y = y0 - h / 2;
+    if (!label.Centred)
+        x = label.Ascending ? x + w / 2 + 4 * g.z : x - w / 2;
+    return QRect(x, y, w, h);
+}
+
+QSize LabelImageSize(int w, int h, double angle) {
+    if (w <= 0 || h <= 0)
+        return {1, 1};
+    const double b = std::fabs(angle);
+    const int targetW = int(std::nearbyint(w * std::cos(b) + h * std::sin(b)));
+    const int targetH = int(std::nearbyint(std::hypot(w, h) * std::sin(std::atan(double(h) / w) + b)));
+    return {std::max(targetW, 1), std::max(targetH, 1)};
+}
+
 void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region) {
     // Labels use one of two fonts at a zoom level; measuring is cached by font.
     struct Measured {
@@ -112,18 +137,14 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
             label.Bitmap = QImage();
         if (label.Text.isEmpty())
             continue; // nothing to measure or turn
-        const double yReal = g.imageYReal(label.Km);
-        if (std::fabs(yReal) > 1e7)
-            continue;
         const Measured& measured = LargeLabelCategory(TrainCategory(label.Text)) ? large : other;
-        const int w = measured.metrics.horizontalAdvance(label.Text);
-        const int h = measured.metrics.height();
-        const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
-        const int y0 = int(std::nearbyint(yReal));
-        int x = x0 - w / 2;
-        const int y = y0 - h / 2;
-        if (!label.Centred)
-            x = label.Ascending ? x + w / 2 + 4 * g.z : x - w / 2;
+        const auto box = TrainLabelBox(label, g, measured.metrics);
+        if (!box)
+            continue;
+        const int x = box->x();
+        const int y = box->y();
+        const int w = box->width();
+        const int h = box->height();
         // The turned image is at most as wide and high as the text's diagonal.
         const int reach = w + h;
         if (!QRect(x, y, reach, reach).intersects(region))

@@ -4,9 +4,11 @@
 #include "grafikon/model/DiagramView.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <optional>
 
 namespace grafikon {
 
@@ -17,6 +19,13 @@ QFont TrainLabelFont(const QString& text, int zoomLevel);
 // The text written at (0, 0) and its pixels carried forward, turned by angle; white and gaps stay
 // transparent. A null image for an empty text.
 QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const QFont& font);
+
+// The text box a label is drawn at, in image coordinates: centred on its point, or beside it; none for
+// a label that cannot be placed (no text, a kilometre far off the image).
+std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
+                                   const QFontMetrics& metrics);
+// The size of a label's turned image.
+QSize LabelImageSize(int w, int h, double angle);
 
 // Places and draws the train labels that touch the region, making their images where missing (and
 // anew when the document asks for it).

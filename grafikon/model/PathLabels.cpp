@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace grafikon {
 
@@ -74,46 +75,74 @@ void BuildTimeLabels(DiagramDocument& doc) {
     }
 }
 
+std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGraphTrain& train,
+                                          const LabelMetrics& metrics) {
+    if (train.Stops.empty())
+        return std::nullopt;
+    double t0 = train.StartTime;
+    const TGraphStop* end = &train.Stops.front();
+    if (end->Point == train.StartPoint) {
+        if (train.Stops.size() < 2)
+            return std::nullopt;
+        t0 = end->Time;
+        end = &train.Stops[1];
+    }
+    const double k0 = std::max(KmOfPoint(doc, train.StartPoint), 0);
+    const double t1 = end->Time;
+    const double k1 = KmOfPoint(doc, end->Point);
+    const double perDay = 1440.0 * metrics.scale;
+    const double dx = (t1 - t0) * perDay;
+    if (dx == 0.0)
+        return std::nullopt; // a vertical first segment has no slope to turn the label to
+    const double dy = 2.0 * metrics.zoomLevel * (k1 - k0);
+    TTrainLabel label;
+    label.Angle = -std::atan(dy / dx);
+    label.Text = TrainLabelText(train.Number);
+    const int w = metrics.textWidth ? metrics.textWidth(label.Text) : 0;
+    if (k0 >= k1) {
+        label.Km = k0 - 1;
+        label.Time = t0 + 5 * OneMinute + w * std::cos(label.Angle) / perDay;
+        label.Ascending = 0;
+    } else {
+        label.Km = k0 + w / (2.0 * metrics.zoomLevel);
+        label.Time = t1 - (t1 - t0) * (k1 - label.Km) / (k1 - k0) - 2 * OneMinute;
+        label.Ascending = 1;
+    }
+    // Times far outside any day can overflow; such a label could not be stored.
+    if (!std::isfinite(label.Time) || !std::isfinite(label.Angle))
+        return std::nullopt;
+    label.Centred = 1;
+    label.ColourFlag = train.Cancelling;
+    return label;
+}
+
+QString TrainLabelText(const QString& number) {
+    return number.left(TrainLabelTextCapacity);
+}
+
 void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
     FreeTrainLabels(doc);
+    for (const TGraphTrain& train : doc.Trains)
+        if (auto label = MakeTrainLabel(doc, train, metrics))
+            NewTrainLabel(doc) = std::move(*label);
+}
+
+void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics) {
     for (const TGraphTrain& train : doc.Trains) {
         if (train.Stops.empty())
             continue;
-        double t0 = train.StartTime;
-        const TGraphStop* end = &train.Stops.front();
-        if (end->Point == train.StartPoint) {
-            if (train.Stops.size() < 2)
-                continue;
-            t0 = end->Time;
-            end = &train.Stops[1];
-        }
-        const double k0 = std::max(KmOfPoint(doc, train.StartPoint), 0);
-        const double t1 = end->Time;
-        const double k1 = KmOfPoint(doc, end->Point);
-        const double perDay = 1440.0 * metrics.scale;
-        const double dx = (t1 - t0) * perDay;
-        if (dx == 0.0)
-            continue; // a vertical first segment has no slope to turn the label to
-        const double dy = 2.0 * metrics.zoomLevel * (k1 - k0);
-        TTrainLabel label;
-        label.Angle = -std::atan(dy / dx);
-        label.Text = train.Number.left(TrainLabelTextCapacity);
-        const int w = metrics.textWidth ? metrics.textWidth(label.Text) : 0;
-        if (k0 >= k1) {
-            label.Km = k0 - 1;
-            label.Time = t0 + 5 * OneMinute + w * std::cos(label.Angle) / perDay;
-            label.Ascending = 0;
-        } else {
-            label.Km = k0 + w / (2.0 * metrics.zoomLevel);
-            label.Time = t1 - (t1 - t0) * (k1 - label.Km) / (k1 - k0) - 2 * OneMinute;
-            label.Ascending = 1;
-        }
-        // Times far outside any day can overflow; such a label could not be stored.
-        if (!std::isfinite(label.Time) || !std::isfinite(label.Angle))
-            continue;
-        label.Centred = 1;
-        label.ColourFlag = train.Cancelling;
-        NewTrainLabel(doc) = std::move(label);
+        // A label holds at most 15 characters, so a longer number is matched by its first 15; compared
+        // whole, it would never find its own label and gain another at every run.
+        const QString text = TrainLabelText(train.Number);
+        bool labelled = false;
+        for (TTrainLabel& label : doc.TrainLabels)
+            if (label.Text == text) {
+                label.ColourFlag = train.Cancelling;
+                labelled = true;
+            }
+        if (!labelled)
+            if (auto label = MakeTrainLabel(doc, train, metrics))
+                NewTrainLabel(doc) = std::move(*label);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "grafikon/model/ZoomCommands.h"
 
+#include "grafikon/model/DiagramFonts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,7 +22,8 @@ void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize pain
     const int oldV = view.VScrollPos;
     view.ZoomLevel += delta;
     view.Scale = view.ZoomLevel / 2.0;
-    bars.horizontalMax = (int(std::nearbyint(1440 * view.Scale + 80)) - paintBox.width()) / 5;
+    // A paint box wider than the diagram has nothing to scroll: the maximum stays at 0, never below.
+    bars.horizontalMax = std::max((int(std::nearbyint(1440 * view.Scale + 80)) - paintBox.width()) / 5, 0);
     bars.graphHeight = int(std::nearbyint(double(bars.graphHeight) / oldZoom * view.ZoomLevel));
     bars.verticalMax = (bars.graphHeight - paintBox.height() / 2) / 2;
     if (bars.verticalMax < 1) {
@@ -28,13 +31,17 @@ void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize pain
         bars.verticalVisible = false;
     }
     // Zooming in takes the positions as the bars hold them after their new maxima.
-    const int h = delta > 0 ? std::min(oldH, std::max(bars.horizontalMax, 0)) : oldH;
+    const int h = delta > 0 ? std::min(oldH, bars.horizontalMax) : oldH;
     const int v = delta > 0 ? std::min(oldV, bars.verticalMax) : oldV;
-    view.HScrollPos = std::max(0, KeepPlace(h, old.horizontalMax, bars.horizontalMax));
-    view.VScrollPos = std::max(0, KeepPlace(v, old.verticalMax, bars.verticalMax));
+    view.HScrollPos = std::clamp(KeepPlace(h, old.horizontalMax, bars.horizontalMax), 0, bars.horizontalMax);
+    view.VScrollPos = std::clamp(KeepPlace(v, old.verticalMax, bars.verticalMax), 0, bars.verticalMax);
     doc.RedrawAll = true;
     const int z = view.ZoomLevel;
     if (delta > 0 ? (z < 5 || z == 10) : (z < 4 || z == 9))
+        doc.RebuildLabelImages = true;
+    // The label fonts follow the paint-box font, which also changes between zoom 6 and 7: images made in
+    // the old font would stay.
+    if (PaintBoxFont(z) != PaintBoxFont(oldZoom))
         doc.RebuildLabelImages = true;
 }
 

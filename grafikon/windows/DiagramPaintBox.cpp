@@ -16,6 +16,31 @@ void DiagramPaintBox::paintEvent(QPaintEvent*) {
         p.fillRect(rect(), Qt::white);
     else
         p.drawImage(0, 0, frame_);
+    if (!overlay_.isEmpty()) {
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(overlay_);
+    }
+}
+
+void DiagramPaintBox::setOverlay(const QPolygon& outline) {
+    overlay_ = outline;
+    update();
+}
+
+void DiagramPaintBox::mousePressEvent(QMouseEvent* event) {
+    if (onMousePress)
+        onMousePress(event);
+}
+
+void DiagramPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    if (onMouseMove)
+        onMouseMove(event);
+}
+
+void DiagramPaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (onMouseRelease)
+        onMouseRelease(event);
 }
 
 void DiagramPaintBox::resizeEvent(QResizeEvent* event) {

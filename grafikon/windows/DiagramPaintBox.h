@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMouseEvent>
+#include <QPolygon>
 #include <QWidget>
 #include <functional>
 
@@ -14,13 +16,24 @@ public:
 
     QImage& frame() { return frame_; }
     std::function<void()> onResized;
+    std::function<void(QMouseEvent*)> onMousePress;
+    std::function<void(QMouseEvent*)> onMouseMove;
+    std::function<void(QMouseEvent*)> onMouseRelease;
+
+    // The outline of a dragged label, drawn dotted over the diagram; empty when nothing is dragged.
+    void setOverlay(const QPolygon& outline);
+    const QPolygon& overlay() const { return overlay_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QImage frame_;
+    QPolygon overlay_;
 };
 
 } // namespace grafikon

@@ -1,10 +1,16 @@
 #include "grafikon/windows/DiagramWindow.h"
 
 #include "grafikon/model/DiagramCommands.h"
+#include "grafikon/model/ExportImport.h"
+#include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorWindows.h"
+#include "grafikon/windows/FindTrainDialog.h"
+#include "grafikon/windows/PrintToBitmapDialog.h"
+#include "grafikon/windows/StationListEditor.h"
+#include "grafikon/windows/TrainEditor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +44,12 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
     ScrollBar2 = new QScrollBar(Qt::Vertical, client);
     ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
     ScrollBar2->setPageStep(10);
+    // The window takes the keys: arrows scroll by its own steps, "+" and "-" zoom.
+    setFocusPolicy(Qt::StrongFocus);
+    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+        bar->setFocusPolicy(Qt::NoFocus);
+        bar->installEventFilter(this);
+    }
     buildMenu();
     buildToolBar();
 
@@ -60,6 +72,9 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
         DrawGraph();
     });
     PaintBox1->onResized = [this] { DrawGraph(); };
+    PaintBox1->onMousePress = [this](QMouseEvent* e) { PaintBox1MouseDown(e); };
+    PaintBox1->onMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e); };
+    PaintBox1->onMouseRelease = [this](QMouseEvent* e) { PaintBox1MouseUp(e); };
 
     doc_.RedrawAll = true;
     DrawGraph();
@@ -75,23 +90,33 @@ void DiagramWindow::buildMenu() {
                              &DiagramWindow::onSave);
     Uloitjako1 = file->addAction(QStringLiteral("Uložit &jako..."), this, &DiagramWindow::onSave);
     file->addSeparator();
-    // Import and the other editing commands come with their dialogs.
-    file->addAction(QStringLiteral("Import..."))->setEnabled(false);
-    file->addAction(QStringLiteral("Tisk do bitmapy..."))->setEnabled(false);
+    Import1 = file->addAction(QStringLiteral("Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                              &DiagramWindow::onImport);
+    Tiskdobitmapy1 =
+        file->addAction(QStringLiteral("Tisk do bitmapy..."), this, &DiagramWindow::onPrintToBitmap);
     file->addSeparator();
     Konec1 = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editace"));
-    edit->addAction(QStringLiteral("&Stanice ..."))->setEnabled(false);
-    edit->addAction(QStringLiteral("&Vlaky ..."))->setEnabled(false);
-    edit->addAction(QStringLiteral("Najdi vlak..."))->setEnabled(false);
+    Stanice1 = edit->addAction(QStringLiteral("&Stanice ..."), this, &DiagramWindow::onEditStations);
+    Vlaky1 = edit->addAction(QStringLiteral("&Vlaky ..."), this, &DiagramWindow::onEditTrains);
+    Najdivlak1 = edit->addAction(QStringLiteral("Najdi vlak..."), QKeySequence(Qt::CTRL | Qt::Key_F), this,
+                                 &DiagramWindow::onFindTrain);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
     Oaplikaci1 = help->addAction(QStringLiteral("&O aplikaci..."), this, &DiagramWindow::onAbout);
     const struct {
         QAction* action;
         const char* name;
-    } names[] = {{Nov1, "Nov1"},     {Otevt1, "Otevt1"},
-                 {Uloit1, "Uloit1"}, {Uloitjako1, "Uloitjako1"},
-                 {Konec1, "Konec1"}, {Oaplikaci1, "Oaplikaci1"}};
+    } names[] = {{Nov1, "Nov1"},
+                 {Otevt1, "Otevt1"},
+                 {Uloit1, "Uloit1"},
+                 {Uloitjako1, "Uloitjako1"},
+                 {Konec1, "Konec1"},
+                 {Oaplikaci1, "Oaplikaci1"},
+                 {Import1, "Import1"},
+                 {Tiskdobitmapy1, "Tiskdobitmapy1"},
+                 {Stanice1, "Stanice1"},
+                 {Vlaky1, "Vlaky1"},
+                 {Najdivlak1, "Najdivlak1"}};
     for (const auto& n : names)
         n.action->setObjectName(QString::fromLatin1(n.name));
 }
@@ -115,10 +140,11 @@ void DiagramWindow::buildToolBar() {
             &QToolButton::clicked, this, &DiagramWindow::onOpen);
     connect(speedButton("SpeedButton5", QStringLiteral("Uložit grafikon"), QStyle::SP_DialogSaveButton, 56),
             &QToolButton::clicked, this, &DiagramWindow::onSave);
-    speedButton("SpeedButton3", QStringLiteral("Seznam stanic"), QStyle::SP_FileDialogListView, 92)
-        ->setEnabled(false);
-    speedButton("SpeedButton4", QStringLiteral("Seznam vlaků"), QStyle::SP_FileDialogDetailedView, 118)
-        ->setEnabled(false);
+    connect(speedButton("SpeedButton3", QStringLiteral("Seznam stanic"), QStyle::SP_FileDialogListView, 92),
+            &QToolButton::clicked, this, &DiagramWindow::onEditStations);
+    connect(
+        speedButton("SpeedButton4", QStringLiteral("Seznam vlaků"), QStyle::SP_FileDialogDetailedView, 118),
+        &QToolButton::clicked, this, &DiagramWindow::onEditTrains);
     connect(speedButton("SpeedButton7", QStringLiteral("Zvětšit"), QStyle::SP_ArrowUp, 154),
             &QToolButton::clicked, this, &DiagramWindow::onZoomIn);
     connect(speedButton("SpeedButton8", QStringLiteral("Změnšit"), QStyle::SP_ArrowDown, 180),
@@ -218,13 +244,82 @@ void DiagramWindow::onAbout() {
         windows_.Form8->exec();
 }
 
-void DiagramWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->text() == QStringLiteral("+"))
+void DiagramWindow::onImport() {
+    if (ImportGraphExport(doc_, ports_, view_.labelMetrics()))
+        DrawGraph();
+}
+
+void DiagramWindow::onEditStations() {
+    if (windows_.Form2 && windows_.Form2->EditStations(doc_, ports_.dialogs))
+        DrawGraph();
+}
+
+void DiagramWindow::onEditTrains() {
+    if (windows_.Form3 && windows_.Form3->EditTrains(doc_, ports_, windows_.Form4, view_.labelMetrics()))
+        DrawGraph();
+}
+
+void DiagramWindow::onPrintToBitmap() {
+    if (windows_.Form5)
+        windows_.Form5->run(doc_);
+}
+
+void DiagramWindow::onFindTrain() {
+    if (!windows_.Form6 || !windows_.Form6->ask())
+        return;
+    FindTrain(view_, doc_, ports_.dialogs, windows_.Form6->text());
+    DrawGraph();
+}
+
+void DiagramWindow::showScrollPositions() {
+    const QSignalBlocker blockH(ScrollBar1);
+    const QSignalBlocker blockV(ScrollBar2);
+    ScrollBar1->setValue(view_.HScrollPos);
+    ScrollBar2->setValue(view_.VScrollPos);
+}
+
+bool DiagramWindow::handleKey(QKeyEvent* event) {
+    if (event->text() == QStringLiteral("+")) {
         onZoomIn();
-    else if (event->text() == QStringLiteral("-"))
+        return true;
+    }
+    if (event->text() == QStringLiteral("-")) {
         onZoomOut();
-    else
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        if (EndHighlight(view_, doc_))
+            DrawGraph();
+        return true;
+    }
+    const struct {
+        int key;
+        ArrowKey arrow;
+    } arrows[] = {{Qt::Key_Left, ArrowKey::Left},
+                  {Qt::Key_Right, ArrowKey::Right},
+                  {Qt::Key_Up, ArrowKey::Up},
+                  {Qt::Key_Down, ArrowKey::Down}};
+    for (const auto& a : arrows)
+        if (event->key() == a.key) {
+            const bool onlyShift = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+            const bool acted = ScrollByKey(view_, bars_, a.arrow, onlyShift);
+            showScrollPositions();
+            if (acted)
+                DrawGraph();
+            return true;
+        }
+    return false;
+}
+
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event))
         QMainWindow::keyPressEvent(event);
+}
+
+bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == ScrollBar1 || watched == ScrollBar2))
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {

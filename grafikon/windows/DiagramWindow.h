@@ -4,6 +4,7 @@
 #include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/EditorPorts.h"
+#include "grafikon/model/LabelEditing.h"
 #include "grafikon/model/ZoomCommands.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
+#include <optional>
 
 namespace grafikon {
 
@@ -40,6 +42,11 @@ public:
     void onZoomIn();
     void onZoomOut();
     void onAbout();
+    void onImport();
+    void onFindTrain();
+    void onEditStations();
+    void onEditTrains();
+    void onPrintToBitmap();
 
     DiagramPaintBox* PaintBox1 = nullptr;
     QScrollBar* ScrollBar1 = nullptr; // horizontal, units of 5 px
@@ -53,10 +60,16 @@ public:
     QAction* Uloitjako1 = nullptr;
     QAction* Konec1 = nullptr;
     QAction* Oaplikaci1 = nullptr;
+    QAction* Import1 = nullptr;
+    QAction* Tiskdobitmapy1 = nullptr;
+    QAction* Stanice1 = nullptr;
+    QAction* Vlaky1 = nullptr;
+    QAction* Najdivlak1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -64,6 +77,12 @@ private:
     void buildToolBar();
     void layOut();
     void applyScrollBars();
+    void showScrollPositions();
+    bool handleKey(QKeyEvent* event);
+    // Label editing and panning with the mouse (DiagramWindowMouse.cpp).
+    void PaintBox1MouseDown(QMouseEvent* event);
+    void PaintBox1MouseMove(QMouseEvent* event);
+    void PaintBox1MouseUp(QMouseEvent* event);
     QToolButton* speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, int left);
 
     EditorPorts& ports_;
@@ -73,6 +92,9 @@ private:
     DrawResult drawn_;
     ScrollState bars_;
     bool drawing_ = false;
+    std::optional<LabelDrag> picked_;
+    bool panActive_ = false;
+    QPoint panStart_;
 };
 
 } // namespace grafikon

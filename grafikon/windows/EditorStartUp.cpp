@@ -47,6 +47,7 @@ EditorWindowSet::EditorWindowSet(EditorPorts& ports) : owned_(std::make_unique<O
     o.form4 = std::make_unique<KilometreDialog>(parent);
     windows.Form4 = o.form4.get();
     o.form5 = std::make_unique<PrintToBitmapDialog>(parent);
+    o.form5->setPrinter(ports.printer);
     windows.Form5 = o.form5.get();
     o.form6 = std::make_unique<FindTrainDialog>(parent);
     windows.Form6 = o.form6.get();

@@ -1,13 +1,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QPushButton>
+#include <QSpinBox>
 
 namespace grafikon {
 
-// The bare-kilometre dialog of the train editor. Created at start-up and kept, like every editor window.
+// The bare-kilometre dialog of the train editor ("Kilometr"): a kilometre from -999 to 999. Created at
+// start-up and kept, like every editor window; its show sets 0 and clears the accepted flag, OK sets it.
 class KilometreDialog : public QDialog {
 public:
     explicit KilometreDialog(QWidget* parent = nullptr);
+
+    // Shows the dialog modally; true when it was closed with OK.
+    bool ask();
+    int value() const { return SpinEdit1->value(); }
+
+    QSpinBox* SpinEdit1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // OK
+    QPushButton* BitBtn2 = nullptr; // Cancel
+    bool Accepted = false;
 };
 
 } // namespace grafikon

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace grafikon {
 
@@ -15,7 +17,10 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;
-    } captions[] = {{QMessageBox::Ok, "OK"}, {QMessageBox::Yes, "Ano"}, {QMessageBox::No, "Ne"}};
+    } captions[] = {{QMessageBox::Ok, "OK"},
+                    {QMessageBox::Yes, "Ano"},
+                    {QMessageBox::No, "Ne"},
+                    {QMessageBox::Help, "Nápověda"}};
     for (const auto& caption : captions)
         if (QAbstractButton* button = box.button(caption.button))
             button->setText(QString::fromUtf8(caption.caption));
@@ -46,6 +51,10 @@ void QtEditorDialogs::showError(const QString& text) {
     ShowBox(parent_, QMessageBox::Critical, text, QMessageBox::Ok);
 }
 
+void QtEditorDialogs::showErrorWithHelp(const QString& text) {
+    ShowBox(parent_, QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Help);
+}
+
 void QtEditorDialogs::showInformation(const QString& text) {
     ShowBox(parent_, QMessageBox::Information, text, QMessageBox::Ok);
 }
@@ -61,6 +70,24 @@ std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialo
 
 std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogSpec& spec) {
     return Run(parent_, spec, true);
+}
+
+struct QtEditorPrinter::Printer {
+    QPrinter printer{QPrinter::HighResolution};
+};
+
+QtEditorPrinter::QtEditorPrinter() : printer_(std::make_unique<Printer>()) {}
+
+QtEditorPrinter::~QtEditorPrinter() = default;
+
+QSize QtEditorPrinter::pageSizePixels() {
+    QPrinter& printer = printer_->printer;
+    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+}
+
+void QtEditorPrinter::showSetup() {
+    QPageSetupDialog dialog(&printer_->printer, parent_);
+    dialog.exec();
 }
 
 } // namespace grafikon

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace grafikon {
 
@@ -12,6 +13,7 @@ class QtEditorDialogs : public EditorDialogPort {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
     void showError(const QString& text) override;
+    void showErrorWithHelp(const QString& text) override;
     void showInformation(const QString& text) override;
     bool askYesNo(const QString& text) override;
 
@@ -27,6 +29,21 @@ public:
     std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) override;
 
 private:
+    QPointer<QWidget> parent_;
+};
+
+// The platform's default printer and its set-up dialog.
+class QtEditorPrinter : public EditorPrinterPort {
+public:
+    QtEditorPrinter();
+    ~QtEditorPrinter() override;
+    void setParent(QWidget* parent) { parent_ = parent; }
+    QSize pageSizePixels() override;
+    void showSetup() override;
+
+private:
+    struct Printer;
+    std::unique_ptr<Printer> printer_;
     QPointer<QWidget> parent_;
 };
 

@@ -1,14 +1,43 @@
 #pragma once
 
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/EditorPorts.h"
+#include "grafikon/model/StationListEditing.h"
+
+#include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <array>
 
 namespace grafikon {
 
-// The station list editor; its grid and kind boxes come with the station editing. Created at start-up and
-// kept, like every editor window.
+// The station list editor ("Seznam stanic"): the grid of names and kilometres and the seven kind boxes
+// of the current row. Created at start-up and kept; its grid keeps its texts between uses.
 class StationListEditor : public QDialog {
 public:
     explicit StationListEditor(QWidget* parent = nullptr);
+
+    // EditStations: shows the dialog modally over the document; true when it closed with OK (the
+    // document then holds the grid's stations and must be drawn again).
+    bool EditStations(DiagramDocument& doc, EditorDialogPort& dialogs);
+
+    QTableWidget* StringGrid1 = nullptr;
+    std::array<QCheckBox*, 7> KindBoxes{}; // "&Dopravna", "Hradlo", … in the order of KindBox
+    QPushButton* BitBtn1 = nullptr;        // "&OK"
+    QPushButton* BitBtn2 = nullptr;        // "Zrušit"
+
+private:
+    void fillGrid();
+    void cellEdited(int row, int column);
+    void rowClicked(int row);
+    void boxClicked(KindBox box);
+    void showBoxes(const grafikon::KindBoxes& boxes);
+
+    DiagramDocument* doc_ = nullptr;
+    StationGrid grid_{{}};
+    bool cancelled_ = true;
+    bool filling_ = false;
 };
 
 } // namespace grafikon

@@ -81,6 +81,7 @@ struct EditorState {
     bool EditorMode = false;
     int SelectedStation = 0;
     int SelectedLine = 0;
+    int SelectedStop = 0;
     int SelectedBlockPost = 0;
     int SelectedTrain = 0;
     std::array<int, 251> TrainPathLines{}; // 1..250, ended by 0

@@ -1,6 +1,7 @@
 #include "simulator/panel/PanelIndications.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/app/Sounds.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
@@ -197,6 +198,13 @@ void RefreshBlinkingElements(SimState& state) {
         for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
             if (state.GroupCancelButtons[i].State == 1)
                 DrawGroupCancelButton(state, i);
+        // The cancellation sound loops while a group cancel button blinks.
+        const bool playing = state.RouteCancelSound && state.RouteCancelSound->isPlaying();
+        const bool blinking = AnyGroupCancelBlinking(state);
+        if (blinking && !playing)
+            StartLoopedSound(state, state.RouteCancelSound);
+        else if (!blinking && playing)
+            StopAndRewindSound(state, state.RouteCancelSound);
     }
     state.Canvas.PenWidth = 2;
     if (RecordArray<TIndicationElement>* elements = shownElements(state)) {

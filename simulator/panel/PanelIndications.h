@@ -21,7 +21,9 @@ void SetSectionIndication(SimState& state, int section, int newState, bool redra
 void DrawPanelSignalLamps(SimState& state);
 void DrawPanelSignalLamp(SimState& state, int lamp);
 
-// Redraws what blinks on the panel shown (called when BlinkPhase has toggled) and shows the panel.
+// Redraws what blinks on the panel shown (called when BlinkPhase has toggled) and shows the panel. With the
+// dispatcher panel shown (and sounds on) it starts the looped route-cancellation sound while a group
+// cancel button blinks, and stops and rewinds it once none does.
 void RefreshBlinkingElements(SimState& state);
 
 // Whether a group cancel button blinks, which the route-cancellation sound follows.

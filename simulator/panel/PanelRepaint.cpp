@@ -1,6 +1,7 @@
 #include "simulator/panel/PanelRepaint.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/NetworkView.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
@@ -91,9 +92,10 @@ void RepaintActivePanel(SimState& state) {
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);
     canvas.rectangle(0, 0, state.PanelBitmap.width(), state.PanelBitmap.height());
-    // The network view of the editor mode is drawn by the editor; here the image stays blank.
-    if (state.EditorMode)
+    if (state.EditorMode) {
+        DrawNetworkView(state);
         return;
+    }
 
     const bool dispatcher = state.ActivePanel == 1;
     DrawPanelLines(canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),

@@ -27,7 +27,11 @@ QStringList ReadAbbreviationFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QStringList lines = fromCp1250(file.readAll()).split(u'\n');
+    return AbbreviationLines(file.readAll());
+}
+
+QStringList AbbreviationLines(const QByteArray& bytes) {
+    QStringList lines = fromCp1250(bytes).split(u'\n');
     // A line break at the end closes the last line and starts none.
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ inline const QString SignalBoxAbbreviationFile = QStringLiteral("ZkrP2_1.txt");
 
 // The lines of an abbreviation file (code page 1250); none when it is missing or cannot be read.
 QStringList ReadAbbreviationFile(const QString& path);
+// The lines of an abbreviation file's contents; a final line break starts no line, a carriage return
+// before a line break is dropped.
+QStringList AbbreviationLines(const QByteArray& bytes);
 
 // "Dispoziční výpravčí" and "Stavědlo č. 3": show the other panel, its indications derived afresh from
 // the track's flags and its abbreviation list loaded, and repaint it in full. Choosing the panel already

@@ -136,12 +136,23 @@ void BuildBlockEnds(StationState& state) {
 }
 
 void ResetDispatcherPanelToRest(StationState& state) {
-    for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
+    // A chosen end left on a start would let the signal box's route-lock lever find, and lock, a route
+    // that is free after the load; pressed bytes would keep buttons drawn held.
+    for (int i = 1; i <= state.RouteEndButtons.count(); ++i) {
         state.RouteEndButtons[i].State = ButtonState::Dark;
-    for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
-        state.RouteStartButtons[i].State = ButtonState::Dark;
-    for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
+        state.RouteEndButtons[i].Pressed = PressVariant::Released;
+    }
+    for (int i = 1; i <= state.RouteStartButtons.count(); ++i) {
+        TRouteStartButton& start = state.RouteStartButtons[i];
+        start.State = ButtonState::Dark;
+        start.Pressed = PressVariant::Released;
+        start.ChosenEnd1 = 0;
+        start.ChosenEnd2 = 0;
+    }
+    for (int i = 1; i <= state.GroupCancelButtons.count(); ++i) {
         state.GroupCancelButtons[i].State = 0;
+        state.GroupCancelButtons[i].Pressed = PressVariant::Released;
+    }
     state.SelectingStart = 0;
     state.FirstChosenEnd = 0;
     state.AwaitingEnd1 = 0;
@@ -153,6 +164,7 @@ void ResetDispatcherPanelToRest(StationState& state) {
     for (int i = 1; i <= state.BlockEnds.count(); ++i) {
         state.BlockEnds[i].State = BlockState::Free;
         state.BlockEnds[i].LineClear = 1;
+        state.BlockEnds[i].Pressed = {};
     }
     for (int i = 1; i <= state.PanelSignalLamps.count(); ++i)
         state.PanelSignalLamps[i].Lit = 0;

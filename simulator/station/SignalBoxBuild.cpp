@@ -163,12 +163,28 @@ void RegisterPanels(StationState& state) {
 }
 
 void ResetSignalBoxToRest(StationState& state) {
-    for (int k = 1; k <= state.RouteLockLevers.count(); ++k)
+    for (int k = 1; k <= state.RouteLockLevers.count(); ++k) {
         state.RouteLockLevers[k].State = 0;
-    for (int k = 1; k <= state.ReleaseLevers.count(); ++k)
+        state.RouteLockLevers[k].Pressed = 0;
+    }
+    for (int k = 1; k <= state.ReleaseLevers.count(); ++k) {
         state.ReleaseLevers[k].State = 0;
-    for (int k = 1; k <= state.RouteSetLevers.count(); ++k)
+        state.ReleaseLevers[k].Pressed = 0;
+    }
+    for (int k = 1; k <= state.RouteSetLevers.count(); ++k) {
         state.RouteSetLevers[k].State = 0;
+        state.RouteSetLevers[k].Pressed = 0;
+    }
+    for (int k = 1; k <= state.SignalLevers.count(); ++k)
+        state.SignalLevers[k].Pressed = 0;
+    // A signal-clear lamp left lit would claim a cleared signal on a route the load has freed.
+    for (int k = 1; k <= state.SignalClearLevers.count(); ++k) {
+        TSignalClearLever& lever = state.SignalClearLevers[k];
+        lever.Pressed = 0;
+        if (state.SignalBoxElements.valid(lever.Element))
+            state.SignalBoxElements[lever.Element].State = IndicationState::Off;
+    }
+    state.LampTestButton.Pressed = 0;
     for (int k = 1; k <= state.ReleaseLampPairs.count(); ++k)
         state.ReleaseLampPairs[k].State = ReleaseLampState::Dark;
     for (int k = 1; k <= state.Signals.count(); ++k)

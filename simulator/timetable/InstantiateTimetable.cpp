@@ -9,38 +9,39 @@
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
+#include <QString>
 #include <vector>
 
 namespace {
 
-// Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order;
-// one that would be the 256th running train does not run, since live numbers travel in one byte.
-void decideWhoRuns(SimState& state, RandomPort& random) {
-    const int count = state.TimetableTrainCount();
-    state.LiveTrainIndex.allocate(MaxTimetableTrains);
-    state.LiveTrainIndex.setCount(count);
+// Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order.
+// Live numbers travel in one byte: a day with more running trains than that is refused whole.
+void decideWhoRuns(NetworkModel& network, RandomPort& random) {
+    const int count = network.TimetableTrainCount();
+    network.LiveTrainIndex.allocate(MaxTimetableTrains);
+    network.LiveTrainIndex.setCount(count);
     int running = 0;
     for (int k = 1; k <= count; ++k) {
-        TTrain& t = state.TimetableTrains[k];
+        TTrain& t = network.TimetableTrains[k];
         bool runs = true;
         if (t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
-        if (running == MaxLiveTrains)
-            runs = false;
         t.RunsToday = runs ? 1 : 0;
-        state.LiveTrainIndex[k] = runs ? ++running : 0;
+        network.LiveTrainIndex[k] = runs ? ++running : 0;
     }
+    if (running > MaxLiveTrains)
+        throw TooManyLiveTrains(running);
 }
 
 // Copies the plan entries of running trains into the station's live list, which is made once, with room
 // for all of them: nothing is added to it until the next load. A connection to an entry
 // that was not copied is dropped; the others point at the copied entry's live position.
-void makeLiveEntries(SimState& state, TStation& station) {
+void makeLiveEntries(const NetworkModel& network, TStation& station) {
     const int planCount = station.PlanEntryCount();
     std::vector<int> livePosition(std::size_t(planCount) + 1, 0);
     for (int k = 1; k <= planCount; ++k) {
         const TTimetableEntry& plan = station.PlanEntries[k];
-        const int live = state.LiveTrainIndex[plan.Train];
+        const int live = network.LiveTrainIndex[plan.Train];
         if (live == 0)
             continue;
         if (!station.Entries.allocated())
@@ -65,25 +66,24 @@ void makeLiveEntries(SimState& state, TStation& station) {
     }
 }
 
-void createLiveTrains(SimState& state, RandomPort& random) {
-    const bool delays = state.Settings.InitialDelays;
-    for (int k = 1; k <= state.TimetableTrainCount(); ++k) {
-        if (state.LiveTrainIndex[k] == 0)
+void createLiveTrains(NetworkModel& network, RandomPort& random, bool delays) {
+    for (int k = 1; k <= network.TimetableTrainCount(); ++k) {
+        if (network.LiveTrainIndex[k] == 0)
             continue;
-        const TTrain& t = state.TimetableTrains[k];
+        const TTrain& t = network.TimetableTrains[k];
         const NewTrain a{t.TrainNumber,  t.BaseSpeed,
                          t.HeadDir,      t.TrainLength,
-                         t.Kind,         t.ContinuesAs != 0 ? state.LiveTrainIndex[t.ContinuesAs] : 0,
+                         t.Kind,         t.ContinuesAs != 0 ? network.LiveTrainIndex[t.ContinuesAs] : 0,
                          t.StartStation, t.EndStation};
         switch (t.CreationType) {
         case 0:
-            CreateTrainNormal(state, random, delays, a, t.CancelTime);
+            CreateTrainNormal(network, random, delays, a, t.CancelTime);
             break;
         case 1:
-            CreateTrainPlaced(state, random, delays, a, t.HeadSection, t.PlaceTime);
+            CreateTrainPlaced(network, random, delays, a, t.HeadSection, t.PlaceTime);
             break;
         case 2:
-            CreateTrainContinuing(state, random, delays, a, t.CancelTime, t.PrepTime);
+            CreateTrainContinuing(network, random, delays, a, t.CancelTime, t.PrepTime);
             break;
         default:
             break; // the reader admits no other type
@@ -93,38 +93,48 @@ void createLiveTrains(SimState& state, RandomPort& random) {
 
 } // namespace
 
-void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host) {
+TooManyLiveTrains::TooManyLiveTrains(int running)
+    : std::runtime_error(QStringLiteral("Podle jízdního řádu by dnes jelo %1 vlaků, simulátor jich zvládne "
+                                        "nejvýše %2.")
+                             .arg(running)
+                             .arg(MaxLiveTrains)
+                             .toStdString()) {}
+
+void MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) {
+    network.LiveTrains.release();
+    if (network.TimetableTrainCount() > 0)
+        network.LiveTrains.allocate(MaxLiveTrains);
+    decideWhoRuns(network, random);
+    for (int s = 1; s <= network.StationCount(); ++s) {
+        TStation& station = network.StationRecords[s];
+        station.Entries.release();
+        makeLiveEntries(network, station);
+    }
+    createLiveTrains(network, random, initialDelays);
+
+    for (int k = 1; k <= network.LineCount(); ++k) {
+        TLine& line = network.LineRecords[k];
+        if (line.BlockPostCount == 0)
+            continue;
+        line.AcceptedTrain = FindLastTrainTowards(network, line.EndStation[0], line.EndStation[1]);
+        line.LastTrain[0] = std::uint8_t(line.AcceptedTrain);
+        line.LastTrain[1] = std::uint8_t(line.AcceptedTrain);
+    }
+    CopyNeighbourEntryTimes(network);
+}
+
+void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host) {
     TimetableWindowsHost none;
     TimetableWindowsHost& windows = host != nullptr ? *host : none;
 
     ResetTrackToRest(state);
     ResetDispatcherPanelToRest(state);
     ResetSignalBoxToRest(state);
-    state.LiveTrains.release();
-    if (state.TimetableTrainCount() > 0)
-        state.LiveTrains.allocate(MaxLiveTrains);
-    decideWhoRuns(state, ports.random);
-    for (int s = 1; s <= state.StationCount(); ++s) {
-        TStation& station = state.StationRecords[s];
-        station.Entries.release();
-        makeLiveEntries(state, station);
-    }
-    createLiveTrains(state, ports.random);
-
-    for (int k = 1; k <= state.LineCount(); ++k) {
-        TLine& line = state.LineRecords[k];
-        if (line.BlockPostCount == 0)
-            continue;
-        line.AcceptedTrain = FindLastTrainTowards(state, line.EndStation[0], line.EndStation[1]);
-        line.LastTrain[0] = std::uint8_t(line.AcceptedTrain);
-        line.LastTrain[1] = std::uint8_t(line.AcceptedTrain);
-    }
 
     state.FilterGuard = false;
     windows.RefillDirectionFilter(state);
     RefreshSectionIndications(state);
     SetSwitchesFromLevers(state);
-    CopyNeighbourEntryTimes(state);
     FindLineEntrySections(state);
     windows.RefillTimetableRows(state);
 
@@ -142,10 +152,15 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
     windows.SetCaption(MainCaption(state));
 }
 
-int FindLastTrainTowards(const SimState& state, int station, int other) {
-    if (!state.StationRecords.valid(station))
+void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host) {
+    MakeLiveDay(state, ports.random, state.Settings.InitialDelays);
+    StartLiveDay(state, ports, interactive, host);
+}
+
+int FindLastTrainTowards(const NetworkModel& network, int station, int other) {
+    if (!network.StationRecords.valid(station))
         return 0;
-    const TStation& s = state.StationRecords[station];
+    const TStation& s = network.StationRecords[station];
     double best = 0.0;
     int result = 0;
     for (int k = 1; k <= s.EntryCount(); ++k) {

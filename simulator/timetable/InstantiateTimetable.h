@@ -1,18 +1,38 @@
 #pragma once
 
+#include <stdexcept>
+
+struct NetworkModel;
 struct SimState;
 struct Ports;
+class RandomPort;
 class TimetableWindowsHost;
+
+// Raised when more trains would run in one day than live numbers exist; what() is the Czech message
+// for the error box.
+class TooManyLiveTrains : public std::runtime_error {
+public:
+    explicit TooManyLiveTrains(int running);
+};
 
 // Turns the loaded timetable into the running day: the built-in station back at rest, on-demand trains
 // drawn in timetable order, live entry lists with translated connections, live trains with their
 // initial delays, the lines' last trains, the derived station data and the clock at the start time.
 // `interactive` is true for a file the user chose (the editor's lists are refilled, the caption set).
+// The same as MakeLiveDay followed by StartLiveDay.
 void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host);
+
+// The part of the day that lives in the network alone: who runs, the live entry lists, the live trains,
+// the lines' last trains and the neighbours' planned times. Works on a network not yet swapped in, so a
+// failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was.
+void MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
+// The rest, on the state that holds that network: the built-in station at rest, the derived station
+// data, the windows' lists and the clock.
+void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host);
 
 // The live train whose entry at `station` has the latest planned arrival from `other` or planned
 // departure towards it (the first of equal times); 0 when there is none.
-int FindLastTrainTowards(const SimState& state, int station, int other);
+int FindLastTrainTowards(const NetworkModel& network, int station, int other);
 
 // Frees the network, the timetable and the trains; every count becomes 0.
 void FreeTimetableData(SimState& state);

@@ -1,5 +1,9 @@
 #include "simulator/timetable/TimetableFile.h"
 
+#include "simulator/network/EventQueues.h"
+
+#include <vector>
+
 namespace {
 
 // A dispatcher panel has room for ten block ends.
@@ -83,11 +87,34 @@ template <typename T, typename Check> bool all(const RecordArray<T>& array, Chec
     return true;
 }
 
+// A train placed on its start track queues its dispatch at its start station when the station holds an
+// entry of it (the creator finds the entry there). Counted as if every on-demand train ran, so that a
+// file loads or is refused alike on every load. Runs on references already checked.
+bool dispatchesFitTheQueues(const NetworkModel& n) {
+    std::vector<bool> entryAtStart(std::size_t(n.TimetableTrainCount()) + 1, false);
+    for (int s = 1; s <= n.StationCount(); ++s) {
+        const TStation& station = n.StationRecords[s];
+        for (int k = 1; k <= station.PlanEntryCount(); ++k) {
+            const int train = station.PlanEntries[k].Train;
+            if (n.TimetableTrains[train].StartStation == s)
+                entryAtStart[std::size_t(train)] = true;
+        }
+    }
+    std::vector<int> queued(std::size_t(n.StationCount()) + 1, 0);
+    for (int k = 1; k <= n.TimetableTrainCount(); ++k) {
+        const TTrain& t = n.TimetableTrains[k];
+        if (t.CreationType == 1 && entryAtStart[std::size_t(k)] &&
+            ++queued[std::size_t(t.StartStation)] > StationEventCapacity)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool TimetableReferencesValid(const NetworkModel& n) {
     return all(n.TimetableTrains, [&](const TTrain& t) { return trainValid(n, t); }) &&
            all(n.StationRecords, [&](const TStation& s) { return stationValid(n, s); }) &&
            all(n.BlockPostRecords, [&](const TBlockPost& p) { return postValid(n, p); }) &&
-           all(n.LineRecords, [&](const TLine& l) { return lineValid(n, l); });
+           all(n.LineRecords, [&](const TLine& l) { return lineValid(n, l); }) && dispatchesFitTheQueues(n);
 }

@@ -13,6 +13,17 @@ inline const QByteArray TimetableFileHeader = QByteArrayLiteral("!a!a!Dediroze k
 inline constexpr int TimetableNameCapacity = 255;
 inline constexpr int TimetableFileVersion = 1;
 
+// Ranges of the whole numbers a file holds. Lengths and positions are metres (a line, a station, a
+// train, a stop or a block post lies within 1000 km, so sums of a few of them stay far inside an int);
+// map positions are the network view's coordinates; a dwell lasts at most a day.
+inline constexpr int MaxMetres = 1'000'000;
+inline constexpr int MinMapCoordinate = -32768;
+inline constexpr int MaxMapCoordinate = 32767;
+inline constexpr int MaxDwellSeconds = 86'400;
+// No file within the limits comes near this size (the largest is about 33 MB); a bigger one is refused
+// before it is read.
+inline constexpr qint64 MaxTimetableFileSize = 64LL * 1024 * 1024;
+
 // What a file holds, read into storage of its own.
 struct LoadedTimetable {
     QString TimetableName;
@@ -37,5 +48,7 @@ QByteArray WriteTimetable(const QString& timetableName, double simStartTime, con
                           const LinkTables& links);
 
 // Every station, line, block-post, train and entry reference of a freshly read network points at a
-// record that exists; false otherwise.
+// record that exists, and the day's trains can be made of it: the dispatches that trains placed on
+// their start track queue at a station fit its event queue, even when every on-demand train runs.
+// False otherwise.
 bool TimetableReferencesValid(const NetworkModel& network);

@@ -18,18 +18,79 @@ QStringList TimetableFileFilters() {
 
 namespace {
 
-QString readFailureText(TimetableReadResult result) {
+const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
+
+TimetableLoadResult refused(Ports& ports, TimetableReadResult result) {
     switch (result) {
     case TimetableReadResult::NotTimetable:
-        return QStringLiteral("Toto není soubor s grafikonem.");
+        ports.dialogs.showError(QStringLiteral("Toto není soubor s grafikonem."));
+        return TimetableLoadResult::NotTimetable;
     case TimetableReadResult::NewerVersion:
-        return QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru.");
+        ports.dialogs.showError(QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."));
+        return TimetableLoadResult::NewerVersion;
     default:
-        return QStringLiteral("Chyba při načítání souboru");
+        ports.dialogs.showError(ReadErrorText);
+        return TimetableLoadResult::ReadError;
+    }
+}
+
+// The timetable held before a load whose day could not be started, back in place with a fresh day:
+// taken through the writer and the reader, so that none of the old day's state (queued events, calls)
+// comes back with it. Should even that fail, no timetable rather than a half-made one.
+void restore(SimState& state, Ports& ports, const NetworkModel& previous, const QString& name,
+             double startTime, TimetableWindowsHost* host) {
+    const QByteArray bytes = WriteTimetable(name, startTime, previous, state);
+    FreeTimetableData(state);
+    state.TimetableName = name;
+    state.SimStartTime = startTime;
+    LoadedTimetable again;
+    if (ReadTimetable(bytes, state, again) == TimetableReadResult::Ok) {
+        GiveRoomForEditing(again.Network);
+        static_cast<NetworkModel&>(state) = std::move(again.Network);
+    }
+    try {
+        InstantiateTimetable(state, ports, false, host);
+    } catch (const std::exception&) {
+        FreeTimetableData(state);
     }
 }
 
 } // namespace
+
+TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
+                                       bool interactive, TimetableWindowsHost* host) {
+    LoadedTimetable loaded;
+    const TimetableReadResult read = ReadTimetable(bytes, state, loaded);
+    if (read != TimetableReadResult::Ok)
+        return refused(ports, read);
+    GiveRoomForEditing(loaded.Network);
+    try {
+        MakeLiveDay(loaded.Network, ports.random, state.Settings.InitialDelays);
+    } catch (const TooManyLiveTrains& error) {
+        ports.dialogs.showError(QString::fromStdString(error.what()));
+        return TimetableLoadResult::TooManyTrains;
+    } catch (const std::exception&) {
+        ports.dialogs.showError(ReadErrorText);
+        return TimetableLoadResult::DayFailed;
+    }
+
+    NetworkModel previous = std::move(static_cast<NetworkModel&>(state));
+    const QString previousName = state.TimetableName;
+    const double previousStart = state.SimStartTime;
+    static_cast<NetworkModel&>(state) = std::move(loaded.Network);
+    state.TimetableName = loaded.TimetableName;
+    state.SimStartTime = loaded.SimStartTime;
+    try {
+        StartLiveDay(state, ports, interactive, host);
+    } catch (const std::exception&) {
+        restore(state, ports, previous, previousName, previousStart, host);
+        ports.dialogs.showError(ReadErrorText);
+        return TimetableLoadResult::DayFailed;
+    }
+    if (host != nullptr)
+        host->SetCaption(MainCaption(state));
+    return TimetableLoadResult::Loaded;
+}
 
 bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host) {
     QString path = DefaultTimetablePath(state);
@@ -47,23 +108,16 @@ bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindow
         ports.dialogs.showError(QStringLiteral("Chyba při otevírání souboru."));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    LoadedTimetable loaded;
-    const TimetableReadResult result = file.error() == QFileDevice::NoError
-                                           ? ReadTimetable(bytes, state, loaded)
-                                           : TimetableReadResult::ReadError;
-    if (result != TimetableReadResult::Ok) {
-        ports.dialogs.showError(readFailureText(result));
+    if (file.size() > MaxTimetableFileSize) {
+        ports.dialogs.showError(ReadErrorText);
         return false;
     }
-    GiveRoomForEditing(loaded.Network);
-    static_cast<NetworkModel&>(state) = std::move(loaded.Network);
-    state.TimetableName = loaded.TimetableName;
-    state.SimStartTime = loaded.SimStartTime;
-    InstantiateTimetable(state, ports, withSender, host);
-    if (host != nullptr)
-        host->SetCaption(MainCaption(state));
-    return true;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        ports.dialogs.showError(ReadErrorText);
+        return false;
+    }
+    return LoadTimetableBytes(state, ports, bytes, withSender, host) == TimetableLoadResult::Loaded;
 }
 
 QString SpeedText(const SimState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 struct SimState;
@@ -14,9 +15,26 @@ QString DefaultTimetablePath(const SimState& state);
 // The file dialogs' filters and default suffix for timetable files.
 QStringList TimetableFileFilters();
 
+enum class TimetableLoadResult {
+    Loaded,
+    NotTimetable,  // "Toto není soubor s grafikonem."
+    NewerVersion,  // "Tento soubor byl vytvořen vyšší verzí Simulátoru."
+    ReadError,     // "Chyba při načítání souboru"
+    TooManyTrains, // more running trains than live numbers
+    DayFailed,     // the reader accepted a file whose day could not be made; never expected
+};
+
+// The contents of a timetable file, as "Načíst JŘ" loads the file it has opened: read and checked
+// whole, the day's trains made on the new network, and only then swapped in and the day started.
+// Every failure shows its error box and keeps the timetable and the day that were loaded. With
+// `interactive` the editor's lists are refilled; the caption is set on success.
+TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
+                                       bool interactive, TimetableWindowsHost* host = nullptr);
+
 // "Načíst JŘ". With a sender the file is chosen in the open dialog (nothing happens on cancel); without
 // one the default timetable is read. The file is read and checked whole before anything loaded is
-// replaced, so every failure (reported in an error box) keeps what was loaded. After a successful read
+// replaced, so every failure (reported in an error box) keeps what was loaded; a file larger than any
+// timetable can be is refused unread. After a successful read
 // the day's trains are made and the caption set through `host`. Returns true when a timetable was read.
 bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host = nullptr);
 

@@ -4,6 +4,7 @@
 #include "simulator/timetable/TimetableFile.h"
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -17,34 +18,63 @@ int twoDigits(const QByteArray& header, int from) {
     return (a - '0') * 10 + (b - '0');
 }
 
+// A time of day, or exactly NoTime. NaN, infinities, negative times and times from midnight on are
+// errors: every time the programs write lies within one day.
+double readTime(ByteReader& in) {
+    const double t = in.f64();
+    if (!(t >= 0.0 && t < 1.0) && t != NoTime)
+        throw FileFormatError("time outside the day");
+    return t;
+}
+
+int readMetres(ByteReader& in) {
+    return in.i32In(0, MaxMetres);
+}
+
+int readNumber(ByteReader& in) {
+    return in.i32In(0, std::numeric_limits<std::int32_t>::max());
+}
+
 QPoint readPoint(ByteReader& in) {
-    const int x = in.i32();
-    const int y = in.i32();
+    const int x = in.i32In(MinMapCoordinate, MaxMapCoordinate);
+    const int y = in.i32In(MinMapCoordinate, MaxMapCoordinate);
     return {x, y};
+}
+
+// Reads `count` records into an array made for exactly that many. They are gathered as they are read,
+// so a count alone takes no room: the memory a file costs grows with its bytes, not with its counts.
+template <typename T, typename ReadOne> void readRecords(int count, RecordArray<T>& array, ReadOne readOne) {
+    std::vector<T> records;
+    for (int k = 1; k <= count; ++k)
+        records.push_back(readOne());
+    array.allocate(count);
+    array.setCount(count);
+    for (int k = 1; k <= count; ++k)
+        array[k] = std::move(records[std::size_t(k - 1)]); // moved, not copied: a station carries its plan
 }
 
 TTrain readTrain(ByteReader& in) {
     TTrain t;
     t.CreationType = in.u8();
-    t.TrainNumber = in.i32();
+    t.TrainNumber = readNumber(in);
     t.BaseSpeed = in.u8();
     t.HeadDir = in.u8();
-    t.TrainLength = in.i32();
+    t.TrainLength = readMetres(in);
     t.Kind = in.u8();
     t.ContinuesAs = in.i32();
     t.StartStation = in.i32();
     t.EndStation = in.i32();
     switch (t.CreationType) {
     case 0:
-        t.CancelTime = in.f64();
+        t.CancelTime = readTime(in);
         break;
     case 1:
         t.HeadSection = in.i32();
-        t.PlaceTime = in.f64();
+        t.PlaceTime = readTime(in);
         break;
     case 2:
-        t.CancelTime = in.f64();
-        t.PrepTime = in.f64();
+        t.CancelTime = readTime(in);
+        t.PrepTime = readTime(in);
         break;
     default:
         throw FileFormatError("unknown creation type");
@@ -59,15 +89,15 @@ TTimetableEntry readEntry(ByteReader& in) {
     TTimetableEntry e;
     e.FromStation = in.i32();
     e.ToStation = in.i32();
-    e.DesignatedTrack = in.i32();
-    e.PlanArrival = in.f64();
-    e.PlanDeparture = in.f64();
+    e.DesignatedTrack = readNumber(in);
+    e.PlanArrival = readTime(in);
+    e.PlanDeparture = readTime(in);
     e.PassThrough = in.u8();
     e.Train = in.i32();
-    e.TrainNumber = in.i32();
+    e.TrainNumber = readNumber(in);
     e.StopHere = in.u8();
     e.TrackGroup = in.u8();
-    e.DwellSeconds = in.i32();
+    e.DwellSeconds = in.i32In(0, MaxDwellSeconds);
     e.SpeedOnTime = in.u8();
     e.SpeedLate = in.u8();
     e.ExtraCount = in.u8AtMost(ConnectionCapacity);
@@ -75,7 +105,7 @@ TTimetableEntry readEntry(ByteReader& in) {
         TEntryConnection& x = e.Extras[std::size_t(c)];
         x.Entry = in.i32();
         x.Spare = in.u32();
-        x.TransferTime = in.f64();
+        x.TransferTime = readTime(in);
     }
     return e;
 }
@@ -147,7 +177,7 @@ TStation readStation(ByteReader& in, const LinkTables& links) {
     if (s.StationKind == SimulatedStationKind)
         readSimulatedStationPart(in, links, s);
     else if (s.StationKind == NeighbourStationKind)
-        s.Length = in.i32();
+        s.Length = readMetres(in);
     else
         throw FileFormatError("unknown station kind");
     s.PhoneLinkCount = in.u8AtMost(PhoneLinkCapacity);
@@ -160,11 +190,8 @@ TStation readStation(ByteReader& in, const LinkTables& links) {
     s.MapPos = readPoint(in);
     s.MapPos2 = readPoint(in);
     const int entries = in.i32In(0, EntryListCapacity);
-    if (entries > 0) {
-        s.PlanEntries.allocate(entries);
-        for (int k = 1; k <= entries; ++k)
-            s.PlanEntries.add(readEntry(in));
-    }
+    if (entries > 0)
+        readRecords(entries, s.PlanEntries, [&] { return readEntry(in); });
     return s;
 }
 
@@ -184,7 +211,7 @@ TBlockPost readBlockPost(ByteReader& in) {
     p.HlaskarMale = in.u8();
     p.UseVe = in.u8();
     p.UseZe = in.u8();
-    p.Location = in.i32();
+    p.Location = readMetres(in);
     p.PhoneLinkCount = in.u8AtMost(PhoneLinkCapacity);
     readLinks(in, p.PhoneLinkCount, p.PhoneLinks);
     p.MapPos = readPoint(in);
@@ -197,10 +224,10 @@ TLine readLine(ByteReader& in) {
     l.StopCount = in.u8AtMost(LineStopCapacity);
     for (std::size_t k = 1; k <= l.StopCount; ++k) {
         TLineStop& stop = l.Stops[k];
-        stop.Umisteni = in.i32();
+        stop.Umisteni = readMetres(in);
         stop.Nazev = in.text(40);
         stop.Zkratka = in.text(5);
-        stop.DelkaNast = in.i32();
+        stop.DelkaNast = readMetres(in);
     }
     l.BlockPostCount = in.u8AtMost(LinePostCapacity);
     for (std::size_t k = 1; k <= l.BlockPostCount; ++k)
@@ -218,7 +245,7 @@ TLine readLine(ByteReader& in) {
         l.BlockEndIndex[0] = in.u8();
         l.BlockEndIndex[1] = in.u8();
     }
-    l.Length = in.i32();
+    l.Length = readMetres(in);
     l.EntrySection[0] = in.i32();
     l.EntrySection[1] = in.i32();
     if (l.BlockPostCount > 0)
@@ -229,24 +256,22 @@ TLine readLine(ByteReader& in) {
     return l;
 }
 
-// Reads a counted list of records into an array allocated only when the count is not 0. Arrays are
-// read at their exact size; GiveRoomForEditing widens them once a file has been accepted.
+// A counted list of records; an array is made only when the count is not 0. Arrays are read at their
+// exact size; GiveRoomForEditing widens them once a file has been accepted.
 template <typename T, typename ReadOne>
 void readList(ByteReader& in, int limit, RecordArray<T>& array, ReadOne readOne) {
     const int count = in.i32In(0, limit);
-    if (count == 0)
-        return;
-    array.allocate(count);
-    for (int k = 1; k <= count; ++k)
-        array.add(readOne());
+    if (count > 0)
+        readRecords(count, array, readOne);
 }
 
 template <typename T> void widen(RecordArray<T>& array, int capacity) {
     if (!array.allocated() || array.capacity() >= capacity)
         return;
     RecordArray<T> wide(capacity);
+    wide.setCount(array.count());
     for (int k = 1; k <= array.count(); ++k)
-        wide.add(std::move(array[k]));
+        wide[k] = std::move(array[k]);
     array = std::move(wide);
 }
 
@@ -275,7 +300,7 @@ TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& lin
 
         LoadedTimetable loaded;
         loaded.TimetableName = in.text(TimetableNameCapacity);
-        loaded.SimStartTime = in.f64();
+        loaded.SimStartTime = readTime(in);
         NetworkModel& n = loaded.Network;
         readList(in, MaxTimetableTrains, n.TimetableTrains, [&] { return readTrain(in); });
         readList(in, MaxStations, n.StationRecords, [&] { return readStation(in, links); });

@@ -17,6 +17,7 @@ class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
 class QLabel;
+class QLineEdit;
 class HotkeyFilter;
 
 // The simulator's main window: the top bar of clock and line labels, the panel image, the pages at the
@@ -81,6 +82,8 @@ public:
     bool PlannedOccupancyShown() const override;
     void RepaintTimetableLists() override;
     TrafficLogHost& TrafficLog() override { return *this; }
+    // After a timetable was read in the editor mode: the editor's lists and pages filled anew.
+    void RefillEditorLists(SimState& state) override;
     void CloseMainWindow() override;
     // What loading a timetable asks of the window: the direction filter and the timetable rows.
     void RefillDirectionFilter(SimState& state) override;
@@ -189,6 +192,30 @@ private:
     void CreateTimers();
     void ConnectEditorHandlers();
     void HideEditorPages();
+    // The editor mode and its pages.
+    void EnterEditorMode();
+    void LeaveEditorMode();
+    void RedrawEditorView();
+    void EditorPanelMouseDown(int x, int y);
+    void EnableWithCaption(QWidget* control, bool enabled);
+    void SetVisibleWithCaption(QWidget* control, bool visible);
+    bool RefuseEditorText(QLineEdit* edit, const QString& message);
+    void RelabelLine(int line);
+    void TrainLabelChanged();
+    void FillRouteGrid();
+    void ShowRouteRow(int row, const QStringList& texts);
+    // Sets EditorFilling for its lifetime, so that filling the editor's controls stores nothing back.
+    class EditorFillingScope {
+    public:
+        explicit EditorFillingScope(SimState& state);
+        ~EditorFillingScope();
+        EditorFillingScope(const EditorFillingScope&) = delete;
+        EditorFillingScope& operator=(const EditorFillingScope&) = delete;
+
+    private:
+        SimState& state_;
+        bool was_;
+    };
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();
@@ -207,6 +234,7 @@ private:
     int busyDepth_ = 0;
     bool releasePending_ = false;
     bool released_ = false;
+    bool checkingEditorText_ = false; // an editor text is being refused: its focus changes are not exits
     QHash<QString, QLabel*> topBarLabels_;
     HotkeyFilter* hotkeys_ = nullptr;
     FrameRateMeter frameRate_;

@@ -2,6 +2,7 @@
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/MouseDispatch.h"
 #include "simulator/timetable/RecordLists.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/timetable/TextExports.h"
@@ -15,44 +16,21 @@
 #include <QAction>
 #include <QListWidget>
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton, int, int) {}
-void MainWindow::PaintBox1MouseUp(Qt::MouseButton, int, int) {}
+void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
+    if (state_.EditorMode)
+        EditorPanelMouseDown(x, y);
+    else
+        PanelMouseDown(state_, ports_.random, button, x, y);
+}
 
-void MainWindow::PageControl1Change() {}
+void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
+    PanelMouseUp(state_, button);
+}
+
 void MainWindow::TratTelefon1Click(QObject*) {}
 void MainWindow::HlaskaTelefon1Click(QObject*) {}
 void MainWindow::Vyzvaneni1Click() {}
 void MainWindow::Sluchatko1Click() {}
-
-void MainWindow::ComboBox1Change() {}
-void MainWindow::ComboBox2Change() {}
-void MainWindow::ComboBox3Change() {}
-void MainWindow::ComboBox5Change() {}
-void MainWindow::SpinEdit3Change(QObject*) {}
-void MainWindow::CheckBox1Click(QObject*) {}
-void MainWindow::Edit1Exit() {}
-void MainWindow::Edit2Exit() {}
-void MainWindow::Edit3Exit() {}
-void MainWindow::Edit4Change() {}
-void MainWindow::Button1Click() {}
-void MainWindow::Button2Click() {}
-void MainWindow::Button3Click() {}
-void MainWindow::Button4Click() {}
-void MainWindow::Button5Click() {}
-
-void MainWindow::ComboBox6Change() {}
-void MainWindow::ComboBox7Change() {}
-void MainWindow::ComboBox8Change() {}
-void MainWindow::ComboBox9Change() {}
-void MainWindow::ComboBox10Change() {}
-void MainWindow::TransparentButton1Click() {}
-void MainWindow::MaskEdit1Exit() {}
-void MainWindow::CheckBox7Click() {}
-void MainWindow::CheckListBox2Click() {}
-QString MainWindow::StringGrid1GetEditMask(int, int) {
-    return QString();
-}
-void MainWindow::StringGrid1SetEditText(int, int, const QString&) {}
 
 void MainWindow::Exportgrafikonu1Click() {
     ExportGraph(state_, ports_);
@@ -95,8 +73,12 @@ void MainWindow::Potenzpodn1Click() {
     BusyScope busy(*this);
     const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
     Potenzpodn1->setChecked(state_.Settings.InitialDelays);
-    if (restarted)
-        PaintBox1->update();
+    if (!restarted)
+        return;
+    // The restart read the timetable anew: the editor's lists name the new records.
+    if (state_.EditorMode)
+        RefillEditorLists(state_);
+    PaintBox1->update();
 }
 
 void MainWindow::Zvuky1Click() {
@@ -115,8 +97,6 @@ void MainWindow::Seznamvlak1Click() {
         windows_.Form5->isVisible() ? windows_.Form5->FormShow() : windows_.Form5->show();
 }
 
-void MainWindow::EditovatJ1Click() {}
-void MainWindow::UloitJ1Click() {}
 void MainWindow::Obsah1Click() {
     ::Obsah1Click(state_, ports_);
 }

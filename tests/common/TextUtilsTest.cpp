@@ -2,6 +2,7 @@
 #include "common/TimeOfDay.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(UpperCaseCz, MapsCzechLettersAndLeavesTheRest) {
     EXPECT_EQ(UpperCaseCz(QStringLiteral("žluťoučký kůň")), QStringLiteral("ŽLUŤOUČKÝ KŮŇ"));
@@ -31,6 +32,32 @@ TEST(TimeToText, FormatsTimeOfDay) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeToText(c.seconds, c.time), QString::fromUtf8(c.text)) << c.time;
+}
+
+TEST(TimeToText, AnyDoubleGivesATimeOfDay) {
+    // Values a damaged file or a runaway clock could hold; the sanitizer watches the conversions.
+    struct Case {
+        double time;
+        const char* text;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(), " 0:00:00"},
+        {std::numeric_limits<double>::infinity(), " 0:00:00"},
+        {-std::numeric_limits<double>::infinity(), " 0:00:00"},
+        {-0.25, "18:00:00"},
+        {-1.0 - 1.0 / 24, "23:00:00"},
+        {1e9 + 0.5, "12:00:00"},
+        {std::numeric_limits<double>::max(), " 0:00:00"},
+        {-std::numeric_limits<double>::max(), " 0:00:00"},
+        {std::numeric_limits<double>::denorm_min(), " 0:00:00"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeToText(true, c.time), QString::fromUtf8(c.text)) << c.time;
+    for (const double huge : {1e17, 3.3e300, -7.7e290}) {
+        const QString text = TimeToText(true, huge);
+        EXPECT_EQ(text.size(), 8) << huge;
+        EXPECT_EQ(text[2], u':') << huge;
+    }
 }
 
 TEST(GetField, SplitsTrimsAndUnquotes) {

@@ -8,6 +8,7 @@
 class FakeEditorDialogs : public grafikon::EditorDialogPort {
 public:
     void showError(const QString& text) override { errors.append(text); }
+    void showErrorWithHelp(const QString& text) override { helpErrors.append(text); }
     void showInformation(const QString& text) override { informations.append(text); }
     bool askYesNo(const QString& text) override {
         questions.append(text);
@@ -19,6 +20,7 @@ public:
     }
 
     QStringList errors;
+    QStringList helpErrors;
     QStringList informations;
     QStringList questions;
     std::deque<bool> answers;

@@ -101,3 +101,24 @@ TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
     CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
     EXPECT_EQ(doc.TrainLabelCount(), 0);
 }
+
+TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
+    DiagramDocument doc = FixtureDocument();
+    doc.Trains[1].Cancelling = 0;
+    TGraphTrain express = doc.Trains[0];
+    express.Number = QStringLiteral("Ex 1234567890123456"); // 19 characters, the label holds 15
+    doc.Trains.push_back(express);
+    TGraphTrain stopless;
+    stopless.Number = QStringLiteral("Os 1");
+    stopless.StartPoint = 1;
+    doc.Trains.push_back(stopless);
+    CreateLabelsForNewTrains(doc, StartMetrics());
+    ASSERT_EQ(doc.TrainLabelCount(), 3);
+    EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Ex 123456789012"));
+    EXPECT_EQ(doc.TrainLabels[2].ColourFlag, 0);  // Mn 84312's label follows its train
+    EXPECT_DOUBLE_EQ(doc.TrainLabels[1].Km, 3.5); // the placed labels stay where they are
+    // A long number finds its own label again: no second one on the next run.
+    CreateLabelsForNewTrains(doc, StartMetrics());
+    CreateLabelsForNewTrains(doc, StartMetrics());
+    EXPECT_EQ(doc.TrainLabelCount(), 3);
+}

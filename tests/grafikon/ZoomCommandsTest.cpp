@@ -43,12 +43,51 @@ TEST(ZoomCommands, LabelImagesRenewedWhereTheFontsChange) {
         ScrollState bars;
         view.ZoomLevel = from;
         if (ZoomIn(view, doc, bars, QSize(800, 600))) {
-            EXPECT_EQ(doc.RebuildLabelImages, view.ZoomLevel < 5 || view.ZoomLevel == 10) << from;
+            EXPECT_EQ(doc.RebuildLabelImages,
+                      view.ZoomLevel < 5 || view.ZoomLevel == 10 || view.ZoomLevel == 7)
+                << from;
         }
         doc.RebuildLabelImages = false;
         view.ZoomLevel = from;
         if (ZoomOut(view, doc, bars, QSize(800, 600))) {
-            EXPECT_EQ(doc.RebuildLabelImages, view.ZoomLevel < 4 || view.ZoomLevel == 9) << from;
+            EXPECT_EQ(doc.RebuildLabelImages,
+                      view.ZoomLevel < 4 || view.ZoomLevel == 9 || view.ZoomLevel == 6)
+                << from;
         }
     }
+}
+
+// Between 6 and 7 the paint-box font grows from 8 to 10 points, and every label font with it.
+TEST(ZoomCommands, LabelImagesRenewedBetweenSixAndSeven) {
+    DiagramDocument doc;
+    DiagramView view;
+    ScrollState bars;
+    view.ZoomLevel = 6;
+    ASSERT_TRUE(ZoomIn(view, doc, bars, QSize(800, 600)));
+    EXPECT_TRUE(doc.RebuildLabelImages);
+    doc.RebuildLabelImages = false;
+    ASSERT_TRUE(ZoomOut(view, doc, bars, QSize(800, 600)));
+    EXPECT_TRUE(doc.RebuildLabelImages);
+}
+
+// A paint box wider than the whole day: nothing to scroll, and no step divides by a maximum of 0.
+TEST(ZoomCommands, PaintBoxWiderThanTheDiagramKeepsTheMaximaAtZero) {
+    DiagramDocument doc = FixtureDocument();
+    DiagramView view;
+    view.ZoomLevel = 2;
+    view.Scale = 1.0;
+    ScrollState bars{0, 1, false, 100};
+    const QSize box(4000, 3000);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ZoomIn(view, doc, bars, box));
+        EXPECT_GE(bars.horizontalMax, 0);
+        EXPECT_EQ(view.HScrollPos, 0);
+        EXPECT_EQ(view.VScrollPos, 0);
+    }
+    EXPECT_EQ(bars.horizontalMax, 0); // 1440·2.5 + 80 = 3680 < 4000
+    ASSERT_TRUE(ZoomIn(view, doc, bars, box));
+    EXPECT_EQ(bars.horizontalMax, (4400 - 4000) / 5);
+    EXPECT_EQ(view.HScrollPos, 0);
+    ASSERT_TRUE(ZoomOut(view, doc, bars, box));
+    EXPECT_EQ(bars.horizontalMax, 0);
 }

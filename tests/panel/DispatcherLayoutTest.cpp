@@ -47,9 +47,13 @@ QRect symbolRect(const TPanelSignalLamp& l) {
     }
 }
 
-// Labels whose place is given with the panel, and the captions that share their row above the block
-// buttons; they may touch what lies next to them.
+// Labels whose place (both coordinates) is given with the panel; they may touch what lies next to them.
+// Every other label keeps a gap to labels, furniture and track lines: two pixels beside it, one above
+// and below.
 const std::set<int> GivenLabels{1, 4, 5, 27, 28, 29, 78, 94, 106};
+// The captions "US" and "RS" of the block end's buttons: the given lamps and buttons leave them a row of
+// eight pixels, where a 7-point caption keeps its gap to the lamps above but sits on its button's top edge.
+// They must not reach into the button.
 const std::set<int> BlockCaptions{2, 3, 10, 11};
 // Signal symbols whose place is given with the panel.
 const std::set<int> GivenSymbols{1, 2, 8, 14, 15, 18, 39, 61, 62};
@@ -118,6 +122,24 @@ std::vector<QLine> segmentsOf(const PanelLineList& lines) {
     return segments;
 }
 
+// The pixels the track lines cover: straight lines 4 wide, diagonals 2 wide, as small boxes along them.
+std::vector<QRect> trackPixels(const PanelLineList& lines) {
+    std::vector<QRect> boxes;
+    for (const QLine& s : segmentsOf(lines)) {
+        if (s.x1() == s.x2() || s.y1() == s.y2()) {
+            boxes.emplace_back(QPoint(std::min(s.x1(), s.x2()) - 2, std::min(s.y1(), s.y2()) - 2),
+                               QPoint(std::max(s.x1(), s.x2()) + 1, std::max(s.y1(), s.y2()) + 1));
+            continue;
+        }
+        const int steps = std::max(std::abs(s.dx()), std::abs(s.dy()));
+        for (int i = 0; i <= steps; ++i) {
+            const QPoint p(s.x1() + s.dx() * i / steps, s.y1() + s.dy() * i / steps);
+            boxes.emplace_back(p - QPoint(1, 1), p);
+        }
+    }
+    return boxes;
+}
+
 bool onSegment(const QLine& s, QPoint p) {
     const QPoint d = s.p2() - s.p1();
     const QPoint e = p - s.p1();
@@ -141,19 +163,25 @@ TEST_F(PanelLayout, NothingIsClippedAtTheImageEdges) {
     }
 }
 
-TEST_F(PanelLayout, LabelsOverlapNeitherEachOtherNorTheFurniture) {
+TEST_F(PanelLayout, LabelsKeepClearOfEachOtherTheFurnitureAndTheTrackLines) {
+    const std::vector<QRect> track = trackPixels(state.DispatcherLines);
     for (const auto& [n, ink] : labels) {
         if (GivenLabels.count(n))
             continue;
+        const QRect around = ink.adjusted(-2, -1, 2, 1);
         for (const auto& [m, other] : labels)
             if (m != n) {
-                EXPECT_FALSE(ink.intersects(other)) << "labels " << n << " and " << m;
+                EXPECT_FALSE(around.intersects(other)) << "labels " << n << " and " << m;
             }
         for (const Box& b : furniture) {
-            if (BlockCaptions.count(n) && b.what == QStringLiteral("block button"))
-                continue;
-            EXPECT_FALSE(ink.intersects(b.rect)) << "label " << n << " and " << qPrintable(b.what);
+            const bool onItsButton = BlockCaptions.count(n) && b.what == QStringLiteral("block button");
+            EXPECT_FALSE((onItsButton ? ink : around).intersects(b.rect))
+                << "label " << n << " and " << qPrintable(b.what);
         }
+        const bool onTrack =
+            std::any_of(track.begin(), track.end(), [&](const QRect& r) { return around.intersects(r); });
+        EXPECT_FALSE(onTrack) << "label " << n << " " << qPrintable(state.DispatcherLabels[n].Text)
+                              << " touches a track line";
     }
 }
 

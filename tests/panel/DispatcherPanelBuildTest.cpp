@@ -112,8 +112,8 @@ TEST_F(BuiltPanel, TellingLabelsAndFontSizes) {
         {5, 81, 257, 9, "VESEC"},       {27, 148, 125, 6, "Odj."},
         {28, 148, 136, 6, "RC"},        {29, 151, 145, 6, "Vj."},
         {78, 638, 204, 8, "Chrastava"}, {94, 246, 82, 8, "Nákladní nádraží"},
-        {106, 0, 7, 8, "TA-HR"},        {79, 640, 250, 8, "Mníšek"},
-        {105, 580, 264, 7, "ÚTD"},
+        {106, 0, 7, 8, "TA-HR"},        {79, 641, 249, 8, "Mníšek"},
+        {105, 579, 265, 7, "ÚTD"},
     };
     for (const Case& c : cases) {
         const TPanelLabel& l = state.DispatcherLabels[c.n];
@@ -236,7 +236,7 @@ TEST_F(BuiltPanel, BlockEndNeighbourOnlyWhenTheNetworkHasIt) {
     EXPECT_EQ(BlockEndNeighbourStation(state, 2), 0);
 }
 
-TEST_F(BuiltPanel, RestClearsStatesAndKeepsPressedAndChosenEnds) {
+TEST_F(BuiltPanel, RestClearsStatesPressedBytesAndChosenEnds) {
     state.RouteStartButtons[3].State = 2;
     state.RouteStartButtons[3].Pressed = 1;
     state.RouteStartButtons[3].ChosenEnd1 = 14;
@@ -251,8 +251,9 @@ TEST_F(BuiltPanel, RestClearsStatesAndKeepsPressedAndChosenEnds) {
     state.AwaitingEnd1 = 1;
     ResetDispatcherPanelToRest(state);
     EXPECT_EQ(state.RouteStartButtons[3].State, 0);
-    EXPECT_EQ(state.RouteStartButtons[3].Pressed, 1);
-    EXPECT_EQ(state.RouteStartButtons[3].ChosenEnd1, 14);
+    // A chosen end kept over a load would let the route-lock lever lock a free route.
+    EXPECT_EQ(state.RouteStartButtons[3].Pressed, 0);
+    EXPECT_EQ(state.RouteStartButtons[3].ChosenEnd1, 0);
     EXPECT_EQ(state.RouteEndButtons[14].State, 0);
     EXPECT_EQ(state.GroupCancelButtons[2].State, 0);
     EXPECT_EQ(state.EmergencyCancelButtons[9].CoverOpen, 0);

@@ -196,6 +196,6 @@ TEST_F(BuiltSignalBox, RestPutsLeversAndSignalsBack) {
     EXPECT_EQ(vl.GreenLamp, SignalLampState::Dark);
     EXPECT_EQ(se53.WhiteLamp, SignalLampState::Dark);
     EXPECT_EQ(se53.RedLamp, SignalLampState::Absent);
-    EXPECT_EQ(state.SwitchLevers[4].Turned, 1); // kept over a load
-    EXPECT_EQ(state.SignalLevers[2].Pressed, 1);
+    EXPECT_EQ(state.SwitchLevers[4].Turned, 1);  // kept over a load
+    EXPECT_EQ(state.SignalLevers[2].Pressed, 0); // no lever stays drawn held over a load
 }

@@ -1,0 +1,128 @@
+// The *.sgv reader as "Načíst JŘ" runs it: read, bound to the built-in station, the day's trains made,
+// swapped in. Every input goes into a simulator that holds a loaded timetable: the default timetable at
+// first, afterwards the last input that loaded (a load costs more than a refusal, so none is spent on
+// going back). A refused input must leave that timetable and its day exactly as they were (their
+// digest); an accepted one must be written and read back to the same bytes, and its day must be within
+// the limits.
+
+#include "DefaultTimetableBuild.h"
+#include "FuzzCheck.h"
+#include "fakes/FakePorts.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/station/StationBuild.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+#include <QCryptographicHash>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const QStringList RefusalTexts{
+    QStringLiteral("Chyba při načítání souboru"),
+    QStringLiteral("Toto není soubor s grafikonem."),
+    QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."),
+};
+
+QByteArray fileOf(const SimState& state) {
+    return WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
+}
+
+void addNumber(QCryptographicHash& hash, std::int64_t v) {
+    hash.addData(QByteArrayView(reinterpret_cast<const char*>(&v), sizeof v));
+}
+
+// The loaded records as the writer stores them, and what the day made of them.
+QByteArray digest(const SimState& state) {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(fileOf(state));
+    addNumber(hash, std::bit_cast<std::int64_t>(state.SimTime));
+    addNumber(hash, state.LiveTrainCount());
+    for (int k = 1; k <= state.LiveTrainCount(); ++k) {
+        const TTrain& t = state.LiveTrains[k];
+        addNumber(hash, t.TrainNumber);
+        addNumber(hash, t.HeadPos);
+        addNumber(hash, t.RearPos);
+        addNumber(hash, t.Delay);
+    }
+    for (int s = 1; s <= state.StationCount(); ++s) {
+        addNumber(hash, state.StationRecords[s].EntryCount());
+        addNumber(hash, state.StationRecords[s].EventCount());
+    }
+    return hash.result();
+}
+
+struct Simulator {
+    SimState state;
+    FakeWorld world;
+    QByteArray defaultTimetable;
+    QByteArray held; // digest of the default timetable's day
+
+    Simulator() {
+        QString error;
+        defaultTimetable = DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error);
+        FuzzCheck(!defaultTimetable.isEmpty(), "the default timetable is built");
+        BuildBuiltinStation(state);
+        FinishStationStartUp(state);
+        loadDefault();
+        held = digest(state);
+    }
+
+    void loadDefault() {
+        world.dialogs.shown.clear();
+        world.random.asked.clear();
+        FuzzCheck(LoadTimetableBytes(state, world.ports, defaultTimetable, false) ==
+                      TimetableLoadResult::Loaded,
+                  "the default timetable loads");
+    }
+};
+
+Simulator& simulator() {
+    // Made once and kept for the whole run.
+    static Simulator* made = new Simulator;
+    return *made;
+}
+
+void checkAccepted(const SimState& state) {
+    FuzzCheck(state.LiveTrainCount() <= MaxLiveTrains, "at most 255 live trains");
+    for (int s = 1; s <= state.StationCount(); ++s)
+        FuzzCheck(state.StationRecords[s].EventCount() <= StationEventCapacity,
+                  "event queue within its room");
+    const QByteArray written = fileOf(state);
+    LoadedTimetable again;
+    FuzzCheck(ReadTimetable(written, state, again) == TimetableReadResult::Ok, "written file reads back");
+    FuzzCheck(WriteTimetable(again.TimetableName, again.SimStartTime, again.Network, state) == written,
+              "written file reads back to the same bytes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Simulator& sim = simulator();
+    sim.world.dialogs.shown.clear();
+    sim.world.random.asked.clear();
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const TimetableLoadResult result = LoadTimetableBytes(sim.state, sim.world.ports, bytes, false);
+    FuzzCheck(result != TimetableLoadResult::DayFailed, "an accepted file makes its day");
+    // SIM_FUZZ_VERBOSE=1 tells what became of each input, for checking a new seed.
+    static const bool verbose = qEnvironmentVariableIntValue("SIM_FUZZ_VERBOSE") != 0;
+    if (verbose)
+        std::fprintf(stderr, "load result %d%s%s\n", int(result), sim.world.dialogs.shown.empty() ? "" : ": ",
+                     sim.world.dialogs.shown.empty() ? "" : qPrintable(sim.world.dialogs.shown[0].text));
+    if (result != TimetableLoadResult::Loaded) {
+        FuzzCheck(sim.world.dialogs.shown.size() == 1, "one error box");
+        if (result != TimetableLoadResult::TooManyTrains)
+            FuzzCheck(RefusalTexts.contains(sim.world.dialogs.shown[0].text), "the reader's own message");
+        FuzzCheck(digest(sim.state) == sim.held, "a refused file keeps the timetable and its day");
+        return 0;
+    }
+    FuzzCheck(sim.world.dialogs.shown.empty(), "no error box");
+    checkAccepted(sim.state);
+    sim.held = digest(sim.state);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# What CI runs: every fuzz target over its seed corpus plus a fixed budget of new inputs (the same
+# inputs on every run), about a minute in all. Any crash, leak, timeout (1 s per input) or
+# out-of-memory (2 GB) fails; the input is saved under build/fuzz/artifacts/<target>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source fuzz/env.sh
+bash fuzz/build.sh
+
+# Inputs tried per target beyond its corpus; a target not listed gets the default.
+budget() {
+    case "$1" in
+    timetable) echo 15000 ;;
+    abbreviations) echo 100000 ;;
+    settings) echo 1000 ;;
+    *) echo 10000 ;;
+    esac
+}
+
+for program in build/fuzz/fuzz/fuzz_*; do
+    [ -f "$program" ] && [ -x "$program" ] || continue
+    target=${program##*/fuzz_}
+    seeds=fuzz/corpus/$target
+    work=build/fuzz/work/$target
+    artifacts=build/fuzz/artifacts/$target
+    rm -rf "$work"
+    mkdir -p "$work" "$artifacts"
+    corpora=("$work")
+    [ -d "$seeds" ] && corpora+=("$seeds")
+    echo "fuzzing $target: $(budget "$target") inputs, seeds from $seeds"
+    "$program" "${fuzz_limits[@]}" -seed=1 -runs="$(budget "$target")" -print_final_stats=1 \
+        -artifact_prefix="$artifacts/" "${corpora[@]}" 2>"$work.log" || {
+        tail -n 60 "$work.log"
+        echo "fuzz target $target failed; the input is in $artifacts/"
+        exit 1
+    }
+    grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|Done [0-9]+ runs' "$work.log" | tr '\n' ' '
+    echo
+done

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/EditorPorts.h"
+#include "grafikon/model/PathLabels.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace grafikon {
+
+inline const QString ImportOpenErrorText = QStringLiteral("Chyba otevírání souboru.");
+
+// The 1-based number of the first station named exactly so (case and blanks count), 0 when none.
+std::int32_t FindStationByName(const QStringList& names, const QString& name);
+
+// The first point of a train without an origin becomes its origin; every later one a stop at the end.
+void AppendStop(TGraphTrain& train, std::int32_t delay, std::int32_t point, double time);
+
+// The lines of an export file as the simulator writes it: code page 1250, lines ended by CR LF (a bare
+// CR or LF ends a line too); the end of the last line makes no empty line after it.
+QStringList SplitExportLines(const QByteArray& bytes);
+
+struct ExportReadResult {
+    int trainsAdded = 0;
+    // The time field that is no time of day, when one ended the read.
+    std::optional<QString> badTime;
+};
+
+// Appends one train for every block of the export's lines that has at least two points at known
+// stations. A field that is no time of day ends the read: the trains of the blocks before stay, the
+// train of that block is not added.
+ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines);
+
+// The error report of a time that is no time of day.
+QString InvalidTimeText(const QString& field);
+
+// "Import...": asks for the export file, appends its trains and makes every label anew. Returns true
+// when the diagram must be drawn again (always, except after a cancelled dialog or an unreadable file).
+bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);
+
+} // namespace grafikon

@@ -1,0 +1,170 @@
+#include "grafikon/model/TrainEditing.h"
+
+#include "common/TextUtils.h"
+#include "common/TimeOfDay.h"
+#include "grafikon/model/EditorTextUtils.h"
+#include "grafikon/model/ExportImport.h"
+
+#include <cmath>
+
+namespace grafikon {
+
+namespace {
+
+QString PointText(const QStringList& items, std::int32_t point) {
+    if (point >= 1 && point <= items.size())
+        return items[point - 1].mid(1);
+    if (point < 0)
+        return QStringLiteral("Km: ") + QString::number(point + BareKmOffset);
+    return {};
+}
+
+bool Blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+QStringList StationListItems(const DiagramDocument& doc) {
+    QStringList items;
+    for (const TGraphStation& station : doc.Stations) {
+        const bool traffic = station.Kind && (station.Kind->Dopravna || station.Kind->Odbocka);
+        items.append((traffic ? QStringLiteral("+") : QStringLiteral("-")) + station.Name);
+    }
+    return items;
+}
+
+int NextTrafficPoint(const QStringList& items, int previous, int selected, bool down) {
+    for (int i = selected; i >= 0 && i < items.size(); i += down ? 1 : -1)
+        if (items[i].startsWith(u'+'))
+            return i;
+    return previous;
+}
+
+std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* train) {
+    if (!train)
+        return {{QString(), QStringLiteral("0:00")}};
+    const QStringList items = StationListItems(doc);
+    std::vector<RouteRow> rows{{PointText(items, train->StartPoint), TimeToText(false, train->StartTime)}};
+    for (const TGraphStop& stop : train->Stops)
+        rows.push_back({PointText(items, stop.Point), TimeToText(false, stop.Time)});
+    return rows;
+}
+
+void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow, int& cursorRow,
+                       bool gridHasFocus, int& currentTrain) {
+    if (gridTexts.isEmpty())
+        gridTexts.append(QString());
+    while (gridTexts.size() >= 2 && Blank(gridTexts.last()) && Blank(gridTexts[gridTexts.size() - 2]) &&
+           !doc.Trains.empty()) {
+        doc.Trains.pop_back();
+        gridTexts.removeLast();
+        cursorRow = int(gridTexts.size());
+    }
+    if (currentTrain >= int(doc.Trains.size()))
+        currentTrain = -1; // its train was deleted
+    const auto moveDown = [&] {
+        if (cursorRow == editedRow && editedRow < gridTexts.size() && gridHasFocus)
+            ++cursorRow;
+    };
+    if (editedRow < 1 || editedRow > gridTexts.size())
+        return;
+    const QString text = gridTexts[editedRow - 1];
+    if (Blank(text))
+        return;
+    if (editedRow == gridTexts.size()) {
+        TGraphTrain train;
+        train.Number = text.trimmed().left(TrainNumberCapacity);
+        doc.Trains.push_back(train);
+        gridTexts.append(QString());
+        moveDown();
+    } else if (TGraphTrain* train = TrainByIndex(doc, editedRow);
+               train && editedRow <= int(doc.Trains.size())) {
+        train->Number = text.left(TrainNumberCapacity);
+        moveDown();
+    }
+}
+
+std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text) {
+    if (row < 1 || row > int(train.Stops.size()) + 1)
+        return std::nullopt;
+    double& time = row == 1 ? train.StartTime : train.Stops[size_t(row) - 2].Time;
+    QString digits = text;
+    digits.replace(u':', u' ');
+    digits.replace(u'_', u' ');
+    digits = digits.trimmed();
+    std::optional<double> value;
+    if (digits.size() == 1 || digits.size() == 2) {
+        bool ok = false;
+        const int minutes = digits.toInt(&ok);
+        if (row == 1) {
+            value = 0.0;
+        } else if (ok && minutes >= 0 && minutes <= 59) {
+            const double before = row == 2 ? train.StartTime : train.Stops[size_t(row) - 3].Time;
+            const int hour = MinutesOfDay(before) / 60;
+            value = HoursMinutesSeconds(hour, minutes, 0);
+        }
+    } else {
+        QString cell = text;
+        cell.replace(u'_', u' ');
+        value = TextToTime(cell, false);
+    }
+    if (!value)
+        return InvalidTimeText(text);
+    time = *value;
+    return std::nullopt;
+}
+
+int InsertRoutePoint(TGraphTrain& train, std::int32_t point, InsertMode mode, int cursorRow) {
+    if (train.StartPoint == 0 && train.Stops.empty()) {
+        train.StartPoint = point;
+        train.StartTime = 0.0;
+        train.StartDelay = 0;
+        return 1;
+    }
+    const TGraphStop stop{point, 0.0, 0};
+    if (mode == InsertMode::AtEnd || cursorRow > int(train.Stops.size()) + 1) {
+        train.Stops.push_back(stop);
+        return int(train.Stops.size()) + 1;
+    }
+    if (cursorRow <= 1) {
+        train.Stops.insert(train.Stops.begin(), {train.StartPoint, train.StartTime, train.StartDelay});
+        train.StartPoint = point;
+        train.StartTime = 0.0;
+        train.StartDelay = 0;
+        return 1;
+    }
+    train.Stops.insert(train.Stops.begin() + (cursorRow - 2), stop);
+    return cursorRow;
+}
+
+void DeleteRouteRow(TGraphTrain& train, int row) {
+    if (row == 1) {
+        if (train.Stops.empty()) {
+            train.StartPoint = 0;
+            train.StartTime = 0.0;
+            train.StartDelay = 0;
+            return;
+        }
+        const TGraphStop first = train.Stops.front();
+        train.Stops.erase(train.Stops.begin());
+        train.StartPoint = first.Point;
+        train.StartTime = first.Time;
+        train.StartDelay = first.Delay;
+    } else if (row >= 2 && row <= int(train.Stops.size()) + 1) {
+        train.Stops.erase(train.Stops.begin() + (row - 2));
+    }
+}
+
+void FinishEditTrains(DiagramDocument& doc, EditorDialogPort& dialogs, const LabelMetrics& metrics) {
+    if (dialogs.askYesNo(NewLabelsQuestion)) {
+        CreateLabelsForNewTrains(doc, metrics);
+    } else if (dialogs.askYesNo(RemakeLabelsQuestion)) {
+        CreateTrainLabels(doc, metrics);
+        doc.RebuildLabelImages = true;
+    }
+    BuildTimeLabels(doc);
+    doc.RedrawAll = true;
+}
+
+} // namespace grafikon

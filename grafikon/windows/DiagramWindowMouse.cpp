@@ -1,0 +1,65 @@
+// The main window's mouse on the diagram: the left button picks, drags, turns (Shift), copies (Ctrl)
+// and deletes train labels; the right button pans the view.
+
+#include "grafikon/model/ViewCommands.h"
+#include "grafikon/windows/DiagramPaintBox.h"
+#include "grafikon/windows/DiagramWindow.h"
+
+namespace grafikon {
+
+void DiagramWindow::PaintBox1MouseDown(QMouseEvent* event) {
+    panActive_ = false;
+    const QPoint mouse = event->position().toPoint();
+    if (event->button() == Qt::RightButton) {
+        panActive_ = true;
+        panStart_ = mouse;
+        return;
+    }
+    if (event->button() != Qt::LeftButton || picked_)
+        return;
+    picked_ = PickLabelAt(doc_, view_, mouse);
+    if (picked_)
+        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
+}
+
+void DiagramWindow::PaintBox1MouseMove(QMouseEvent* event) {
+    const QPoint mouse = event->position().toPoint();
+    if (picked_) {
+        const bool shiftOnly = event->modifiers() == Qt::ShiftModifier && event->buttons() == Qt::LeftButton;
+        DragLabel(*picked_, mouse, shiftOnly);
+        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
+        return;
+    }
+    if (panActive_) {
+        PanTo(view_, bars_, panStart_, mouse);
+        showScrollPositions();
+        DrawGraph();
+    }
+}
+
+void DiagramWindow::PaintBox1MouseUp(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        panActive_ = false;
+        return;
+    }
+    if (event->button() != Qt::LeftButton || !picked_)
+        return;
+    LabelDrag drag = *picked_;
+    picked_.reset(); // the pick ends here whatever the drop does
+    PaintBox1->setOverlay({});
+    if (drag.dragging) {
+        // A release outside the diagram area (over the tool bar or a scroll bar) is a drop outside.
+        if (!PaintBox1->rect().contains(event->position().toPoint()))
+            drag.dragged.top = -10000;
+        if (!DropIsInside(drag.dragged, drawn_.AxisY)) {
+            if (ports_.dialogs.askYesNo(DeleteLabelQuestion))
+                DeleteLabel(doc_, drag);
+        } else {
+            PlaceLabel(doc_, view_, drag, event->modifiers() == Qt::ControlModifier,
+                       event->modifiers() == Qt::ShiftModifier);
+        }
+    }
+    DrawGraph();
+}
+
+} // namespace grafikon

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+struct SimState;
+struct NetworkModel;
+struct TStation;
+struct TLineStop;
+struct TBlockPost;
+
+// The network editor's operations on the loaded records. Each refuses what the records cannot hold or
+// what no longer exists, and says why in its result.
+
+// The ";"-separated texts of the editor's text fields.
+QString StationText(const TStation& station);
+QString StopText(const TLineStop& stop);
+QString BlockPostText(const TBlockPost& post);
+
+// Store a text into the record, each field cut to its capacity. False (the record unchanged, except the
+// stop fields stored before a bad number) when a field is missing or a number is not one.
+bool StoreStationText(TStation& station, const QString& text);
+bool StoreStopText(TLineStop& stop, const QString& text);
+bool StoreBlockPostText(TBlockPost& post, const QString& text);
+
+// The label of a line in the line list: start short name, the posts' abbreviations, end short name.
+QString LineLabel(const NetworkModel& network, int line);
+
+// The result of an editor command: the new record's number, or 0 with the message to show.
+struct EditorResult {
+    int number = 0;
+    QString refusal;
+};
+
+// "Pridej stanici": a neighbour station joined to `selected` by a new line of 5000 m; direction 0 makes
+// the new station the line's end 0.
+EditorResult AddEditorStation(NetworkModel& network, int selected, int direction);
+// "Přidej zastávku" on `line`.
+EditorResult AddEditorStop(NetworkModel& network, int line);
+// "Pridej hlásku": a block post on no line.
+EditorResult AddEditorBlockPost(NetworkModel& network);
+// "Přiřaď hlásku k trati": puts a post that lies on no line on `line`; number 0 without refusal when
+// the post already lies on a line.
+EditorResult AssignBlockPostToLine(SimState& state, int post, int line);
+// "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it; false when there is none.
+bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position);

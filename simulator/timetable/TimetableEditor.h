@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+struct SimState;
+struct NetworkModel;
+struct TTrain;
+struct TTimetableEntry;
+
+// The timetable editor's operations on the loaded timetable trains and their plan entries.
+
+// "Os 1234": the train's kind abbreviation and number, as the train lists show it.
+QString TrainLabel(const TTrain& train);
+
+// A time as the editor shows it: "99:99:99" for no time, hours past 23 for the next day.
+QString TimeToEditText(double time);
+// The time of an edit text; "99:99:99" is no time. Without `alwaysSeconds` two blank seconds count as 0.
+// No result when a part is not a number, or when the text would give the value that means no time
+// ("24:00:00").
+std::optional<double> EditTextToTime(const QString& text, bool alwaysSeconds);
+
+// One row of the route grid: the station and the train's plan entry there.
+struct RouteRow {
+    int station = 0;
+    int entry = 0;
+};
+// The train's route from its starting station to its destination, as far as its entries lead.
+std::vector<RouteRow> RouteWalk(const NetworkModel& network, int train);
+// The four cells of a route row: short name, arrival ("__:__:__" when passing), departure, dwell.
+QStringList RouteRowTexts(const NetworkModel& network, const RouteRow& row);
+
+// What an edit of the route grid did.
+enum class GridEdit {
+    Stored,
+    Unchanged,   // the text was not a number or time: the cell shows its stored value again
+    NoTimeTyped, // a time equal to "no time" ("24:00:00"): refused with "Chybný čas"
+};
+// Applies the final text of route-grid cell (column 1..3, row 1..) of the selected train.
+GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString& text);
+
+// Train fields chosen from lists and boxes.
+bool SetTrainKind(SimState& state, int kind);
+bool SetTrainCreationType(SimState& state, int type);
+bool SetTrainContinuation(SimState& state, int continuesAs);
+bool SetTrainStartTrack(SimState& state, int section);
+bool SetTrainOnDemand(SimState& state, bool onDemand);
+bool SetTrainRunDays(SimState& state, int runDays);
+// The start or cancel time typed for the train's creation type; false ("Chybný čas") when it is not a
+// time.
+bool SetTrainEditorTime(SimState& state, int creationType, const QString& text);
+// The time that the creation type shows: PlaceTime for type 1, else CancelTime.
+double TrainEditorTime(const TTrain& train, int creationType);

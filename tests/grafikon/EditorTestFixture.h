@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FakeEditorPorts.h"
+#include "grafikon/windows/DiagramPaintBox.h"
+#include "grafikon/windows/DiagramWindow.h"
+#include "grafikon/windows/EditorStartUp.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+// The editor's windows as the program creates them, over fake ports; the main window shown at a fixed
+// size so that paint-box coordinates are known.
+struct EditorWindowTest : testing::Test {
+    EditorWindowTest() { grafikon::SetApplicationTitle(); }
+
+    grafikon::DiagramWindow& form1() { return *editor.windows.Form1; }
+    void showAt(QSize size) {
+        form1().setWindowState(Qt::WindowNoState);
+        form1().show();
+        form1().resize(size);
+        QApplication::processEvents();
+    }
+    // Runs the action once the next modal dialog's event loop has started.
+    static void whenModal(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }
+
+    FakeEditorDialogs dialogs;
+    FakeEditorFiles files;
+    grafikon::EditorPorts ports{dialogs, files};
+    grafikon::EditorWindowSet editor{ports};
+    QTemporaryDir dir;
+};

@@ -1,0 +1,168 @@
+// The station list editor's and the train editor's rules, without their windows.
+
+#include "DiagramFixture.h"
+#include "FakeEditorPorts.h"
+#include "grafikon/model/StationListEditing.h"
+#include "grafikon/model/TrainEditing.h"
+
+#include <gtest/gtest.h>
+
+using namespace grafikon;
+
+TEST(StationListEditing, KindBoxRules) {
+    using enum KindBox;
+    const KindBoxes dopravna{true, false, false, false, false, false, false};
+    const auto with = [](KindBoxes b, KindBox box, bool on) {
+        b[size_t(box)] = on;
+        return b;
+    };
+    // Checking Zastávka on a Dopravna station leaves only Zastávka; unchecking it brings Dopravna back.
+    const KindBoxes zastavka = ClickKindBox(with(dopravna, Zastavka, true), Zastavka);
+    EXPECT_EQ(zastavka, (KindBoxes{false, false, false, false, true, false, false}));
+    EXPECT_EQ(ClickKindBox(with(zastavka, Zastavka, false), Zastavka), dopravna);
+    // Dopravna cannot be unchecked directly.
+    EXPECT_EQ(ClickKindBox(with(dopravna, Dopravna, false), Dopravna), dopravna);
+    // Hradlo with Zastávka: unchecking Hradlo keeps Zastávka alone.
+    const KindBoxes hradlo = ClickKindBox(with(zastavka, Hradlo, true), Hradlo);
+    EXPECT_EQ(hradlo, (KindBoxes{false, true, false, false, true, false, false}));
+    EXPECT_EQ(ClickKindBox(with(hradlo, Hradlo, false), Hradlo), zastavka);
+    // Kilometr alone, and unchecked it falls back to Dopravna.
+    const KindBoxes km = ClickKindBox(with(hradlo, Kilometr, true), Kilometr);
+    EXPECT_EQ(km, (KindBoxes{false, false, false, false, false, false, true}));
+    EXPECT_EQ(ClickKindBox(with(km, Kilometr, false), Kilometr), dopravna);
+}
+
+TEST(StationListEditing, GridGrowsAndShrinksAndTheCursorMovesOn) {
+    DiagramDocument doc;
+    doc.OldDopravnaList = {1, 2};
+    StationGrid grid{{QStringLiteral("A"), QStringLiteral("0")}, {QStringLiteral("B"), QString()}};
+    int row = 2;
+    int column = 1;
+    StationCellEdited(doc, grid, 2, 1, row, column);
+    EXPECT_EQ(grid.size(), 2u);
+    EXPECT_EQ(column, 2); // from the name to the km of the same row
+    grid[1].km = QStringLiteral("12");
+    StationCellEdited(doc, grid, 2, 2, row, column);
+    ASSERT_EQ(grid.size(), 3u); // the filled last row adds an empty one
+    EXPECT_EQ(grid[2].km, QStringLiteral("    "));
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(column, 1);
+    // Clearing the last two rows removes the last one.
+    grid[1] = {QString(), QStringLiteral("  ")};
+    StationCellEdited(doc, grid, 2, 2, row, column);
+    EXPECT_EQ(grid.size(), 2u);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(doc.OldDopravnaList, std::vector<std::int32_t>{1});
+}
+
+TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
+    FakeEditorDialogs dialogs;
+    DiagramDocument doc = FixtureDocument();
+    StationGrid grid;
+    const auto backup = BeginEditStations(doc, grid);
+    ASSERT_EQ(grid.size(), 4u);
+    EXPECT_EQ(grid[1].name, QStringLiteral("Hrádek zastávka"));
+    // Ticking boxes and then cancelling keeps the kinds as they were.
+    StoreKindFlags(doc, 2, KindBoxes{false, false, false, false, false, false, true});
+    EXPECT_EQ(doc.Stations[1].Kind->Kilometr, 1);
+    CancelEditStations(doc, backup);
+    EXPECT_EQ(doc.Stations[1].Kind->Kilometr, 0);
+    EXPECT_EQ(doc.Stations[1].Kind->Zastavka, 1);
+    // A row without a kind shows only Dopravna; a blank middle km is 0; the trains stay after No.
+    EXPECT_EQ(ShowRowKind(doc, 4), (KindBoxes{true, false, false, false, false, false, false}));
+    grid[1] = {QStringLiteral("  Nová  "), QStringLiteral("    ")};
+    grid[3] = {QStringLiteral("Konec"), QStringLiteral("20")};
+    dialogs.answers = {false};
+    ApplyStationGrid(doc, grid, dialogs);
+    EXPECT_EQ(dialogs.questions, QStringList{DeleteTrainsQuestion});
+    ASSERT_EQ(doc.Stations.size(), 4u);
+    EXPECT_EQ(doc.Stations[1].Name, QStringLiteral("Nová"));
+    EXPECT_EQ(doc.Stations[1].Km, 0);
+    EXPECT_EQ(doc.MaxKm, 20);
+    ASSERT_TRUE(doc.Stations[3].Kind);
+    EXPECT_EQ(doc.Stations[3].Kind->Dopravna, 1);
+    EXPECT_EQ(doc.Trains.size(), 2u);
+    EXPECT_FALSE(doc.NoDocument);
+    // An empty grid ends the document but keeps trains and labels.
+    ApplyStationGrid(doc, StationGrid{{QString(), QStringLiteral("    ")}}, dialogs);
+    EXPECT_TRUE(doc.NoDocument);
+    EXPECT_TRUE(doc.Stations.empty());
+    EXPECT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(doc.TrainLabelCount(), 2);
+}
+
+TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {
+    DiagramDocument doc = FixtureDocument();
+    QStringList grid{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()};
+    int cursor = 3;
+    int current = 1;
+    grid[2] = QStringLiteral("  R 700 ");
+    TrainNumberEdited(doc, grid, 3, cursor, true, current);
+    ASSERT_EQ(doc.Trains.size(), 3u);
+    EXPECT_EQ(doc.Trains[2].Number, QStringLiteral("R 700"));
+    EXPECT_EQ(grid.size(), 4);
+    EXPECT_EQ(cursor, 4);
+    grid[0] = QStringLiteral("Os 5401 ");
+    cursor = 1;
+    TrainNumberEdited(doc, grid, 1, cursor, true, current);
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401 ")); // untrimmed
+    EXPECT_EQ(cursor, 2);
+    // Clearing the last two trains' numbers deletes them; the current one goes with them.
+    grid[2].clear();
+    TrainNumberEdited(doc, grid, 3, cursor, true, current);
+    grid[1].clear();
+    TrainNumberEdited(doc, grid, 2, cursor, true, current);
+    EXPECT_EQ(doc.Trains.size(), 1u);
+    EXPECT_EQ(grid.size(), 2);
+    EXPECT_EQ(cursor, 2);
+    EXPECT_EQ(current, -1);
+}
+
+TEST(TrainEditing, RouteTimesPointsAndDeletion) {
+    DiagramDocument doc = FixtureDocument();
+    TGraphTrain train;
+    EXPECT_EQ(InsertRoutePoint(train, 2, InsertMode::AtCursor, 1), 1); // the first point is the origin
+    EXPECT_EQ(train.StartPoint, 2);
+    EXPECT_EQ(InsertRoutePoint(train, 3, InsertMode::AtEnd, 1), 2);
+    EXPECT_FALSE(SetRouteTime(train, 1, QStringLiteral("10:55")));
+    EXPECT_FALSE(SetRouteTime(train, 2, QStringLiteral("7")));
+    EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7)); // minutes in the hour of the point before
+    const auto error = SetRouteTime(train, 2, QStringLiteral("25:00"));
+    ASSERT_TRUE(error);
+    EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7));
+    // At the cursor on row 1: the new origin, the old one the first stop.
+    EXPECT_EQ(InsertRoutePoint(train, 1, InsertMode::AtCursor, 1), 1);
+    EXPECT_EQ(train.StartPoint, 1);
+    ASSERT_EQ(train.Stops.size(), 2u);
+    EXPECT_EQ(train.Stops[0].Point, 2);
+    EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 55));
+    InsertRoutePoint(train, -5 - BareKmOffset, InsertMode::AtEnd, 1);
+    const auto rows = RouteRows(doc, &train);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].point, QStringLiteral("Tarnovec"));
+    EXPECT_EQ(rows[3].point, QStringLiteral("Km: -5"));
+    EXPECT_EQ(rows[1].time, QStringLiteral("10:55"));
+    // Deleting the origin promotes the first stop.
+    DeleteRouteRow(train, 1);
+    EXPECT_EQ(train.StartPoint, 2);
+    EXPECT_EQ(train.Stops.size(), 2u);
+    DeleteRouteRow(train, 3);
+    EXPECT_EQ(train.Stops.size(), 1u);
+    EXPECT_EQ(RouteRows(doc, nullptr)[0].time, QStringLiteral("0:00"));
+}
+
+TEST(TrainEditing, StationListMarksAndClosingQuestions) {
+    DiagramDocument doc = FixtureDocument();
+    const QStringList items = StationListItems(doc);
+    EXPECT_EQ(items, (QStringList{QStringLiteral("+Tarnovec"), QStringLiteral("-Hrádek zastávka"),
+                                  QStringLiteral("-Líšná")}));
+    EXPECT_EQ(NextTrafficPoint(items, 0, 1, true), 0); // no "+" below: the selection stays
+    EXPECT_EQ(NextTrafficPoint(items, 2, 1, false), 0);
+    FakeEditorDialogs dialogs;
+    dialogs.answers = {false, true};
+    doc.TrainLabels[0].Km = 100;
+    FinishEditTrains(doc, dialogs, StartMetrics());
+    EXPECT_EQ(dialogs.questions, (QStringList{NewLabelsQuestion, RemakeLabelsQuestion}));
+    EXPECT_NE(doc.TrainLabels[0].Km, 100);
+    EXPECT_TRUE(doc.RebuildLabelImages);
+}

@@ -1,0 +1,253 @@
+// Times and whole numbers outside their ranges, and files whose day cannot be made, are refused before
+// anything loaded is replaced.
+
+#include "TimetableFixture.h"
+#include "fakes/FakePorts.h"
+#include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/timetable/TimetableWindowsHost.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+QByteArray bytesOf(TimetableFixture& f) {
+    return WriteTimetable(f.state.TimetableName, f.state.SimStartTime, f.state, f.state);
+}
+
+TimetableReadResult readSpoiled(const std::function<void(TimetableFixture&)>& spoil) {
+    TimetableFixture f;
+    spoil(f);
+    LoadedTimetable loaded;
+    return ReadTimetable(bytesOf(f), f.state, loaded);
+}
+
+// `count` more trains of the fixture's creation type 1 at Tarnovec, each with its entry there, or
+// normal trains from Dolní Lhota without entries.
+void addPlacedTrains(TimetableFixture& f, int count, bool withEntries) {
+    for (int k = 0; k < count; ++k) {
+        TTrain t = f.state.TimetableTrains[2];
+        t.TrainNumber = 7000 + k;
+        const int index = f.state.TimetableTrains.add(t);
+        if (withEntries) {
+            TTimetableEntry e;
+            e.ToStation = 2;
+            e.PlanDeparture = 0.3;
+            e.Train = index;
+            e.TrainNumber = t.TrainNumber;
+            f.state.StationRecords[1].PlanEntries.add(e);
+        }
+    }
+}
+
+void addNormalTrains(TimetableFixture& f, int count, bool onDemand) {
+    for (int k = 0; k < count; ++k) {
+        TTrain t = f.state.TimetableTrains[1];
+        t.ContinuesAs = 0;
+        t.TrainNumber = 8000 + k;
+        t.RunsOnDemand = onDemand ? 1 : 0;
+        t.Probability = 2;
+        f.state.TimetableTrains.add(t);
+    }
+}
+
+// A state that has loaded the fixture's timetable, with what a refused load must keep.
+struct Loaded {
+    TimetableFixture f;
+    FakeWorld world;
+    QByteArray held;
+    int liveTrains = 0;
+    int tarnovecEvents = 0;
+
+    Loaded() {
+        const QByteArray bytes = bytesOf(f);
+        FreeTimetableData(f.state);
+        EXPECT_EQ(LoadTimetableBytes(f.state, world.ports, bytes, false), TimetableLoadResult::Loaded);
+        held = bytesOf(f);
+        liveTrains = f.state.LiveTrainCount();
+        tarnovecEvents = f.state.StationRecords[1].EventCount();
+    }
+
+    void expectKept() {
+        EXPECT_EQ(bytesOf(f), held);
+        EXPECT_EQ(f.state.LiveTrainCount(), liveTrains);
+        EXPECT_EQ(f.state.StationRecords[1].EventCount(), tarnovecEvents);
+    }
+};
+
+class ThrowingHost : public TimetableWindowsHost {
+public:
+    int refills = 0;
+    void RefillDirectionFilter(SimState&) override {
+        if (++refills == 1)
+            throw RecordIndexError("no such exit");
+    }
+};
+
+} // namespace
+
+TEST(TimetableLimits, TimesOutsideTheDayAndNumbersOutOfRangeAreReadErrors) {
+    struct Case {
+        const char* what;
+        std::function<void(TimetableFixture&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"start time NaN", [](TimetableFixture& f) { f.state.SimStartTime = NaN; }},
+        {"start time negative", [](TimetableFixture& f) { f.state.SimStartTime = -0.1; }},
+        {"cancel time infinite", [](TimetableFixture& f) { f.state.TimetableTrains[1].CancelTime = Inf; }},
+        {"place time past a day", [](TimetableFixture& f) { f.state.TimetableTrains[2].PlaceTime = 1.5; }},
+        {"prep time -inf", [](TimetableFixture& f) { f.state.TimetableTrains[3].PrepTime = -Inf; }},
+        {"arrival just past no-time",
+         [](TimetableFixture& f) {
+             f.state.StationRecords[1].PlanEntries[1].PlanArrival = std::nextafter(1.0, 2.0);
+         }},
+        {"departure 1e300",
+         [](TimetableFixture& f) { f.state.StationRecords[2].PlanEntries[1].PlanDeparture = 1e300; }},
+        {"transfer time NaN",
+         [](TimetableFixture& f) { f.state.StationRecords[1].PlanEntries[3].Extras[1].TransferTime = NaN; }},
+        {"train length INT_MIN",
+         [](TimetableFixture& f) {
+             f.state.TimetableTrains[1].TrainLength = std::numeric_limits<int>::min();
+         }},
+        {"train length beyond 1000 km",
+         [](TimetableFixture& f) { f.state.TimetableTrains[2].TrainLength = MaxMetres + 1; }},
+        {"train number negative", [](TimetableFixture& f) { f.state.TimetableTrains[1].TrainNumber = -1; }},
+        {"station length negative", [](TimetableFixture& f) { f.state.StationRecords[2].Length = -1; }},
+        {"map position beyond the view",
+         [](TimetableFixture& f) { f.state.StationRecords[1].MapPos.setX(40000); }},
+        {"map position below the view",
+         [](TimetableFixture& f) { f.state.BlockPostRecords[1].MapPos2.setY(-40000); }},
+        {"dwell negative",
+         [](TimetableFixture& f) { f.state.StationRecords[1].PlanEntries[1].DwellSeconds = -1; }},
+        {"dwell past a day",
+         [](TimetableFixture& f) {
+             f.state.StationRecords[1].PlanEntries[1].DwellSeconds = MaxDwellSeconds + 1;
+         }},
+        {"entry train number negative",
+         [](TimetableFixture& f) { f.state.StationRecords[1].PlanEntries[1].TrainNumber = -5; }},
+        {"designated track negative",
+         [](TimetableFixture& f) { f.state.StationRecords[1].PlanEntries[1].DesignatedTrack = -3; }},
+        {"post location negative", [](TimetableFixture& f) { f.state.BlockPostRecords[1].Location = -2000; }},
+        {"line length INT_MAX",
+         [](TimetableFixture& f) { f.state.LineRecords[1].Length = std::numeric_limits<int>::max(); }},
+        {"stop location negative",
+         [](TimetableFixture& f) { f.state.LineRecords[1].Stops[1].Umisteni = -1; }},
+        {"stop platform beyond 1000 km",
+         [](TimetableFixture& f) { f.state.LineRecords[1].Stops[1].DelkaNast = MaxMetres + 1; }},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readSpoiled(c.spoil), TimetableReadResult::ReadError) << c.what;
+}
+
+TEST(TimetableLimits, EdgesOfEveryRangeLoad) {
+    TimetableFixture f;
+    f.state.SimStartTime = 0.0;
+    f.state.TimetableTrains[1].CancelTime = std::nextafter(1.0, 0.0);
+    f.state.TimetableTrains[2].PlaceTime = NoTime;
+    f.state.TimetableTrains[1].TrainLength = MaxMetres;
+    f.state.TimetableTrains[1].TrainNumber = std::numeric_limits<int>::max();
+    f.state.StationRecords[2].Length = MaxMetres;
+    f.state.StationRecords[1].MapPos = QPoint(MinMapCoordinate, MaxMapCoordinate);
+    f.state.StationRecords[1].PlanEntries[1].DwellSeconds = MaxDwellSeconds;
+    f.state.LineRecords[2].Length = MaxMetres;
+    f.state.BlockPostRecords[1].Location = 0;
+    LoadedTimetable loaded;
+    ASSERT_EQ(ReadTimetable(bytesOf(f), f.state, loaded), TimetableReadResult::Ok);
+    FakeWorld world;
+    EXPECT_NO_THROW(MakeLiveDay(loaded.Network, world.random, true));
+    EXPECT_EQ(loaded.Network.LiveTrains[1].RearPos, 0); // a train as long as its start station
+}
+
+TEST(TimetableLimits, DispatchesQueuedAtOneStationMustFitItsEventQueue) {
+    // The fixture already places train 2 on a Tarnovec track with its entry there.
+    struct Case {
+        int withEntries, withoutEntries;
+        bool loads;
+    };
+    for (const Case c : {Case{StationEventCapacity - 1, 0, true}, Case{StationEventCapacity, 0, false},
+                         Case{StationEventCapacity - 1, 50, true}}) {
+        Loaded s;
+        TimetableFixture file;
+        addPlacedTrains(file, c.withEntries, true);
+        addPlacedTrains(file, c.withoutEntries, false);
+        const TimetableLoadResult result = LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false);
+        if (c.loads) {
+            EXPECT_EQ(result, TimetableLoadResult::Loaded) << c.withEntries;
+            EXPECT_EQ(s.f.state.StationRecords[1].EventCount(), StationEventCapacity);
+            continue;
+        }
+        EXPECT_EQ(result, TimetableLoadResult::ReadError) << c.withEntries;
+        EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+        s.expectKept();
+    }
+}
+
+TEST(TimetableLimits, MoreRunningTrainsThanLiveNumbersAreRefused) {
+    // The fixture has four trains; train 4 runs on demand. Extra normal trains follow, then extra
+    // on-demand ones; each on-demand train runs when its draw is 0.
+    struct Case {
+        int normal, onDemand;
+        std::deque<int> draws;
+        int live; // 0: refused
+    };
+    const std::vector<Case> cases{
+        {MaxLiveTrains - 4, 0, {0}, MaxLiveTrains},          {MaxLiveTrains - 3, 0, {0}, 0},
+        {MaxLiveTrains - 3, 0, {1}, MaxLiveTrains},          {MaxLiveTrains - 4, 3, {0, 1, 1, 0}, 0},
+        {MaxLiveTrains - 4, 3, {0, 1, 1, 1}, MaxLiveTrains},
+    };
+    for (const Case& c : cases) {
+        Loaded s;
+        TimetableFixture file;
+        addNormalTrains(file, c.normal, false);
+        addNormalTrains(file, c.onDemand, true);
+        s.world.random.script = c.draws;
+        const TimetableLoadResult result = LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false);
+        if (c.live != 0) {
+            EXPECT_EQ(result, TimetableLoadResult::Loaded) << c.normal << " " << c.onDemand;
+            EXPECT_EQ(s.f.state.LiveTrainCount(), c.live);
+            continue;
+        }
+        EXPECT_EQ(result, TimetableLoadResult::TooManyTrains);
+        EXPECT_EQ(s.world.dialogs.texts(),
+                  QStringList{QStringLiteral("Podle jízdního řádu by dnes jelo 256 vlaků, simulátor jich "
+                                             "zvládne nejvýše 255.")});
+        s.expectKept();
+    }
+}
+
+TEST(TimetableLimits, AnErrorWhileTheDayStartsBringsBackTheTimetableHeld) {
+    Loaded s;
+    TimetableFixture file;
+    file.state.TimetableName = QStringLiteral("Jiný");
+    ThrowingHost host;
+    EXPECT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), true, &host),
+              TimetableLoadResult::DayFailed);
+    EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+    EXPECT_EQ(host.refills, 2); // the held timetable's day started afresh
+    s.expectKept();
+    EXPECT_NE(s.f.state.TimetableName, QStringLiteral("Jiný"));
+}
+
+TEST(TimetableLimits, AFileLargerThanAnyTimetableIsRefusedUnread) {
+    Loaded s;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("obri.sgv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytesOf(s.f));
+    ASSERT_TRUE(file.resize(MaxTimetableFileSize + 1)); // sparse: the disk holds next to nothing
+    file.close();
+    s.world.files.openAnswer = path;
+    EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+    s.expectKept();
+}
