@@ -16,6 +16,12 @@ struct QuestionAnswer {
     bool restart = true; // "Restartovat" chosen (it is preselected) when the choice was offered
 };
 
+// The answer of the occupied-track question ("Dotaz").
+struct OccupiedTrackAnswer {
+    bool useOtherTrack = false; // "Postavit na jinou kolej ..." chosen; waiting and closing answer false
+    int trackIndex = -1;        // the track chosen in its list, -1 none
+};
+
 class DialogPort {
 public:
     virtual ~DialogPort() = default;
@@ -38,6 +44,13 @@ public:
         Q_UNUSED(caption);
         Q_UNUSED(offerRestart);
         return {askQuestion(text, QStringLiteral("Ano"), QStringLiteral("Ne")), true};
+    }
+    // The occupied-track question: wait two minutes, or put the train on one of `tracks`. Without tracks
+    // only waiting is offered. Without a window of its own a port waits.
+    virtual OccupiedTrackAnswer askOccupiedTrack(const QString& text, const QStringList& tracks) {
+        Q_UNUSED(text);
+        Q_UNUSED(tracks);
+        return {};
     }
 };
 

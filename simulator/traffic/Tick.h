@@ -4,6 +4,7 @@
 
 struct SimState;
 struct Ports;
+class TrafficLogHost;
 
 // What a tick needs of the windows.
 class TickHost {
@@ -20,6 +21,10 @@ public:
     virtual bool PlannedOccupancyShown() const = 0;
     // Repaints the timetable list and the track list.
     virtual void RepaintTimetableLists() = 0;
+    // The traffic log, where the train movement logs the rows of the displayed station.
+    virtual TrafficLogHost& TrafficLog() = 0;
+    // Takes entry `key` of the displayed station off the timetable list.
+    virtual void RemoveListRows(int key) = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // Closes the main window (the game is over); its close handler sets AppClosing.
     virtual void CloseMainWindow() = 0;

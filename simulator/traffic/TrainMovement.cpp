@@ -1,4 +1,353 @@
-#include "simulator/traffic/TickSteps.h"
+// The movement step of a train on the lines and at the neighbour stations; inside the simulated station
+// the step goes on in StationMovement.cpp.
 
-// Trains move here once the train movement lands.
-void MoveTrain(SimState&, Ports&, TickHost&, int) {}
+#include "common/TimeOfDay.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/network/EventQueues.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TickSteps.h"
+#include "simulator/traffic/TrainSignals.h"
+#include "simulator/traffic/TrainStep.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+TStation* stationAt(SimState& state, int station) {
+    return state.StationRecords.valid(station) ? &state.StationRecords[station] : nullptr;
+}
+
+TLine* lineAt(SimState& state, int line) {
+    return state.LineRecords.valid(line) ? &state.LineRecords[line] : nullptr;
+}
+
+double seconds(int n) {
+    return n * OneSecond;
+}
+
+// The head runs over its line: held at a post whose signal is at stop, into the station at the end.
+void headOnLine(TrainStep& step) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    TLine* line = lineAt(state, t.HeadLine);
+    if (line == nullptr) {
+        step.ended = true;
+        return;
+    }
+    t.HeadLinePos += step.d;
+    if (t.HeadNextPostPos >= 0 && t.HeadNextPostPos <= t.HeadLinePos) {
+        const bool stop = !state.BlockPostRecords.valid(t.HeadNextPost) ||
+                          state.BlockPostRecords[t.HeadNextPost].SignalClear[t.HeadDir] == 0;
+        if (stop) {
+            step.d -= t.HeadLinePos - t.HeadNextPostPos;
+            t.HeadLinePos = t.HeadNextPostPos;
+        } else {
+            NextPostAfter(state, t.HeadLine, t.HeadDir, t.HeadNextPostPos, t.HeadNextPost, t.HeadNextPostPos);
+        }
+    }
+    if (t.HeadLinePos <= line->Length)
+        return;
+    const int L = t.HeadLine;
+    const int S = line->EndStation[t.HeadDir];
+    TStation* station = stationAt(state, S);
+    if (station == nullptr) {
+        step.ended = true;
+        return;
+    }
+    step.crossed = true;
+    if (station->StationKind != SimulatedStationKind) {
+        t.HeadPos = t.HeadLinePos - line->Length;
+        t.HeadStation = S;
+        t.HeadLine = 0;
+        t.HeadLinePos = 0;
+        if (EntryAt(state, step.train, S) == nullptr)
+            StopTrainWithoutEntry(step, S);
+        return;
+    }
+    // Into the simulated station's track, at 40 km/h.
+    const int entrySection = line->EntrySection[t.HeadDir];
+    t.HeadPos = t.HeadLinePos - line->Length;
+    t.HeadStation = S;
+    t.Speed = 40;
+    t.HeadLinePos = 0;
+    t.HeadSwitch = 0;
+    t.HeadSection = entrySection;
+    t.HeadLine = 0;
+    TTimetableEntry* e = EntryAt(state, step.train, S);
+    if (e == nullptr || !state.TrackSections.valid(entrySection)) {
+        StopTrainWithoutEntry(step, S);
+        return;
+    }
+    if (S == state.CurrentStation && e->RowState != 3) {
+        e->RowState = 3;
+        state.TimetableChanged = true;
+    }
+    TTrackSection& section = state.TrackSections[entrySection];
+    t.HeadDir = section.Line[0] == L ? 1 : 0;
+    FindHoldingSignal(state, t, entrySection);
+    if (HasHoldingSignal(state, t) && !HoldingSignalShowsProceed(state, t)) {
+        const int stopPoint = section.Length - HoldingSignalStopDistance(state, t);
+        if (stopPoint < t.HeadPos) {
+            step.d -= t.HeadPos - stopPoint;
+            t.HeadPos = stopPoint;
+            t.Standing = 1;
+            if (S == state.CurrentStation && e->RowState != 2) {
+                e->RowState = 2;
+                state.TimetableChanged = true;
+            }
+        }
+    }
+    section.Occupied = 1;
+    if (section.IndicationSection != 0) {
+        if (state.ActivePanel == 1)
+            SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
+                                 state.DispatcherSections, state.DispatcherElements);
+        else
+            SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
+                                 state.SignalBoxSections, state.SignalBoxElements);
+        ShowPanel(state);
+    }
+}
+
+// The head at a neighbour: it runs in while the rear is still on the line, waits for its departure and
+// then runs out onto the line towards the next station.
+void headAtNeighbour(TrainStep& step, int S) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    TStation& station = state.StationRecords[S];
+    TTimetableEntry* e = EntryAt(state, step.train, S);
+    if (e == nullptr) {
+        StopTrainWithoutEntry(step, S);
+        return;
+    }
+    if (e->DepartureAllowed == 0 && t.RearLine == 0) {
+        step.ended = true;
+        return;
+    }
+    t.HeadPos += step.d;
+    if (t.HeadPos <= station.Length)
+        return;
+    const int x = e->ToStation != 0 ? ExitTowards(station, e->ToStation) : 0;
+    if (x == 0 || lineAt(state, station.ExitLine[std::size_t(x)]) == nullptr) {
+        // Nowhere to go on (the train ends here, or no exit leads to its next station): the head stays at
+        // the station's far end while the rear comes in.
+        t.HeadPos = station.Length;
+        return;
+    }
+    step.crossed = true;
+    const int L = station.ExitLine[std::size_t(x)];
+    AddStationEvent(state, 14, L, step.train, S, state.SimTime + seconds(step.ports.random.Random(30) + 5));
+    t.HeadLine = L;
+    t.HeadLinePos = t.HeadPos - station.Length;
+    t.HeadStation = 0;
+    t.HeadPos = 0;
+    t.HeadDir = station.ExitSide[std::size_t(x)];
+    t.OnPlannedTrack = 0;
+    FirstPostAhead(state, L, t.HeadDir, t.HeadNextPost, t.HeadNextPostPos);
+    station.ExitSignalClear[std::size_t(x)] = 0;
+    e->ActualDeparture = state.SimTime;
+}
+
+// The train ends at neighbour S; its continuation, if any, takes over there at once.
+void endAtNeighbour(TrainStep& step, int S, TTimetableEntry& e) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    if (const int c = t.ContinuesAs; state.LiveTrains.valid(c)) {
+        TTrain& next = state.LiveTrains[c];
+        next.HeadStation = S;
+        next.RearStation = S;
+        if (TTimetableEntry* kc = EntryAt(state, c, S)) {
+            const double late = (state.SimTime + next.PrepTime - kc->PlanDeparture) * 1440.0;
+            const long long n = std::max(0LL, static_cast<long long>(std::nearbyint(late)));
+            if (n > next.Delay) {
+                next.Delay = ClampDelay(n);
+                kc->DelayMinutes = next.Delay;
+            }
+        }
+        next.Active = 1;
+    }
+    if (state.LiveTrains.valid(e.Train))
+        state.LiveTrains[e.Train].Active = 0;
+    e.Accepted = 0;
+    e.Finished = 1;
+    step.ended = true;
+}
+
+void rearArrivesAtNeighbour(TrainStep& step, int S, int L) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    TStation& station = state.StationRecords[S];
+    const TLine& line = state.LineRecords[L];
+    TTimetableEntry* e = EntryAt(state, step.train, S);
+    if (e == nullptr) {
+        StopTrainWithoutEntry(step, S);
+        return;
+    }
+    const bool passesDispatched = e->DepartureAllowed != 0 && (e->PassThrough != 0 || e->StopHere == 0);
+    if (!passesDispatched) {
+        e->ActualArrival = state.SimTime;
+        if (e->ToStation != 0 && e->AcceptanceReceived != NoTime) {
+            double due = state.SimTime + seconds(e->DwellSeconds);
+            if (IsStoppingKind(t.Kind) && e->PlanDeparture > due)
+                due = e->PlanDeparture;
+            AddStationEvent(state, 5, EntryIndexAt(state, step.train, S), ExitTowards(station, e->ToStation),
+                            S, due);
+        }
+    }
+    t.RearPos = t.RearLinePos - line.Length;
+    t.RearStation = S;
+    t.RearLine = 0;
+    t.RearLinePos = 0;
+    if (line.BlockKind == 1)
+        AddStationEvent(state, 10, L, t.RearDir, S,
+                        state.SimTime + seconds(step.ports.random.Random(10) + 5));
+    else if (line.BlockKind == 0)
+        AddStationEvent(state, 11, L, step.train, S,
+                        state.SimTime + seconds(step.ports.random.Random(10) + 5));
+    if (e->ToStation == 0)
+        endAtNeighbour(step, S, *e);
+}
+
+void rearOnLine(TrainStep& step) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    TLine* line = lineAt(state, t.RearLine);
+    if (line == nullptr) {
+        step.ended = true;
+        return;
+    }
+    t.RearLinePos += step.d;
+    if (t.RearNextPostPos >= 0 && t.RearNextPostPos <= t.RearLinePos) {
+        if (state.BlockPostRecords.valid(t.RearNextPost)) {
+            state.BlockPostRecords[t.RearNextPost].SignalClear[t.RearDir] = 0;
+            AddBlockPostEvent(state, 2, line->EndStation[std::size_t(1 - t.RearDir)], step.train,
+                              t.RearNextPost, state.SimTime + seconds(step.ports.random.Random(15) + 2));
+        }
+        NextPostAfter(state, t.RearLine, t.RearDir, t.RearNextPostPos, t.RearNextPost, t.RearNextPostPos);
+    }
+    if (t.RearLinePos <= line->Length)
+        return;
+    const int L = t.RearLine;
+    const int S = line->EndStation[t.RearDir];
+    TStation* station = stationAt(state, S);
+    if (station == nullptr) {
+        step.ended = true;
+        return;
+    }
+    step.crossed = true;
+    if (station->StationKind != SimulatedStationKind) {
+        rearArrivesAtNeighbour(step, S, L);
+        return;
+    }
+    const int entrySection = line->EntrySection[t.RearDir];
+    t.RearPos = t.RearLinePos - line->Length;
+    t.RearStation = S;
+    t.RearLine = 0;
+    t.RearLinePos = 0;
+    t.RearSwitch = 0;
+    t.RearSection = entrySection;
+    t.RearDir = state.TrackSections[entrySection].Line[0] == L ? 1 : 0;
+}
+
+// The rear at a neighbour: it follows once the train may depart and leaves onto the line.
+void rearAtNeighbour(TrainStep& step, int S) {
+    SimState& state = step.state;
+    TTrain& t = step.t();
+    TStation& station = state.StationRecords[S];
+    TTimetableEntry* e = EntryAt(state, step.train, S);
+    if (e == nullptr || e->DepartureAllowed == 0) {
+        step.ended = true;
+        return;
+    }
+    t.RearPos += step.d;
+    if (t.RearPos <= station.Length)
+        return;
+    const int x = e->ToStation != 0 ? ExitTowards(station, e->ToStation) : 0;
+    if (x == 0 || lineAt(state, station.ExitLine[std::size_t(x)]) == nullptr) {
+        t.RearPos = station.Length;
+        return;
+    }
+    step.crossed = true;
+    t.RearLine = station.ExitLine[std::size_t(x)];
+    t.RearLinePos = t.RearPos - station.Length;
+    t.RearStation = 0;
+    t.RearPos = 0;
+    t.RearDir = station.ExitSide[std::size_t(x)];
+    FirstPostAhead(state, t.RearLine, t.RearDir, t.RearNextPost, t.RearNextPostPos);
+    ApplyDepartureSpeed(t, *e, state.SimTime);
+    e->Accepted = 0;
+    e->Finished = 1;
+}
+
+void moveHead(TrainStep& step) {
+    TTrain& t = step.t();
+    if (t.HeadStation == 0 && t.HeadLine != 0) {
+        headOnLine(step);
+        return;
+    }
+    TStation* station = stationAt(step.state, t.HeadStation);
+    if (station == nullptr)
+        step.ended = true;
+    else if (station->StationKind != SimulatedStationKind)
+        headAtNeighbour(step, t.HeadStation);
+    else
+        MoveHeadInStation(step);
+}
+
+void moveRear(TrainStep& step) {
+    TTrain& t = step.t();
+    if (t.RearStation == 0 && t.RearLine != 0) {
+        rearOnLine(step);
+        return;
+    }
+    TStation* station = stationAt(step.state, t.RearStation);
+    if (station == nullptr)
+        step.ended = true;
+    else if (station->StationKind != SimulatedStationKind)
+        rearAtNeighbour(step, t.RearStation);
+    else
+        MoveRearInStation(step);
+}
+
+} // namespace
+
+TTrain& TrainStep::t() {
+    return state.LiveTrains[train];
+}
+
+int TrainDistanceStep(SimState& state, int train) {
+    TTrain& t = state.LiveTrains[train];
+    if (t.LastMoveTime == NoTime)
+        t.LastMoveTime = state.SimTime;
+    const double x = (state.SimTime - t.LastMoveTime) * t.Speed * 24000.0 + t.MetreRemainder;
+    const double n = std::nearbyint(x);
+    t.MetreRemainder = x - n;
+    t.LastMoveTime = state.SimTime;
+    return static_cast<int>(n);
+}
+
+void MoveTrain(SimState& state, Ports& ports, TickHost& host, int train) {
+    TrainStep step{state, ports, host, train};
+    step.d = TrainDistanceStep(state, train);
+    // Each further pass follows a crossed boundary; no train crosses more elements than the track and a
+    // line hold.
+    const int passes = 2 * (state.TrackSections.count() + state.Switches.count()) + 16;
+    for (int pass = 0; pass < passes; ++pass) {
+        step.crossed = false;
+        moveHead(step);
+        if (step.ended)
+            return;
+        if (step.d > 0) {
+            moveRear(step);
+            if (step.ended)
+                return;
+        }
+        if (!step.crossed)
+            return;
+        step.d = 0;
+    }
+}

@@ -81,6 +81,7 @@ public:
     void SetLabelText(const QString& name, const QString& text) override;
     bool PlannedOccupancyShown() const override;
     void RepaintTimetableLists() override;
+    TrafficLogHost& TrafficLog() override { return *this; }
     // After a timetable was read in the editor mode: the editor's lists and pages filled anew.
     void RefillEditorLists(SimState& state) override;
     void CloseMainWindow() override;
@@ -90,7 +91,7 @@ public:
     // The traffic log's rows as times are recorded; the timetable list's rows as trains leave it.
     void InsertLogRow(int entry) override;
     void RepaintLog() override;
-    void RemoveListRows(int key);
+    void RemoveListRows(int key) override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 

@@ -1,6 +1,7 @@
 #include "simulator/windows/QtPorts.h"
 
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/SimWindows.h"
 
@@ -87,6 +88,12 @@ QuestionAnswer QtDialogs::askSettingQuestion(const QString& caption, const QStri
     if (!windows_.Form7)
         return {false, false};
     return windows_.Form7->AskSetting(caption, text, offerRestart);
+}
+
+OccupiedTrackAnswer QtDialogs::askOccupiedTrack(const QString& text, const QStringList& tracks) {
+    if (!windows_.Form8)
+        return {};
+    return windows_.Form8->Ask(text, tracks);
 }
 
 std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {

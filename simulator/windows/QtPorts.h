@@ -21,6 +21,8 @@ public:
     // The same window for the settings commands; without it the answer is no and nothing restarts.
     QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
                                       bool offerRestart) override;
+    // The occupied-track window OccupiedTrackQuestion; without it the train waits.
+    OccupiedTrackAnswer askOccupiedTrack(const QString& text, const QStringList& tracks) override;
 
 private:
     const SimWindows& windows_;

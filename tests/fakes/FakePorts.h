@@ -49,6 +49,22 @@ public:
         return answer;
     }
 
+    struct TrackQuestion {
+        QString text;
+        QStringList tracks;
+    };
+    std::vector<TrackQuestion> trackQuestions;
+    std::deque<OccupiedTrackAnswer> trackAnswers; // default: wait
+    OccupiedTrackAnswer askOccupiedTrack(const QString& text, const QStringList& tracks) override {
+        trackQuestions.push_back({text, tracks});
+        record(QStringLiteral("occupiedTrack"), text);
+        if (trackAnswers.empty())
+            return {};
+        const OccupiedTrackAnswer a = trackAnswers.front();
+        trackAnswers.pop_front();
+        return a;
+    }
+
     QStringList texts() const {
         QStringList list;
         for (const Shown& s : shown)

@@ -1,9 +1,11 @@
 #include "simulator/windows/QtPorts.h"
 #include "simulator/windows/CzechTranslation.h"
+#include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/SimWindows.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -88,6 +90,53 @@ TEST(QtPorts, QuestionWindowAnswers) {
         });
         EXPECT_EQ(dialogs.askQuestion(QStringLiteral("Chcete?"), QStringLiteral("Ano"), QStringLiteral("Ne")),
                   c.expected);
+    }
+}
+
+TEST(QtPorts, OccupiedTrackQuestionAnswers) {
+    SimWindows windows;
+    QtDialogs dialogs(windows);
+    const QStringList tracks{QStringLiteral("1"), QStringLiteral("2")};
+    EXPECT_FALSE(dialogs.askOccupiedTrack(QStringLiteral("?"), tracks).useOtherTrack) << "no window: wait";
+
+    OccupiedTrackQuestion form8;
+    windows.Form8 = &form8;
+    EXPECT_EQ(form8.windowTitle(), QStringLiteral("Dotaz"));
+    const struct {
+        const char* how;
+        QStringList tracks;
+        std::function<void()> answer;
+        bool other;
+        int index;
+    } cases[] = {
+        {"other track", tracks,
+         [&] {
+             form8.ComboBox1->setCurrentIndex(1);
+             form8.Button2->click();
+         },
+         true, 1},
+        {"track chosen, then wait", tracks,
+         [&] {
+             form8.ComboBox1->setCurrentIndex(0);
+             form8.Button1->click();
+         },
+         false, 0},
+        {"other track without a choice", tracks, [&] { form8.Button2->click(); }, true, -1},
+        {"closed", tracks, [&] { form8.reject(); }, false, -1},
+        {"no group: only waiting", {}, [&] { form8.Button1->click(); }, false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        whenModalOpens([&](QWidget* modal) {
+            EXPECT_EQ(modal, &form8);
+            EXPECT_EQ(form8.Label1->text(), QStringLiteral("Kolej?"));
+            EXPECT_EQ(form8.ComboBox1->count(), c.tracks.size());
+            EXPECT_EQ(form8.Button2->isHidden(), c.tracks.isEmpty());
+            c.answer();
+        });
+        const OccupiedTrackAnswer a = dialogs.askOccupiedTrack(QStringLiteral("Kolej?"), c.tracks);
+        EXPECT_EQ(a.useOtherTrack, c.other);
+        EXPECT_EQ(a.trackIndex, c.index);
     }
 }
 

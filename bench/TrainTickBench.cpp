@@ -1,0 +1,127 @@
+// One ordinary tick at 50x in the busiest hour of the default timetable, with every train of that hour
+// on its way: dispatched from where it stands, signals of the station clear, so that the trains run over
+// the lines and through the station instead of waiting. One run of the benchmark is that hour: 720 ticks
+// of 5 simulated seconds.
+
+#include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/StationBuild.h"
+#include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/SpeedCommands.h"
+#include "simulator/traffic/Tick.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr int TicksInAnHour = 720;
+
+// The hour (0..23) in which most trains arrive at or leave the displayed station, and its trains.
+std::set<int> busiestHour(const SimState& s, int& hour) {
+    std::array<std::set<int>, 24> trains;
+    const TStation& st = s.StationRecords[s.CurrentStation];
+    for (int k = 1; k <= st.EntryCount(); ++k) {
+        const TTimetableEntry& e = st.Entries[k];
+        for (const double t : {e.PlanArrival, e.PlanDeparture})
+            if (t < NoTime)
+                trains[std::size_t(std::trunc(t * 24))].insert(e.Train);
+    }
+    hour = 0;
+    for (int h = 1; h < 24; ++h)
+        if (trains[std::size_t(h)].size() > trains[std::size_t(hour)].size())
+            hour = h;
+    return trains[std::size_t(hour)];
+}
+
+struct BusiestHour {
+    std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    FakeWorld world;
+    FakeTickHost host;
+    int trainsMoving = 0;
+
+    BusiestHour() {
+        SimState& s = *state;
+        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+        LoadButtonImages(s);
+        BuildBuiltinStation(s);
+        FinishStationStartUp(s);
+        NastJ1Click(s, world.ports, false);
+        s.FirstTick = false;
+        s.ActivePanel = 1;
+        RefreshSectionIndications(s);
+        EnsurePanelBitmap(s);
+        RepaintActivePanel(s);
+        SelectSpeed(s, 50);
+        int hour = 0;
+        const std::set<int> trains = busiestHour(s, hour);
+        // The hour begins a quarter of an hour from now: its trains are already under way.
+        s.SimTenths = std::llround((hour / 24.0 - 15 * OneMinute - s.SimStartTime) * 864000.0);
+        s.SimTime = s.SimStartTime + double(s.SimTenths) / 864000.0;
+        for (const int k : trains) {
+            TTrain& t = s.LiveTrains[k];
+            t.Active = 1;
+            t.Placed = 1;
+            t.LastMoveTime = NoTime;
+            for (int st = 1; st <= s.StationCount(); ++st)
+                if (const int e = FindStationEntry(s, k, st); e != 0)
+                    s.StationRecords[st].Entries[e].DepartureAllowed = 1;
+            if (t.HeadStation == 0 && t.HeadLine == 0)
+                t.HeadStation = t.RearStation = t.StartStation;
+            ++trainsMoving;
+        }
+        for (int k = 1; k <= s.PanelSignalLamps.count(); ++k)
+            s.PanelSignalLamps[k].Lit = 1;
+        for (int k = 1; k <= s.Signals.count(); ++k)
+            if (s.Signals[k].GreenLamp != SignalLampState::Absent)
+                s.Signals[k].GreenLamp = SignalLampState::Lit;
+        for (int k = 1; k <= s.BlockPostRecords.count(); ++k)
+            s.BlockPostRecords[k].SignalClear = {1, 1};
+    }
+};
+
+// Where a train's head is, to count the trains that moved.
+std::array<double, 5> headPlace(const TTrain& t) {
+    return {double(t.HeadStation), double(t.HeadLine), double(t.HeadLinePos), double(t.HeadSection),
+            double(t.HeadPos)};
+}
+
+void TrainTickAt50xBusiestHour(benchmark::State& run) {
+    BusiestHour busy;
+    std::vector<std::array<double, 5>> before;
+    for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
+        before.push_back(headPlace(busy.state->LiveTrains[k]));
+    for (auto _ : run) {
+        busy.world.clock.now += OneSecond / 10;
+        Timer1Timer(*busy.state, busy.world.ports, busy.host);
+    }
+    int moved = 0;
+    for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
+        moved += headPlace(busy.state->LiveTrains[k]) != before[std::size_t(k - 1)] ? 1 : 0;
+    run.counters["trains"] = busy.trainsMoving;
+    run.counters["moved"] = moved;
+}
+BENCHMARK(TrainTickAt50xBusiestHour)->Iterations(TicksInAnHour)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// Drawing text needs an application object; no display is needed.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+struct SimState;
+
+// What a moving train does to the track circuits of the simulated station. A circuit is the run of
+// sections and switches between two boundaries; the walks follow the switches' positions.
+
+// The head entered the given element (a section or, with section 0, a switch): every element of its
+// circuit ahead in `direction` is marked occupied and, for the station shown, shown red. Ends by showing
+// the panel.
+void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station);
+
+// Clears the circuit of the given element, walking against `direction`: each element is freed and shown
+// free, or white where a route (dispatcher panel) or a lever (signal box) still locks it.
+void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int station);
+
+// A switch's legs and sections on the signal-box panel: blinking red while it throws, else red when
+// occupied, white when locked, off when free.
+void RefreshSwitchIndication(SimState& state, int sw);

@@ -1,0 +1,110 @@
+#include "common/TimeOfDay.h"
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
+#include "simulator/timetable/RecordLists.h"
+#include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TrainStep.h"
+
+#include <algorithm>
+
+namespace {
+
+// Metres a train of `direction` runs on the line before it reaches the post.
+int runPosition(const TLine& line, const TBlockPost& post, int direction) {
+    return direction == 0 ? post.Location : line.Length - post.Location;
+}
+
+} // namespace
+
+int EntryIndexAt(const SimState& state, int train, int station) {
+    if (!state.StationRecords.valid(station))
+        return 0;
+    return FindEntryOfTrain(train, state.StationRecords[station].Entries);
+}
+
+TTimetableEntry* EntryAt(SimState& state, int train, int station) {
+    const int k = EntryIndexAt(state, train, station);
+    return k != 0 ? &state.StationRecords[station].Entries[k] : nullptr;
+}
+
+void StopTrainWithoutEntry(TrainStep& step, int station) {
+    TTrain& t = step.t();
+    t.Active = 0;
+    step.ended = true;
+    const QString name = step.state.StationRecords.valid(station) ? step.state.StationRecords[station].Nazev
+                                                                  : QString::number(station);
+    step.ports.dialogs.showMessage(
+        QStringLiteral("Vlak %1 nemá ve stanici %2 zápis v jízdním řádu, a proto tam "
+                       "zůstává stát.")
+            .arg(t.TrainNumber)
+            .arg(name));
+}
+
+std::uint8_t LeavingDirection(const SimState& state, int station, int line) {
+    if (state.StationRecords.valid(station)) {
+        const TStation& st = state.StationRecords[station];
+        for (int x = 1; x <= st.ExitCount && x <= ExitCapacity; ++x)
+            if (st.ExitLine[std::size_t(x)] == line)
+                return st.ExitSide[std::size_t(x)];
+    }
+    if (state.LineRecords.valid(line) && state.LineRecords[line].EndStation[0] == station)
+        return 1;
+    return 0;
+}
+
+void FirstPostAhead(const SimState& state, int line, int direction, int& post, int& pos) {
+    post = 0;
+    pos = -1;
+    if (!state.LineRecords.valid(line))
+        return;
+    const TLine& l = state.LineRecords[line];
+    if (l.BlockPostCount == 0)
+        return;
+    const int p =
+        l.Posts[std::size_t(direction == 0 ? 1 : std::min<int>(l.BlockPostCount, LinePostCapacity))];
+    if (!state.BlockPostRecords.valid(p))
+        return;
+    post = p;
+    pos = runPosition(l, state.BlockPostRecords[p], direction);
+}
+
+void NextPostAfter(const SimState& state, int line, int direction, int passedPos, int& post, int& pos) {
+    post = 0;
+    pos = -1;
+    if (!state.LineRecords.valid(line))
+        return;
+    const TLine& l = state.LineRecords[line];
+    for (int k = 1; k <= l.BlockPostCount && k <= LinePostCapacity; ++k) {
+        const int p = l.Posts[std::size_t(k)];
+        if (!state.BlockPostRecords.valid(p))
+            continue;
+        const int at = runPosition(l, state.BlockPostRecords[p], direction);
+        if (at > passedPos && (pos < 0 || at < pos)) {
+            post = p;
+            pos = at;
+        }
+    }
+}
+
+void ApplyDepartureSpeed(TTrain& train, const TTimetableEntry& entry, double simTime) {
+    if (entry.SpeedOnTime == 0)
+        return;
+    const double t = entry.ActualDeparture != NoTime ? entry.ActualDeparture : simTime;
+    // One km/h more for a train on time; the top speed of a byte stays the top speed.
+    train.Speed = t <= entry.PlanDeparture + OneMinute ? std::uint8_t(std::min(255, entry.SpeedOnTime + 1))
+                                                       : entry.SpeedLate;
+}
+
+void LogEntryRow(SimState& state, TickHost& host, int station, int entry) {
+    if (station == state.CurrentStation)
+        LogTimetableEntry(state, host.TrafficLog(), entry);
+}
+
+std::uint8_t ClampDelay(long long minutes) {
+    return std::uint8_t(std::clamp<long long>(minutes, 0, 255));
+}
+
+bool IsStoppingKind(int kind) {
+    return ByteInList(kind, StoppingKinds);
+}

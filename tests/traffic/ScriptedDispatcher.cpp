@@ -1,0 +1,246 @@
+#include "traffic/ScriptedDispatcher.h"
+
+#include "simulator/app/SimState.h"
+#include "simulator/panel/MouseDispatch.h"
+#include "simulator/panel/RouteCancel.h"
+#include "simulator/panel/RouteChoice.h"
+#include "simulator/panel/RouteLookups.h"
+#include "simulator/panel/SetRoute.h"
+#include "simulator/panel/TrainRoutes.h"
+#include "simulator/traffic/TrainSignals.h"
+
+namespace {
+
+constexpr int Tarnovec = 1;
+
+const TTimetableEntry* entryOf(const SimState& s, int train, int station) {
+    if (!s.StationRecords.valid(station))
+        return nullptr;
+    const int k = FindStationEntry(s, train, station);
+    return k != 0 ? &s.StationRecords[station].Entries[k] : nullptr;
+}
+
+TTimetableEntry* entryOf(SimState& s, int train, int station) {
+    return const_cast<TTimetableEntry*>(entryOf(static_cast<const SimState&>(s), train, station));
+}
+
+bool inGroup(const SimState& s, const TTimetableEntry& e, int section) {
+    const TStation& st = s.StationRecords[Tarnovec];
+    if (e.TrackGroup < 1 || e.TrackGroup > st.TrackGroupCount)
+        return false;
+    for (const int track : st.TrackGroups[e.TrackGroup])
+        if (track != 0 && track == section)
+            return true;
+    return false;
+}
+
+// The first start button met walking from `section` in `direction` over plain sections.
+int startAhead(const SimState& s, int section, int direction) {
+    for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
+        if (const int b = FindStartButtonAt(s, section, 0, direction); b != 0)
+            return b;
+        section = s.TrackSections[section].NextSection[std::size_t(direction)];
+    }
+    return 0;
+}
+
+// The line beyond a start button's boundary section, in its direction; 0 none.
+int lineBeyond(const SimState& s, const TRouteStartButton& b) {
+    int section = b.StartSection;
+    for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
+        if (const int line = s.TrackSections[section].Line[b.Direction]; line != 0)
+            return line;
+        section = s.TrackSections[section].NextSection[b.Direction];
+    }
+    return 0;
+}
+
+bool sectionFree(const SimState& s, int section) {
+    const TTrackSection& t = s.TrackSections[section];
+    return t.Occupied == 0 && t.RouteLocked == 0 && t.EndReserved == 0 && t.LeverLocked == 0;
+}
+
+// A route the panel sets at once: a one-list start the signal box has no lever for, its switches free.
+bool settable(const SimState& s, int start, int route) {
+    return s.RouteStartButtons[start].State == ButtonState::Dark &&
+           s.RouteStartButtons[start].List2Count == 0 && FindReleaseLeverOfStart(s, start).Lever == 0 &&
+           s.Routes.valid(route) && s.Routes[route].State == RouteState::Free && RouteSwitchesFree(s, route);
+}
+
+} // namespace
+
+ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
+    : s_(state), random_(random), trains_(std::move(trains)) {}
+
+void ScriptedDispatcher::act() {
+    letTrainsLeaveNeighbours();
+    for (const int k : trains_) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0)
+            continue;
+        const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+        if (e == nullptr || e->Finished != 0)
+            continue;
+        const bool approaching =
+            t.HeadLine != 0 && s_.LineRecords[t.HeadLine].EndStation[t.HeadDir] == Tarnovec;
+        if (e->PlanArrival != NoTime && e->ActualArrival == NoTime &&
+            (approaching || t.HeadStation == Tarnovec))
+            setEntryRoute(k);
+        else if (t.HeadStation == Tarnovec)
+            setExitRoute(k);
+    }
+    dissolveReleasedRoutes();
+    runStationEvents();
+}
+
+void ScriptedDispatcher::letTrainsLeaveNeighbours() {
+    for (const int k : trains_) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0 || !s_.StationRecords.valid(t.HeadStation) ||
+            s_.StationRecords[t.HeadStation].StationKind != NeighbourStationKind)
+            continue;
+        TTimetableEntry* e = entryOf(s_, k, t.HeadStation);
+        if (e != nullptr && e->ToStation != 0 && s_.SimTime >= e->PlanDeparture)
+            e->DepartureAllowed = 1;
+    }
+    // Nobody answers the neighbours' queues yet: keep them from filling up.
+    for (int st = 1; st <= s_.StationCount(); ++st)
+        if (st != Tarnovec)
+            s_.StationRecords[st].Events.clear();
+    for (int p = 1; p <= s_.BlockPostCount(); ++p)
+        s_.BlockPostRecords[p].Events.clear();
+}
+
+void ScriptedDispatcher::setEntryRoute(int k) {
+    const TTrain& t = s_.LiveTrains[k];
+    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+    if (e == nullptr)
+        return;
+    int entrySection = t.HeadSection;
+    int d = t.HeadDir;
+    if (t.HeadLine != 0) {
+        entrySection = s_.LineRecords[t.HeadLine].EntrySection[t.HeadDir];
+        d = s_.TrackSections.valid(entrySection) && s_.TrackSections[entrySection].Line[0] == t.HeadLine ? 1
+                                                                                                         : 0;
+    }
+    if (!s_.TrackSections.valid(entrySection))
+        return;
+    const int start = startAhead(s_, entrySection, d);
+    if (start == 0 || s_.RouteStartButtons[start].State != ButtonState::Dark)
+        return; // its route is set already, or still held by the previous train
+    const TRouteStartButton& b = s_.RouteStartButtons[start];
+    for (int j = 1; j <= b.List1Count; ++j) {
+        const int end = b.EndList1[std::size_t(j)];
+        const int track = s_.RouteEndButtons[end].Section;
+        const int route = b.RouteList1[std::size_t(j)];
+        if (inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
+            setRouteTo(start, end))
+            return;
+    }
+}
+
+void ScriptedDispatcher::setExitRoute(int k) {
+    const TTrain& t = s_.LiveTrains[k];
+    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+    if (e == nullptr || e->ToStation == 0 || t.HeadSection == 0 || t.HeadRouteStart != 0)
+        return;
+    // A train that stops leaves once it has arrived (or stands ready) and its departure is near.
+    if (e->StopHere != 0 && ((e->ActualArrival == NoTime && e->PlanArrival != NoTime) ||
+                             s_.SimTime < e->PlanDeparture - OneMinute))
+        return;
+    const TStation& st = s_.StationRecords[Tarnovec];
+    const int x = ExitTowards(st, e->ToStation);
+    const int wanted = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
+    // The exit route starts at the boundary towards the line and ends, in the train's direction, at the
+    // train's track: its signal is the one the train waits at.
+    for (int start = 1; start <= s_.RouteStartButtons.count(); ++start) {
+        const TRouteStartButton& b = s_.RouteStartButtons[start];
+        if (b.Direction != t.HeadDir || b.State != ButtonState::Dark || lineBeyond(s_, b) != wanted)
+            continue;
+        for (int j = 1; j <= b.List1Count; ++j) {
+            const int end = b.EndList1[std::size_t(j)];
+            const TRouteEndButton& eb = s_.RouteEndButtons[end];
+            if (eb.Section == t.HeadSection && eb.Direction == t.HeadDir &&
+                settable(s_, start, b.RouteList1[std::size_t(j)]) && setRouteTo(start, end))
+                return;
+        }
+    }
+}
+
+// Start button, then end button, as two clicks make them; a route that could not be set is cancelled
+// with its emergency button so that the buttons are free for a later try.
+bool ScriptedDispatcher::setRouteTo(int start, int end) {
+    ChooseRouteStart(s_, start);
+    PanelMouseUp(s_, Qt::LeftButton);
+    ChooseRouteEnd(s_, end);
+    PanelMouseUp(s_, Qt::LeftButton);
+    const int route = FindRouteByButtons(s_, start, end);
+    if (s_.Routes[route].State == RouteState::Set) {
+        ++routesSet;
+        return true;
+    }
+    for (int k = 1; k <= s_.EmergencyCancelButtons.count(); ++k) {
+        TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
+        if (button.StartA == start || button.StartB == start) {
+            button.CoverOpen = 1;
+            EmergencyCancelRoute(s_, random_, k);
+            button.CoverOpen = 0;
+        }
+    }
+    return false;
+}
+
+void ScriptedDispatcher::dissolveReleasedRoutes() {
+    for (int g = 1; g <= s_.GroupCancelButtons.count(); ++g)
+        if (s_.GroupCancelButtons[g].State == 1)
+            CancelGroupRoute(s_, random_, g);
+}
+
+// The events of Tarnovec's queue that the trains need, as its dispatcher carries them out.
+void ScriptedDispatcher::runStationEvents() {
+    TStation& st = s_.StationRecords[Tarnovec];
+    for (int q = 1; q <= st.Events.count();) {
+        const TStationEvent ev = st.Events[q];
+        bool done = true;
+        if (s_.SimTime < ev.DueTime) {
+            done = false;
+        } else if (ev.Code == 6 && ev.Param1 == 1 && s_.Signals.valid(ev.Param2)) {
+            TSignal& signal = s_.Signals[ev.Param2];
+            for (std::uint8_t* lamp : {&signal.YellowLamp, &signal.GreenLamp})
+                if (*lamp == SignalLampState::Lit)
+                    *lamp = SignalLampState::Dark;
+            if (signal.RedLamp == SignalLampState::Dark)
+                signal.RedLamp = SignalLampState::Lit;
+            if (s_.PanelSignalLamps.valid(signal.PanelLamp))
+                s_.PanelSignalLamps[signal.PanelLamp].Lit = 0;
+        } else if (ev.Code == 7 && s_.PanelSignalLamps.valid(ev.Param1)) {
+            s_.PanelSignalLamps[ev.Param1].Lit = 0;
+        } else if (ev.Code == 8 && s_.LiveTrains.valid(ev.Param1)) {
+            TTrain& t = s_.LiveTrains[ev.Param1];
+            t.Standing = 0;
+            t.StartPending = 0;
+        } else if (ev.Code == 12 && st.Entries.valid(ev.Param1)) {
+            TTimetableEntry& e = st.Entries[ev.Param1];
+            const TTrain& t = s_.LiveTrains[e.Train];
+            const bool cleared =
+                t.StopSignal == 0 && t.StopLamp == 0 ? true : HoldingSignalShowsProceed(s_, t);
+            if (t.Active == 0 || !cleared) {
+                done = false;
+                st.Events[q].DueTime = s_.SimTime + OneSecond;
+            } else {
+                e.DepartureAllowed = 1;
+                e.ActualDeparture = s_.SimTime;
+            }
+        } else if (ev.Code == 15 && s_.LiveTrains.valid(ev.Param1)) {
+            TTrain& t = s_.LiveTrains[ev.Param1];
+            t.Active = 0;
+            t.HeadStation = t.RearStation = -1;
+            if (s_.TrackSections.valid(t.HeadSection))
+                s_.TrackSections[t.HeadSection].Occupied = 0;
+        }
+        if (done)
+            st.Events.removeAt(q);
+        else
+            ++q;
+    }
+}

@@ -1,0 +1,359 @@
+#include "traffic/MovementFixture.h"
+
+#include "simulator/traffic/TickSteps.h"
+#include "simulator/traffic/TrainStep.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int queued(const TStation& st, int code) {
+    int n = 0;
+    for (int k = 1; k <= st.Events.count(); ++k)
+        n += st.Events[k].Code == code ? 1 : 0;
+    return n;
+}
+
+const TStationEvent* findEvent(const TStation& st, int code) {
+    for (int k = 1; k <= st.Events.count(); ++k)
+        if (st.Events[k].Code == code)
+            return &st.Events[k];
+    return nullptr;
+}
+
+// A train running from Alfa over Tarnovec to Beta, stopping at Tarnovec.
+struct Through : MovementFixture {
+    int k = 0;
+    explicit Through(int kind = 1, int length = 200, int speed = 72) {
+        k = addTrain(kind, length, speed);
+        addEntry(2, k, 0, 1).DepartureAllowed = 1;
+        TTimetableEntry& e = addEntry(1, k, 2, 3);
+        e.PlanArrival = s.SimTime + 10 * OneMinute;
+        e.PlanDeparture = s.SimTime + 12 * OneMinute;
+        addEntry(3, k, 1, 0);
+    }
+    TTimetableEntry& atTarnovec() { return entry(1, k); }
+};
+
+TEST(TrainMovement, NineTicksAtFortyCoverTenMetresWithTheRemainderCarried) {
+    Through t(1, 100, 40);
+    t.putOnLine(t.k, 2, 1, 100);
+    t.step(t.k, 0);
+    EXPECT_EQ(t.train(t.k).HeadLinePos, 100) << "the first step only starts the clock";
+    for (int n = 0; n < 9; ++n)
+        t.step(t.k, 0.1);
+    EXPECT_EQ(t.train(t.k).HeadLinePos, 110);
+    EXPECT_EQ(t.train(t.k).RearLinePos, 10);
+}
+
+TEST(TrainMovement, HeadHeldAtAPostAtStopAndTheRearAdvancesLess) {
+    Through t(1, 100, 36);
+    t.s.BlockPostRecords[1].SignalClear[1] = 0;
+    t.putOnLine(t.k, 1, 1, 490);
+    t.train(t.k).HeadNextPost = 1;
+    t.train(t.k).HeadNextPostPos = 500;
+    t.step(t.k, 0);
+    t.step(t.k, 1.7); // 17 m: 7 m beyond the post
+    EXPECT_EQ(t.train(t.k).HeadLinePos, 500);
+    EXPECT_EQ(t.train(t.k).RearLinePos, 400);
+    t.step(t.k, 1.0);
+    EXPECT_EQ(t.train(t.k).HeadLinePos, 500) << "kept at the post";
+    t.s.BlockPostRecords[1].SignalClear[1] = 1;
+    t.step(t.k, 1.0);
+    EXPECT_EQ(t.train(t.k).HeadLinePos, 510);
+    EXPECT_EQ(t.train(t.k).HeadNextPostPos, -1) << "no post beyond";
+}
+
+TEST(TrainMovement, RearPassingAPostPutsItsSignalToStopAndTellsItsKeeper) {
+    Through t(1, 100, 36);
+    t.putOnLine(t.k, 1, 1, 595);
+    t.train(t.k).RearNextPost = 1;
+    t.train(t.k).RearNextPostPos = 500;
+    t.step(t.k, 0);
+    t.step(t.k, 1.0);
+    const TBlockPost& post = t.s.BlockPostRecords[1];
+    EXPECT_EQ(post.SignalClear[1], 0);
+    ASSERT_EQ(post.Events.count(), 1);
+    EXPECT_EQ(post.Events[1].Code, 2);
+    EXPECT_EQ(post.Events[1].Param1, 2) << "the station the train came from";
+    EXPECT_EQ(post.Events[1].Param2, t.k);
+}
+
+TEST(TrainMovement, HeadEntersTheStationAtFortyAndStandsAtTheDarkEntrySignal) {
+    Through t;
+    t.putOnLine(t.k, 1, 1, 990);
+    t.step(t.k, 0);
+    t.step(t.k, 20); // 400 m: far beyond the entry signal
+    const TTrain& tr = t.train(t.k);
+    EXPECT_EQ(tr.HeadStation, 1);
+    EXPECT_EQ(tr.HeadSection, 1);
+    EXPECT_EQ(tr.HeadDir, 1);
+    EXPECT_EQ(tr.Speed, 40);
+    EXPECT_EQ(tr.StopLamp, 1);
+    EXPECT_EQ(tr.HeadPos, 290) << "the signal's stop point";
+    EXPECT_EQ(tr.Standing, 1);
+    EXPECT_EQ(t.atTarnovec().RowState, 2);
+    EXPECT_EQ(t.s.TrackSections[1].Occupied, 1);
+    EXPECT_EQ(tr.RearStation, 1) << "the rear follows the head's real advance";
+    EXPECT_EQ(tr.RearPos, 90);
+}
+
+TEST(TrainMovement, StandingTrainStartsOnlyOnceItsSignalShowsProceed) {
+    Through t;
+    t.putOnLine(t.k, 1, 1, 990);
+    t.step(t.k, 0);
+    t.step(t.k, 20);
+    t.step(t.k, 5);
+    const TStation& tarnovec = t.s.StationRecords[1];
+    EXPECT_EQ(queued(tarnovec, 8), 0);
+    EXPECT_EQ(t.train(t.k).HeadPos, 290);
+    t.s.PanelSignalLamps[1].Lit = 1;
+    t.world.random.script = {4};
+    t.step(t.k, 5);
+    ASSERT_EQ(queued(tarnovec, 8), 1);
+    EXPECT_NEAR(findEvent(tarnovec, 8)->DueTime, t.s.SimTime + 9 * OneSecond, 1e-9);
+    EXPECT_EQ(t.train(t.k).HeadPos, 290) << "the start event restarts it";
+    t.step(t.k, 5);
+    EXPECT_EQ(queued(tarnovec, 8), 1) << "queued once";
+    t.train(t.k).Standing = 0; // what event 8 does
+    t.train(t.k).StartPending = 0;
+    t.step(t.k, 1);
+    EXPECT_EQ(t.train(t.k).HeadSwitch, 1) << "past the end of its section";
+    EXPECT_EQ(t.train(t.k).StopLamp, 0);
+    EXPECT_EQ(queued(tarnovec, 7), 1) << "the passed signal returns to stop";
+    EXPECT_NE(t.atTarnovec().SignalPassTime, NoTime);
+}
+
+// The head runs into track "1" (300 m) with its rear already on it.
+struct OnPlatform : Through {
+    OnPlatform(int kind, int length, bool planned) : Through(kind, length, 36) {
+        TTrain& tr = train(k);
+        tr.HeadStation = tr.RearStation = 1;
+        tr.HeadLine = tr.RearLine = 0;
+        tr.HeadDir = tr.RearDir = 1;
+        tr.HeadSection = tr.RearSection = 2;
+        tr.HeadPos = 240;
+        tr.RearPos = 240 - length;
+        tr.OnPlannedTrack = planned ? 1 : 0;
+        tr.StopLamp = 2;
+    }
+};
+
+TEST(TrainMovement, PlatformStops) {
+    struct Case {
+        const char* name;
+        int kind;
+        int length;
+        bool planned;
+        int head;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {"passenger train centred", 1, 200, true, 250, true},
+        {"freight train to the end", 7, 200, true, 300, true},
+        {"passenger train longer than half", 3, 290, true, 295, true},
+        {"off its planned track", 1, 200, false, 300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnPlatform t(c.kind, c.length, c.planned);
+        t.step(t.k, 0);
+        t.runUntil(t.k, 1, 20,
+                   [&] { return t.train(t.k).Standing != 0 || t.atTarnovec().ActualArrival != NoTime; });
+        EXPECT_EQ(t.train(t.k).HeadPos, c.head);
+        EXPECT_EQ(t.atTarnovec().ActualArrival != NoTime, c.arrives);
+        EXPECT_EQ(queued(t.s.StationRecords[1], 12), c.arrives ? 1 : 0);
+        EXPECT_EQ(t.host.logRows, c.arrives ? QList<int>{1} : QList<int>{});
+    }
+}
+
+TEST(TrainMovement, DispatchIsQueuedThirtySecondsAfterAnEarlyArrivalOrAtTheDelayedDeparture) {
+    for (const auto& [early, due] : {std::pair{10.0, 0.5}, std::pair{40.0, 43.0 - 2.0 / 60}}) {
+        SCOPED_TRACE(early);
+        OnPlatform t(1, 200, true);
+        t.atTarnovec().PlanDeparture = t.s.SimTime + early * OneMinute;
+        t.atTarnovec().DelayMinutes = 3;
+        t.step(t.k, 0);
+        t.step(t.k, 2);
+        const TStationEvent* e = findEvent(t.s.StationRecords[1], 12);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->DueTime, t.s.SimTime + due * OneMinute, 1e-9);
+    }
+}
+
+TEST(TrainMovement, MissingDispatchIsReportedOnceWithoutAnyAddress) {
+    OnPlatform t(1, 200, true);
+    TTimetableEntry& e = t.atTarnovec();
+    e.ActualArrival = t.s.SimTime;
+    e.PlanDeparture = t.s.SimTime - OneMinute;
+    t.step(t.k, 0);
+    t.step(t.k, 1);
+    ASSERT_EQ(t.world.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.world.dialogs.shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(t.world.dialogs.shown[0].text,
+              QStringLiteral("Není Akce vypravení vlaku - prosím informujte autora o této hlášce. Připojte "
+                             "exportovaný GVD a popis situace."));
+    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1);
+    t.step(t.k, 1);
+    EXPECT_EQ(t.world.dialogs.shown.size(), 1u) << "the dispatch is queued now";
+    EXPECT_EQ(t.train(t.k).HeadPos, 240) << "the train waits for its dispatch";
+}
+
+TEST(TrainMovement, TerminatingTrainOnATrackJustLongerThanItselfEnds) {
+    OnPlatform t(7, 290, true);
+    TTrain& tr = t.train(t.k);
+    tr.HeadPos = 280;
+    tr.RearSection = 0;
+    tr.RearSwitch = 1; // 10 m left on the switch
+    tr.RearPos = 10;
+    t.atTarnovec().PlanDeparture = NoTime;
+    t.atTarnovec().ToStation = 0;
+    t.step(t.k, 0);
+    t.step(t.k, 3); // 30 m: the head reaches the end, then the rear comes onto the track
+    EXPECT_EQ(tr.HeadPos, 300);
+    EXPECT_EQ(tr.RearSection, 2);
+    const TStationEvent* removal = findEvent(t.s.StationRecords[1], 15);
+    ASSERT_NE(removal, nullptr) << "the end is tested again once the rear has come in";
+    EXPECT_NEAR(removal->DueTime, t.s.SimTime + 8 * OneMinute, 1e-9) << "no cancel time: eight minutes";
+    t.step(t.k, 3);
+    EXPECT_EQ(queued(t.s.StationRecords[1], 15), 1);
+}
+
+TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {
+    for (const double cancelAhead : {20.0, 3.0}) {
+        OnPlatform t(1, 200, true);
+        t.atTarnovec().PlanDeparture = NoTime;
+        t.atTarnovec().ToStation = 0;
+        t.train(t.k).CancelTime = t.s.SimTime + cancelAhead * OneMinute;
+        t.step(t.k, 0);
+        t.step(t.k, 2);
+        const TStationEvent* removal = findEvent(t.s.StationRecords[1], 15);
+        ASSERT_NE(removal, nullptr);
+        EXPECT_NEAR(removal->DueTime, t.s.SimTime + std::max(cancelAhead - 2.0 / 60, 8.0) * OneMinute, 1e-9);
+        EXPECT_EQ(t.atTarnovec().RowState, 4) << "its arrival notice is still to be given";
+    }
+}
+
+// The train of `Through`, with its routes set and its signals clear, from the line to Beta.
+TEST(TrainMovement, ThroughTheStationOccupancyFollowsTheTrainAndRoutesAreReleasedBehindIt) {
+    Through t;
+    t.setRoute(1, 1, 1);
+    t.s.PanelSignalLamps[1].Lit = 1;
+    t.putOnLine(t.k, 1, 1, 990);
+    t.step(t.k, 0);
+    const TTrain& tr = t.train(t.k);
+    TTimetableEntry& e = t.atTarnovec();
+    ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return e.ActualArrival != NoTime; }), 0);
+    EXPECT_EQ(tr.HeadSection, 2);
+    EXPECT_EQ(tr.HeadPos, 250);
+    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0) << "released behind the rear";
+    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
+    EXPECT_EQ(t.s.TrackSections[2].Occupied, 1);
+    EXPECT_EQ(t.s.Routes[1].State, RouteState::Released);
+    EXPECT_EQ(t.s.RouteStartButtons[1].State, ButtonState::Dark);
+    EXPECT_EQ(t.s.GroupCancelButtons[1].State, 1) << "the route may be dissolved";
+
+    t.step(t.k, 30);
+    EXPECT_EQ(tr.HeadPos, 250) << "waits for its dispatch";
+    e.DepartureAllowed = 1; // what the dispatch event does
+    e.ActualDeparture = t.s.SimTime;
+    e.SpeedOnTime = 80;
+    e.SpeedLate = 100;
+    t.step(t.k, 5);
+    EXPECT_EQ(tr.HeadPos, 300) << "the exit signal is at stop";
+    EXPECT_EQ(tr.Standing, 0) << "a dispatched train is only kept at the signal";
+    t.setRoute(3, 2, 3);
+    t.s.PanelSignalLamps[2].Lit = 1;
+    ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return tr.RearStation == 0; }), 0);
+    EXPECT_EQ(tr.HeadLine, 2);
+    EXPECT_EQ(tr.HeadDir, 1);
+    EXPECT_EQ(tr.RearLine, 2);
+    EXPECT_EQ(tr.Speed, 81) << "on time: one more than the on-time speed";
+    for (int sec = 1; sec <= 4; ++sec)
+        EXPECT_EQ(t.s.TrackSections[sec].Occupied, 0) << sec;
+    EXPECT_EQ(t.s.Switches[2].Occupied, 0);
+    EXPECT_EQ(t.s.Routes[3].State, RouteState::Released);
+    EXPECT_EQ(e.Finished, 1);
+    EXPECT_EQ(e.RowState, 4) << "the next station has no departure notice yet";
+
+    ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return tr.Active == 0; }), 0);
+    EXPECT_EQ(tr.RearStation, 3);
+    EXPECT_EQ(t.entry(3, t.k).Finished, 1);
+    EXPECT_EQ(queued(t.s.StationRecords[3], 11), 1) << "the arrival notice over a line without block";
+}
+
+TEST(TrainMovement, TrainEndingAtANeighbourShorterThanItselfStaysAtItsFarEnd) {
+    MovementFixture t;
+    const int k = t.addTrain(7, 600, 72);
+    t.addEntry(1, k, 0, 3);
+    t.addEntry(3, k, 1, 0);
+    t.putOnLine(k, 2, 1, 990);
+    t.step(k, 0);
+    ASSERT_GT(t.runUntil(k, 1, 200, [&] { return t.train(k).Active == 0; }), 0);
+    EXPECT_EQ(t.train(k).HeadStation, 3);
+    EXPECT_EQ(t.train(k).HeadPos, 400);
+    EXPECT_EQ(t.train(k).HeadLine, 0);
+    EXPECT_EQ(t.entry(3, k).Finished, 1);
+}
+
+TEST(TrainMovement, ContinuationAtANeighbourTakesOverWithItsDelayRaisedUpTo255) {
+    for (const auto& [lateMinutes, delay] : {std::pair{30, 30}, std::pair{400, 255}}) {
+        SCOPED_TRACE(lateMinutes);
+        MovementFixture t;
+        const int k = t.addTrain(1, 100, 72);
+        const int c = t.addTrain(1, 100, 72);
+        t.train(k).ContinuesAs = c;
+        t.train(c).Active = 0;
+        t.addEntry(3, k, 1, 0);
+        t.addEntry(3, c, 0, 1).PlanDeparture = t.s.SimTime - lateMinutes * OneMinute;
+        t.putOnLine(k, 2, 1, 1095);
+        t.step(k, 0);
+        t.step(k, 1);
+        EXPECT_EQ(t.train(k).Active, 0);
+        EXPECT_EQ(t.train(c).Active, 1);
+        EXPECT_EQ(t.train(c).HeadStation, 3);
+        EXPECT_EQ(t.train(c).Delay, delay);
+        EXPECT_EQ(t.entry(3, c).DelayMinutes, delay);
+    }
+}
+
+TEST(TrainMovement, LeavingDirectionComesFromTheLineEnteredAndAStationWithoutEntryStopsTheTrain) {
+    OnPlatform t(1, 100, true);
+    TTimetableEntry& e = t.atTarnovec();
+    e.ToStation = 2; // planned towards Alfa, but the route leads to Beta
+    e.ActualArrival = t.s.SimTime;
+    e.DepartureAllowed = 1;
+    t.s.PanelSignalLamps[2].Lit = 1;
+    t.s.StationRecords[3].Entries.setCount(0);
+    t.step(t.k, 0);
+    ASSERT_GT(t.runUntil(t.k, 2, 300, [&] { return t.train(t.k).Active == 0; }), 0);
+    const TTrain& tr = t.train(t.k);
+    EXPECT_EQ(tr.HeadDir, 1) << "towards Beta, the end of the line it took";
+    EXPECT_EQ(tr.HeadStation, 3);
+    ASSERT_FALSE(t.world.dialogs.shown.empty());
+    EXPECT_EQ(t.world.dialogs.shown.back().kind, QStringLiteral("message"));
+    EXPECT_TRUE(t.world.dialogs.shown.back().text.contains(QStringLiteral("Beta")));
+}
+
+TEST(TrainMovement, RowLeavingTheListKeepsARepaintAskedForEarlierInTheTick) {
+    OnPlatform t(1, 100, true);
+    TTimetableEntry& e = t.atTarnovec();
+    e.FromStation = 0;
+    e.ActualArrival = t.s.SimTime;
+    e.DepartureAllowed = 1;
+    t.entry(3, t.k).DepartureNoticeReceived = t.s.SimTime;
+    t.s.PanelSignalLamps[2].Lit = 1;
+    t.step(t.k, 0);
+    ASSERT_GT(t.runUntil(t.k, 1, 300,
+                         [&] {
+                             if (t.train(t.k).RearStation == 0)
+                                 return true;
+                             t.s.TimetableChanged = true; // asked for by another step of the tick
+                             return false;
+                         }),
+              0);
+    EXPECT_EQ(t.host.removedRows, QList<int>{1});
+    EXPECT_TRUE(t.s.TimetableChanged);
+}
+
+} // namespace
