@@ -216,6 +216,18 @@ TEST_F(Posts, APassedTrainIsReportedToTheStationItCameFrom) {
     EXPECT_EQ(station(2).CallCoolDown, CallCoolDownTicks);
 }
 
+TEST_F(Posts, AReportToAStationWithoutALinkToThePostGoes) {
+    addEntry(3, i, 0, 1).AcceptanceReceived = s.SimTime; // Beta has no post link
+    p.Events.append({2, s.SimTime, 3, i});
+    p.Events.append({2, s.SimTime, 0, i}); // no station
+    runPosts();
+    runPosts();
+    EXPECT_EQ(p.EventCount(), 0);
+    EXPECT_EQ(p.InCall, 0);
+    EXPECT_EQ(p.PhoneLinks[0].State, 0);
+    EXPECT_EQ(station(3).PostLinks[0].State, 0);
+}
+
 TEST_F(Posts, AReportWaitsWhileThePostAnswersAnotherStation) {
     TTimetableEntry& e = addEntry(2, i, 0, 1);
     e.AcceptanceReceived = s.SimTime;
