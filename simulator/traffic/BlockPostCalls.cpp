@@ -102,8 +102,9 @@ void arrivalNotice(SimState& state, TBlockPost& p) {
     }
     reply(S, 1, QString());
     p.SegmentOccupied[std::size_t(side)] = 0;
-    if (line.AcceptedTrain != train) {
-        // Another train is accepted onto the line behind this one.
+    if (line.AcceptedTrain != 0 && line.AcceptedTrain != train) {
+        // Another train is accepted onto the line behind this one (a line that never had a train accepted
+        // has none to clear the signal for).
         p.SegmentOccupied[std::size_t(side)] = 1;
         p.SignalClear[std::size_t(side)] = 1;
     }

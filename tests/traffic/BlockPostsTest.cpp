@@ -163,6 +163,31 @@ TEST_F(Posts, ArrivalNoticesToThePost) {
     EXPECT_EQ(line.LastTrain[1], i);
 }
 
+// An accepted notice frees the segment towards the notifying station, unless a later train has already
+// been accepted onto the line: then the segment stays taken and the signal clears for that train.
+TEST_F(Posts, AnAcceptedNoticeFreesTheSegmentOrHandsItToTheNextAcceptedTrain) {
+    addEntry(1, i, 2, 3).AcceptanceGiven = s.SimTime;
+    const int j = addTrain(7, 300, 60);
+    struct Case {
+        int accepted;
+        std::uint8_t occupied;
+        std::uint8_t signal;
+    } cases[] = {{i, 0, 0}, {j, 1, 1}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        line.AcceptedTrain = c.accepted;
+        p.SegmentOccupied = {1, 1};
+        p.SignalClear = {0, 0};
+        p.ActiveLink = 2;
+        p.MessageDelivered = 0;
+        p.MsgKind = ArrivalNoticeMessage;
+        p.MsgTrain = std::uint8_t(i);
+        runPosts();
+        EXPECT_EQ(station(1).ReplyState, 1) << c.accepted;
+        EXPECT_EQ(p.SegmentOccupied[1], c.occupied) << c.accepted;
+        EXPECT_EQ(p.SignalClear[1], c.signal) << c.accepted;
+    }
+}
+
 TEST_F(Posts, AnotherUnannouncedTrainFromTheSameStationHasNotLeftYet) {
     TTimetableEntry& e = addEntry(1, i, 2, 3);
     e.AcceptanceGiven = s.SimTime;
