@@ -1,9 +1,49 @@
 #pragma once
 
+#include "simulator/station/PanelElements.h"
+
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QString>
+#include <QtGlobal>
+#include <array>
 #include <functional>
+#include <map>
+#include <tuple>
+#include <vector>
+
+class PanelPainting;
+
+// A text as the canvas draws it, kept as an image of its pixels so that drawing it again needs no text
+// layout.
+struct PanelTextImage {
+    QImage Pixels; // the text's pixels in the font colour, transparent elsewhere; null without pixels
+    QPoint Offset; // of Pixels from the text's top-left corner
+    int Width = 0; // the box a solid brush fills behind the text
+    int Height = 0;
+    bool Exact = false; // false when the pixels are not all solid: the text is drawn as text then
+};
+
+// Text, font name, point size and colour.
+using PanelTextKey = std::tuple<QString, QString, int, QRgb>;
+
+// Columns Left..Right-1 of row Y.
+struct PanelShapeSpan {
+    int Y = 0;
+    int Left = 0;
+    int Right = 0;
+};
+
+// The pixels a shape of the canvas sets: those of the pen and, inside, those of the brush. They do not
+// depend on the colours, so a shape drawn again at the same place needs no rasterizing.
+struct PanelShapePixels {
+    std::vector<PanelShapeSpan> Pen;
+    std::vector<PanelShapeSpan> Fill;
+};
+
+// The kind of shape, its coordinates, pen width and whether it is filled.
+using PanelShapeKey = std::array<int, 7>;
 
 // Pen, brush and font of the panel image's canvas. The drawers share them the way the panel drawing
 // expects: several draw with what the caller leaves, so they outlive a single drawing call.
@@ -16,6 +56,19 @@ struct PanelCanvasState {
     int FontSize = 8; // points
     QColor FontColor = Qt::black;
     QPoint PenPos; // where a continued line starts
+    // The one painter a whole repaint draws with, while it is open (see PanelPainting in panel/).
+    PanelPainting* Painting = nullptr;
+    std::map<PanelTextKey, PanelTextImage> TextImages;
+    std::map<PanelShapeKey, PanelShapePixels> ShapePixels;
+    QImage ShapeScratch; // where a new shape is drawn to find its pixels
+};
+
+// The background of one panel with its track lines as its last repaint drew them, and what they were
+// drawn from: a repaint from the same lines starts from a copy of it.
+struct PanelTrackLayer {
+    QImage Image;
+    std::vector<TPanelLine> Lines;
+    int DiagonalWidth = 0;
 };
 
 // How the logic asks the window to show the panel image after a change; unset in tests and tools.

@@ -55,6 +55,7 @@ struct PanelViewState {
     QImage PanelBitmap; // null until the first paint
     QImage DispatcherBackground;
     QImage SignalBoxBackground;
+    std::array<PanelTrackLayer, 2> TrackLayers; // of the dispatcher panel and the signal box
     PanelCanvasState Canvas;
     PanelDisplay Display;
     QImage PlanBitmap;

@@ -1,10 +1,9 @@
 #include "simulator/panel/PanelCanvas.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/PanelShapePixels.h"
+#include "simulator/panel/PanelTextImages.h"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <vector>
 
 PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state.Canvas) {}
@@ -21,32 +20,108 @@ QString PanelFontFamily(const QString& name) {
     return QStringLiteral("Liberation Sans");
 }
 
+QFont PanelFont(const QString& name, int points) {
+    QFont font(PanelFontFamily(name));
+    font.setPixelSize(FontPixelSize(points));
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 namespace {
 
 int sign(int v) {
     return (v > 0) - (v < 0);
 }
 
-void beginPainter(QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
+QPen makePen(PanelPainting::Pen kind, const QColor& colour, int width) {
+    switch (kind) {
+    case PanelPainting::Pen::ThinLine:
+        return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    case PanelPainting::Pen::WideLine:
+        return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    default:
+        return QPen(colour, 1);
+    }
 }
 
-QPen linePen(const PanelCanvasState& st) {
-    if (st.PenWidth <= 1)
-        return QPen(st.PenColor, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    return QPen(st.PenColor, st.PenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+// The painting a canvas call draws with: the one open on its image, else its own for this call.
+class Drawing {
+public:
+    Drawing(QImage& image, PanelCanvasState& st) {
+        if (st.Painting != nullptr && st.Painting->paints(image)) {
+            painting_ = st.Painting;
+        } else {
+            own_.emplace(image, st);
+            painting_ = &*own_;
+        }
+    }
+    PanelPainting* operator->() { return painting_; }
 
-QFont panelFont(const PanelCanvasState& st) {
-    QFont font(PanelFontFamily(st.FontName));
-    font.setPixelSize(FontPixelSize(st.FontSize));
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
+private:
+    std::optional<PanelPainting> own_;
+    PanelPainting* painting_ = nullptr;
+};
+
+enum class Shape { Line = 1, Ellipse };
 
 } // namespace
+
+PanelPainting::PanelPainting(SimState& state) : PanelPainting(state.PanelBitmap, state.Canvas) {}
+
+PanelPainting::PanelPainting(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {
+    if (image_.isNull() || (st_.Painting != nullptr && st_.Painting->paints(image_)))
+        return;
+    painter_.emplace(&image_);
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, false);
+    if (st_.Painting == nullptr)
+        st_.Painting = this;
+}
+
+PanelPainting::~PanelPainting() {
+    if (st_.Painting == this)
+        st_.Painting = nullptr;
+}
+
+void PanelPainting::setPen(Pen kind, const QColor& colour, int width) {
+    if (kind != Pen::WideLine)
+        width = 1;
+    if (penKind_ == kind && penColour_ == colour && penWidth_ == width)
+        return;
+    penKind_ = kind;
+    penColour_ = colour;
+    penWidth_ = width;
+    painter_->setPen(makePen(kind, colour, width));
+}
+
+void PanelPainting::setBrush(bool clear, const QColor& colour) {
+    if (brushClear_ == clear && (clear || brushColour_ == colour))
+        return;
+    brushClear_ = clear;
+    brushColour_ = colour;
+    if (clear)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(colour);
+}
+
+const PanelPainting::Font& PanelPainting::useFont(const QString& name, int points) {
+    if (!metrics_ || fontPoints_ != points || fontName_ != name) {
+        fontName_ = name;
+        fontPoints_ = points;
+        font_.font = PanelFont(name, points);
+        metrics_.emplace(font_.font);
+        font_.ascent = metrics_->ascent();
+        font_.height = metrics_->height();
+        painter_->setFont(font_.font);
+    }
+    return font_;
+}
+
+bool PanelCanvas::bySpans(const QColor& colour) const {
+    return image_.format() == QImage::Format_RGB32 && colour.alpha() == 255;
+}
 
 void PanelCanvas::setBrushColor(const QColor& colour) {
     st_.BrushColor = colour;
@@ -58,84 +133,107 @@ void PanelCanvas::lineTo(int x, int y) {
     st_.PenPos = QPoint(x, y);
     if (!active())
         return;
-    QPainter painter(&image_);
-    beginPainter(painter);
-    painter.setPen(linePen(st_));
-    if (st_.PenWidth <= 1) {
-        if (from == QPoint(x, y))
-            return;
-        // The end point is not part of a thin line.
-        const QPoint last(x - sign(x - from.x()), y - sign(y - from.y()));
-        painter.drawLine(from, last);
+    if (st_.PenWidth <= 1 && from == QPoint(x, y))
+        return;
+    const bool thin = st_.PenWidth <= 1;
+    // The end point is not part of a thin line.
+    const QPoint to = thin ? QPoint(x - sign(x - from.x()), y - sign(y - from.y())) : QPoint(x, y);
+    const PanelPainting::Pen kind = thin ? PanelPainting::Pen::ThinLine : PanelPainting::Pen::WideLine;
+    const int width = thin ? 1 : st_.PenWidth;
+    if (bySpans(st_.PenColor)) {
+        const PanelShapeKey key{int(Shape::Line), from.x(), from.y(), to.x(), to.y(), width, 0};
+        const int reach = width + 2;
+        const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+        const PanelShapePixels& pixels = CachedShapePixels(
+            st_, image_.size(), key, area, [&](QPainter& p, const QColor& pen, const QColor&) {
+                p.setPen(makePen(kind, pen, width));
+                p.drawLine(from, to);
+            });
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor);
         return;
     }
-    painter.drawLine(from, QPoint(x, y));
+    Drawing drawing(image_, st_);
+    drawing->setPen(kind, st_.PenColor, width);
+    drawing->painter().drawLine(from, to);
 }
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(&image_);
-    beginPainter(painter);
+    Drawing drawing(image_, st_);
     if (!st_.BrushClear)
-        painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
-    painter.setPen(QPen(st_.PenColor, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        drawing->painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
+    drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
+    drawing->setBrush(true, QColor());
+    drawing->painter().drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(&image_);
-    beginPainter(painter);
-    painter.setPen(QPen(st_.PenColor, 1));
-    if (st_.BrushClear)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(st_.BrushColor);
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    const bool filled = !st_.BrushClear;
+    if (bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
+        const PanelShapeKey key{int(Shape::Ellipse), x1, y1, x2, y2, 1, int(filled)};
+        const PanelShapePixels& pixels =
+            CachedShapePixels(st_, image_.size(), key, box.adjusted(-2, -2, 2, 2),
+                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                                  if (filled)
+                                      p.setBrush(brush);
+                                  p.drawEllipse(box);
+                              });
+        if (filled)
+            FillShapeSpans(image_, pixels.Fill, st_.BrushColor);
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor);
+        return;
+    }
+    Drawing drawing(image_, st_);
+    drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
+    drawing->setBrush(st_.BrushClear, st_.BrushColor);
+    drawing->painter().drawEllipse(box);
 }
 
 void PanelCanvas::polygon(const QPolygon& points) {
     if (!active())
         return;
-    QPainter painter(&image_);
-    beginPainter(painter);
-    painter.setPen(QPen(st_.PenColor, 1));
-    if (st_.BrushClear)
-        painter.setBrush(Qt::NoBrush);
-    else
-        painter.setBrush(st_.BrushColor);
-    painter.drawPolygon(points);
+    Drawing drawing(image_, st_);
+    drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
+    drawing->setBrush(st_.BrushClear, st_.BrushColor);
+    drawing->painter().drawPolygon(points);
 }
 
 void PanelCanvas::fillRect(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1)
         return;
-    QPainter painter(&image_);
-    painter.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
+    Drawing drawing(image_, st_);
+    drawing->painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
 }
 
 void PanelCanvas::textOut(int x, int y, const QString& text) {
     if (!active())
         return;
-    QPainter painter(&image_);
-    beginPainter(painter);
-    const QFont font = panelFont(st_);
-    const QFontMetrics metrics(font);
+    Drawing drawing(image_, st_);
+    const PanelTextImage& kept = CachedTextImage(st_, text);
+    if (kept.Exact) {
+        if (!st_.BrushClear)
+            drawing->painter().fillRect(QRect(x, y, kept.Width, kept.Height), st_.BrushColor);
+        if (!kept.Pixels.isNull())
+            drawing->painter().drawImage(QPoint(x, y) + kept.Offset, kept.Pixels);
+        return;
+    }
+    const PanelPainting::Font& font = drawing->useFont(st_.FontName, st_.FontSize);
     if (!st_.BrushClear)
-        painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), st_.BrushColor);
-    painter.setFont(font);
-    painter.setPen(st_.FontColor);
-    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+        drawing->painter().fillRect(QRect(x, y, drawing->textWidth(text), font.height), st_.BrushColor);
+    drawing->setPen(PanelPainting::Pen::Outline, st_.FontColor, 1);
+    drawing->painter().drawText(QPoint(x, y + font.ascent), text);
 }
 
 void PanelCanvas::drawImage(int x, int y, const QImage& image) {
     if (!active() || image.isNull())
         return;
-    QPainter painter(&image_);
-    painter.drawImage(x, y, image);
+    Drawing drawing(image_, st_);
+    drawing->painter().drawImage(x, y, image);
 }
 
 void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
@@ -166,7 +264,9 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
 void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {
     if (!active() || source.isNull())
         return;
-    QPainter painter(&image_);
+    Drawing drawing(image_, st_);
+    QPainter& painter = drawing->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(area.topLeft(), source, area);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

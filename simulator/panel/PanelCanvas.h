@@ -2,16 +2,23 @@
 
 #include "simulator/app/PanelCanvasState.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QRect>
+
+#include <optional>
 
 struct SimState;
 
 // Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the state
 // between calls, a current pen point for continued lines, rectangles and ellipses given by two corners
 // with the right and bottom edge left out, text placed by its top-left corner at an explicit pixel size,
-// no antialiasing. Without an image every call does nothing.
+// no antialiasing. Without an image every call does nothing. A line or ellipse drawn once on a 32-bit
+// image, and every text, is kept in the state as the pixels it set, so drawing it again at the same place
+// copies them in the colours of the moment.
 class PanelCanvas {
 public:
     explicit PanelCanvas(SimState& state);
@@ -49,11 +56,57 @@ public:
     void copyFrom(const QImage& source, const QRect& area);
 
 private:
+    // Whether a shape in this colour is drawn by setting the pixels it was found to cover before.
+    bool bySpans(const QColor& colour) const;
+
     QImage& image_;
     PanelCanvasState& st_;
+};
+
+// One painter open on the panel image while a whole panel is drawn, so that the canvas calls in between
+// need not each open their own, with the pen, brush and font last set kept for the next call. It registers
+// itself in the canvas state; while one is open on the same image, another does nothing.
+class PanelPainting {
+public:
+    explicit PanelPainting(SimState& state);
+    PanelPainting(QImage& image, PanelCanvasState& canvasState);
+    ~PanelPainting();
+    PanelPainting(const PanelPainting&) = delete;
+    PanelPainting& operator=(const PanelPainting&) = delete;
+
+    enum class Pen { Outline, ThinLine, WideLine };
+    struct Font {
+        QFont font;
+        int ascent = 0;
+        int height = 0;
+    };
+
+    bool paints(const QImage& image) const { return painter_.has_value() && &image == &image_; }
+    QPainter& painter() { return *painter_; }
+    void setPen(Pen kind, const QColor& colour, int width);
+    void setBrush(bool clear, const QColor& colour);
+    // The font of the panel's font name and point size, set on the painter.
+    const Font& useFont(const QString& name, int points);
+    int textWidth(const QString& text) const { return metrics_->horizontalAdvance(text); }
+
+private:
+    QImage& image_;
+    PanelCanvasState& st_;
+    std::optional<QPainter> painter_;
+    std::optional<Pen> penKind_;
+    QColor penColour_;
+    int penWidth_ = 0;
+    std::optional<bool> brushClear_;
+    QColor brushColour_;
+    QString fontName_;
+    int fontPoints_ = 0;
+    Font font_;
+    std::optional<QFontMetrics> metrics_;
 };
 
 // Pixel size of a font given in points, as the screen of 96 dots per inch renders it (7 points = 9 px).
 int FontPixelSize(int points);
 // The installed family that stands in for a font name of the panel ("Arial CE" and the like).
 QString PanelFontFamily(const QString& name);
+// The font the canvas draws text in: that family at the pixel size of the points, without antialiasing.
+QFont PanelFont(const QString& name, int points);

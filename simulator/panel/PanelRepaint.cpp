@@ -8,6 +8,8 @@
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/SignalBoxDrawing.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DispatcherDiagonalWidth = 2;
@@ -60,6 +62,42 @@ void drawDispatcherPanel(SimState& state) {
     canvas.setPenWidth(1);
 }
 
+bool sameLines(const PanelLineList& a, const PanelLineList& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TPanelLine& x, const TPanelLine& y) {
+        return x.Kind == y.Kind && x.X1 == y.X1 && x.Y1 == y.Y1 && x.X2 == y.X2 && x.Y2 == y.Y2;
+    });
+}
+
+void drawBackgroundAndLines(PanelCanvas& canvas, const QImage& image, const PanelLineList& lines,
+                            int diagonalWidth) {
+    canvas.rectangle(0, 0, image.width(), image.height());
+    DrawPanelLines(canvas, lines, diagonalWidth);
+}
+
+// The background with the track lines. The stroked wide lines are the dearest part of a repaint and never
+// change, so a panel keeps the picture of them from its last repaint.
+void drawTrackLayer(SimState& state, PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth) {
+    const bool known = state.ActivePanel == 1 || state.ActivePanel == 2;
+    if (!known) {
+        drawBackgroundAndLines(canvas, state.PanelBitmap, lines, diagonalWidth);
+        return;
+    }
+    PanelTrackLayer& layer = state.TrackLayers[std::size_t(state.ActivePanel - 1)];
+    if (layer.Image.size() == state.PanelBitmap.size() && layer.DiagonalWidth == diagonalWidth &&
+        sameLines(layer.Lines, lines)) {
+        canvas.copyFrom(layer.Image, layer.Image.rect());
+        // The pen ends as drawing the lines leaves it; on no image the canvas only moves it.
+        QImage none;
+        PanelCanvas penOnly(none, state.Canvas);
+        DrawPanelLines(penOnly, lines, diagonalWidth);
+        return;
+    }
+    drawBackgroundAndLines(canvas, state.PanelBitmap, lines, diagonalWidth);
+    layer.Image = state.PanelBitmap.copy();
+    layer.Lines = lines;
+    layer.DiagonalWidth = diagonalWidth;
+}
+
 } // namespace
 
 void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth) {
@@ -88,17 +126,18 @@ void EnsurePanelBitmap(SimState& state) {
 void RepaintActivePanel(SimState& state) {
     if (state.PanelBitmap.isNull())
         state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+    const PanelPainting painting(state);
     PanelCanvas canvas(state);
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);
-    canvas.rectangle(0, 0, state.PanelBitmap.width(), state.PanelBitmap.height());
     if (state.EditorMode) {
+        canvas.rectangle(0, 0, state.PanelBitmap.width(), state.PanelBitmap.height());
         DrawNetworkView(state);
         return;
     }
 
     const bool dispatcher = state.ActivePanel == 1;
-    DrawPanelLines(canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
+    drawTrackLayer(state, canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
                    dispatcher ? DispatcherDiagonalWidth : SignalBoxDiagonalWidth);
     DrawPanelSignalLamps(state);
     if (dispatcher)

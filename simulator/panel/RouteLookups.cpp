@@ -23,13 +23,13 @@ bool WalkFacesSwitch(const SimState& state, int w, int d) {
 }
 
 int FindRouteByButtons(const SimState& state, int start, int end) {
-    if (!state.RouteStartButtons.valid(start))
+    if (!state.RouteStartButtons.valid(start) || end == 0)
         return 0;
     const TRouteStartButton& s = state.RouteStartButtons[start];
-    for (int i = 1; i <= s.List1Count; ++i)
+    for (int i = 1; i <= s.List1Count && i <= StartButtonListRoom; ++i)
         if (s.EndList1[std::size_t(i)] == end)
             return s.RouteList1[std::size_t(i)];
-    for (int i = 1; i <= s.List2Count; ++i)
+    for (int i = 1; i <= s.List2Count && i <= StartButtonListRoom; ++i)
         if (s.EndList2[std::size_t(i)] == end)
             return s.RouteList2[std::size_t(i)];
     return 0;

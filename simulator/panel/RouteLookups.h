@@ -25,7 +25,8 @@ WalkPosition StepAlongTrack(const SimState& state, WalkPosition at, int d);
 bool WalkFacesSwitch(const SimState& state, int w, int d);
 
 // The route listed for end button `end` in start button `start`'s list 1 (first matching entry), else in
-// its list 2; 0 when none.
+// its list 2; 0 when none, for end 0 and for a start that is no button. A count beyond the lists' room
+// reads no further than the room.
 int FindRouteByButtons(const SimState& state, int start, int end);
 
 // The first start button whose ChosenEnd1 or ChosenEnd2 is `end`; 0 when none.

@@ -1,9 +1,6 @@
 #include "simulator/panel/SignalLookups.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/RouteLookups.h"
-
-#include <algorithm>
 
 int FindSignalAtElement(const SimState& state, int section, int sw, int direction) {
     for (int k = 1; k <= state.Signals.count(); ++k) {
@@ -34,21 +31,4 @@ bool SwitchNotSetFromSection(const SimState& state, int fromSection, int sw) {
 bool SwitchNotSetFromSwitch(const SimState& state, int fromSwitch, int sw) {
     const TSwitch& w = state.Switches[sw];
     return w.BranchSwitch[w.Position == 0 ? 0 : 1] != fromSwitch;
-}
-
-BoxSignal FindBoxSignal(const SimState& state, int section, int direction) {
-    int box = 0;
-    for (const TSignalBoxPanel* panel : CurrentSignalBoxes(state)) {
-        ++box;
-        if (panel->Signals == nullptr)
-            continue;
-        const int count = std::min<int>(panel->SignalCount, panel->Signals->count());
-        for (int k = 1; k <= count; ++k) {
-            const TSignal& signal = (*panel->Signals)[k];
-            if (signal.Section == section && signal.Direction == direction &&
-                (signal.Kind == 0 || signal.Kind == 2))
-                return {k, box};
-        }
-    }
-    return {};
 }

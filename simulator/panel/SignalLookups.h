@@ -14,11 +14,3 @@ bool HasSignalAtElement(const SimState& state, int section, int sw, int d);
 // `fromSwitch`.
 bool SwitchNotSetFromSection(const SimState& state, int fromSection, int sw);
 bool SwitchNotSetFromSwitch(const SimState& state, int fromSwitch, int sw);
-
-// FindStationSignal over every signal box of the station shown, box after box: the signal's index and
-// its box number (from 1), or 0 and 0.
-struct BoxSignal {
-    int Signal = 0;
-    int Box = 0;
-};
-BoxSignal FindBoxSignal(const SimState& state, int section, int direction);

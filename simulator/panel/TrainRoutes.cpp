@@ -3,28 +3,11 @@
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/RouteLookups.h"
 #include "simulator/panel/SignalBoxLevers.h"
 #include "simulator/panel/TrackOccupancy.h"
 
 namespace {
-
-const TRouteStartButton* startButton(const SimState& state, int button) {
-    return state.RouteStartButtons.valid(button) ? &state.RouteStartButtons[button] : nullptr;
-}
-
-// The route listed for `end` in start button `start`'s list 1, else its list 2; 0 none.
-int routeOf(const SimState& state, int start, int end) {
-    const TRouteStartButton* s = startButton(state, start);
-    if (s == nullptr || end == 0)
-        return 0;
-    for (int k = 1; k <= s->List1Count && k <= StartButtonListRoom; ++k)
-        if (s->EndList1[std::size_t(k)] == end)
-            return s->RouteList1[std::size_t(k)];
-    for (int k = 1; k <= s->List2Count && k <= StartButtonListRoom; ++k)
-        if (s->EndList2[std::size_t(k)] == end)
-            return s->RouteList2[std::size_t(k)];
-    return 0;
-}
 
 std::uint8_t routeState(const SimState& state, int route) {
     return state.Routes.valid(route) ? state.Routes[route].State : RouteState::Free;
@@ -96,7 +79,8 @@ void attachAtStart(SimState& state, TTrain& t) {
     t.HeadRouteEnd = s.ChosenEnd1;
     if (t.HeadRouteEnd == 0) {
         t.HeadRouteStart = 0;
-    } else if (routeState(state, routeOf(state, t.HeadRouteStart, t.HeadRouteEnd)) != RouteState::Set) {
+    } else if (routeState(state, FindRouteByButtons(state, t.HeadRouteStart, t.HeadRouteEnd)) !=
+               RouteState::Set) {
         t.HeadRouteStart = 0;
         t.HeadRouteEnd = 0;
     }
@@ -285,7 +269,7 @@ void ReleaseBehindTrainRear(SimState& state, int train) {
         const TRouteStartButton& start = state.RouteStartButtons[s];
         if (start.List2Count != 0 || state.RouteEndButtons[t.RearRouteEnd].Direction != d)
             return;
-        if (const int r = routeOf(state, s, t.RearRouteEnd); r != 0)
+        if (const int r = FindRouteByButtons(state, s, t.RearRouteEnd); r != 0)
             TrainOccupiesRoute(state, train, st, r, 0);
         handOver(t);
         return;
@@ -295,12 +279,13 @@ void ReleaseBehindTrainRear(SimState& state, int train) {
     if (e == 0)
         return;
     if (t.RearRouteEnd == e || (e2 != 0 && t.RearRouteEnd == e2)) {
-        if (const int r = routeOf(state, t.RearRouteStart, t.RearRouteEnd); r != 0)
+        if (const int r = FindRouteByButtons(state, t.RearRouteStart, t.RearRouteEnd); r != 0)
             TrainOccupiesRoute(state, train, st, r, 0);
         handOver(t);
     } else if (t.RearRouteEnd2 == e || (e2 != 0 && t.RearRouteEnd2 == e2)) {
-        if (const int r = routeOf(state, t.RearRouteStart, t.RearRouteEnd2); r != 0)
-            TrainOccupiesRoute(state, train, st, r, routeOf(state, t.RearRouteStart, t.RearRouteEnd));
+        if (const int r = FindRouteByButtons(state, t.RearRouteStart, t.RearRouteEnd2); r != 0)
+            TrainOccupiesRoute(state, train, st, r,
+                               FindRouteByButtons(state, t.RearRouteStart, t.RearRouteEnd));
         handOver(t);
     }
 }

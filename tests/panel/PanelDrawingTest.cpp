@@ -294,3 +294,24 @@ TEST_F(DrawnPanel, BlockEndLampsFollowItsState) {
     DrawBlockEnd(state, 1);
     EXPECT_EQ(at(b.NoticeX, b.NoticeY), button(3, 0, 2));
 }
+
+// A repaint starts from the background and track lines its panel kept from the last one: the picture
+// and the pen it leaves are those of drawing them, and other lines are drawn anew.
+TEST_F(DrawnPanel, RepaintFromTheKeptTrackLinesIsTheSame) {
+    RepaintActivePanel(state);
+    ASSERT_FALSE(state.TrackLayers[0].Image.isNull());
+    RepaintActivePanel(state);
+    const QImage kept = state.PanelBitmap.copy();
+    const PanelCanvasState pen = state.Canvas;
+    state.TrackLayers[0] = PanelTrackLayer();
+    RepaintActivePanel(state);
+    EXPECT_EQ(state.PanelBitmap, kept);
+    EXPECT_EQ(state.Canvas.PenPos, pen.PenPos);
+    EXPECT_EQ(state.Canvas.PenColor, pen.PenColor);
+    EXPECT_EQ(state.Canvas.PenWidth, pen.PenWidth);
+
+    ASSERT_EQ(at(690, 360), PanelColour::Silver);
+    state.DispatcherLines.push_back(TPanelLine{1, 680, 360, 699, 360});
+    RepaintActivePanel(state);
+    EXPECT_EQ(at(690, 360), PanelColour::Black);
+}

@@ -238,3 +238,19 @@ TEST_F(RouteSetting, PausedPanelsIgnoreClicksButLetButtonsSpringBack) {
 }
 
 } // namespace
+
+// The route of a start and an end: list 1 first, none for end 0 (a train with no second end) nor for a
+// start that is no button, and a count beyond the lists' room reads only the room.
+TEST_F(RouteSetting, TheRouteOfAStartAndAnEndIsLookedUpInItsListsOnly) {
+    EXPECT_EQ(FindRouteByButtons(state, DepartureStart, Track402End), 1);
+    EXPECT_EQ(FindRouteByButtons(state, DepartureStart, 0), 0);
+    EXPECT_EQ(FindRouteByButtons(state, 0, Track402End), 0);
+    EXPECT_EQ(FindRouteByButtons(state, state.RouteStartButtons.count() + 1, Track402End), 0);
+    TRouteStartButton& start = state.RouteStartButtons[DepartureStart];
+    start.EndList1.fill(0);
+    start.EndList2.fill(0);
+    start.List1Count = 255;
+    start.List2Count = 255;
+    EXPECT_EQ(FindRouteByButtons(state, DepartureStart, Track402End), 0);
+    EXPECT_EQ(FindRouteByButtons(state, DepartureStart, 0), 0);
+}
