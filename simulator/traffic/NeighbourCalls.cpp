@@ -9,6 +9,7 @@
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/NeighbourSupport.h"
+#include "simulator/traffic/SimulatedCalls.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"
 
@@ -262,44 +263,6 @@ OwnCallStep postCallStep(SimState& state, int S) {
 }
 
 } // namespace
-
-bool RingStation(SimState& state, int S, int T, std::uint8_t kind, int train, double time) {
-    if (!state.StationRecords.valid(S) || !state.StationRecords.valid(T))
-        return false;
-    TStation& caller = state.StationRecords[S];
-    TStation& callee = state.StationRecords[T];
-    const int there = FindPhoneLink(callee.PhoneLinks, callee.PhoneLinkCount, S);
-    const int here = FindPhoneLink(caller.PhoneLinks, caller.PhoneLinkCount, T);
-    if (there == 0 || here == 0)
-        return false;
-    callee.PhoneLinks[std::size_t(there)].State = 2;
-    caller.MsgTrain = std::uint8_t(train);
-    caller.MsgTime = time;
-    caller.MsgKind = kind;
-    caller.PhoneLinks[std::size_t(here)].State = 1;
-    caller.ActiveLink = std::uint8_t(here);
-    caller.CallActive = 1;
-    return true;
-}
-
-bool RingBlockPost(SimState& state, int S, int P, std::uint8_t kind, int train, double time) {
-    if (!state.StationRecords.valid(S) || !state.BlockPostRecords.valid(P))
-        return false;
-    TStation& caller = state.StationRecords[S];
-    TBlockPost& post = state.BlockPostRecords[P];
-    const int there = FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, S);
-    const int here = FindPhoneLink(caller.PostLinks, caller.PostLinkCount, P);
-    if (there == 0 || here == 0)
-        return false;
-    post.PhoneLinks[std::size_t(there)].State = 2;
-    caller.MsgTrain = std::uint8_t(train);
-    caller.MsgTime = time;
-    caller.MsgKind = kind;
-    caller.PostLinks[std::size_t(here)].State = 1;
-    caller.ActivePostLink = std::uint8_t(here);
-    caller.CallActive = 1;
-    return true;
-}
 
 void HangUpStationCall(SimState& state, int S) {
     TStation& station = state.StationRecords[S];

@@ -4,9 +4,9 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/traffic/DepartureForecast.h"
-#include "simulator/traffic/NeighbourCalls.h"
 #include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/NeighbourSupport.h"
+#include "simulator/traffic/SimulatedCalls.h"
 
 #include <algorithm>
 #include <cmath>

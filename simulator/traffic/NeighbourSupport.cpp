@@ -4,15 +4,6 @@
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/PanelTables.h"
 
-#include <cmath>
-
-int WholeMinutes(double t) {
-    double m = t * 1440.0;
-    if (m - std::trunc(m) > 0.999)
-        m += 0.1;
-    return int(std::nearbyint(std::trunc(m)));
-}
-
 TLine* ExitLineOf(SimState& state, int S, int k) {
     if (!state.StationRecords.valid(S))
         return nullptr;
@@ -21,14 +12,6 @@ TLine* ExitLineOf(SimState& state, int S, int k) {
         return nullptr;
     const int L = station.ExitLine[std::size_t(k)];
     return state.LineRecords.valid(L) ? &state.LineRecords[L] : nullptr;
-}
-
-std::uint8_t* LineEndLock(SimState& state, int S, int k) {
-    TLine* line = ExitLineOf(state, S, k);
-    if (line == nullptr)
-        return nullptr;
-    const int side = state.StationRecords[S].ExitSide[std::size_t(k)] % 2;
-    return &line->DirectionLock[std::size_t((side + 1) % 2)];
 }
 
 void ReexamineWaitingRows(TStation& station, double simTime) {

@@ -1,6 +1,6 @@
 // A neighbour dispatcher's pass: answering rings, its own calls from the timetable, the answers it gets.
 
-#include "simulator/traffic/NeighbourCalls.h"
+#include "simulator/traffic/SimulatedCalls.h"
 #include "traffic/NeighbourFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A neighbour dispatcher judges the messages it receives.
 
-#include "simulator/traffic/NeighbourCalls.h"
+#include "simulator/traffic/SimulatedCalls.h"
 #include "traffic/NeighbourFixture.h"
 
 #include <gtest/gtest.h>
