@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +58,60 @@ struct DefaultDay {
         return chosen;
     }
 };
+
+// The stations of the default timetable.
+constexpr int Vesec = 2;
+constexpr int Jermanice = 4;
+
+const QString GameOverText = QStringLiteral("Vlak odjel bez přijetí. Tak a teď si pár měsíců ani neškrtneš!");
+
+// Track groups whose tracks lie on the west side, reached through routes of the signal box's levers.
+constexpr std::array<int, 3> LeverGroups{1, 4, 6};
+
+bool needsLevers(const SimState& s, int k) {
+    const int e = FindStationEntry(s, k, Tarnovec);
+    if (e == 0 || FindStationEntry(s, k, Vesec) != 0 || FindStationEntry(s, k, Jermanice) != 0)
+        return true;
+    const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
+    return std::find(LeverGroups.begin(), LeverGroups.end(), group) != LeverGroups.end();
+}
+
+// The trains whose way keeps off the lines to Vesec and Jeřmanice and off the west tracks, whose routes
+// at Tarnovec need the signal box's levers; a train runs only with the whole chain of trains it continues
+// and continues as.
+std::set<int> trainsOffLeverRoutes(const SimState& s) {
+    std::set<int> chosen;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        if (!needsLevers(s, k))
+            chosen.insert(k);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+            const int c = s.LiveTrains[k].ContinuesAs;
+            if (c != 0 && (chosen.count(k) != chosen.count(c))) {
+                chosen.erase(k);
+                chosen.erase(c);
+                changed = true;
+            }
+        }
+    }
+    return chosen;
+}
+
+// The other trains do not run today: they never appear, nobody offers them.
+void leaveOut(SimState& s, const std::set<int>& chosen) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        if (chosen.count(k) != 0)
+            continue;
+        TTrain& t = s.LiveTrains[k];
+        t.Active = 0;
+        t.Placed = 1;
+        t.HeadStation = t.RearStation = -1;
+        for (int n = 1; n <= s.StationCount(); ++n)
+            if (const int e = FindStationEntry(s, k, n); e != 0)
+                s.StationRecords[n].Entries[e].Finished = 1;
+    }
+}
 
 // Two circuits of local trains over the lines the dispatcher works alone (the routes of "HL" and "HSK"):
 // 6802 leaves track 401 for Horní Růžodol, comes back as 6801 and leaves again as 6804; 6901 leaves track
@@ -114,6 +171,80 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     EXPECT_GE(dispatcher.routesSet, 6) << "an entry route for each arrival, an exit route for each departure";
     for (int g = 1; g <= day.s.GroupCancelButtons.count(); ++g)
         EXPECT_NE(day.s.GroupCancelButtons[g].State, 1) << "every released route dissolved";
+}
+
+// The whole day at 50 times the speed, from the timetable's start to midnight: Tarnovec's dispatcher
+// offers every train by telephone, answers the neighbours and sets the routes; the neighbours accept,
+// send their trains and take Tarnovec's. No train may stand past its time, nobody may run without
+// acceptance.
+TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding) {
+    DefaultDay day;
+    SimState& s = day.s;
+    const std::set<int> trains = trainsOffLeverRoutes(s);
+    ASSERT_GT(trains.size(), 50u);
+    leaveOut(s, trains);
+    ScriptedDispatcher dispatcher(s, day.world.ports.random, trains);
+    int ticks = 0;
+    while (s.SimTime < 1.0 - 6 * OneSecond && !s.AppClosing && ticks < 20000) {
+        dispatcher.act();
+        Timer1Timer(s, day.world.ports, day.host);
+        ++ticks;
+    }
+    EXPECT_FALSE(s.AppClosing);
+    EXPECT_EQ(day.host.closes, 0) << "no game over";
+    EXPECT_FALSE(day.world.dialogs.texts().contains(GameOverText));
+    for (const FakeDialogs::Shown& shown : day.world.dialogs.shown)
+        EXPECT_NE(shown.kind, QStringLiteral("error")) << shown.text.toStdString();
+
+    int ran = 0;
+    int late = 0;
+    double lateMinutes = 0;
+    double worst = 0;
+    std::map<int, int> arrivalsAt;   // neighbour -> trains that came from Tarnovec
+    std::map<int, int> departuresAt; // neighbour -> trains it sent to Tarnovec
+    for (const int k : trains) {
+        const TTrain& t = s.LiveTrains[k];
+        const TTimetableEntry& e = day.atTarnovec(k);
+        SCOPED_TRACE(t.TrainNumber);
+        const double planned = e.PlanDeparture != NoTime ? e.PlanDeparture : e.PlanArrival;
+        const double actual = e.PlanDeparture != NoTime ? e.ActualDeparture : e.ActualArrival;
+        if (planned > HoursMinutesSeconds(23, 0, 0))
+            continue; // may still be on its way at midnight
+        if (actual == NoTime) {
+            ADD_FAILURE() << "did not run through Tarnovec, planned at hour " << planned * 24;
+            continue;
+        }
+        ++ran;
+        const double minutes = (actual - planned) * 1440.0;
+        if (minutes > 1.0) {
+            ++late;
+            lateMinutes += minutes;
+        }
+        worst = std::max(worst, minutes);
+        EXPECT_LT(minutes, t.Delay + 30.0) << "stood longer than its delay allows";
+        if (e.FromStation != 0 && e.ActualArrival != NoTime)
+            ++departuresAt[e.FromStation];
+        if (e.ToStation != 0) {
+            const TStation& next = s.StationRecords[e.ToStation];
+            const int kn = FindEntryOfTrain(k, next.EntryCount(), next.Entries);
+            if (kn != 0 && next.Entries[kn].ActualArrival != NoTime)
+                ++arrivalsAt[e.ToStation];
+        }
+    }
+    std::cout << "whole day: " << ticks << " ticks, " << ran << " trains ran through Tarnovec, " << late
+              << " late (" << (late != 0 ? lateMinutes / late : 0.0) << " min on average, at most " << worst
+              << " min); calls placed " << dispatcher.telephone.callsPlaced << ", answered "
+              << dispatcher.telephone.callsAnswered << ", refused " << dispatcher.telephone.refusals
+              << "; forecasts " << s.ForecastCalls << std::endl;
+    for (int n = 2; n <= s.StationCount(); ++n) {
+        if (n == Vesec || n == Jermanice)
+            continue;
+        SCOPED_TRACE(s.StationRecords[n].Nazev.toStdString());
+        EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";
+        EXPECT_GT(departuresAt[n], 0) << "sent trains to Tarnovec";
+        std::cout << "  " << s.StationRecords[n].Nazev.toStdString() << ": " << arrivalsAt[n] << " in, "
+                  << departuresAt[n] << " out" << std::endl;
+    }
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "simulator/panel/RouteLookups.h"
 #include "simulator/panel/SetRoute.h"
 #include "simulator/panel/TrainRoutes.h"
-#include "simulator/traffic/TrainSignals.h"
 
 namespace {
 
@@ -70,10 +69,10 @@ bool settable(const SimState& s, int start, int route) {
 } // namespace
 
 ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
-    : s_(state), random_(random), trains_(std::move(trains)) {}
+    : s_(state), random_(random), trains_(trains), telephone(state, std::move(trains)) {}
 
 void ScriptedDispatcher::act() {
-    letTrainsLeaveNeighbours();
+    telephone.act();
     for (const int k : trains_) {
         const TTrain& t = s_.LiveTrains[k];
         if (t.Active == 0)
@@ -90,25 +89,6 @@ void ScriptedDispatcher::act() {
             setExitRoute(k);
     }
     dissolveReleasedRoutes();
-    runStationEvents();
-}
-
-void ScriptedDispatcher::letTrainsLeaveNeighbours() {
-    for (const int k : trains_) {
-        const TTrain& t = s_.LiveTrains[k];
-        if (t.Active == 0 || !s_.StationRecords.valid(t.HeadStation) ||
-            s_.StationRecords[t.HeadStation].StationKind != NeighbourStationKind)
-            continue;
-        TTimetableEntry* e = entryOf(s_, k, t.HeadStation);
-        if (e != nullptr && e->ToStation != 0 && s_.SimTime >= e->PlanDeparture)
-            e->DepartureAllowed = 1;
-    }
-    // Nobody answers the neighbours' queues yet: keep them from filling up.
-    for (int st = 1; st <= s_.StationCount(); ++st)
-        if (st != Tarnovec)
-            s_.StationRecords[st].Events.clear();
-    for (int p = 1; p <= s_.BlockPostCount(); ++p)
-        s_.BlockPostRecords[p].Events.clear();
 }
 
 void ScriptedDispatcher::setEntryRoute(int k) {
@@ -142,7 +122,8 @@ void ScriptedDispatcher::setEntryRoute(int k) {
 void ScriptedDispatcher::setExitRoute(int k) {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
-    if (e == nullptr || e->ToStation == 0 || t.HeadSection == 0 || t.HeadRouteStart != 0)
+    if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived == NoTime || t.HeadSection == 0 ||
+        t.HeadRouteStart != 0)
         return;
     // A train that stops leaves once it has arrived (or stands ready) and its departure is near.
     if (e->StopHere != 0 && ((e->ActualArrival == NoTime && e->PlanArrival != NoTime) ||
@@ -194,53 +175,4 @@ void ScriptedDispatcher::dissolveReleasedRoutes() {
     for (int g = 1; g <= s_.GroupCancelButtons.count(); ++g)
         if (s_.GroupCancelButtons[g].State == 1)
             CancelGroupRoute(s_, random_, g);
-}
-
-// The events of Tarnovec's queue that the trains need, as its dispatcher carries them out.
-void ScriptedDispatcher::runStationEvents() {
-    TStation& st = s_.StationRecords[Tarnovec];
-    for (int q = 1; q <= st.Events.count();) {
-        const TStationEvent ev = st.Events[q];
-        bool done = true;
-        if (s_.SimTime < ev.DueTime) {
-            done = false;
-        } else if (ev.Code == 6 && ev.Param1 == 1 && s_.Signals.valid(ev.Param2)) {
-            TSignal& signal = s_.Signals[ev.Param2];
-            for (std::uint8_t* lamp : {&signal.YellowLamp, &signal.GreenLamp})
-                if (*lamp == SignalLampState::Lit)
-                    *lamp = SignalLampState::Dark;
-            if (signal.RedLamp == SignalLampState::Dark)
-                signal.RedLamp = SignalLampState::Lit;
-            if (s_.PanelSignalLamps.valid(signal.PanelLamp))
-                s_.PanelSignalLamps[signal.PanelLamp].Lit = 0;
-        } else if (ev.Code == 7 && s_.PanelSignalLamps.valid(ev.Param1)) {
-            s_.PanelSignalLamps[ev.Param1].Lit = 0;
-        } else if (ev.Code == 8 && s_.LiveTrains.valid(ev.Param1)) {
-            TTrain& t = s_.LiveTrains[ev.Param1];
-            t.Standing = 0;
-            t.StartPending = 0;
-        } else if (ev.Code == 12 && st.Entries.valid(ev.Param1)) {
-            TTimetableEntry& e = st.Entries[ev.Param1];
-            const TTrain& t = s_.LiveTrains[e.Train];
-            const bool cleared =
-                t.StopSignal == 0 && t.StopLamp == 0 ? true : HoldingSignalShowsProceed(s_, t);
-            if (t.Active == 0 || !cleared) {
-                done = false;
-                st.Events[q].DueTime = s_.SimTime + OneSecond;
-            } else {
-                e.DepartureAllowed = 1;
-                e.ActualDeparture = s_.SimTime;
-            }
-        } else if (ev.Code == 15 && s_.LiveTrains.valid(ev.Param1)) {
-            TTrain& t = s_.LiveTrains[ev.Param1];
-            t.Active = 0;
-            t.HeadStation = t.RearStation = -1;
-            if (s_.TrackSections.valid(t.HeadSection))
-                s_.TrackSections[t.HeadSection].Occupied = 0;
-        }
-        if (done)
-            st.Events.removeAt(q);
-        else
-            ++q;
-    }
 }

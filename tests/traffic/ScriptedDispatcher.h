@@ -1,5 +1,7 @@
 #pragma once
 
+#include "traffic/ScriptedTelephone.h"
+
 #include <set>
 
 struct SimState;
@@ -9,10 +11,9 @@ class RandomPort;
 // own: Tarnovec's dispatcher sets each train's entry route to a track of its group and, once it may
 // leave, its exit route towards its next station, through the same operations a click on the panel's
 // buttons reaches (start button, then end button), and dissolves the routes the trains have left
-// behind with "Ruš". It also stands in for the neighbours' side while that is not simulated: a
-// neighbour lets a chosen train go at its planned departure, and Tarnovec's own queue carries out the
-// events the trains queue (signals back to stop, a standing train's start, dispatch, taking a train
-// out). Call act() before every tick.
+// behind with "Ruš". A train leaves only once its next station has accepted it: Tarnovec's telephone
+// (ScriptedTelephone) offers it, answers the neighbours' calls and gives the arrival notices. Call act()
+// before every tick.
 class ScriptedDispatcher {
 public:
     ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains);
@@ -22,14 +23,15 @@ public:
     int routesSet = 0;
 
 private:
-    void letTrainsLeaveNeighbours();
     void setEntryRoute(int train);
     void setExitRoute(int train);
     bool setRouteTo(int start, int end);
     void dissolveReleasedRoutes();
-    void runStationEvents();
 
     SimState& s_;
     RandomPort& random_;
     std::set<int> trains_;
+
+public:
+    ScriptedTelephone telephone;
 };
