@@ -26,6 +26,8 @@ namespace {
 
 constexpr int Tarnovec = 1;
 
+const QString GameOverText = QStringLiteral("Vlak odjel bez přijetí. Tak a teď si pár měsíců ani neškrtneš!");
+
 struct DefaultDay {
     std::unique_ptr<SimState> owned = std::make_unique<SimState>();
     SimState& s = *owned;
@@ -58,60 +60,6 @@ struct DefaultDay {
         return chosen;
     }
 };
-
-// The stations of the default timetable.
-constexpr int Vesec = 2;
-constexpr int Jermanice = 4;
-
-const QString GameOverText = QStringLiteral("Vlak odjel bez přijetí. Tak a teď si pár měsíců ani neškrtneš!");
-
-// Track groups whose tracks lie on the west side, reached through routes of the signal box's levers.
-constexpr std::array<int, 3> LeverGroups{1, 4, 6};
-
-bool needsLevers(const SimState& s, int k) {
-    const int e = FindStationEntry(s, k, Tarnovec);
-    if (e == 0 || FindStationEntry(s, k, Vesec) != 0 || FindStationEntry(s, k, Jermanice) != 0)
-        return true;
-    const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
-    return std::find(LeverGroups.begin(), LeverGroups.end(), group) != LeverGroups.end();
-}
-
-// The trains whose way keeps off the lines to Vesec and Jeřmanice and off the west tracks, whose routes
-// at Tarnovec need the signal box's levers; a train runs only with the whole chain of trains it continues
-// and continues as.
-std::set<int> trainsOffLeverRoutes(const SimState& s) {
-    std::set<int> chosen;
-    for (int k = 1; k <= s.LiveTrainCount(); ++k)
-        if (!needsLevers(s, k))
-            chosen.insert(k);
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
-            const int c = s.LiveTrains[k].ContinuesAs;
-            if (c != 0 && (chosen.count(k) != chosen.count(c))) {
-                chosen.erase(k);
-                chosen.erase(c);
-                changed = true;
-            }
-        }
-    }
-    return chosen;
-}
-
-// The other trains do not run today: they never appear, nobody offers them.
-void leaveOut(SimState& s, const std::set<int>& chosen) {
-    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
-        if (chosen.count(k) != 0)
-            continue;
-        TTrain& t = s.LiveTrains[k];
-        t.Active = 0;
-        t.Placed = 1;
-        t.HeadStation = t.RearStation = -1;
-        for (int n = 1; n <= s.StationCount(); ++n)
-            if (const int e = FindStationEntry(s, k, n); e != 0)
-                s.StationRecords[n].Entries[e].Finished = 1;
-    }
-}
 
 // Two circuits of local trains over the lines the dispatcher works alone (the routes of "HL" and "HSK"):
 // 6802 leaves track 401 for Horní Růžodol, comes back as 6801 and leaves again as 6804; 6901 leaves track
@@ -180,9 +128,9 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
 TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding) {
     DefaultDay day;
     SimState& s = day.s;
-    const std::set<int> trains = trainsOffLeverRoutes(s);
+    const std::set<int> trains = TrainsOffLeverRoutes(s);
     ASSERT_GT(trains.size(), 50u);
-    leaveOut(s, trains);
+    LeaveOutOtherTrains(s, trains);
     ScriptedDispatcher dispatcher(s, day.world.ports.random, trains);
     int ticks = 0;
     while (s.SimTime < 1.0 - 6 * OneSecond && !s.AppClosing && ticks < 20000) {
@@ -237,7 +185,7 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
               << dispatcher.telephone.callsAnswered << ", refused " << dispatcher.telephone.refusals
               << "; forecasts " << s.ForecastCalls << std::endl;
     for (int n = 2; n <= s.StationCount(); ++n) {
-        if (n == Vesec || n == Jermanice)
+        if (n == DefaultVesec || n == DefaultJermanice)
             continue;
         SCOPED_TRACE(s.StationRecords[n].Nazev.toStdString());
         EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";

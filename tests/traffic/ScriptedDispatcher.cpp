@@ -8,6 +8,9 @@
 #include "simulator/panel/SetRoute.h"
 #include "simulator/panel/TrainRoutes.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int Tarnovec = 1;
@@ -175,4 +178,51 @@ void ScriptedDispatcher::dissolveReleasedRoutes() {
     for (int g = 1; g <= s_.GroupCancelButtons.count(); ++g)
         if (s_.GroupCancelButtons[g].State == 1)
             CancelGroupRoute(s_, random_, g);
+}
+
+namespace {
+
+constexpr std::array<int, 3> LeverGroups{1, 4, 6};
+
+bool needsLevers(const SimState& s, int k) {
+    const int e = FindStationEntry(s, k, Tarnovec);
+    if (e == 0 || FindStationEntry(s, k, DefaultVesec) != 0 || FindStationEntry(s, k, DefaultJermanice) != 0)
+        return true;
+    const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
+    return std::find(LeverGroups.begin(), LeverGroups.end(), group) != LeverGroups.end();
+}
+
+} // namespace
+
+std::set<int> TrainsOffLeverRoutes(const SimState& s) {
+    std::set<int> chosen;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        if (!needsLevers(s, k))
+            chosen.insert(k);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+            const int c = s.LiveTrains[k].ContinuesAs;
+            if (c != 0 && chosen.count(k) != chosen.count(c)) {
+                chosen.erase(k);
+                chosen.erase(c);
+                changed = true;
+            }
+        }
+    }
+    return chosen;
+}
+
+void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        if (chosen.count(k) != 0)
+            continue;
+        TTrain& t = s.LiveTrains[k];
+        t.Active = 0;
+        t.Placed = 1;
+        t.HeadStation = t.RearStation = -1;
+        for (int n = 1; n <= s.StationCount(); ++n)
+            if (const int e = FindStationEntry(s, k, n); e != 0)
+                s.StationRecords[n].Entries[e].Finished = 1;
+    }
 }

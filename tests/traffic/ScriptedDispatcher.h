@@ -35,3 +35,15 @@ private:
 public:
     ScriptedTelephone telephone;
 };
+
+// The stations of the default timetable whose lines Tarnovec works with the signal box's levers.
+inline constexpr int DefaultVesec = 2;
+inline constexpr int DefaultJermanice = 4;
+
+// The live trains of the default timetable whose routes at Tarnovec need no lever of the signal box:
+// they keep off the lines to Vesec and Jeřmanice and off the west tracks (groups 1, 4 and 6). A train is
+// chosen only with the whole chain of trains it continues and continues as.
+std::set<int> TrainsOffLeverRoutes(const SimState& s);
+
+// Every other train does not run today: it never appears, nobody offers it.
+void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen);
