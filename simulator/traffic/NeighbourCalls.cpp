@@ -79,8 +79,8 @@ void queueOnwardDeparture(SimState& state, int S, int entry, int k) {
         due = state.SimTime;
     } else if (e.ActualArrival != NoTime) {
         due = e.ActualArrival + e.DwellSeconds * OneSecond;
-        const TTrain& t = state.LiveTrains[e.Train];
-        if (ByteInList(t.Kind, StoppingKinds) && due < e.PlanDeparture)
+        const int kind = state.LiveTrains.valid(e.Train) ? state.LiveTrains[e.Train].Kind : 0;
+        if (ByteInList(kind, StoppingKinds) && due < e.PlanDeparture)
             due = e.PlanDeparture;
     } else {
         return; // the train queues it when it arrives

@@ -85,7 +85,7 @@ bool dueForOffer(SimState& state, TStation& station, TTimetableEntry& e) {
         return false;
     if (e.NextCheckTime != NoTime && now < e.NextCheckTime)
         return false;
-    const int delay = state.LiveTrains[e.Train].Delay;
+    const int delay = state.LiveTrains.valid(e.Train) ? state.LiveTrains[e.Train].Delay : 0;
     if (e.FromStation == 0 && delay != 0) {
         const double first = e.PlanDeparture + (delay - 3) * OneMinute;
         if (e.NextCheckTime == NoTime || e.NextCheckTime > first) {
