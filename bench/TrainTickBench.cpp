@@ -137,7 +137,7 @@ struct DayUpToBusiestHour {
         EnsurePanelBitmap(s);
         RepaintActivePanel(s);
         SelectSpeed(s, 50);
-        const std::set<int> trains = TrainsOffLeverRoutes(s);
+        const std::set<int> trains = TrainsTheScriptRuns(s);
         LeaveOutOtherTrains(s, trains);
         dispatcher = std::make_unique<ScriptedDispatcher>(s, world.ports.random, trains);
         int hour = 0;

@@ -63,8 +63,8 @@ struct DefaultDay {
 
 // Two circuits of local trains over the lines the dispatcher works alone (the routes of "HL" and "HSK"):
 // 6802 leaves track 401 for Horní Růžodol, comes back as 6801 and leaves again as 6804; 6901 leaves track
-// 105 for Chrastava, comes back as 6902 and leaves again as 6903. The trains over "LK", "VLK" and the
-// routes at switch 10 need the signal box's levers and are left standing where they start.
+// 105 for Chrastava, comes back as 6902 and leaves again as 6903. The other trains are not routed and stay
+// where they are.
 TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem) {
     DefaultDay day;
     const std::set<int> trains = day.trainsNumbered({6802, 6801, 6804, 6901, 6902, 6903});
@@ -122,13 +122,14 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
 }
 
 // The whole day at 50 times the speed, from the timetable's start to midnight: Tarnovec's dispatcher
-// offers every train by telephone, answers the neighbours and sets the routes; the neighbours accept,
-// send their trains and take Tarnovec's. No train may stand past its time, nobody may run without
-// acceptance.
+// offers every train by telephone, answers the neighbours and block post, and sets the routes (with the
+// signal box's levers where they hold the route); the neighbours accept, send their trains and take
+// Tarnovec's. No train may stand past its time, nobody may run without acceptance. The trains the script
+// leaves out are listed at TrainsTheScriptRuns.
 TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding) {
     DefaultDay day;
     SimState& s = day.s;
-    const std::set<int> trains = TrainsOffLeverRoutes(s);
+    const std::set<int> trains = TrainsTheScriptRuns(s);
     ASSERT_GT(trains.size(), 50u);
     LeaveOutOtherTrains(s, trains);
     ScriptedDispatcher dispatcher(s, day.world.ports.random, trains);
@@ -183,9 +184,10 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
               << " late (" << (late != 0 ? lateMinutes / late : 0.0) << " min on average, at most " << worst
               << " min); calls placed " << dispatcher.telephone.callsPlaced << ", answered "
               << dispatcher.telephone.callsAnswered << ", refused " << dispatcher.telephone.refusals
-              << "; forecasts " << s.ForecastCalls << std::endl;
+              << "; routes worked with the levers " << dispatcher.levers.routesTaken << "; forecasts "
+              << s.ForecastCalls << std::endl;
     for (int n = 2; n <= s.StationCount(); ++n) {
-        if (n == DefaultVesec || n == DefaultJermanice)
+        if (n == DefaultVesec)
             continue;
         SCOPED_TRACE(s.StationRecords[n].Nazev.toStdString());
         EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";

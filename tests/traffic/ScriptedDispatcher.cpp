@@ -62,17 +62,24 @@ bool sectionFree(const SimState& s, int section) {
     return t.Occupied == 0 && t.RouteLocked == 0 && t.EndReserved == 0 && t.LeverLocked == 0;
 }
 
-// A route the panel sets at once: a one-list start the signal box has no lever for, its switches free.
+bool heldByLever(const SimState& s, int start) {
+    return FindReleaseLeverOfStart(s, start).Lever != 0;
+}
+
+// A route that may be chosen now: a one-list start, the route free and, unless the signal box works it
+// with its levers, its switches free.
 bool settable(const SimState& s, int start, int route) {
     return s.RouteStartButtons[start].State == ButtonState::Dark &&
-           s.RouteStartButtons[start].List2Count == 0 && FindReleaseLeverOfStart(s, start).Lever == 0 &&
-           s.Routes.valid(route) && s.Routes[route].State == RouteState::Free && RouteSwitchesFree(s, route);
+           s.RouteStartButtons[start].List2Count == 0 && s.Routes.valid(route) &&
+           s.Routes[route].State == RouteState::Free &&
+           (heldByLever(s, start) || RouteSwitchesFree(s, route));
 }
 
 } // namespace
 
 ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
-    : s_(state), random_(random), trains_(trains), telephone(state, std::move(trains)) {}
+    : s_(state), random_(random), trains_(trains), telephone(state, std::move(trains)),
+      levers(state, random) {}
 
 void ScriptedDispatcher::act() {
     telephone.act();
@@ -91,6 +98,7 @@ void ScriptedDispatcher::act() {
         else if (t.HeadStation == Tarnovec)
             setExitRoute(k);
     }
+    levers.act();
     dissolveReleasedRoutes();
 }
 
@@ -159,7 +167,9 @@ bool ScriptedDispatcher::setRouteTo(int start, int end) {
     ChooseRouteEnd(s_, end);
     PanelMouseUp(s_, Qt::LeftButton);
     const int route = FindRouteByButtons(s_, start, end);
-    if (s_.Routes[route].State == RouteState::Set) {
+    if (s_.Routes[route].State == RouteState::Set ||
+        (s_.Routes[route].State == RouteState::Chosen && heldByLever(s_, start) &&
+         levers.take(start, end, route))) {
         ++routesSet;
         return true;
     }
@@ -182,19 +192,23 @@ void ScriptedDispatcher::dissolveReleasedRoutes() {
 
 namespace {
 
-constexpr std::array<int, 3> LeverGroups{1, 4, 6};
+constexpr std::array<int, 3> LeftOutGroups{4, 6, 7};
 
 bool needsLevers(const SimState& s, int k) {
     const int e = FindStationEntry(s, k, Tarnovec);
-    if (e == 0 || FindStationEntry(s, k, DefaultVesec) != 0 || FindStationEntry(s, k, DefaultJermanice) != 0)
+    if (e == 0 || FindStationEntry(s, k, DefaultVesec) != 0)
+        return true;
+    // Through the station between Jeřmanice and the east lines.
+    if (FindStationEntry(s, k, DefaultJermanice) != 0 &&
+        (FindStationEntry(s, k, DefaultMnisek) != 0 || FindStationEntry(s, k, DefaultChrastava) != 0))
         return true;
     const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
-    return std::find(LeverGroups.begin(), LeverGroups.end(), group) != LeverGroups.end();
+    return std::find(LeftOutGroups.begin(), LeftOutGroups.end(), group) != LeftOutGroups.end();
 }
 
 } // namespace
 
-std::set<int> TrainsOffLeverRoutes(const SimState& s) {
+std::set<int> TrainsTheScriptRuns(const SimState& s) {
     std::set<int> chosen;
     for (int k = 1; k <= s.LiveTrainCount(); ++k)
         if (!needsLevers(s, k))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "traffic/ScriptedLevers.h"
 #include "traffic/ScriptedTelephone.h"
 
 #include <set>
@@ -11,7 +12,8 @@ class RandomPort;
 // own: Tarnovec's dispatcher sets each train's entry route to a track of its group and, once it may
 // leave, its exit route towards its next station, through the same operations a click on the panel's
 // buttons reaches (start button, then end button), and dissolves the routes the trains have left
-// behind with "Ruš". A train leaves only once its next station has accepted it: Tarnovec's telephone
+// behind with "Ruš"; a route whose start the signal box holds is worked with its levers
+// (ScriptedLevers). A train leaves only once its next station has accepted it: Tarnovec's telephone
 // (ScriptedTelephone) offers it, answers the neighbours' calls and gives the arrival notices. Call act()
 // before every tick.
 class ScriptedDispatcher {
@@ -34,16 +36,20 @@ private:
 
 public:
     ScriptedTelephone telephone;
+    ScriptedLevers levers;
 };
 
-// The stations of the default timetable whose lines Tarnovec works with the signal box's levers.
+// Stations of the default timetable.
 inline constexpr int DefaultVesec = 2;
 inline constexpr int DefaultJermanice = 4;
+inline constexpr int DefaultMnisek = 5;
+inline constexpr int DefaultChrastava = 6;
 
-// The live trains of the default timetable whose routes at Tarnovec need no lever of the signal box:
-// they keep off the lines to Vesec and Jeřmanice and off the west tracks (groups 1, 4 and 6). A train is
+// The live trains of the default timetable that the scripted dispatcher can run: all but those of Vesec's
+// line block, the freight yard, the sidings and Vesec's track 410 (track groups 4, 6 and 7), and the
+// through trains between Jeřmanice and the east lines, whose two-part routes it does not set. A train is
 // chosen only with the whole chain of trains it continues and continues as.
-std::set<int> TrainsOffLeverRoutes(const SimState& s);
+std::set<int> TrainsTheScriptRuns(const SimState& s);
 
 // Every other train does not run today: it never appears, nobody offers it.
 void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen);

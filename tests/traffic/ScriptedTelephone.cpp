@@ -24,6 +24,11 @@ void setOwnLock(SimState& s, int station, std::uint8_t value) {
         *lock = value;
 }
 
+// The block post of a line nearest to Tarnovec.
+int nearestPost(const TLine& line) {
+    return line.EndStation[0] == Tarnovec ? line.Posts[1] : line.Posts[line.BlockPostCount];
+}
+
 int delayMinutes(double said, double previous) {
     return int(WholeMinutes(said) - WholeMinutes(previous));
 }
@@ -100,8 +105,12 @@ void ScriptedTelephone::replyToCaller() {
         break;
     case ArrivalNoticeMessage:
         e->ArrivalNoticeReceived = s_.SimTime;
-        if (caller != 0)
+        if (caller != 0) {
             setOwnLock(s_, caller, 0);
+        } else if (const TLine* line = lineTowards(s_, e->ToStation);
+                   line != nullptr && line->AcceptedTrain == me.MsgTrain) {
+            setOwnLock(s_, e->ToStation, 0);
+        }
         break;
     case DepartureNoticeMessage:
         e->DepartureNoticeReceived = me.MsgTime;
@@ -117,6 +126,10 @@ void ScriptedTelephone::replyToCaller() {
 
 // The user's own call: wait for the far side, say the message, read the answer, hang up.
 void ScriptedTelephone::goOnWithOwnCall() {
+    if (call_.post != 0) {
+        goOnWithPostCall();
+        return;
+    }
     TStation& me = s_.StationRecords[Tarnovec];
     TStation& far = s_.StationRecords[call_.station];
     const TLine* line = lineTowards(s_, call_.station);
@@ -246,6 +259,75 @@ void ScriptedTelephone::tearDown() {
     call_ = Placed{};
 }
 
+// The arrival notice told to a block post: it answers by joining the call, hears the notice and replies.
+void ScriptedTelephone::goOnWithPostCall() {
+    TStation& me = s_.StationRecords[Tarnovec];
+    TBlockPost& post = s_.BlockPostRecords[call_.post];
+    if (me.PostAckCount == 0)
+        return;
+    if (!call_.said) {
+        post.MsgKind = ArrivalNoticeMessage;
+        post.MsgTrain = std::uint8_t(call_.train);
+        me.MsgKind = ArrivalNoticeMessage;
+        me.MsgTrain = std::uint8_t(call_.train);
+        me.MessageDelivered = 1;
+        me.PartnerAnswered = 1;
+        call_.said = true;
+        return;
+    }
+    if (me.ReplyState == 0)
+        return;
+    if (me.ReplyState == 1) {
+        if (TTimetableEntry* e = entryOf(s_, call_.train)) {
+            if (const TLine* line = lineTowards(s_, e->FromStation);
+                line != nullptr && line->AcceptedTrain == me.MsgTrain)
+                setOwnLock(s_, e->FromStation, 0);
+            e->ArrivalNoticeGiven = s_.SimTime;
+        }
+    } else {
+        ++refusals;
+    }
+    if (post.ActiveLink >= 1 && post.ActiveLink <= post.PhoneLinkCount)
+        post.PhoneLinks[post.ActiveLink].State = 0;
+    post.MsgKind = 0;
+    post.CallCoolDown = 3;
+    post.ActiveLink = 0;
+    post.InCall = 0;
+    post.MessageDelivered = 0;
+    post.ReplyState = 0;
+    me.PostLinks[me.ActivePostLink].State = 0;
+    me.MsgKind = 0;
+    me.ActivePostLink = 0;
+    me.CallActive = 0;
+    me.MessageDelivered = 0;
+    me.ReplyState = 0;
+    me.PartnerAnswered = 0;
+    me.PostAcksUnseen = 0;
+    me.PostAckCount = 0;
+    call_ = Placed{};
+}
+
+bool ScriptedTelephone::ringPost(int p, int train) {
+    TStation& me = s_.StationRecords[Tarnovec];
+    TBlockPost& post = s_.BlockPostRecords[p];
+    const int j = FindPhoneLink(me.PostLinks, me.PostLinkCount, p);
+    const int i = FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, Tarnovec);
+    if (j == 0 || i == 0 || post.PhoneLinks[i].State != 0 || post.Engaged != 0 || me.PostLinks[j].State != 0)
+        return false;
+    me.PostLinks[j].State = 1;
+    post.PhoneLinks[i].State = 2;
+    me.ActivePostLink = std::uint8_t(j);
+    me.CallActive = 1;
+    me.MessageDelivered = 0;
+    me.PartnerAnswered = 0;
+    call_ = Placed{};
+    call_.post = p;
+    call_.kind = ArrivalNoticeMessage;
+    call_.train = train;
+    ++callsPlaced;
+    return true;
+}
+
 // Selects the line to `station`, rings and waits; false when the far side's line is busy.
 bool ScriptedTelephone::ring(int station, int kind, int train, double time) {
     TStation& me = s_.StationRecords[Tarnovec];
@@ -271,7 +353,7 @@ bool ScriptedTelephone::ring(int station, int kind, int train, double time) {
     me.CallActive = 1;
     me.MessageDelivered = 0;
     me.PartnerAnswered = 0;
-    call_ = Placed{station, j, kind, train, time, false};
+    call_ = Placed{station, 0, j, kind, train, time, false};
     ++callsPlaced;
     return true;
 }
@@ -287,8 +369,10 @@ void ScriptedTelephone::placeNextCall() {
         const TLine* line = lineTowards(s_, e->FromStation);
         const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime;
         const bool rearIn = t.RearLine == 0 || &s_.LineRecords[t.RearLine] != line;
-        if (line != nullptr && line->BlockKind == 0 && line->BlockPostCount == 0 && arrived && rearIn &&
-            ring(e->FromStation, ArrivalNoticeMessage, k, NoTime))
+        if (line == nullptr || line->BlockKind != 0 || !arrived || !rearIn)
+            continue;
+        if (line->BlockPostCount == 0 ? ring(e->FromStation, ArrivalNoticeMessage, k, NoTime)
+                                      : ringPost(nearestPost(*line), k))
             return;
     }
     for (const int k : trains_) {

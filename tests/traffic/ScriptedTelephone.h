@@ -22,6 +22,7 @@ public:
 private:
     struct Placed {
         int station = 0;
+        int post = 0; // a call to a block post
         int link = 0;
         int kind = 0;
         int train = 0;
@@ -34,6 +35,8 @@ private:
     void goOnWithOwnCall();
     void placeNextCall();
     bool ring(int station, int kind, int train, double time);
+    bool ringPost(int post, int train);
+    void goOnWithPostCall();
     void recordAnswer();
     void tearDown();
 
