@@ -186,6 +186,39 @@ TEST(NeighbourCalls, ANeighbourInCoolDownDoesNothingForThreeTicks) {
     EXPECT_EQ(f.station(F::A).EventCount(), 1);
 }
 
+// A's queue holds an exit-signal event (code 4 over plain line 1 towards Tarnovec), due now.
+void queueExitSignal(NeighbourFixture& f) {
+    AddStationEvent(f.s, 4, 1, F::Tarnovec, F::A, f.s.SimTime);
+}
+
+TEST(NeighbourCalls, ANeighbourWhoseCallRingsUnansweredOrThatRestsDoesNotRunItsQueue) {
+    NeighbourFixture f; // A offers a train to the player, who does not answer
+    const int train = f.addTrain(6801);
+    f.s.LiveTrains[train].HeadStation = F::A;
+    f.addEntry(F::A, train, 0, F::Tarnovec, NoTime, Ten + 2 * OneMinute);
+    f.entry(F::A, train).NextArrival = Ten + 8 * OneMinute;
+    f.runStations();
+    ASSERT_EQ(f.station(F::A).CallActive, 1);
+    EXPECT_EQ(f.link(F::Tarnovec, F::A).State, 2);
+    queueExitSignal(f);
+    for (int n = 0; n < 3000; ++n) { // five minutes of ticks
+        f.s.SimTime += OneSecond / 10;
+        f.runStations();
+    }
+    EXPECT_EQ(f.station(F::A).EventCount(), 1) << "the queue waits while A rings";
+    EXPECT_EQ(f.station(F::A).ExitSignalClear[1], 0);
+
+    NeighbourFixture g;
+    g.station(F::A).CallCoolDown = 3;
+    queueExitSignal(g);
+    for (int n = 0; n < 3; ++n)
+        g.runStations();
+    EXPECT_EQ(g.station(F::A).EventCount(), 1) << "not while it rests";
+    g.runStations();
+    EXPECT_EQ(g.station(F::A).EventCount(), 0) << "in the tick after";
+    EXPECT_EQ(g.station(F::A).ExitSignalClear[1], 1);
+}
+
 // The fault mended: a busy post on B's line to C postponed only B's offer; before, it ended the whole
 // pass, so B never answered its ringing telephone and C, later in the pass, was frozen as well.
 TEST(NeighbourCalls, ABusyBlockPostSkipsTheTrainButTheStationAndLaterOnesGoOn) {
