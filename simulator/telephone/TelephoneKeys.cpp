@@ -79,7 +79,9 @@ bool Vyzvaneni1Click(SimState& state) {
     if (state.Paused || !state.HasCurrentStation())
         return false;
     TStation& s = own(state);
-    if (s.ActiveLink != 0 || s.CallActive != 0)
+    // A block post's call answered a moment ago is still up until the post hangs up, which clears the
+    // station's call fields: a call placed meanwhile would lose them.
+    if (s.ActiveLink != 0 || s.ActivePostLink != 0 || s.CallActive != 0)
         return false;
     int selected = 0;
     int j = 0;

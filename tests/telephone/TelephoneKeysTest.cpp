@@ -77,6 +77,12 @@ TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
              f.ta().ActiveLink = 3;
          },
          false},
+        {"a post's call answered is still up",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             f.ta().ActivePostLink = 1;
+         },
+         false},
         {"a post of the line is engaged",
          [](PhoneFixture& f) {
              TratTelefon1Click(f.s, 2);
