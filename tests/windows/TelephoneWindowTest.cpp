@@ -197,4 +197,62 @@ TEST_F(TelephoneWindow, GameOverWhileACallDialogIsOpenClosesItAndTouchesNothing)
     EXPECT_EQ(state.StationCount(), 0) << "released once the tick was over";
 }
 
+// Horní Růžodol rings with an arrival notice: the key answers, the dialog shows the words and closes
+// itself once the answer has been spoken, and the entry records the notice.
+TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
+    MainWindow& f = startDay(20);
+    const int hr = station("Hr");
+    TStation& ta = state.StationRecords[state.CurrentStation];
+    TStation& far = state.StationRecords[hr];
+    // 6802 has left for Horní Růžodol and arrived there; its dispatcher rings.
+    int train = 0;
+    for (int k = 1; k <= state.LiveTrainCount(); ++k)
+        if (state.LiveTrains[k].TrainNumber == 6802)
+            train = k;
+    ASSERT_NE(train, 0);
+    const int entry = FindEntryOfTrain(train, ta.EntryCount(), ta.Entries);
+    ASSERT_NE(entry, 0);
+    ta.PhoneLinks[2].State = 2;
+    far.PhoneLinks[1].State = 1;
+    far.ActiveLink = 1;
+    far.CallActive = 1;
+    far.MsgTrain = std::uint8_t(train);
+    far.MsgKind = 2;
+    f.Timer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1) << "a ringing line slows the clock";
+    const QColor green = lamp("Shape4");
+    f.Timer1Timer();
+    for (int k = 0; k < 5 && lamp("Shape4") == green; ++k)
+        f.Timer1Timer();
+    EXPECT_NE(lamp("Shape4"), green) << "the green lamp blinks";
+
+    f.TratTelefon2->click();
+    ASSERT_TRUE(form2.isVisible());
+    EXPECT_EQ(form2.windowTitle(), QStringLiteral("Telefonát ze stanice Tarnovec-Horní Růžodol"));
+    EXPECT_EQ(form2.Label2->text(), QStringLiteral("Čeká se na zprávu."));
+    EXPECT_FALSE(form2.Button1->isVisible());
+    EXPECT_EQ(far.PartnerAnswered, 1);
+
+    // The caller speaks.
+    ta.MsgTrain = far.MsgTrain;
+    ta.MsgKind = far.MsgKind;
+    far.MessageDelivered = 1;
+    f.Timer1Timer();
+    EXPECT_EQ(form2.Label2->text(), QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Procházka."));
+    EXPECT_TRUE(form2.Button1->isVisible());
+    EXPECT_FALSE(form2.Button2->isVisible());
+    pause(250);
+    ASSERT_TRUE(form2.Button1->isEnabled());
+    EXPECT_EQ(form2.Button1->text(),
+              QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Rozuměl Novotný."));
+    form2.reject();
+    EXPECT_TRUE(form2.isVisible()) << "only an answer ends the dialog";
+    form2.Button1->click();
+    pause(250);
+    EXPECT_FALSE(form2.isVisible());
+    EXPECT_EQ(far.ReplyState, 1);
+    EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
+    EXPECT_FALSE(f.Sluchatko1->isChecked());
+}
+
 } // namespace
