@@ -1,7 +1,9 @@
-// One ordinary tick at 50x in the busiest hour of the default timetable, with every train of that hour
-// on its way: dispatched from where it stands, signals of the station clear, so that the trains run over
-// the lines and through the station instead of waiting. One run of the benchmark is that hour: 720 ticks
-// of 5 simulated seconds.
+// One ordinary tick at 50x in the busiest hour of the default timetable, two ways. With every train of
+// that hour on its way: dispatched from where it stands, signals of the station clear, so that the trains
+// run over the lines and through the station instead of waiting. And as the day really runs: the
+// neighbour dispatchers forecast, offer, answer and send their trains, the block posts listen, and the
+// test's scripted dispatcher plays Tarnovec (its work between the ticks is not timed). One run of the
+// benchmark is that hour: 720 ticks of 5 simulated seconds.
 
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
@@ -13,11 +15,13 @@
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
+#include "traffic/ScriptedDispatcher.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -112,6 +116,65 @@ void TrainTickAt50xBusiestHour(benchmark::State& run) {
     run.counters["moved"] = moved;
 }
 BENCHMARK(TrainTickAt50xBusiestHour)->Iterations(TicksInAnHour)->Unit(benchmark::kMicrosecond);
+
+// The day from its start up to a quarter of an hour before the busiest hour, played untimed.
+struct DayUpToBusiestHour {
+    std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    FakeWorld world;
+    FakeTickHost host;
+    std::unique_ptr<ScriptedDispatcher> dispatcher;
+
+    DayUpToBusiestHour() {
+        SimState& s = *state;
+        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+        LoadButtonImages(s);
+        BuildBuiltinStation(s);
+        FinishStationStartUp(s);
+        NastJ1Click(s, world.ports, false);
+        s.FirstTick = false;
+        s.ActivePanel = 1;
+        RefreshSectionIndications(s);
+        EnsurePanelBitmap(s);
+        RepaintActivePanel(s);
+        SelectSpeed(s, 50);
+        const std::set<int> trains = TrainsTheScriptRuns(s);
+        LeaveOutOtherTrains(s, trains);
+        dispatcher = std::make_unique<ScriptedDispatcher>(s, world.ports.random, trains);
+        int hour = 0;
+        busiestHour(s, hour);
+        while (s.SimTime < hour / 24.0 - 15 * OneMinute && !s.AppClosing)
+            tick();
+    }
+    void tick() {
+        dispatcher->act();
+        world.clock.now += OneSecond / 10;
+        Timer1Timer(*state, world.ports, host);
+    }
+};
+
+void TickWithNeighboursAt50xBusiestHour(benchmark::State& run) {
+    DayUpToBusiestHour day;
+    const int callsBefore = day.dispatcher->telephone.callsPlaced + day.dispatcher->telephone.callsAnswered;
+    const int forecastsBefore = day.state->ForecastCalls;
+    for (auto _ : run) {
+        day.dispatcher->act();
+        day.world.clock.now += OneSecond / 10;
+        const auto start = std::chrono::steady_clock::now();
+        Timer1Timer(*day.state, day.world.ports, day.host);
+        run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    int active = 0;
+    for (int k = 1; k <= day.state->LiveTrainCount(); ++k)
+        active += day.state->LiveTrains[k].Active;
+    run.counters["active"] = active;
+    run.counters["calls"] =
+        day.dispatcher->telephone.callsPlaced + day.dispatcher->telephone.callsAnswered - callsBefore;
+    run.counters["forecasts"] = day.state->ForecastCalls - forecastsBefore;
+}
+BENCHMARK(TickWithNeighboursAt50xBusiestHour)
+    ->Iterations(TicksInAnHour)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

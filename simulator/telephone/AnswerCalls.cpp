@@ -4,6 +4,7 @@
 #include "simulator/telephone/Speech.h"
 #include "simulator/telephone/TelephoneHost.h"
 #include "simulator/timetable/RecordLists.h"
+#include "simulator/timetable/TextExports.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ void answer(SimState& state, const QString& caption) {
     state.IncomingCall.Timer1On = true;
 }
 
+// The delay in whole minutes, a minute fraction above 0.999 counting as the next minute.
 void recordDelay(TTimetableEntry& e, double said) {
-    e.DelayMinutes = WholeMinutes(said) - WholeMinutes(e.PrevDeparture);
+    e.DelayMinutes = int(MinuteNumber(said) - MinuteNumber(e.PrevDeparture));
 }
 
 void applyStationAnswer(SimState& state, TelephoneHost& host) {

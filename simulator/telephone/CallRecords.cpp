@@ -1,7 +1,5 @@
 #include "simulator/telephone/CallRecords.h"
 
-#include "simulator/timetable/TextExports.h"
-
 const TStation& StationOrEmpty(const SimState& state, int index) {
     static const TStation none;
     return state.StationRecords.valid(index) ? state.StationRecords[index] : none;
@@ -44,8 +42,4 @@ ExitLineRef ExitLineTowards(SimState& state, int station, int other) {
         return {};
     TLine& line = state.LineRecords[s.ExitLine[std::size_t(k)]];
     return {&line, &line.DirectionLock[std::size_t((s.ExitSide[std::size_t(k)] + 1) % 2)]};
-}
-
-int WholeMinutes(double time) {
-    return int(MinuteNumber(time));
 }

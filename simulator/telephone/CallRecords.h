@@ -24,6 +24,3 @@ struct ExitLineRef {
     std::uint8_t* lockFlag = nullptr;
 };
 ExitLineRef ExitLineTowards(SimState& state, int station, int other);
-
-// Whole minutes of a time, as delays count them.
-int WholeMinutes(double time);

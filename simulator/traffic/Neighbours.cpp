@@ -1,4 +1,78 @@
+// The neighbour dispatchers' pass of the tick: each station in index order answers, calls, and runs its
+// event queue.
+
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/traffic/NeighbourSteps.h"
+#include "simulator/traffic/NeighbourSupport.h"
+#include "simulator/traffic/StationEvents.h"
 #include "simulator/traffic/TickSteps.h"
 
-// The neighbour dispatchers act here once their area lands.
-void RunStations(SimState&, Ports&, TickHost&) {}
+namespace {
+
+// Station S's telephone rings on the first link of `links` in state 2: a pick-up event is queued
+// (`code` 1 for station links, 13 for post links), one at a time.
+void answerRinging(SimState& state, Ports& ports, int S, const PhoneLinkList& links, int count,
+                   std::uint8_t code) {
+    TStation& station = state.StationRecords[S];
+    if (InCall(station) || station.AnswerPending != 0)
+        return;
+    for (int link = 1; link <= count && link <= PhoneLinkCapacity; ++link) {
+        if (links[std::size_t(link)].State != 2)
+            continue;
+        const double due = state.SimTime + (ports.random.Random(10) + 2) * OneSecond;
+        AddStationEvent(state, code, link, 0, S, due);
+        station.AnswerPending = 1;
+        return;
+    }
+}
+
+// S is idle or its call is over: it looks for calls of its own, answers a ringing telephone and runs its
+// queue.
+void goOnIdle(SimState& state, Ports& ports, TickHost& host, int S) {
+    TStation& station = state.StationRecords[S];
+    if (!InCall(station))
+        ScanTimetable(state, ports, S);
+    answerRinging(state, ports, S, station.PhoneLinks, station.PhoneLinkCount, 1);
+    answerRinging(state, ports, S, station.PostLinks, station.PostLinkCount, 13);
+    RunStationEvents(state, ports, host, S);
+}
+
+// S is not the caller: a waiting message is judged, else S goes on as idle.
+void beingCalled(SimState& state, Ports& ports, TickHost& host, int S) {
+    TStation& station = state.StationRecords[S];
+    const bool messageWaiting =
+        (station.ActiveLink != 0 && station.MessageDelivered == 0) || station.CallClosing == 2;
+    if (messageWaiting) {
+        if (station.MsgKind != 0)
+            EvaluateMessage(state, ports, host, S);
+        return;
+    }
+    if (station.ActivePostLink != 0 && station.MessageDelivered == 0) {
+        if (station.MsgKind == 0)
+            return;
+        if (station.MsgKind == 2) {
+            EvaluatePostArrivalNotice(state, host, S);
+            return;
+        }
+    }
+    goOnIdle(state, ports, host, S);
+}
+
+} // namespace
+
+void RunStations(SimState& state, Ports& ports, TickHost& host) {
+    for (int S = 1; S <= state.StationCount() && !state.AppClosing; ++S) {
+        TStation& station = state.StationRecords[S];
+        if (station.StationKind == SimulatedStationKind) {
+            RunStationEvents(state, ports, host, S);
+        } else if (station.CallCoolDown > 0) {
+            --station.CallCoolDown;
+        } else if (station.CallActive != 0) {
+            if (RunOwnCall(state, ports, host, S) == OwnCallStep::GoOnIdle)
+                goOnIdle(state, ports, host, S);
+        } else {
+            beingCalled(state, ports, host, S);
+        }
+    }
+}

@@ -1,4 +1,79 @@
 #include "simulator/traffic/StationEvents.h"
 
-// The station events are carried out here once the neighbours land.
-void RunStationEvents(SimState&, Ports&, TickHost&, int) {}
+#include "common/TimeOfDay.h"
+#include "simulator/app/SimState.h"
+#include "simulator/traffic/StationEventHandlers.h"
+
+namespace {
+
+EventOutcome carryOut(StationEventCall& call) {
+    switch (call.event.Code) {
+    case 1:
+        return PickUpStationPhone(call);
+    case 2:
+        return GrantLineBlockConsent(call);
+    case 3:
+        return ReturnLineBlockConsent(call);
+    case 4:
+        return ClearExitSignal(call);
+    case 5:
+        return AllowOnwardDeparture(call);
+    case 6:
+        return BoxSignalBackToStop(call);
+    case 7:
+        return PanelSignalBackToStop(call);
+    case 8:
+        return StartStandingTrain(call);
+    case 10:
+        return ReportArrivalByLineBlock(call);
+    case 11:
+        return GiveArrivalNoticeByPhone(call);
+    case 12:
+        return DispatchFromPlatform(call);
+    case 13:
+        return PickUpPostPhone(call);
+    case 14:
+        return GiveDepartureNotice(call);
+    case 15:
+        return TakeOutEndedTrain(call);
+    default:
+        // A code without a handler stays where it is.
+        return EventOutcome::keep();
+    }
+}
+
+} // namespace
+
+EventOutcome EventOutcome::waitSeconds(int seconds) {
+    return {Action::Wait, seconds * OneSecond};
+}
+
+bool StationShown(const SimState& state, int station) {
+    return state.CurrentStation == station;
+}
+
+bool StationShownOnPanel1(const SimState& state, int station) {
+    return StationShown(state, station) && state.ActivePanel == 1;
+}
+
+void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station) {
+    if (!state.StationRecords.valid(station))
+        return;
+    // The scan advances after every event, also after a removal: the event that moves into the freed
+    // place is looked at in the next tick. A full queue drains the same way, half its due events a tick.
+    for (int k = 1; k <= state.StationRecords[station].Events.count(); ++k) {
+        const TStationEvent event = state.StationRecords[station].Events[k];
+        if (state.SimTime < event.DueTime)
+            continue;
+        StationEventCall call{state, ports, host, station, event};
+        const EventOutcome outcome = carryOut(call);
+        // A message box inside a handler may have let the window close; nothing more is touched then.
+        if (state.AppClosing)
+            return;
+        auto& queue = state.StationRecords[station].Events;
+        if (outcome.action == EventOutcome::Action::Remove)
+            queue.removeAt(k);
+        else if (outcome.action == EventOutcome::Action::Wait)
+            queue[k].DueTime = state.SimTime + outcome.wait;
+    }
+}

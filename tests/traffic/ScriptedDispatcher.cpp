@@ -7,7 +7,9 @@
 #include "simulator/panel/RouteLookups.h"
 #include "simulator/panel/SetRoute.h"
 #include "simulator/panel/TrainRoutes.h"
-#include "simulator/traffic/TrainSignals.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -60,20 +62,27 @@ bool sectionFree(const SimState& s, int section) {
     return t.Occupied == 0 && t.RouteLocked == 0 && t.EndReserved == 0 && t.LeverLocked == 0;
 }
 
-// A route the panel sets at once: a one-list start the signal box has no lever for, its switches free.
+bool heldByLever(const SimState& s, int start) {
+    return FindReleaseLeverOfStart(s, start).Lever != 0;
+}
+
+// A route that may be chosen now: a one-list start, the route free and, unless the signal box works it
+// with its levers, its switches free.
 bool settable(const SimState& s, int start, int route) {
     return s.RouteStartButtons[start].State == ButtonState::Dark &&
-           s.RouteStartButtons[start].List2Count == 0 && FindReleaseLeverOfStart(s, start).Lever == 0 &&
-           s.Routes.valid(route) && s.Routes[route].State == RouteState::Free && RouteSwitchesFree(s, route);
+           s.RouteStartButtons[start].List2Count == 0 && s.Routes.valid(route) &&
+           s.Routes[route].State == RouteState::Free &&
+           (heldByLever(s, start) || RouteSwitchesFree(s, route));
 }
 
 } // namespace
 
 ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
-    : s_(state), random_(random), trains_(std::move(trains)) {}
+    : s_(state), random_(random), trains_(trains), telephone(state, std::move(trains)),
+      levers(state, random) {}
 
 void ScriptedDispatcher::act() {
-    letTrainsLeaveNeighbours();
+    telephone.act();
     for (const int k : trains_) {
         const TTrain& t = s_.LiveTrains[k];
         if (t.Active == 0)
@@ -89,26 +98,8 @@ void ScriptedDispatcher::act() {
         else if (t.HeadStation == Tarnovec)
             setExitRoute(k);
     }
+    levers.act();
     dissolveReleasedRoutes();
-    runStationEvents();
-}
-
-void ScriptedDispatcher::letTrainsLeaveNeighbours() {
-    for (const int k : trains_) {
-        const TTrain& t = s_.LiveTrains[k];
-        if (t.Active == 0 || !s_.StationRecords.valid(t.HeadStation) ||
-            s_.StationRecords[t.HeadStation].StationKind != NeighbourStationKind)
-            continue;
-        TTimetableEntry* e = entryOf(s_, k, t.HeadStation);
-        if (e != nullptr && e->ToStation != 0 && s_.SimTime >= e->PlanDeparture)
-            e->DepartureAllowed = 1;
-    }
-    // Nobody answers the neighbours' queues yet: keep them from filling up.
-    for (int st = 1; st <= s_.StationCount(); ++st)
-        if (st != Tarnovec)
-            s_.StationRecords[st].Events.clear();
-    for (int p = 1; p <= s_.BlockPostCount(); ++p)
-        s_.BlockPostRecords[p].Events.clear();
 }
 
 void ScriptedDispatcher::setEntryRoute(int k) {
@@ -142,7 +133,8 @@ void ScriptedDispatcher::setEntryRoute(int k) {
 void ScriptedDispatcher::setExitRoute(int k) {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
-    if (e == nullptr || e->ToStation == 0 || t.HeadSection == 0 || t.HeadRouteStart != 0)
+    if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived == NoTime || t.HeadSection == 0 ||
+        t.HeadRouteStart != 0)
         return;
     // A train that stops leaves once it has arrived (or stands ready) and its departure is near.
     if (e->StopHere != 0 && ((e->ActualArrival == NoTime && e->PlanArrival != NoTime) ||
@@ -175,7 +167,9 @@ bool ScriptedDispatcher::setRouteTo(int start, int end) {
     ChooseRouteEnd(s_, end);
     PanelMouseUp(s_, Qt::LeftButton);
     const int route = FindRouteByButtons(s_, start, end);
-    if (s_.Routes[route].State == RouteState::Set) {
+    if (s_.Routes[route].State == RouteState::Set ||
+        (s_.Routes[route].State == RouteState::Chosen && heldByLever(s_, start) &&
+         levers.take(start, end, route))) {
         ++routesSet;
         return true;
     }
@@ -196,51 +190,53 @@ void ScriptedDispatcher::dissolveReleasedRoutes() {
             CancelGroupRoute(s_, random_, g);
 }
 
-// The events of Tarnovec's queue that the trains need, as its dispatcher carries them out.
-void ScriptedDispatcher::runStationEvents() {
-    TStation& st = s_.StationRecords[Tarnovec];
-    for (int q = 1; q <= st.Events.count();) {
-        const TStationEvent ev = st.Events[q];
-        bool done = true;
-        if (s_.SimTime < ev.DueTime) {
-            done = false;
-        } else if (ev.Code == 6 && ev.Param1 == 1 && s_.Signals.valid(ev.Param2)) {
-            TSignal& signal = s_.Signals[ev.Param2];
-            for (std::uint8_t* lamp : {&signal.YellowLamp, &signal.GreenLamp})
-                if (*lamp == SignalLampState::Lit)
-                    *lamp = SignalLampState::Dark;
-            if (signal.RedLamp == SignalLampState::Dark)
-                signal.RedLamp = SignalLampState::Lit;
-            if (s_.PanelSignalLamps.valid(signal.PanelLamp))
-                s_.PanelSignalLamps[signal.PanelLamp].Lit = 0;
-        } else if (ev.Code == 7 && s_.PanelSignalLamps.valid(ev.Param1)) {
-            s_.PanelSignalLamps[ev.Param1].Lit = 0;
-        } else if (ev.Code == 8 && s_.LiveTrains.valid(ev.Param1)) {
-            TTrain& t = s_.LiveTrains[ev.Param1];
-            t.Standing = 0;
-            t.StartPending = 0;
-        } else if (ev.Code == 12 && st.Entries.valid(ev.Param1)) {
-            TTimetableEntry& e = st.Entries[ev.Param1];
-            const TTrain& t = s_.LiveTrains[e.Train];
-            const bool cleared =
-                t.StopSignal == 0 && t.StopLamp == 0 ? true : HoldingSignalShowsProceed(s_, t);
-            if (t.Active == 0 || !cleared) {
-                done = false;
-                st.Events[q].DueTime = s_.SimTime + OneSecond;
-            } else {
-                e.DepartureAllowed = 1;
-                e.ActualDeparture = s_.SimTime;
+namespace {
+
+constexpr std::array<int, 3> LeftOutGroups{4, 6, 7};
+
+bool needsLevers(const SimState& s, int k) {
+    const int e = FindStationEntry(s, k, Tarnovec);
+    if (e == 0 || FindStationEntry(s, k, DefaultVesec) != 0)
+        return true;
+    // Through the station between Jeřmanice and the east lines.
+    if (FindStationEntry(s, k, DefaultJermanice) != 0 &&
+        (FindStationEntry(s, k, DefaultMnisek) != 0 || FindStationEntry(s, k, DefaultChrastava) != 0))
+        return true;
+    const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
+    return std::find(LeftOutGroups.begin(), LeftOutGroups.end(), group) != LeftOutGroups.end();
+}
+
+} // namespace
+
+std::set<int> TrainsTheScriptRuns(const SimState& s) {
+    std::set<int> chosen;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        if (!needsLevers(s, k))
+            chosen.insert(k);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+            const int c = s.LiveTrains[k].ContinuesAs;
+            if (c != 0 && chosen.count(k) != chosen.count(c)) {
+                chosen.erase(k);
+                chosen.erase(c);
+                changed = true;
             }
-        } else if (ev.Code == 15 && s_.LiveTrains.valid(ev.Param1)) {
-            TTrain& t = s_.LiveTrains[ev.Param1];
-            t.Active = 0;
-            t.HeadStation = t.RearStation = -1;
-            if (s_.TrackSections.valid(t.HeadSection))
-                s_.TrackSections[t.HeadSection].Occupied = 0;
         }
-        if (done)
-            st.Events.removeAt(q);
-        else
-            ++q;
+    }
+    return chosen;
+}
+
+void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        if (chosen.count(k) != 0)
+            continue;
+        TTrain& t = s.LiveTrains[k];
+        t.Active = 0;
+        t.Placed = 1;
+        t.HeadStation = t.RearStation = -1;
+        for (int n = 1; n <= s.StationCount(); ++n)
+            if (const int e = FindStationEntry(s, k, n); e != 0)
+                s.StationRecords[n].Entries[e].Finished = 1;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "traffic/ScriptedLevers.h"
+#include "traffic/ScriptedTelephone.h"
+
 #include <set>
 
 struct SimState;
@@ -9,10 +12,10 @@ class RandomPort;
 // own: Tarnovec's dispatcher sets each train's entry route to a track of its group and, once it may
 // leave, its exit route towards its next station, through the same operations a click on the panel's
 // buttons reaches (start button, then end button), and dissolves the routes the trains have left
-// behind with "Ruš". It also stands in for the neighbours' side while that is not simulated: a
-// neighbour lets a chosen train go at its planned departure, and Tarnovec's own queue carries out the
-// events the trains queue (signals back to stop, a standing train's start, dispatch, taking a train
-// out). Call act() before every tick.
+// behind with "Ruš"; a route whose start the signal box holds is worked with its levers
+// (ScriptedLevers). A train leaves only once its next station has accepted it: Tarnovec's telephone
+// (ScriptedTelephone) offers it, answers the neighbours' calls and gives the arrival notices. Call act()
+// before every tick.
 class ScriptedDispatcher {
 public:
     ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains);
@@ -22,14 +25,31 @@ public:
     int routesSet = 0;
 
 private:
-    void letTrainsLeaveNeighbours();
     void setEntryRoute(int train);
     void setExitRoute(int train);
     bool setRouteTo(int start, int end);
     void dissolveReleasedRoutes();
-    void runStationEvents();
 
     SimState& s_;
     RandomPort& random_;
     std::set<int> trains_;
+
+public:
+    ScriptedTelephone telephone;
+    ScriptedLevers levers;
 };
+
+// Stations of the default timetable.
+inline constexpr int DefaultVesec = 2;
+inline constexpr int DefaultJermanice = 4;
+inline constexpr int DefaultMnisek = 5;
+inline constexpr int DefaultChrastava = 6;
+
+// The live trains of the default timetable that the scripted dispatcher can run: all but those of Vesec's
+// line block, the freight yard, the sidings and Vesec's track 410 (track groups 4, 6 and 7), and the
+// through trains between Jeřmanice and the east lines, whose two-part routes it does not set. A train is
+// chosen only with the whole chain of trains it continues and continues as.
+std::set<int> TrainsTheScriptRuns(const SimState& s);
+
+// Every other train does not run today: it never appears, nobody offers it.
+void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen);

@@ -255,4 +255,50 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     EXPECT_FALSE(f.Sluchatko1->isChecked());
 }
 
+// The whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
+// rings, lifts the handset once the dispatcher has picked up, offers 6802 with the dialog, and the
+// dispatcher's acceptance reaches the traffic log and the timetable list's entry.
+TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
+    MainWindow& f = startDay(20); // 4:36, four minutes before 6802 leaves for Horní Růžodol
+    const int hr = station("Hr");
+    f.TratTelefon2->click();
+    f.Vyzvaneni1->click();
+    ASSERT_TRUE(f.Vyzvaneni1->isChecked());
+    int ticks = 0;
+    while (!f.Sluchatko1->isChecked() && ticks++ < 300)
+        f.Timer1Timer();
+    ASSERT_TRUE(f.Sluchatko1->isChecked()) << "the dispatcher picks up within seconds";
+    f.Sluchatko1->click();
+    ASSERT_TRUE(form3.isVisible());
+    ASSERT_GE(form3.ListBox2->count(), 1);
+    EXPECT_EQ(form3.ListBox2->item(0)->text(), QStringLiteral("6802"));
+    form3.ListBox2->setCurrentRow(0);
+    form3.BitBtn1->click();
+    pause(250);
+    ticks = 0;
+    while (!form3.BitBtn2->isEnabled() && ticks++ < 300)
+        f.Timer1Timer();
+    ASSERT_TRUE(form3.BitBtn2->isEnabled());
+    EXPECT_EQ(form3.Label6->text(),
+              QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
+
+    const TStation& ta = state.StationRecords[state.CurrentStation];
+    const int entry = FindEntryOfTrain(ta.MsgTrain, ta.EntryCount(), ta.Entries);
+    ASSERT_NE(entry, 0);
+    EXPECT_EQ(f.ListBox5->item(0)->text(), QString::number(entry));
+    EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, entry).lower[1].text,
+              ListTimeText(ta.Entries[entry].AcceptanceReceived));
+    EXPECT_EQ(f.TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly).size(),
+              1);
+    const TStation& far = state.StationRecords[hr];
+    const int farEntry = FindEntryOfTrain(ta.MsgTrain, far.EntryCount(), far.Entries);
+    EXPECT_NE(far.Entries[farEntry].AcceptanceGiven, NoTime) << "the dispatcher stamped its own entry";
+
+    form3.BitBtn2->click();
+    EXPECT_FALSE(form3.isVisible());
+    EXPECT_EQ(far.ActiveLink, 0);
+    f.Timer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+}
+
 } // namespace

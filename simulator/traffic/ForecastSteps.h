@@ -1,0 +1,31 @@
+#pragma once
+
+struct SimState;
+struct TLine;
+struct TTimetableEntry;
+
+// What the estimates of other trains need to know of the forecast in progress.
+struct ForecastContext {
+    const SimState& state;
+    int S;        // the station that offers
+    int T;        // the next station
+    int line;     // the line between them
+    bool passing; // the offered train passes S (else it starts there)
+
+    double now() const;
+    // The line's both direction locks are clear.
+    bool lineUnlocked(int line) const;
+};
+
+// Planned running time to the entry's station, onward from it, and its dwell, as day fractions.
+double RunTime(const TTimetableEntry& x);
+double NextRunTime(const TTimetableEntry& x);
+double DwellTime(const TTimetableEntry& x);
+
+// The line of `station` towards `other`; 0 none.
+int LineTowards(const SimState& state, int station, int other);
+
+// Estimated departure from S of a row j going the same way.
+double SameDirectionDeparture(const ForecastContext& c, const TTimetableEntry& j);
+// Estimated departure from T of a row j coming the other way, and its arrival at S.
+void OppositeDepartureArrival(const ForecastContext& c, const TTimetableEntry& j, double& e, double& a);

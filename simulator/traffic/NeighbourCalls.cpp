@@ -1,0 +1,293 @@
+// The calls a neighbour dispatcher places: ringing, the steps of a call in progress, what the answer
+// records, and hanging up.
+
+#include "simulator/traffic/NeighbourCalls.h"
+
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
+#include "simulator/station/DispatcherPanelModel.h"
+#include "simulator/traffic/NeighbourSteps.h"
+#include "simulator/traffic/NeighbourSupport.h"
+#include "simulator/traffic/SimulatedCalls.h"
+#include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TrainStep.h"
+
+namespace {
+
+constexpr std::uint8_t Accepted = 1;
+constexpr std::uint8_t Refused = 2;
+constexpr std::uint8_t AlreadyAnnounced = 3;
+
+TPhoneLink* linkAt(PhoneLinkList& links, int count, int index) {
+    if (index < 1 || index > count || index > PhoneLinkCapacity)
+        return nullptr;
+    return &links[std::size_t(index)];
+}
+
+void endCallFields(TStation& s) {
+    s.MsgKind = 0;
+    s.CallCoolDown = 3;
+    s.ActiveLink = 0;
+    s.CallActive = 0;
+    s.MessageDelivered = 0;
+    s.ReplyState = 0;
+    s.PartnerAnswered = 0;
+}
+
+// The posts of a line that joined a station's call on it leave it.
+void releaseListeningPosts(SimState& state, const TLine* line) {
+    if (line == nullptr)
+        return;
+    for (int n = 1; n <= line->BlockPostCount && n <= LinePostCapacity; ++n) {
+        const int p = line->Posts[std::size_t(n)];
+        if (!state.BlockPostRecords.valid(p))
+            continue;
+        TBlockPost& post = state.BlockPostRecords[p];
+        if (post.ActiveLink != 100)
+            continue;
+        post.Engaged = 0;
+        post.MsgKind = 0;
+        post.CallCoolDown = 3;
+        post.ActiveLink = 0;
+        post.InCall = 0;
+        post.MessageDelivered = 0;
+        post.ReplyState = 0;
+    }
+}
+
+// The posts that listened to an offer or a departure notice learn its outcome; the callee then closes.
+void closeOverPosts(SimState& state, const TLine& line, TStation& callee, TStation& caller,
+                    std::uint8_t listeningBecomes) {
+    for (int n = 1; n <= line.BlockPostCount && n <= LinePostCapacity; ++n) {
+        const int p = line.Posts[std::size_t(n)];
+        if (state.BlockPostRecords.valid(p) && state.BlockPostRecords[p].Listening == 1)
+            state.BlockPostRecords[p].Listening = listeningBecomes;
+    }
+    if (callee.CallClosing == 1)
+        callee.CallClosing = listeningBecomes == 2 ? 2 : 0;
+    caller.CallClosing = 1;
+}
+
+// The onward departure of a train S's neighbour has just accepted.
+void queueOnwardDeparture(SimState& state, int S, int entry, int k) {
+    const TTimetableEntry& e = state.StationRecords[S].Entries[entry];
+    double due = NoTime;
+    if (e.FromStation == 0) {
+        due = state.StationRecords[S].MsgTime;
+    } else if (e.StopHere == 0) {
+        due = state.SimTime;
+    } else if (e.ActualArrival != NoTime) {
+        due = e.ActualArrival + e.DwellSeconds * OneSecond;
+        const int kind = state.LiveTrains.valid(e.Train) ? state.LiveTrains[e.Train].Kind : 0;
+        if (ByteInList(kind, StoppingKinds) && due < e.PlanDeparture)
+            due = e.PlanDeparture;
+    } else {
+        return; // the train queues it when it arrives
+    }
+    AddStationEvent(state, 5, entry, k, S, due);
+}
+
+// The line-block steps after S's predicted departure was accepted: the consent that C holds is returned
+// once S has one of its own to go with.
+void queueConsentReturn(SimState& state, int S, int C, int k, const TLine& line) {
+    const int side = state.StationRecords[S].ExitSide[std::size_t(k)] % 2;
+    const TBlockEnd* own = StationBlockEnd(state, S, line.BlockEndIndex[std::size_t((side + 1) % 2)]);
+    const TBlockEnd* theirs = StationBlockEnd(state, C, line.BlockEndIndex[std::size_t(side)]);
+    const bool queue = own == nullptr ? theirs != nullptr && theirs->State == 2 : own->State == 1;
+    if (queue)
+        AddStationEvent(state, 3, k, C, S, state.SimTime + 2 * OneSecond);
+}
+
+// What the answer to S's call records, by its kind and the message's.
+void recordAnswer(SimState& state, TickHost& host, int S, int C, int k, TLine* line) {
+    TStation& station = state.StationRecords[S];
+    const int entry = FindEntryOfTrain(station.MsgTrain, station.EntryCount(), station.Entries);
+    if (entry == 0)
+        return;
+    TTimetableEntry& e = station.Entries[entry];
+    const std::uint8_t kind = station.MsgKind;
+    const bool posts = line != nullptr && line->BlockPostCount != 0;
+    TStation& callee = state.StationRecords[C];
+    const double now = state.SimTime;
+    if (station.ReplyState == Accepted) {
+        if (kind == OfferMessage || kind == PredictedDepartureMessage) {
+            e.AcceptanceReceived = now;
+            e.OwnPredictedDeparture = station.MsgTime;
+            if (kind == OfferMessage) {
+                if (std::uint8_t* lock = LineEndLock(state, S, k))
+                    *lock = 1;
+            } else {
+                e.AcceptanceReceivedHidden = 1;
+                LogEntryRow(state, host, S, entry);
+                if (line != nullptr)
+                    queueConsentReturn(state, S, C, k, *line);
+            }
+            AddStationEvent(state, 4, k, C, S, now + 4 * OneSecond);
+            if (kind == OfferMessage && posts)
+                closeOverPosts(state, *line, callee, station, 2);
+            queueOnwardDeparture(state, S, entry, k);
+            ReexamineWaitingRows(station, now);
+            if (kind == OfferMessage)
+                LogEntryRow(state, host, S, entry);
+            else if (e.ToStation != 0)
+                e.NextCheckTime = now;
+        } else if (kind == ArrivalNoticeMessage) {
+            e.ArrivalNoticeGiven = now;
+            if (std::uint8_t* lock = LineEndLock(state, S, ExitTowards(station, e.FromStation)))
+                *lock = 0;
+            ReexamineWaitingRows(station, now);
+        } else if (kind == DepartureNoticeMessage && posts) {
+            closeOverPosts(state, *line, callee, station, 2);
+        }
+    } else if (station.ReplyState == Refused || station.ReplyState == AlreadyAnnounced) {
+        if (kind == OfferMessage || kind == PredictedDepartureMessage) {
+            ReexamineWaitingRows(station, now);
+            e.NextCheckTime = now + 2 * OneMinute;
+        }
+        if (kind == OfferMessage && posts)
+            closeOverPosts(state, *line, callee, station, 0);
+    }
+}
+
+OwnCallStep stationCallStep(SimState& state, TickHost& host, int S) {
+    TStation& station = state.StationRecords[S];
+    const TPhoneLink* link = linkAt(station.PhoneLinks, station.PhoneLinkCount, station.ActiveLink);
+    const int C = link != nullptr ? link->Other : 0;
+    if (!state.StationRecords.valid(C)) {
+        HangUpStationCall(state, S);
+        return OwnCallStep::GoOnIdle;
+    }
+    TStation& callee = state.StationRecords[C];
+    const int k = ExitTowards(station, C);
+    TLine* line = ExitLineOf(state, S, k);
+    const int postCount = line != nullptr ? line->BlockPostCount : 0;
+    if (station.PartnerAnswered == 0)
+        return OwnCallStep::Done;
+    if (postCount != 0 && station.PostAckCount != postCount)
+        return OwnCallStep::Done;
+    if (station.MessageDelivered == 0) {
+        const std::uint8_t kind = station.MsgKind;
+        if (station.MsgTime < state.SimTime && (kind == OfferMessage || kind == PredictedDepartureMessage))
+            station.MsgTime = state.SimTime; // a departure already past is said as now
+        callee.MsgTrain = station.MsgTrain;
+        callee.MsgTime = station.MsgTime;
+        callee.MsgKind = kind;
+        station.MessageDelivered = 1;
+        for (int n = 1; n <= postCount && n <= LinePostCapacity; ++n) {
+            const int p = line->Posts[std::size_t(n)];
+            if (!state.BlockPostRecords.valid(p))
+                continue;
+            TBlockPost& post = state.BlockPostRecords[p];
+            post.MsgKind = kind;
+            post.MsgTime = station.MsgTime;
+            post.MsgTrain = station.MsgTrain;
+        }
+        return OwnCallStep::Done;
+    }
+    if (station.CallClosing == 1) {
+        if (callee.CallClosing == 0) {
+            station.CallClosing = 0;
+            HangUpStationCall(state, S);
+            releaseListeningPosts(state, line);
+        }
+        return OwnCallStep::Done;
+    }
+    if (station.ReplyState == 0 || (postCount != 0 && station.PostReplyCount != postCount))
+        return OwnCallStep::Done;
+    recordAnswer(state, host, S, C, k, line);
+    if (station.CallClosing == 1)
+        return OwnCallStep::Done;
+    HangUpStationCall(state, S);
+    return OwnCallStep::GoOnIdle;
+}
+
+void hangUpPostCall(SimState& state, int S, TBlockPost* post) {
+    TStation& station = state.StationRecords[S];
+    if (post != nullptr) {
+        if (TPhoneLink* l = linkAt(post->PhoneLinks, post->PhoneLinkCount, post->ActiveLink))
+            l->State = 0;
+        post->MsgKind = 0;
+        post->CallCoolDown = 3;
+        post->ActiveLink = 0;
+        post->InCall = 0;
+        post->MessageDelivered = 0;
+        post->ReplyState = 0;
+        post->PartnerAnswered = 0;
+    }
+    if (TPhoneLink* l = linkAt(station.PostLinks, station.PostLinkCount, station.ActivePostLink))
+        l->State = 0;
+    station.MsgKind = 0;
+    station.CallCoolDown = 3;
+    station.ActivePostLink = 0;
+    station.CallActive = 0;
+    station.MessageDelivered = 0;
+    station.ReplyState = 0;
+    station.PartnerAnswered = 0;
+    station.PostReplyCount = 0;
+    station.PostAckCount = 0;
+}
+
+OwnCallStep postCallStep(SimState& state, int S) {
+    TStation& station = state.StationRecords[S];
+    const TPhoneLink* link = linkAt(station.PostLinks, station.PostLinkCount, station.ActivePostLink);
+    const int P = link != nullptr ? link->Other : 0;
+    TBlockPost* post = state.BlockPostRecords.valid(P) ? &state.BlockPostRecords[P] : nullptr;
+    if (post == nullptr) {
+        hangUpPostCall(state, S, nullptr);
+        return OwnCallStep::GoOnIdle;
+    }
+    if (station.PostAckCount == 0)
+        return OwnCallStep::Done;
+    if (station.MessageDelivered == 0) {
+        post->MsgTrain = station.MsgTrain;
+        post->MsgTime = station.MsgTime;
+        post->MsgKind = station.MsgKind;
+        station.MessageDelivered = 1;
+        return OwnCallStep::Done;
+    }
+    if (station.ReplyState == 0)
+        return OwnCallStep::GoOnIdle;
+    const int entry = FindEntryOfTrain(station.MsgTrain, station.EntryCount(), station.Entries);
+    if (station.ReplyState == Accepted && station.MsgKind == ArrivalNoticeMessage && entry != 0) {
+        TTimetableEntry& e = station.Entries[entry];
+        e.ArrivalNoticeGiven = state.SimTime;
+        const int k2 = ExitTowards(station, e.FromStation);
+        const TLine* line2 = ExitLineOf(state, S, k2);
+        if (line2 != nullptr && station.MsgTrain == line2->AcceptedTrain)
+            *LineEndLock(state, S, k2) = 0;
+        ReexamineWaitingRows(station, state.SimTime);
+    }
+    hangUpPostCall(state, S, post);
+    return OwnCallStep::GoOnIdle;
+}
+
+} // namespace
+
+void HangUpStationCall(SimState& state, int S) {
+    TStation& station = state.StationRecords[S];
+    TPhoneLink* link = linkAt(station.PhoneLinks, station.PhoneLinkCount, station.ActiveLink);
+    const int C = link != nullptr ? link->Other : 0;
+    if (state.StationRecords.valid(C) && C != S) {
+        TStation& callee = state.StationRecords[C];
+        if (TPhoneLink* l = linkAt(callee.PhoneLinks, callee.PhoneLinkCount, callee.ActiveLink))
+            l->State = 0;
+        endCallFields(callee);
+    }
+    if (link != nullptr)
+        link->State = 0;
+    endCallFields(station);
+    station.PostReplyCount = 0;
+    station.PostAckCount = 0;
+}
+
+OwnCallStep RunOwnCall(SimState& state, Ports&, TickHost& host, int S) {
+    TStation& station = state.StationRecords[S];
+    if (station.ActiveLink != 0)
+        return stationCallStep(state, host, S);
+    if (station.ActivePostLink != 0)
+        return postCallStep(state, S);
+    // A call with neither link: nothing to go on with.
+    endCallFields(station);
+    return OwnCallStep::GoOnIdle;
+}

@@ -1,0 +1,318 @@
+#include "traffic/EventsFixture.h"
+
+#include "simulator/app/StartUp.h"
+#include "simulator/traffic/SimulatedCalls.h"
+#include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TickSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Post 1 between Alfa (end 0, side 0) and Tarnovec (end 1, side 1) of line 1.
+struct Posts : EventsFixture {
+    TBlockPost& p = s.BlockPostRecords[1];
+    TLine& line = s.LineRecords[1];
+    int i = addTrain(7, 300, 60);
+
+    Posts() { p.SignalClear = {0, 0}; }
+    void runPosts(double seconds = 0.1) {
+        s.SimTime += seconds * OneSecond;
+        RunBlockPosts(s, world.ports, host);
+    }
+    int postDueIn(int position = 1) {
+        if (p.Events.count() < position)
+            return -1;
+        return int(std::lround((p.Events[position].DueTime - s.SimTime) / OneSecond));
+    }
+    // The post listens to a call that station `by` set up on the line, about train i.
+    void overhear(int by, std::uint8_t kind) {
+        p.Engaged = 2;
+        p.EngagedBy = by;
+        p.ActiveLink = 100;
+        p.MsgKind = kind;
+        p.MsgTrain = std::uint8_t(i);
+    }
+};
+
+TEST_F(Posts, PickUpsAreDrawnInOrderAndAnswerTheCaller) {
+    world.random.script = {9, 3};
+    p.PhoneLinks[2].State = 2;
+    runPosts();
+    ASSERT_EQ(p.EventCount(), 1);
+    EXPECT_EQ(postDueIn(), 11);
+    EXPECT_EQ(p.AnswerPending, 1);
+    runPosts(11);
+    EXPECT_EQ(p.ActiveLink, 2);
+    EXPECT_EQ(station(1).PostAckCount, 1);
+    EXPECT_EQ(station(1).PostAcks[1].Post, 1);
+    EXPECT_EQ(station(1).PostAcksUnseen, 1);
+
+    // A station call set up on the line: picked up 2..6 s later, while the post is idle.
+    p.ActiveLink = 0;
+    p.PhoneLinks[2].State = 0;
+    p.Engaged = 2;
+    p.EngagedBy = 2;
+    runPosts();
+    EXPECT_EQ(postDueIn(), 5);
+    EXPECT_EQ(world.random.asked, (std::vector<int>{10, 5}));
+    runPosts(5);
+    EXPECT_EQ(p.ActiveLink, 100);
+    EXPECT_EQ(station(2).PostAckCount, 1);
+}
+
+TEST_F(Posts, APickUpWaitsWhileThePostIsInAnotherCall) {
+    p.Events.append({1, s.SimTime, 1, 0});
+    p.ActiveLink = 100;
+    runPosts();
+    EXPECT_EQ(postDueIn(), 10);
+}
+
+TEST_F(Posts, AFullQueueTakesThePickUpOnceItHasRoom) {
+    for (int n = 0; n < BlockPostEventCapacity; ++n)
+        p.Events.append({2, s.SimTime + 1.0, 0, 0});
+    p.PhoneLinks[1].State = 2;
+    runPosts();
+    EXPECT_EQ(p.EventCount(), BlockPostEventCapacity);
+    EXPECT_EQ(p.AnswerPending, 0);
+    EXPECT_TRUE(world.random.asked.empty()) << "nothing drawn for a pick-up that is not queued";
+    p.Events[1].DueTime = s.SimTime; // a report naming no station goes
+    runPosts();
+    EXPECT_EQ(p.EventCount(), BlockPostEventCapacity - 1);
+    runPosts();
+    EXPECT_EQ(p.EventCount(), BlockPostEventCapacity);
+    EXPECT_EQ(p.Events[BlockPostEventCapacity].Code, 1);
+    EXPECT_EQ(p.AnswerPending, 1);
+}
+
+TEST_F(Posts, AnOverheardOfferIsAnsweredByTheSegmentOnTheOfferingSide) {
+    struct Case {
+        std::uint8_t occupied;
+        std::uint8_t replyState;
+        std::uint8_t reply;
+        std::uint8_t listening;
+    } cases[] = {
+        {0, 1, 1, 1}, // accepted, free: "Rozumím", and the post listens for the outcome
+        {1, 1, 2, 0}, // accepted onto an occupied segment: "Zadržte vlaky, trať obsazena!"
+        {1, 2, 1, 0}, // refused: "Rozumím"
+    };
+    for (const Case& c : cases) {
+        station(2).PostReplyCount = 0;
+        station(2).ReplyState = 0;
+        p.MessageDelivered = 0;
+        p.Listening = 0;
+        p.SegmentOccupied = {c.occupied, 0};
+        overhear(2, OfferMessage);
+        runPosts();
+        EXPECT_EQ(station(2).PostReplyCount, 0) << "waits for the called station";
+        station(2).ReplyState = c.replyState;
+        runPosts();
+        ASSERT_EQ(station(2).PostReplyCount, 1);
+        EXPECT_EQ(station(2).PostReplies[1].State, c.reply);
+        EXPECT_EQ(station(2).PostReplies[1].Post, 1);
+        EXPECT_EQ(station(2).PostRepliesChanged, 1);
+        EXPECT_EQ(p.Listening, c.listening);
+        EXPECT_EQ(p.MessageDelivered, 1);
+    }
+}
+
+TEST_F(Posts, AListenedOfferThatWasAcceptedTakesTheLineAndClearsTheSignal) {
+    overhear(2, OfferMessage);
+    p.MessageDelivered = 1;
+    p.Listening = 2;
+    runPosts();
+    EXPECT_EQ(p.Listening, 0);
+    EXPECT_EQ(p.SegmentOccupied, (std::array<std::uint8_t, 2>{1, 1}));
+    EXPECT_EQ(p.SignalClear, (std::array<std::uint8_t, 2>{0, 1})) << "towards Tarnovec";
+}
+
+// Tarnovec gives the post the arrival notice of train i, which came from Alfa.
+TEST_F(Posts, ArrivalNoticesToThePost) {
+    struct Case {
+        const char* name;
+        bool accepted;
+        bool noticeGiven;
+        std::uint8_t signalTowardsTarnovec;
+        std::uint8_t replyState;
+        QString text;
+    } cases[] = {
+        {"not accepted", false, false, 0, 2, QStringLiteral("Vlak 1001 ještě nebyl přijat.")},
+        {"given twice", true, true, 0, 2, QStringLiteral("Vlak 1001 už byl odhlášen.")},
+        {"signal still clear", true, false, 1, 2, QStringLiteral("Vlak 1001 ještě neodjel.")},
+        {"accepted", true, false, 0, 1, QString()},
+    };
+    TTimetableEntry& e = addEntry(1, i, 2, 3);
+    line.AcceptedTrain = i;
+    for (const Case& c : cases) {
+        e.AcceptanceGiven = c.accepted ? s.SimTime : NoTime;
+        e.ArrivalNoticeGiven = c.noticeGiven ? s.SimTime : NoTime;
+        p.SignalClear = {0, c.signalTowardsTarnovec};
+        p.SegmentOccupied = {1, 1};
+        station(1).ReplyState = 0;
+        station(1).ReplyText.clear();
+        p.ActiveLink = 2;
+        p.MessageDelivered = 0;
+        p.MsgKind = ArrivalNoticeMessage;
+        p.MsgTrain = std::uint8_t(i);
+        runPosts();
+        EXPECT_EQ(station(1).ReplyState, c.replyState) << c.name;
+        EXPECT_EQ(station(1).ReplyText, c.text) << c.name;
+        EXPECT_EQ(p.MessageDelivered, 1);
+        EXPECT_EQ(p.SegmentOccupied[1], c.replyState == 1 ? 0 : 1) << c.name;
+    }
+    EXPECT_EQ(line.LastTrain[1], i);
+}
+
+// An accepted notice frees the segment towards the notifying station, unless a later train has already
+// been accepted onto the line: then the segment stays taken and the signal clears for that train.
+TEST_F(Posts, AnAcceptedNoticeFreesTheSegmentOrHandsItToTheNextAcceptedTrain) {
+    addEntry(1, i, 2, 3).AcceptanceGiven = s.SimTime;
+    const int j = addTrain(7, 300, 60);
+    struct Case {
+        int accepted;
+        std::uint8_t occupied;
+        std::uint8_t signal;
+    } cases[] = {{i, 0, 0}, {j, 1, 1}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        line.AcceptedTrain = c.accepted;
+        p.SegmentOccupied = {1, 1};
+        p.SignalClear = {0, 0};
+        p.ActiveLink = 2;
+        p.MessageDelivered = 0;
+        p.MsgKind = ArrivalNoticeMessage;
+        p.MsgTrain = std::uint8_t(i);
+        runPosts();
+        EXPECT_EQ(station(1).ReplyState, 1) << c.accepted;
+        EXPECT_EQ(p.SegmentOccupied[1], c.occupied) << c.accepted;
+        EXPECT_EQ(p.SignalClear[1], c.signal) << c.accepted;
+    }
+}
+
+TEST_F(Posts, AnotherUnannouncedTrainFromTheSameStationHasNotLeftYet) {
+    TTimetableEntry& e = addEntry(1, i, 2, 3);
+    e.AcceptanceGiven = s.SimTime;
+    const int j = addTrain(7, 300, 60);
+    TTimetableEntry& other = addEntry(1, j, 2, 3);
+    other.Accepted = 1;
+    other.AcceptanceGiven = s.SimTime;
+    line.AcceptedTrain = i;
+    p.ActiveLink = 2;
+    p.MsgKind = ArrivalNoticeMessage;
+    p.MsgTrain = std::uint8_t(i);
+    runPosts();
+    EXPECT_EQ(station(1).ReplyText, QStringLiteral("Vlak 1001 ještě neodjel."));
+}
+
+TEST_F(Posts, APassedTrainIsReportedToTheStationItCameFrom) {
+    TTimetableEntry& e = addEntry(2, i, 0, 1);
+    e.AcceptanceReceived = s.SimTime;
+    p.Events.append({2, s.SimTime, 2, i});
+    station(2).PostLinks[1].State = 1;
+    runPosts();
+    EXPECT_EQ(postDueIn(), 10) << "Alfa is on the telephone to the post";
+    station(2).PostLinks[1].State = 0;
+    runPosts(10);
+    EXPECT_EQ(p.EventCount(), 0);
+    EXPECT_EQ(station(2).PostLinks[1].State, 2);
+    EXPECT_EQ(p.PhoneLinks[1].State, 1);
+    EXPECT_EQ(p.ActiveLink, 1);
+    EXPECT_EQ(p.InCall, 1);
+
+    // Alfa picks up; the message is delivered, then answered, and the call ends at both ends.
+    p.SegmentOccupied = {1, 1};
+    p.PartnerAnswered = 1;
+    station(2).ActivePostLink = 1;
+    station(2).CallActive = 0;
+    runPosts();
+    EXPECT_EQ(station(2).MsgKind, ArrivalNoticeMessage);
+    EXPECT_EQ(station(2).MsgTrain, i);
+    runPosts();
+    EXPECT_EQ(p.InCall, 1) << "no answer yet";
+    p.ReplyState = 1;
+    runPosts();
+    EXPECT_EQ(p.SegmentOccupied[0], 0);
+    EXPECT_EQ(line.LastTrain[0], i);
+    EXPECT_EQ(p.InCall, 0);
+    EXPECT_EQ(p.ActiveLink, 0);
+    EXPECT_EQ(p.PhoneLinks[1].State, 0);
+    EXPECT_EQ(p.CallCoolDown, CallCoolDownTicks - 0);
+    EXPECT_EQ(station(2).PostLinks[1].State, 0);
+    EXPECT_EQ(station(2).ActivePostLink, 0);
+    EXPECT_EQ(station(2).CallCoolDown, CallCoolDownTicks);
+}
+
+TEST_F(Posts, AReportToAStationWithoutALinkToThePostGoes) {
+    addEntry(3, i, 0, 1).AcceptanceReceived = s.SimTime; // Beta has no post link
+    p.Events.append({2, s.SimTime, 3, i});
+    p.Events.append({2, s.SimTime, 0, i}); // no station
+    runPosts();
+    runPosts();
+    EXPECT_EQ(p.EventCount(), 0);
+    EXPECT_EQ(p.InCall, 0);
+    EXPECT_EQ(p.PhoneLinks[0].State, 0);
+    EXPECT_EQ(station(3).PostLinks[0].State, 0);
+}
+
+TEST_F(Posts, AReportWaitsWhileThePostAnswersAnotherStation) {
+    TTimetableEntry& e = addEntry(2, i, 0, 1);
+    e.AcceptanceReceived = s.SimTime;
+    p.ActiveLink = 2; // talking to Tarnovec
+    p.MessageDelivered = 1;
+    p.Events.append({2, s.SimTime, 2, i});
+    runPosts();
+    EXPECT_EQ(postDueIn(), 10);
+    EXPECT_EQ(p.ActiveLink, 2) << "the call in progress is kept";
+}
+
+} // namespace
+
+namespace {
+
+inline const QString GameOverText =
+    QStringLiteral("Vlak odjel bez přijetí. Tak a teď si pár měsíců ani neškrtneš!");
+
+// A window whose close frees the simulation data at once, the hardest case for the tick that closes it.
+struct ClosingHost : FakeTickHost {
+    SimState* state = nullptr;
+    void CloseMainWindow() override {
+        FakeTickHost::CloseMainWindow();
+        state->AppClosing = true;
+        ReleaseSimulationData(*state);
+    }
+};
+
+// Train i passed post 1 towards Tarnovec; Alfa holds its acceptance or not. A second report waits
+// behind the first, and the train would move after the posts.
+struct Passing : Posts {
+    ClosingHost closing;
+    Passing() {
+        closing.state = &s;
+        p.Events.append({2, s.SimTime, 2, i});
+        p.Events.append({2, s.SimTime, 2, i});
+        putOnLine(i, 1, 1, 700);
+    }
+};
+
+TEST_F(Passing, WithoutAcceptanceTheGameEndsAndTheTickTouchesNothingAfterTheClose) {
+    addEntry(2, i, 0, 1);
+    Timer1Timer(s, world.ports, closing);
+    EXPECT_FALSE(s.TickBusy);
+    EXPECT_EQ(closing.closes, 1);
+    EXPECT_TRUE(s.AppClosing);
+    ASSERT_EQ(world.dialogs.texts(), QStringList{GameOverText}) << "no error box after the close";
+    EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("message"));
+    EXPECT_EQ(s.BlockPostCount(), 0) << "released inside the close";
+    Timer1Timer(s, world.ports, closing);
+    EXPECT_EQ(closing.closes, 1) << "no tick after the close";
+}
+
+TEST_F(Passing, WithAcceptanceThePostReports) {
+    addEntry(2, i, 0, 1).AcceptanceReceived = s.SimTime;
+    Timer1Timer(s, world.ports, closing);
+    EXPECT_EQ(closing.closes, 0);
+    EXPECT_FALSE(s.AppClosing);
+    EXPECT_TRUE(world.dialogs.shown.empty());
+    EXPECT_EQ(p.InCall, 1);
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+struct SimState;
+class RandomPort;
+
+// Works the routes whose start the signal box holds with a release lever, as its signalman does once the
+// dispatcher has chosen them: throws the route's switches with their levers, locks the route at its end,
+// sets it, clears its signal, and releases it once the train has entered it. Call act() before every
+// tick.
+class ScriptedLevers {
+public:
+    ScriptedLevers(SimState& state, RandomPort& random);
+    // Takes over route `route` from start button `start` to end button `end`, chosen on the dispatcher
+    // panel; false when the start has no release lever or no lock lever serves the end.
+    bool take(int start, int end, int route);
+    void act();
+    int routesTaken = 0;
+
+private:
+    struct Work {
+        int end = 0;
+        int route = 0;
+        int release = 0;
+        int lock = 0;
+        int signalClear = 0;
+    };
+    // One step of the work; false once it is done.
+    bool step(const Work& w);
+    bool switchesReady(int route);
+
+    SimState& s_;
+    RandomPort& random_;
+    std::vector<Work> work_;
+};

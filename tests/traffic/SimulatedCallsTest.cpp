@@ -1,0 +1,79 @@
+#include "simulator/traffic/SimulatedCalls.h"
+#include "traffic/MovementFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WholeMinutes, DelaysAreDifferencesOfTruncatedMinutes) {
+    struct Case {
+        double later;
+        double earlier;
+        long long delay;
+    } cases[] = {
+        {HoursMinutesSeconds(10, 15, 40), HoursMinutesSeconds(10, 12, 0), 3},
+        {HoursMinutesSeconds(10, 12, 59), HoursMinutesSeconds(10, 12, 0), 0},
+        // A minute that the day fraction holds a hair short still counts as that minute.
+        {HoursMinutesSeconds(10, 15, 0) - 1e-9, HoursMinutesSeconds(10, 12, 0), 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WholeMinutes(c.later) - WholeMinutes(c.earlier), c.delay) << c.later;
+}
+
+struct Calls : testing::Test, MovementFixture {
+    Calls() {
+        // Tarnovec's links: 1 to Alfa, 2 to Beta; post link 1 to post 1. Each far side links back.
+        TStation& t = s.StationRecords[1];
+        t.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, t.PhoneLinks));
+        t.PhoneLinkCount = std::uint8_t(AddPair(0, 3, t.PhoneLinkCount, t.PhoneLinks));
+        t.PostLinkCount = std::uint8_t(AddPair(0, 1, 0, t.PostLinks));
+        TStation& a = s.StationRecords[2];
+        a.PhoneLinkCount = std::uint8_t(AddPair(0, 1, 0, a.PhoneLinks));
+        TBlockPost& p = s.BlockPostRecords[1];
+        p.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, p.PhoneLinks));
+        p.PhoneLinkCount = std::uint8_t(AddPair(0, 1, p.PhoneLinkCount, p.PhoneLinks));
+    }
+};
+
+TEST_F(Calls, LockFlagIsTheEntryOfTheDirectionTowardsTheStation) {
+    // Alfa reaches line 1 through its exit 1 on side 1: its flag is the entry of direction 0.
+    EXPECT_EQ(LineEndLock(s, 2, 1), &s.LineRecords[1].DirectionLock[0]);
+    EXPECT_EQ(LineEndLock(s, 1, 1), &s.LineRecords[1].DirectionLock[1]);
+    EXPECT_EQ(LineEndLock(s, 2, 0), nullptr) << "no exit found";
+    EXPECT_EQ(LineEndLock(s, 2, 2), nullptr) << "beyond the exits";
+    EXPECT_EQ(LineEndLock(s, 9, 1), nullptr) << "no such station";
+}
+
+TEST_F(Calls, RingingAStationSetsBothLinksAndTheMessage) {
+    s.StationRecords[2].MsgTime = 0.25;
+    ASSERT_TRUE(RingStation(s, 2, 1, ArrivalNoticeMessage, 4, std::nullopt));
+    const TStation& a = s.StationRecords[2];
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[1].State, 2);
+    EXPECT_EQ(a.PhoneLinks[1].State, 1);
+    EXPECT_EQ(a.ActiveLink, 1);
+    EXPECT_EQ(a.CallActive, 1);
+    EXPECT_EQ(a.MsgTrain, 4);
+    EXPECT_EQ(a.MsgKind, ArrivalNoticeMessage);
+    EXPECT_EQ(a.MsgTime, 0.25) << "an arrival notice keeps the time";
+}
+
+TEST_F(Calls, RingingWithoutALinkBackChangesNothing) {
+    // Beta has no link to Tarnovec: the lookup's 0 must not become a link index.
+    EXPECT_FALSE(RingStation(s, 1, 3, OfferMessage, 1, 0.4));
+    EXPECT_FALSE(RingStation(s, 3, 1, OfferMessage, 1, 0.4));
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[0].State, 0);
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[2].State, 0);
+    EXPECT_EQ(s.StationRecords[1].CallActive, 0);
+    EXPECT_EQ(s.StationRecords[3].CallActive, 0);
+}
+
+TEST_F(Calls, RingingAPostUsesThePostLinks) {
+    ASSERT_TRUE(RingBlockPost(s, 1, 1, ArrivalNoticeMessage, 2));
+    EXPECT_EQ(s.BlockPostRecords[1].PhoneLinks[2].State, 2);
+    EXPECT_EQ(s.StationRecords[1].PostLinks[1].State, 1);
+    EXPECT_EQ(s.StationRecords[1].ActivePostLink, 1);
+    EXPECT_EQ(s.StationRecords[1].CallActive, 1);
+    EXPECT_FALSE(RingBlockPost(s, 3, 1, ArrivalNoticeMessage, 2)) << "Beta has no post link";
+}
+
+} // namespace
