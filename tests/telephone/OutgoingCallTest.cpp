@@ -166,4 +166,19 @@ TEST_F(Outgoing, Hour24IsRefusedAndTheDialogStaysUsable) {
     EXPECT_EQ(station(Alfa).MsgKind, 0);
 }
 
+// A post that joins after a departure notice went out does not enable "Za&volat" again: the message goes
+// out once.
+TEST_F(Outgoing, APostJoiningAfterTheMessageLeavesTheCallButtonDisabled) {
+    const int train = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 40, 0));
+    taEntry(train).ActualDeparture = HoursMinutesSeconds(9, 45, 0);
+    open(2, Beta);
+    choose(QStringLiteral("Oznámení odjezdu"), 6802);
+    ASSERT_TRUE(s.OutgoingCall.BitBtn1Enabled);
+    send();
+    postJoins(1);
+    postJoins(2);
+    update();
+    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled);
+}
+
 } // namespace
