@@ -39,8 +39,10 @@ int ProgramMain(int argc, char** argv) {
     if (!form1.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
     IncomingCallWindow form2;
+    form2.setState(state.get());
     windows.Form2 = &form2;
     OutgoingCallWindow form3;
+    form3.setContext(state.get(), &ports);
     windows.Form3 = &form3;
     TrafficLogWindow form4;
     form4.setState(state.get());

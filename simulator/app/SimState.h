@@ -4,6 +4,7 @@
 #include "simulator/app/PanelCanvasState.h"
 #include "simulator/app/Settings.h"
 #include "simulator/app/Sounds.h"
+#include "simulator/app/TelephoneState.h"
 #include "simulator/network/NetworkModel.h"
 #include "simulator/station/StationState.h"
 
@@ -72,10 +73,6 @@ struct TimetableNames {
     QString TimetableName = QStringLiteral("GVD 1999/2000");
     QString BaseCaption = QStringLiteral("Simulátor železniční stanice Tarnovec");
     QString StartDirectory;
-};
-
-struct TelephoneState {
-    Byte IncomingLink = 0;
 };
 
 struct EditorState {

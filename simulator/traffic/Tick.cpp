@@ -4,6 +4,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelIndications.h"
+#include "simulator/telephone/TelephoneUpdate.h"
 #include "simulator/timetable/PlannedOccupancy.h"
 #include "simulator/traffic/SpeedMeter.h"
 #include "simulator/traffic/SwitchThrows.h"
@@ -62,11 +63,12 @@ void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     AdvanceClock(state);
     drawPlannedOccupancy(state, host);
     showLabels(state, host);
-    for (auto step : {RunStations, RunBlockPosts, UpdateTelephone}) {
+    for (auto step : {RunStations, RunBlockPosts}) {
         step(state, ports, host);
         if (state.AppClosing)
             return;
     }
+    UpdateTelephone(state, host);
     if (state.MovingSwitchCount != 0)
         CompleteSwitchThrows(state);
     MarkDueTimetableRows(state);

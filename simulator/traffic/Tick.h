@@ -1,15 +1,16 @@
 #pragma once
 
+#include "simulator/telephone/TelephoneHost.h"
+
 #include <QString>
 
 struct SimState;
 struct Ports;
 class TrafficLogHost;
 
-// What a tick needs of the windows.
-class TickHost {
+// What a tick needs of the windows, the telephone's needs among them.
+class TickHost : public TelephoneHost {
 public:
-    virtual ~TickHost() = default;
     // The first tick's start-up work (panel switch, initial-delay question, sounds). It asks questions, so
     // the host runs it outside the timer's handler and ordinary ticks go on meanwhile.
     virtual void PostFirstTickWork() = 0;

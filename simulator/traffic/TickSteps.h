@@ -12,8 +12,6 @@ void RunStations(SimState& state, Ports& ports, TickHost& host);
 // The block-post signalmen. A train passing a post without acceptance ends the game: the main window is
 // closed (host.CloseMainWindow) and AppClosing is set when this returns.
 void RunBlockPosts(SimState& state, Ports& ports, TickHost& host);
-// The telephone display of the player's station.
-void UpdateTelephone(SimState& state, Ports& ports, TickHost& host);
 // One step of live train `train`, which is active: on the lines and through the station.
 void MoveTrain(SimState& state, Ports& ports, TickHost& host, int train);
 // Live train `train`, inactive and not yet placed: placed on its start track when its time has come.

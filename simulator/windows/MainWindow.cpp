@@ -158,6 +158,8 @@ void MainWindow::FormClose() {
     state_.AppClosing = true;
     Timer1->stop();
     DXTimer1->stop();
+    // An open call dialog goes first; with AppClosing set its closing touches no record.
+    CloseCallDialogs();
     if (busyDepth_ > 0)
         releasePending_ = true;
     else
@@ -193,6 +195,8 @@ void MainWindow::Timer1Timer() {
     // The chart's full drawings lay it out for the panel area as it is now.
     state_.PlanAreaSize = ScrollBox1->viewport()->size();
     ::Timer1Timer(state_, ports_, *this);
+    if (!state_.AppClosing)
+        ShowTelephonePanel();
 }
 
 void MainWindow::PostFirstTickWork() {

@@ -221,6 +221,12 @@ private:
     void ReleaseData();
     // The paint box takes the size of the image it shows: the chart's while it is shown, else the panel's.
     void FitPaintBox();
+    // The telephone: the call dialogs opened by the keys and closed with the program, and the panel's
+    // keys, lamps and page captions shown as the telephone's model has them.
+    void OpenIncomingCall();
+    void OpenOutgoingCall();
+    void CloseCallDialogs();
+    void ShowTelephonePanel();
     // A speed command: the speed, its menu item's check mark and the caption.
     void SpeedCommand(int factor);
     // Runs the command of a hotkey, as its menu item would.

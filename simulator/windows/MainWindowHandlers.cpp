@@ -27,11 +27,6 @@ void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
     PanelMouseUp(state_, button);
 }
 
-void MainWindow::TratTelefon1Click(QObject*) {}
-void MainWindow::HlaskaTelefon1Click(QObject*) {}
-void MainWindow::Vyzvaneni1Click() {}
-void MainWindow::Sluchatko1Click() {}
-
 void MainWindow::Exportgrafikonu1Click() {
     ExportGraph(state_, ports_);
 }

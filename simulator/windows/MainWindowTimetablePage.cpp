@@ -158,10 +158,13 @@ void MainWindow::CreateTimetablePage() {
     Hlaskatelefon2 = page->findChild<QPushButton*>(QStringLiteral("Hlaskatelefon2"));
     for (QPushButton* key : {TratTelefon1, TratTelefon2, TratTelefon3, TratTelefon4, TratTelefon5})
         connect(key, &QPushButton::clicked, this, [this, key] { TratTelefon1Click(key); });
-    connect(HlaskaTelefon1, &QPushButton::clicked, this, [this] { HlaskaTelefon1Click(HlaskaTelefon1); });
+    // The second block-post key selects and answers like the first, as its lamps follow its link.
+    for (QPushButton* key : {HlaskaTelefon1, Hlaskatelefon2})
+        connect(key, &QPushButton::clicked, this, [this, key] { HlaskaTelefon1Click(key); });
 
     Vyzvaneni1 = AddButton(page, QStringLiteral("Vyzvaneni1"), QStringLiteral("Vyzvánění"), 608, 112, 71, 17);
     Vyzvaneni1->setFocusPolicy(Qt::NoFocus);
+    Vyzvaneni1->setCheckable(true); // held down while the player's own call lasts
     connect(Vyzvaneni1, &QPushButton::clicked, this, [this] { Vyzvaneni1Click(); });
 
     Sluchatko1 = new QToolButton(page);

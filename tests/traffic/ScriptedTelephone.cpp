@@ -168,6 +168,13 @@ void ScriptedTelephone::goOnWithOwnCall() {
     }
     if (me.ReplyState == 0 || (call_.kind == OfferMessage && me.PostReplyCount < posts))
         return;
+    // Over block posts the telephone's display takes an accepted offer itself (it records it and runs
+    // the closing handshake with the posts); once it has, the call is only hung up.
+    if (const TTimetableEntry* e = entryOf(s_, call_.train);
+        call_.kind == OfferMessage && posts != 0 && e != nullptr && e->AcceptanceReceived != NoTime) {
+        tearDown();
+        return;
+    }
     recordAnswer();
     if (me.CallClosing != 1)
         tearDown();

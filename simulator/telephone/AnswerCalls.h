@@ -1,0 +1,26 @@
+#pragma once
+
+struct SimState;
+class TelephoneHost;
+
+// Answering a call that rings at the player's station. Answering opens the incoming dialog (its content
+// in state.IncomingCall): the window shows it, the tick's telephone display writes the caller's words
+// into it, and once the chosen answer has been spoken the window closes it and calls
+// IncomingCallClosed, which applies the answer.
+
+// The ringing station link `link` / block-post link `link` of the player's station is picked up.
+bool AnswerStationCall(SimState& state, int link);
+bool AnswerPostCall(SimState& state, int link);
+
+// The dialog's answer buttons: the caption is spoken by the player's station and the dialog closes
+// when the speech has ended.
+void IncomingButton1Click(SimState& state);
+void IncomingButton2Click(SimState& state);
+// The dialog's 100 ms timers: Timer1 says whether the dialog closes now; Timer2 enables the answers once
+// the caller's words have been spoken.
+bool IncomingTimer1Timer(SimState& state);
+void IncomingTimer2Timer(SimState& state);
+
+// The dialog has closed: an accepted message is recorded in the player's timetable and the reply left
+// for the caller; the handset goes down. Nothing is touched once the main window is closing.
+void IncomingCallClosed(SimState& state, TelephoneHost& host);

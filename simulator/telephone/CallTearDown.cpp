@@ -1,0 +1,153 @@
+#include "simulator/telephone/CallTearDown.h"
+
+#include "simulator/telephone/CallRecords.h"
+#include "simulator/telephone/TelephoneHost.h"
+
+namespace {
+
+bool isSet(double time) {
+    return time != NoTime;
+}
+
+// The rows of the timetable list after an arrival or departure notice given by the player.
+void updateListRows(SimState& state, TelephoneHost& host) {
+    const TStation& s = state.StationRecords[state.CurrentStation];
+    if ((s.MsgKind != 2 && s.MsgKind != 4) || !state.LiveTrains.valid(s.MsgTrain))
+        return;
+    const int entry = MessageEntry(state);
+    if (entry == 0)
+        return;
+    const TTrain& train = state.LiveTrains[s.MsgTrain];
+    const TTimetableEntry& e = s.Entries[entry];
+    const bool away = train.HeadStation != state.CurrentStation && train.RearStation != state.CurrentStation;
+    bool remove = false;
+    if (s.MsgKind == 2) {
+        if (train.EndStation == state.CurrentStation) {
+            remove = e.RowState == 4;
+        } else if (away) {
+            if (isSet(e.ArrivalNoticeReceived)) {
+                remove = true;
+            } else {
+                const int next = FindStationEntry(state, s.MsgTrain, e.ToStation);
+                remove = next != 0 &&
+                         isSet(state.StationRecords[e.ToStation].Entries[next].DepartureNoticeReceived);
+            }
+        }
+    } else {
+        remove = away && (e.FromStation == 0 || isSet(e.ArrivalNoticeGiven));
+    }
+    if (remove)
+        host.RemoveListRows(entry);
+}
+
+void restPost(TBlockPost& post) {
+    post.Engaged = 0;
+    post.MsgKind = 0;
+    post.CallCoolDown = 3;
+    post.ActiveLink = 0;
+    post.InCall = 0;
+    post.MessageDelivered = 0;
+    post.ReplyState = 0;
+}
+
+// A post the call engaged that has not picked up yet: its pending pick-up of this call is dropped, so it
+// does not join a call that no longer exists.
+void releaseWaitingPost(TBlockPost& post) {
+    post.Engaged = 0;
+    post.EngagedBy = 0;
+    for (int k = post.EventCount(); k >= 1; --k)
+        if (post.Events[k].Code == 1 && post.Events[k].Param1 == 100) {
+            post.Events.removeAt(k);
+            post.AnswerPending = 0;
+        }
+}
+
+// The posts of the line towards `far` that this call engaged: those that joined it rest, the others are
+// released, also on a line with a line block where no message involves them.
+void releasePosts(SimState& state, int far) {
+    const int lineIndex = CallLineTowards(state, state.CurrentStation, far);
+    if (lineIndex == 0)
+        return;
+    const TLine& line = state.LineRecords[lineIndex];
+    for (int p = 1; p <= line.BlockPostCount; ++p) {
+        if (!state.BlockPostRecords.valid(line.Posts[std::size_t(p)]))
+            continue;
+        TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
+        if (post.ActiveLink == 100)
+            restPost(post);
+        else if (post.Engaged != 0 && post.EngagedBy == state.CurrentStation)
+            releaseWaitingPost(post);
+    }
+}
+
+void restOwnStation(TStation& s) {
+    s.MsgKind = 0;
+    s.CallCoolDown = 3;
+    s.ActiveLink = 0;
+    s.ActivePostLink = 0;
+    s.CallActive = 0;
+    s.MessageDelivered = 0;
+    s.ReplyState = 0;
+    s.PartnerAnswered = 0;
+    s.PostAcksUnseen = 0;
+    s.PostAckCount = 0;
+    s.PostReplyCount = 0;
+    s.PostRepliesChanged = 0;
+    s.CallClosing = 0;
+}
+
+void tearDownStationCall(SimState& state, TelephoneHost& host) {
+    TStation& s = state.StationRecords[state.CurrentStation];
+    const int farIndex = s.PhoneLinks[std::size_t(s.ActiveLink)].Other;
+    if (state.StationRecords.valid(farIndex)) {
+        TStation& far = state.StationRecords[farIndex];
+        const int link = far.ActiveLink != 0
+                             ? far.ActiveLink
+                             : FindPhoneLink(far.PhoneLinks, far.PhoneLinkCount, state.CurrentStation);
+        if (link >= 1 && link <= PhoneLinkCapacity)
+            far.PhoneLinks[std::size_t(link)].State = 0;
+        far.MsgKind = 0;
+        far.CallCoolDown = 3;
+        far.ActiveLink = 0;
+        far.CallActive = 0;
+        far.MessageDelivered = 0;
+        far.ReplyState = 0;
+        far.CallClosing = 0;
+    }
+    s.PhoneLinks[std::size_t(s.ActiveLink)].State = 0;
+    updateListRows(state, host);
+    restOwnStation(s);
+    releasePosts(state, farIndex);
+}
+
+void tearDownPostCall(SimState& state, TelephoneHost& host) {
+    TStation& s = state.StationRecords[state.CurrentStation];
+    const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
+    if (state.BlockPostRecords.valid(postIndex)) {
+        TBlockPost& post = state.BlockPostRecords[postIndex];
+        const int link = post.ActiveLink >= 1 && post.ActiveLink <= PhoneLinkCapacity
+                             ? post.ActiveLink
+                             : FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, state.CurrentStation);
+        if (link >= 1 && link <= PhoneLinkCapacity)
+            post.PhoneLinks[std::size_t(link)].State = 0;
+        post.MsgKind = 0;
+        post.CallCoolDown = 3;
+        post.ActiveLink = 0;
+        post.InCall = 0;
+        post.MessageDelivered = 0;
+        post.ReplyState = 0;
+    }
+    s.PostLinks[std::size_t(s.ActivePostLink)].State = 0;
+    updateListRows(state, host);
+    restOwnStation(s);
+}
+
+} // namespace
+
+void TearDownOwnCall(SimState& state, TelephoneHost& host) {
+    TStation& s = state.StationRecords[state.CurrentStation];
+    if (s.ActiveLink != 0)
+        tearDownStationCall(state, host);
+    else if (s.ActivePostLink != 0)
+        tearDownPostCall(state, host);
+}

@@ -1,0 +1,318 @@
+#include "simulator/telephone/OutgoingCall.h"
+
+#include "simulator/app/Ports.h"
+#include "simulator/telephone/CallRecords.h"
+#include "simulator/telephone/CallTearDown.h"
+#include "simulator/telephone/Speech.h"
+#include "simulator/telephone/TelephoneTexts.h"
+
+#include <cmath>
+
+namespace {
+
+QString kindName(int kind) {
+    return QString::fromUtf8(MessageKindNames[kind]);
+}
+
+TStation& own(SimState& state) {
+    return state.StationRecords[state.CurrentStation];
+}
+
+bool isSet(double time) {
+    return time != NoTime;
+}
+
+// Hour and minute of a time of day, as its clock shows it.
+void setTimeLists(OutgoingCallForm& form, double t) {
+    const double day = t - std::floor(t);
+    const long long ms = static_cast<long long>(std::nearbyint(day * 86400000.0));
+    form.Hour = int(ms / 3600000 % 24);
+    form.Minute = int(ms / 60000 % 60);
+}
+
+int selectedMessageKind(const OutgoingCallForm& form) {
+    if (form.KindIndex < 0 || form.KindIndex >= form.Kinds.size())
+        return 0;
+    for (int k = 0; k < 4; ++k)
+        if (form.Kinds[form.KindIndex] == kindName(k))
+            return k;
+    return 0;
+}
+
+int selectedTrainEntry(const SimState& state) {
+    const OutgoingCallForm& form = state.OutgoingCall;
+    if (form.TrainIndex < 0 || form.TrainIndex >= form.Trains.size())
+        return 0;
+    const TStation& s = state.StationRecords[state.CurrentStation];
+    for (int e = 1; e <= s.EntryCount(); ++e)
+        if (QString::number(s.Entries[e].TrainNumber) == form.Trains[form.TrainIndex])
+            return e;
+    return 0;
+}
+
+bool fitsKind(const SimState& state, const TTimetableEntry& e, int kind) {
+    const int called = state.CalledStation;
+    switch (kind) {
+    case 0:
+        return e.ToStation == called && (e.Finished == 0 || !isSet(e.AcceptanceReceived));
+    case 1:
+        return e.FromStation == called &&
+               (!isSet(e.ArrivalNoticeGiven) || (!isSet(e.ActualArrival) && !isSet(e.ActualDeparture)));
+    case 2:
+        return e.ToStation == called && e.Finished == 0;
+    case 3: {
+        if (e.ToStation != called || !isSet(e.ActualDeparture) || isSet(e.ArrivalNoticeReceived))
+            return false;
+        const int there = FindStationEntry(state, e.Train, called);
+        if (there == 0)
+            return false;
+        const TTimetableEntry& far = state.StationRecords[called].Entries[there];
+        return !isSet(far.DepartureNoticeReceived) && !isSet(far.ActualArrival) &&
+               !isSet(far.ActualDeparture);
+    }
+    default:
+        return false;
+    }
+}
+
+// The time preset for entry e: the planned departure (delayed when the train starts here) unless the
+// clock is later; the actual departure for a departure notice; none for an arrival notice.
+double presetTime(const SimState& state, const TTimetableEntry& e, int kind) {
+    switch (kind) {
+    case 0:
+    case 2: {
+        double t = state.SimTime + (kind == 0 ? OneMinute : 0.0);
+        double planned = e.PlanDeparture;
+        if (e.FromStation == 0 && state.LiveTrains.valid(e.Train))
+            planned += state.LiveTrains[e.Train].Delay * OneMinute;
+        return std::max(t, planned);
+    }
+    case 3:
+        return e.ActualDeparture;
+    default:
+        return 0.0;
+    }
+}
+
+// "Vlak 66123 v Pilínkově. " and its kin before an offer over a line with block posts.
+QString offerPrefix(const SimState& state) {
+    if (state.CallLinePost == 0 || !state.LineRecords.valid(state.CallLine))
+        return {};
+    const TBlockPost& post = PostOrEmpty(state, state.CallLinePost);
+    const int side = post.SideStation[0] == state.CalledStation ? 1 : 0;
+    const int last = state.LineRecords[state.CallLine].LastTrain[std::size_t(side)];
+    if (last == 0)
+        return QStringLiteral("Vlak ") + NoLastTrainPrefix;
+    const TStation& s = state.StationRecords[state.CurrentStation];
+    const int entry = FindEntryOfTrain(last, s.EntryCount(), s.Entries);
+    const bool towardsCalled = entry != 0 && s.Entries[entry].ToStation == state.CalledStation;
+    return QStringLiteral("Vlak ") + TrainNumberText(state, last) +
+           (towardsCalled ? u' ' + InPlace(post.UseVe, post.NazevV) + QStringLiteral(". ")
+                          : QStringLiteral(" dojel. "));
+}
+
+QString timeText(const OutgoingCallForm& form) {
+    return QString::number(form.Hour) + u':' + QStringLiteral("%1").arg(form.Minute, 2, 10, QChar(u'0'));
+}
+
+void buildOutgoingMessage(SimState& state, bool refill) {
+    OutgoingCallForm& form = state.OutgoingCall;
+    const int kind = state.OutMessageKind;
+    if (refill) {
+        form.Trains.clear();
+        form.TrainIndex = -1;
+        double preset = 0.0;
+        const TStation& s = state.StationRecords[state.CurrentStation];
+        for (int k = 1; k <= s.EntryCount(); ++k) {
+            const TTimetableEntry& e = s.Entries[k];
+            if (!fitsKind(state, e, kind))
+                continue;
+            if (form.Trains.isEmpty())
+                preset = presetTime(state, e, kind);
+            form.Trains << QString::number(e.TrainNumber);
+        }
+        setTimeLists(form, preset);
+        if (!form.Trains.isEmpty())
+            form.TrainIndex = 0;
+    }
+    form.TimeEnabled = kind != 1;
+    if (form.TrainIndex < 0) {
+        form.Label4.clear();
+        return;
+    }
+    const QString z = form.Trains[form.TrainIndex];
+    form.Label4 = OutgoingMessageText(state.StationRecords[state.CurrentStation], kind, z, timeText(form),
+                                      kind == 0 ? offerPrefix(state) : QString());
+}
+
+bool postsStillJoining(SimState& state) {
+    if (state.OutMessageKind != 0 || state.CallLinePost == 0 || !state.LineRecords.valid(state.CallLine))
+        return false;
+    return state.LineRecords[state.CallLine].BlockPostCount != own(state).PostAckCount;
+}
+
+void sendMessage(SimState& state) {
+    const int entry = selectedTrainEntry(state);
+    if (entry == 0)
+        return;
+    TStation& s = own(state);
+    const OutgoingCallForm& form = state.OutgoingCall;
+    const int train = s.Entries[entry].Train;
+    const double said = form.Hour * OneHour + form.Minute * OneMinute;
+    const int kind = state.OutMessageKind;
+    if (s.ActiveLink != 0) {
+        if (!state.StationRecords.valid(state.CalledStation))
+            return;
+        TStation& far = state.StationRecords[state.CalledStation];
+        far.MsgKind = std::uint8_t(kind + 1);
+        far.MsgTrain = std::uint8_t(train);
+        if (kind != 1)
+            far.MsgTime = said;
+        s.MsgTrain = far.MsgTrain;
+        s.MsgTime = far.MsgTime;
+        s.MsgKind = far.MsgKind;
+        s.CallCoolDown = far.CallCoolDown;
+        s.MessageDelivered = 1;
+        if ((kind == 0 || kind == 3) && state.CallLinePost != 0 && state.LineRecords.valid(state.CallLine)) {
+            const TLine& line = state.LineRecords[state.CallLine];
+            for (int p = 1; p <= line.BlockPostCount; ++p) {
+                if (!state.BlockPostRecords.valid(line.Posts[std::size_t(p)]))
+                    continue;
+                TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
+                post.MsgKind = far.MsgKind;
+                post.MsgTrain = far.MsgTrain;
+                post.MsgTime = far.MsgTime;
+            }
+        }
+    } else {
+        if (!state.BlockPostRecords.valid(state.CalledPost))
+            return;
+        TBlockPost& post = state.BlockPostRecords[state.CalledPost];
+        post.MsgKind = 2;
+        post.MsgTrain = std::uint8_t(train);
+        s.MsgKind = 2;
+        s.MsgTrain = std::uint8_t(train);
+        s.MessageDelivered = 1;
+    }
+}
+
+} // namespace
+
+bool PrepareOutgoingCall(SimState& state) {
+    TStation& s = own(state);
+    OutgoingCallForm& form = state.OutgoingCall;
+    form = OutgoingCallForm{};
+    if (s.ActiveLink == 0) {
+        const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
+        if (!state.BlockPostRecords.valid(postIndex))
+            return false;
+        const TBlockPost& post = state.BlockPostRecords[postIndex];
+        if (!state.LineRecords.valid(post.Line))
+            return false;
+        form.Kinds = {kindName(1)};
+        const TLine& line = state.LineRecords[post.Line];
+        state.CalledStation =
+            line.EndStation[0] == state.CurrentStation ? line.EndStation[1] : line.EndStation[0];
+        state.CalledPost = postIndex;
+        state.CallLine = 0;
+        state.CallLinePost = 0;
+        form.Caption = QStringLiteral("Telefonát do hlásky ") + post.Nazev;
+    } else {
+        const int farIndex = s.PhoneLinks[std::size_t(s.ActiveLink)].Other;
+        if (!state.StationRecords.valid(farIndex))
+            return false;
+        state.CallLine = 0;
+        state.CallLinePost = 0;
+        const int lineIndex = CallLineTowards(state, state.CurrentStation, farIndex);
+        const TLine* line = lineIndex != 0 ? &state.LineRecords[lineIndex] : nullptr;
+        if (line && line->BlockKind != 0) {
+            form.Kinds = {kindName(2), kindName(3)};
+        } else if (line && line->BlockPostCount > 0) {
+            state.CallLine = lineIndex;
+            state.CallLinePost = line->EndStation[0] == state.CurrentStation
+                                     ? line->Posts[std::size_t(line->BlockPostCount)]
+                                     : line->Posts[1];
+            form.Kinds = {kindName(0), kindName(3)};
+        } else {
+            form.Kinds = {kindName(0), kindName(1), kindName(3)};
+        }
+        state.CalledStation = farIndex;
+        form.Caption = QStringLiteral("Telefonát do stanice ") + state.StationRecords[farIndex].Nazev;
+    }
+    // The dialog's showing.
+    form.Open = true;
+    form.KindIndex = 0;
+    state.LastKindIndex = -1;
+    OutgoingKindChosen(state);
+    return true;
+}
+
+void OutgoingKindChosen(SimState& state) {
+    OutgoingCallForm& form = state.OutgoingCall;
+    if (form.KindIndex == state.LastKindIndex)
+        return;
+    state.LastKindIndex = form.KindIndex;
+    form.Trains.clear();
+    form.TrainIndex = -1;
+    state.OutMessageKind = std::uint8_t(selectedMessageKind(form));
+    buildOutgoingMessage(state, true);
+    form.BitBtn1Enabled = form.TrainIndex >= 0 && !postsStillJoining(state);
+}
+
+void OutgoingTrainChosen(SimState& state) {
+    OutgoingCallForm& form = state.OutgoingCall;
+    if (form.KindIndex < 0 || form.TrainIndex < 0)
+        return;
+    if (const int entry = selectedTrainEntry(state))
+        setTimeLists(form, presetTime(state, own(state).Entries[entry], state.OutMessageKind));
+    buildOutgoingMessage(state, false);
+}
+
+void OutgoingTimeChanged(SimState& state) {
+    if (!state.OutgoingCall.Trains.isEmpty())
+        buildOutgoingMessage(state, false);
+}
+
+void OutgoingCallPressed(SimState& state, Ports& ports) {
+    OutgoingCallForm& form = state.OutgoingCall;
+    if (!form.BitBtn1Enabled)
+        return;
+    // The lists offer hour 24, which is no time of day (and 24:00 reads as "no time" in the records).
+    if (state.OutMessageKind != 1 && form.Hour >= 24) {
+        ports.dialogs.showError(QString::fromUtf8(Hour24Refusal));
+        return;
+    }
+    form.BitBtn1Enabled = false;
+    form.BitBtn2Enabled = false;
+    form.ListsEnabled = false;
+    form.TimeEnabled = false;
+    form.Label6 = QStringLiteral("Čeká se na odpověď");
+    if (state.SpeechText.isEmpty()) {
+        Speak(state, form.Label4, state.CurrentStation, own(state).SpeakerVoice);
+        form.Timer1On = true;
+        return;
+    }
+    sendMessage(state);
+}
+
+void OutgoingTimer1Timer(SimState& state) {
+    OutgoingCallForm& form = state.OutgoingCall;
+    if (!form.Timer1On || !SpeechIdle(state))
+        return;
+    form.Timer1On = false;
+    sendMessage(state);
+}
+
+bool OutgoingCloseAllowed(const SimState& state) {
+    return state.OutgoingCall.BitBtn2Enabled;
+}
+
+void OutgoingCallClosed(SimState& state, TelephoneHost& host) {
+    if (state.AppClosing || !state.HasCurrentStation())
+        return;
+    state.OutgoingCall.Open = false;
+    state.OutgoingCall.Timer1On = false;
+    TearDownOwnCall(state, host);
+    state.Phone.Sluchatko1Down = false;
+    state.Phone.Vyzvaneni1Down = false;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+struct SimState;
+struct Ports;
+class TelephoneHost;
+
+// The outgoing-call dialog "Telefonát do" (its content in state.OutgoingCall). The window turns the
+// user's choices into these calls and shows the dialog's fields after each of them and after every tick.
+
+// The lifted handset's part: the kinds offered for the call, the called side and the caption, then the
+// dialog's showing. False when there is no call to speak in.
+bool PrepareOutgoingCall(SimState& state);
+
+// The window's selection changed: a kind (KindIndex), a train (TrainIndex), the hour or minute.
+void OutgoingKindChosen(SimState& state);
+void OutgoingTrainChosen(SimState& state);
+void OutgoingTimeChanged(SimState& state);
+
+// "Za&volat": the message is spoken, and sent once the speech has ended (Timer1). Hour 24 is no time of
+// day: it is refused with a message and the dialog stays as it was.
+void OutgoingCallPressed(SimState& state, Ports& ports);
+void OutgoingTimer1Timer(SimState& state);
+
+// Whether "&Zrušit" (or the window's own close) may close the dialog now.
+bool OutgoingCloseAllowed(const SimState& state);
+// The dialog has closed: the timetable rows of the message's train, the tear-down of the call at both
+// ends, the handset and the ringing key. Nothing is touched once the main window is closing.
+void OutgoingCallClosed(SimState& state, TelephoneHost& host);
+
+// The message kinds by their list texts, numbered 0..3.
+inline constexpr const char* MessageKindNames[] = {"Nabídka vlaku", "Odhláška vlaku", "Předvídaný odjezd",
+                                                   "Oznámení odjezdu"};
+// The text refusing hour 24.
+inline const char* const Hour24Refusal =
+    "Hodina 24 není platný čas. Zvolte prosím hodinu 0 až 23 (půlnoc je 0:00).";

@@ -1,0 +1,184 @@
+// Closing the player's call: every call field at both ends back to rest, the posts released, the rows.
+
+#include "simulator/network/EventQueues.h"
+#include "simulator/telephone/OutgoingCall.h"
+#include "simulator/telephone/TelephoneKeys.h"
+#include "telephone/PhoneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TearDown : PhoneFixture, ::testing::Test {};
+
+void expectStationAtRest(const TStation& st, const char* who) {
+    EXPECT_EQ(st.MsgKind, 0) << who;
+    EXPECT_EQ(st.CallCoolDown, 3) << who;
+    EXPECT_EQ(st.ActiveLink, 0) << who;
+    EXPECT_EQ(st.ActivePostLink, 0) << who;
+    EXPECT_EQ(st.CallActive, 0) << who;
+    EXPECT_EQ(st.MessageDelivered, 0) << who;
+    EXPECT_EQ(st.ReplyState, 0) << who;
+    EXPECT_EQ(st.CallClosing, 0) << who;
+    for (int k = 1; k <= st.PhoneLinkCount; ++k)
+        EXPECT_EQ(st.PhoneLinks[std::size_t(k)].State, 0) << who << " link " << k;
+}
+
+TEST_F(TearDown, EveryFieldOfAnOfferOverPostsGoesBackToRest) {
+    const int train = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(10, 0, 0));
+    callStation(2);
+    farStationPicksUp(Beta);
+    lift();
+    postJoins(1);
+    postJoins(2);
+    update();
+    choose(QStringLiteral("Nabídka vlaku"), 6802);
+    send();
+    station(Beta).CallClosing = 1;
+    farAnswers(Beta, 1);
+    postReplies(1, 1);
+    postReplies(2, 1);
+    update();
+    ASSERT_EQ(ta().CallClosing, 1);
+    // The handshake ends; then the player closes the dialog.
+    post(1).Listening = 0;
+    post(2).Listening = 0;
+    station(Beta).CallClosing = 0;
+    update();
+    ASSERT_TRUE(OutgoingCloseAllowed(s));
+    OutgoingCallClosed(s, host);
+
+    expectStationAtRest(ta(), "Tarnovec");
+    expectStationAtRest(station(Beta), "Beta");
+    EXPECT_EQ(ta().PartnerAnswered, 0);
+    EXPECT_EQ(ta().PostAckCount, 0);
+    EXPECT_EQ(ta().PostAcksUnseen, 0);
+    EXPECT_EQ(ta().PostReplyCount, 0);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(post(p).Engaged, 0);
+        EXPECT_EQ(post(p).ActiveLink, 0);
+        EXPECT_EQ(post(p).MsgKind, 0);
+        EXPECT_EQ(post(p).CallCoolDown, 3);
+        EXPECT_EQ(post(p).MessageDelivered, 0);
+    }
+    EXPECT_FALSE(s.Phone.Sluchatko1Down);
+    EXPECT_FALSE(s.Phone.Vyzvaneni1Down);
+    EXPECT_FALSE(s.OutgoingCall.Open);
+    EXPECT_NE(taEntry(train).AcceptanceReceived, NoTime);
+}
+
+// A closing handshake cut short (the window closed by the window system) must not leave CallClosing
+// set: the next offer would read a stale closing and show a false refusal.
+TEST_F(TearDown, AClosingHandshakeCutShortIsReset) {
+    addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(10, 0, 0));
+    callStation(2);
+    farStationPicksUp(Beta);
+    lift();
+    postJoins(1);
+    postJoins(2);
+    update();
+    send();
+    station(Beta).CallClosing = 1;
+    farAnswers(Beta, 1);
+    postReplies(1, 1);
+    postReplies(2, 1);
+    update();
+    ASSERT_EQ(ta().CallClosing, 1);
+    ASSERT_FALSE(OutgoingCloseAllowed(s));
+    OutgoingCallClosed(s, host);
+    EXPECT_EQ(ta().CallClosing, 0);
+    EXPECT_EQ(station(Beta).CallClosing, 0);
+}
+
+// Posts that the ringing engaged but that had not picked up when the call ended are released, and
+// their pending pick-up of that call is dropped; on a line-block line too, where no message reaches them.
+TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
+    for (const bool lineBlock : {false, true}) {
+        PhoneFixture f;
+        f.line(2).BlockKind = lineBlock ? 1 : 0;
+        f.callStation(2);
+        f.farStationPicksUp(Beta);
+        f.lift();
+        f.postJoins(1);
+        // Post 2's pick-up is still queued.
+        AddBlockPostEvent(f.s, 1, 100, 0, 2, f.s.SimTime + 5 * OneSecond);
+        f.post(2).AnswerPending = 1;
+        OutgoingCallClosed(f.s, f.host);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(f.post(p).Engaged, 0) << lineBlock << p;
+            EXPECT_EQ(f.post(p).ActiveLink, 0) << lineBlock << p;
+        }
+        EXPECT_EQ(f.post(2).EventCount(), 0) << lineBlock;
+        EXPECT_EQ(f.post(2).AnswerPending, 0) << lineBlock;
+        // The line can be called again.
+        TratTelefon1Click(f.s, 2);
+        f.ta().CallCoolDown = 0;
+        EXPECT_TRUE(Vyzvaneni1Click(f.s)) << lineBlock;
+    }
+}
+
+TEST_F(TearDown, CallToAPostRestsBothEnds) {
+    addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
+    HlaskaTelefon1Click(s, 2);
+    ASSERT_TRUE(Vyzvaneni1Click(s));
+    postJoins(2);
+    post(2).ActiveLink = 2; // a post picks up its own ringing link
+    update();
+    ASSERT_TRUE(Sluchatko1Click(s));
+    send();
+    ta().ReplyState = 1;
+    update();
+    OutgoingCallClosed(s, host);
+    expectStationAtRest(ta(), "Tarnovec");
+    EXPECT_EQ(ta().PostLinks[2].State, 0);
+    EXPECT_EQ(post(2).PhoneLinks[2].State, 0);
+    EXPECT_EQ(post(2).ActiveLink, 0);
+    EXPECT_EQ(post(2).CallCoolDown, 3);
+}
+
+// When the player's notice takes the train off the timetable list.
+TEST_F(TearDown, RowsLeaveTheListAfterTheNotices) {
+    struct Case {
+        const char* what;
+        int from;
+        int to;
+        std::uint8_t kind;
+        std::function<void(PhoneFixture&, int)> setUp;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"arrival notice, train ends here, row state 4", Alfa, 0, 2,
+         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = 4; }, true},
+        {"arrival notice, train ends here, row state 3", Alfa, 0, 2,
+         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = 3; }, false},
+        {"arrival notice, gone on, arrival notice received", Alfa, Gama, 2,
+         [](PhoneFixture& f, int t) {
+             f.taEntry(t).ArrivalNoticeReceived = HoursMinutesSeconds(9, 0, 0);
+             f.s.LiveTrains[t].HeadStation = 0;
+         },
+         true},
+        {"arrival notice, still in the station", Alfa, Gama, 2,
+         [](PhoneFixture& f, int t) {
+             f.taEntry(t).ArrivalNoticeReceived = HoursMinutesSeconds(9, 0, 0);
+             f.s.LiveTrains[t].HeadStation = Ta;
+         },
+         false},
+        {"departure notice, started here", 0, Alfa, 4,
+         [](PhoneFixture& f, int t) { f.taEntry(t).ActualDeparture = HoursMinutesSeconds(9, 45, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        PhoneFixture f;
+        const int t =
+            f.addTrain(6802, c.from, c.to, HoursMinutesSeconds(9, 40, 0), HoursMinutesSeconds(9, 45, 0));
+        c.setUp(f, t);
+        f.callStation(1);
+        f.farStationPicksUp(Alfa);
+        f.lift();
+        f.ta().MsgKind = c.kind;
+        f.ta().MsgTrain = std::uint8_t(t);
+        OutgoingCallClosed(f.s, f.host);
+        EXPECT_EQ(f.host.removedRows, c.removed ? QList<int>{1} : QList<int>{}) << c.what;
+    }
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The telephone panel's keys: selecting a line, ringing it, the handset and the kinds a call offers.
+
+#include "simulator/telephone/TelephoneKeys.h"
+#include "simulator/telephone/OutgoingCall.h"
+#include "telephone/PhoneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Keys : PhoneFixture, ::testing::Test {};
+
+TEST_F(Keys, LineKeySelectsAndDeselectsWithItsRedLamp) {
+    TratTelefon1Click(s, 2);
+    EXPECT_EQ(ta().PhoneLinks[2].State, 1);
+    EXPECT_TRUE(s.Phone.ShapeLit[3]);
+    TratTelefon1Click(s, 2);
+    EXPECT_EQ(ta().PhoneLinks[2].State, 0);
+    EXPECT_FALSE(s.Phone.ShapeLit[3]);
+
+    HlaskaTelefon1Click(s, 1);
+    EXPECT_EQ(ta().PostLinks[1].State, 1);
+    EXPECT_TRUE(s.Phone.ShapeHlLit[1]);
+}
+
+TEST_F(Keys, KeysRestWhilePausedDuringACallAndBeyondTheLinks) {
+    s.Paused = true;
+    TratTelefon1Click(s, 1);
+    EXPECT_EQ(ta().PhoneLinks[1].State, 0);
+    s.Paused = false;
+    TratTelefon1Click(s, 5); // Tarnovec has three station links
+    HlaskaTelefon1Click(s, 3);
+    EXPECT_EQ(ta().PhoneLinks[5].State, 0);
+    EXPECT_EQ(ta().PostLinks[3].State, 0);
+    ta().CallActive = 1;
+    TratTelefon1Click(s, 1);
+    EXPECT_EQ(ta().PhoneLinks[1].State, 0);
+}
+
+// When the ringing key places a call and when it does nothing (the selection then stays).
+TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
+    struct Case {
+        const char* what;
+        std::function<void(PhoneFixture&)> setUp;
+        bool placed;
+    };
+    const Case cases[] = {
+        {"one line selected", [](PhoneFixture& f) { TratTelefon1Click(f.s, 1); }, true},
+        {"nothing selected", [](PhoneFixture&) {}, false},
+        {"two lines selected",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             TratTelefon1Click(f.s, 3);
+         },
+         false},
+        {"a line and a post selected",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             HlaskaTelefon1Click(f.s, 1);
+         },
+         false},
+        {"the far station calls over the line itself",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             f.station(Alfa).PhoneLinks[1].State = 1;
+         },
+         false},
+        {"paused",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             f.s.Paused = true;
+         },
+         false},
+        {"a call answered is still up",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             f.ta().ActiveLink = 3;
+         },
+         false},
+        {"a post's call answered is still up",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 1);
+             f.ta().ActivePostLink = 1;
+         },
+         false},
+        {"a post of the line is engaged",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 2);
+             f.post(2).Engaged = 2;
+         },
+         false},
+        {"a post of the line is on the telephone",
+         [](PhoneFixture& f) {
+             TratTelefon1Click(f.s, 2);
+             f.post(1).PhoneLinks[1].State = 1;
+         },
+         false},
+        {"the called post is engaged",
+         [](PhoneFixture& f) {
+             HlaskaTelefon1Click(f.s, 2);
+             f.post(2).Engaged = 2;
+         },
+         false},
+        {"a post", [](PhoneFixture& f) { HlaskaTelefon1Click(f.s, 2); }, true},
+    };
+    for (const Case& c : cases) {
+        PhoneFixture f;
+        c.setUp(f);
+        EXPECT_EQ(Vyzvaneni1Click(f.s), c.placed) << c.what;
+        EXPECT_EQ(f.ta().CallActive, c.placed ? 1 : 0) << c.what;
+        EXPECT_EQ(f.s.Phone.Vyzvaneni1Down, c.placed) << c.what;
+    }
+}
+
+TEST_F(Keys, RingingAStationRingsItAndEngagesThePostsOfItsLine) {
+    struct Case {
+        int link;
+        int far;
+        bool postsEngaged;
+    };
+    for (const Case c : {Case{1, Alfa, false}, Case{2, Beta, true}, Case{3, Gama, false}}) {
+        PhoneFixture f;
+        f.callStation(c.link);
+        EXPECT_EQ(f.station(c.far).PhoneLinks[1].State, 2) << c.link;
+        EXPECT_EQ(f.ta().ActiveLink, c.link);
+        EXPECT_EQ(f.ta().PhoneLinks[std::size_t(c.link)].State, 1) << "the own line stays selected";
+        EXPECT_EQ(f.ta().PartnerAnswered, 0);
+        for (int p = 1; p <= 2; ++p) {
+            EXPECT_EQ(f.post(p).Engaged, c.postsEngaged ? 2 : 0) << c.link;
+            EXPECT_EQ(f.post(p).EngagedBy, c.postsEngaged ? Ta : 0) << c.link;
+        }
+    }
+}
+
+TEST_F(Keys, RingingAPostRingsItsLinkToTheStation) {
+    HlaskaTelefon1Click(s, 2);
+    ASSERT_TRUE(Vyzvaneni1Click(s));
+    EXPECT_EQ(post(2).PhoneLinks[2].State, 2);
+    EXPECT_EQ(ta().ActivePostLink, 2);
+    EXPECT_EQ(ta().ActiveLink, 0);
+}
+
+TEST_F(Keys, HandsetSpringsBackBeforeTheFarSideAnswers) {
+    EXPECT_FALSE(Sluchatko1Click(s));
+    EXPECT_FALSE(s.Phone.Sluchatko1Down);
+    callStation(1);
+    update();
+    EXPECT_FALSE(Sluchatko1Click(s));
+    EXPECT_FALSE(s.Phone.Sluchatko1Down);
+    EXPECT_FALSE(s.OutgoingCall.Open);
+    farStationPicksUp(Alfa);
+    update();
+    EXPECT_TRUE(s.Phone.Sluchatko1Down) << "pressed as the far side answers";
+    EXPECT_TRUE(Sluchatko1Click(s));
+    EXPECT_TRUE(s.OutgoingCall.Open);
+}
+
+// The message kinds by line type, the called side and the caption.
+TEST_F(Keys, HandsetOffersTheKindsOfTheLine) {
+    struct Case {
+        int link;
+        bool post;
+        QStringList kinds;
+        int called;
+        int callLine;
+        int callLinePost;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {1,
+         false,
+         {"Nabídka vlaku", "Odhláška vlaku", "Oznámení odjezdu"},
+         Alfa,
+         0,
+         0,
+         "Telefonát do stanice Alfa"},
+        {2, false, {"Nabídka vlaku", "Oznámení odjezdu"}, Beta, 2, 1, "Telefonát do stanice Beta"},
+        {3, false, {"Předvídaný odjezd", "Oznámení odjezdu"}, Gama, 0, 0, "Telefonát do stanice Gama"},
+        {2, true, {"Odhláška vlaku"}, Beta, 0, 0, "Telefonát do hlásky Ostrov"},
+    };
+    for (const Case& c : cases) {
+        PhoneFixture f;
+        if (c.post) {
+            HlaskaTelefon1Click(f.s, c.link);
+            ASSERT_TRUE(Vyzvaneni1Click(f.s));
+            f.postJoins(2);
+            f.update();
+            EXPECT_EQ(f.ta().PartnerAnswered, 1);
+            EXPECT_TRUE(f.s.Phone.Sluchatko1Down);
+            ASSERT_TRUE(Sluchatko1Click(f.s));
+            EXPECT_EQ(f.s.CalledPost, 2);
+        } else {
+            f.callStation(c.link);
+            f.farStationPicksUp(c.called);
+            f.lift();
+        }
+        EXPECT_EQ(f.s.OutgoingCall.Kinds, c.kinds) << c.caption;
+        EXPECT_EQ(f.s.OutgoingCall.KindIndex, 0);
+        EXPECT_EQ(f.s.CalledStation, c.called) << c.caption;
+        EXPECT_EQ(f.s.CallLine, c.callLine) << c.caption;
+        EXPECT_EQ(f.s.CallLinePost, c.callLinePost) << c.caption;
+        EXPECT_EQ(f.s.OutgoingCall.Caption, QString::fromUtf8(c.caption));
+    }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+// Lamps, the ring and the slow-down while phoning; the speech stage.
+
+#include "simulator/telephone/AnswerCalls.h"
+#include "simulator/telephone/OutgoingCall.h"
+#include "simulator/telephone/Speech.h"
+#include "simulator/telephone/TelephoneKeys.h"
+#include "simulator/traffic/SpeedCommands.h"
+#include "telephone/PhoneFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Panel : PhoneFixture, ::testing::Test {
+    FakeSoundStream* ringSound = nullptr;
+
+    Panel() {
+        s.BaseCaption = QStringLiteral("Sim");
+        s.TimetableName = QStringLiteral("GVD");
+        auto stream = std::make_unique<FakeSoundStream>();
+        ringSound = stream.get();
+        s.RingSound = std::move(stream);
+        s.Settings.SoundsOn = true;
+        s.Settings.SlowDownWhilePhoning = true;
+    }
+
+    void ring(int link) {
+        ta().PhoneLinks[std::size_t(link)].State = 2;
+        station(link + 1).PhoneLinks[1].State = 1;
+        station(link + 1).ActiveLink = 1;
+        station(link + 1).CallActive = 1;
+    }
+};
+
+TEST_F(Panel, LampsFollowTheLinkStatesAndBlink) {
+    ta().PhoneLinks[1].State = 1;
+    ring(2);
+    ta().PostLinks[2].State = 2;
+    for (const Byte phase : {Byte(1), Byte(0)}) {
+        s.BlinkPhase = phase;
+        update();
+        EXPECT_TRUE(s.Phone.ShapeLit[1]);
+        EXPECT_FALSE(s.Phone.ShapeLit[2]);
+        EXPECT_TRUE(s.Phone.ShapeLit[3]);
+        EXPECT_EQ(s.Phone.ShapeLit[4], phase == 1);
+        EXPECT_FALSE(s.Phone.ShapeLit[5]);
+        EXPECT_FALSE(s.Phone.ShapeLit[6]);
+        EXPECT_TRUE(s.Phone.ShapeHlLit[3]);
+        EXPECT_EQ(s.Phone.ShapeHlLit[4], phase == 1);
+    }
+}
+
+TEST_F(Panel, RingSoundsUntilAnyCallIsAnswered) {
+    ring(1);
+    ring(2);
+    update();
+    EXPECT_TRUE(ringSound->playing);
+    update();
+    EXPECT_EQ(ringSound->plays, 1) << "a looped sound is started once";
+    ASSERT_TRUE(TratTelefon1Click(s, 1));
+    update();
+    EXPECT_FALSE(ringSound->playing);
+    EXPECT_TRUE(ringSound->atStart);
+    s.BlinkPhase = 1;
+    update();
+    EXPECT_TRUE(s.Phone.ShapeLit[4]) << "the other line keeps blinking";
+}
+
+TEST_F(Panel, SilentRingBlinksThePageCaptionsUntilAnswered) {
+    s.Settings.SoundsOn = false;
+    ring(1);
+    s.BlinkPhase = 1;
+    update();
+    EXPECT_TRUE(s.Phone.PageControl1Underlined);
+    s.BlinkPhase = 0;
+    update();
+    EXPECT_FALSE(s.Phone.PageControl1Underlined);
+    s.BlinkPhase = 1;
+    ASSERT_TRUE(TratTelefon1Click(s, 1));
+    update();
+    EXPECT_FALSE(s.Phone.PageControl1Underlined);
+    EXPECT_FALSE(ringSound->playing);
+}
+
+TEST_F(Panel, ACallRingingAt16xSlowsTheClockUntilItEnds) {
+    SelectSpeed(s, 16);
+    const int train = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
+    neighbourCalls(Alfa, 4, train, HoursMinutesSeconds(9, 58, 0));
+    EXPECT_EQ(s.SpeedFactor, 1);
+    EXPECT_EQ(s.SelectedSpeed, 16);
+    EXPECT_EQ(host.caption, QStringLiteral("Sim - GVD - 16x zrychlená (zpomaleno při telefonování)"));
+    EXPECT_EQ(s.BlinkOffset, s.SimTenths % 5);
+    neighbourSpeaks(Alfa);
+    IncomingTimer2Timer(s);
+    IncomingButton1Click(s);
+    ASSERT_TRUE(IncomingTimer1Timer(s));
+    IncomingCallClosed(s, host);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 1) << "the line still rings until the caller hangs up";
+    neighbourHangsUp(Alfa);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 16);
+    EXPECT_EQ(host.caption, QStringLiteral("Sim - GVD - 16x zrychlená"));
+}
+
+TEST_F(Panel, OwnCallSlowsOnlyOnceAnswered) {
+    SelectSpeed(s, 8);
+    callStation(1);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 8) << "ringing at the far side";
+    EXPECT_TRUE(s.Phone.Vyzvaneni1Down);
+    farStationPicksUp(Alfa);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 1);
+    EXPECT_TRUE(s.Phone.Sluchatko1Down);
+    ASSERT_TRUE(Sluchatko1Click(s));
+    OutgoingCallClosed(s, host);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 8);
+    EXPECT_FALSE(s.Phone.Vyzvaneni1Down);
+}
+
+TEST_F(Panel, AtNormalSpeedACallChangesNeitherSpeedNorCaption) {
+    ring(1);
+    update();
+    EXPECT_EQ(s.SpeedFactor, 1);
+    EXPECT_TRUE(host.caption.isEmpty());
+}
+
+TEST_F(Panel, SpeechOfAnyTextIsDoneAtOnce) {
+    for (const QString& text : {QString(), QStringLiteral("Vlak 1141 v Alfě."), QString(5000, u'x')}) {
+        Speak(s, text, 1, 3);
+        EXPECT_TRUE(SpeechIdle(s));
+        EXPECT_EQ(s.SpeechSpeaker, 1);
+        EXPECT_EQ(s.SpeechVoice, 3);
+    }
+}
+
+} // namespace
