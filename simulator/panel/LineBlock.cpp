@@ -69,3 +69,10 @@ void GiveArrivalNotice(SimState& state, int k) {
     }
     redraw(state, k);
 }
+
+int OwnLineSide(const SimState& state, const TLine& line, int side) {
+    const std::size_t here = side == 0 ? 0 : 1;
+    if (line.EndStation[here] != state.CurrentStation && line.EndStation[1 - here] == state.CurrentStation)
+        return int(1 - here);
+    return int(here);
+}

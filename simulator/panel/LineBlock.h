@@ -1,6 +1,7 @@
 #pragma once
 
 struct SimState;
+struct TLine;
 
 // The line-block buttons of the dispatcher panel's block ends. Each changes the simulated station's block
 // end and its mirror (the neighbour's own block end for the same line, when the neighbour has a dispatcher
@@ -13,3 +14,8 @@ void GrantBlockConsent(SimState& state, int k);
 void WithdrawBlockConsent(SimState& state, int k);
 // The train has arrived (TrainArrived): both ends Free with the line clear, every mirror.
 void GiveArrivalNotice(SimState& state, int k);
+
+// The side (0 or 1) of `line` whose end is the current station, given the side its track's direction
+// points to: a line's ends are recorded in the line's own order, which need not follow the station's
+// directions, so `side` is taken as it is unless only the other end names the current station.
+int OwnLineSide(const SimState& state, const TLine& line, int side);

@@ -1,6 +1,7 @@
 #include "simulator/panel/RouteCancel.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/LineBlock.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
@@ -213,7 +214,8 @@ void markTrainArrived(SimState& state, const TRouteStartButton& start) {
     const int line = lineBehindStart(state, start);
     if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
         return;
-    const int blockEnd = state.LineRecords[line].BlockEndIndex[start.Direction == 0 ? 0 : 1];
+    const TLine& l = state.LineRecords[line];
+    const int blockEnd = l.BlockEndIndex[std::size_t(OwnLineSide(state, l, start.Direction == 0 ? 0 : 1))];
     if (!state.BlockEnds.valid(blockEnd))
         return;
     TBlockEnd& end = state.BlockEnds[blockEnd];

@@ -1,5 +1,6 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
+#include "simulator/panel/LineBlock.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/panel/RouteLookups.h"
@@ -64,7 +65,7 @@ bool takeLineClear(SimState& state, const TRouteStartButton& s) {
     if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
         return true;
     const TLine& l = state.LineRecords[line];
-    const std::size_t d = s.Direction == 0 ? 0 : 1;
+    const std::size_t d = std::size_t(1 - OwnLineSide(state, l, s.Direction == 0 ? 1 : 0));
     TBlockEnd* ours = nullptr;
     if (const int our = l.BlockEndIndex[1 - d]; our != 0) {
         if (!state.BlockEnds.valid(our))

@@ -203,6 +203,24 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalMakesTheArrivalNoticeDue) {
     EXPECT_EQ(blockEnd.LineClear, 1);
 }
 
+// The same line recorded from its far end: our block end is the one at the end that names us, whatever
+// the start's direction.
+TEST_F(RouteCancel, GroupCancelOfAnArrivalFindsOurBlockEndOnALineRecordedFromTheFarEnd) {
+    state.LineRecords.allocate(MaxLines);
+    state.LineRecords.setCount(2);
+    state.LineRecords[2].BlockKind = 1;
+    state.LineRecords[2].BlockEndIndex = {0, 1};
+    state.LineRecords[2].EndStation = {2, 1};
+    TBlockEnd& blockEnd = state.BlockEnds[1];
+    blockEnd.State = BlockState::ConsentGiven;
+    blockEnd.LineClear = 0;
+    setRoute(2, 1);
+    state.Routes[1].State = RouteState::Released;
+    state.GroupCancelButtons[Group].State = 1;
+    groupCancel(Group);
+    EXPECT_EQ(blockEnd.State, BlockState::TrainArrived);
+}
+
 TEST_F(RouteCancel, TheCancellationSoundLoopsWhileAGroupCancelButtonBlinks) {
     state.Settings.SoundsOn = true;
     auto owned = std::make_unique<FakeSoundStream>();

@@ -277,4 +277,40 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
     EXPECT_EQ(sound.plays, 2) << "each line-clear lamp going out";
 }
 
+// The default timetable records line 1 from Vesec's end: its end 0 is station 2, end 1 (with our block
+// end) is Tarnovec, although start 3 leaves onto it in direction 1. Our consent still lets the train go.
+TEST_F(RouteLever, ADepartureOntoABlockLineRecordedFromTheFarEndClearsWithOurConsent) {
+    giveStationWithSignalBox();
+    RecordArray<TBlockEnd> farEnds;
+    farEnds.allocate(2);
+    farEnds.add(TBlockEnd{});
+    farEnds.add(TBlockEnd{});
+    TDispatcherPanel farPanel;
+    farPanel.BlockEnds = &farEnds;
+    farPanel.BlockEndCount = 2;
+    state.StationRecords[2].DispatcherPanel = &farPanel;
+    state.LineRecords.allocate(MaxLines);
+    state.LineRecords.setCount(1);
+    TLine& line = state.LineRecords[1];
+    line.BlockKind = 1;
+    line.BlockEndIndex = {2, 1};
+    line.EndStation = {2, 1};
+    TBlockEnd& ours = state.BlockEnds[1];
+    TBlockEnd& far = farEnds[2];
+
+    ASSERT_NO_FATAL_FAILURE(choose(Start, {End}, {Route}));
+    click(state.RouteLockLevers[leverOf(state.RouteLockLevers, End)]);
+    const int release = leverOf(state.ReleaseLevers, Start);
+    click(state.RouteSetLevers[state.ReleaseLevers[release].RouteSetLever]);
+    ASSERT_EQ(state.Routes[Route].State, RouteState::Set);
+    ours.State = BlockState::ConsentReceived;
+    ours.LineClear = 1;
+    far.State = BlockState::ConsentGiven;
+    far.LineClear = 1;
+    click(state.SignalClearLevers[signalClearLeverOf(release)]);
+    EXPECT_EQ(proceeding().size(), 1U);
+    EXPECT_EQ(ours.LineClear, 0);
+    EXPECT_EQ(far.LineClear, 0);
+}
+
 } // namespace

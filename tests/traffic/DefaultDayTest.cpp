@@ -187,11 +187,12 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
               << "; routes worked with the levers " << dispatcher.levers.routesTaken << "; forecasts "
               << s.ForecastCalls << std::endl;
     for (int n = 2; n <= s.StationCount(); ++n) {
-        if (n == DefaultVesec)
-            continue;
         SCOPED_TRACE(s.StationRecords[n].Nazev.toStdString());
-        EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";
-        EXPECT_GT(departuresAt[n], 0) << "sent trains to Tarnovec";
+        // Vesec's trains are not run yet: see TrainsTheScriptRuns.
+        if (n != DefaultVesec) {
+            EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";
+            EXPECT_GT(departuresAt[n], 0) << "sent trains to Tarnovec";
+        }
         std::cout << "  " << s.StationRecords[n].Nazev.toStdString() << ": " << arrivalsAt[n] << " in, "
                   << departuresAt[n] << " out" << std::endl;
     }

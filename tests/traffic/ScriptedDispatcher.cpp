@@ -1,6 +1,7 @@
 #include "traffic/ScriptedDispatcher.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/panel/LineBlock.h"
 #include "simulator/panel/MouseDispatch.h"
 #include "simulator/panel/RouteCancel.h"
 #include "simulator/panel/RouteChoice.h"
@@ -75,6 +76,57 @@ bool settable(const SimState& s, int start, int route) {
            (heldByLever(s, start) || RouteSwitchesFree(s, route));
 }
 
+bool routeFree(const SimState& s, int start, int route) {
+    return s.Routes.valid(route) && s.Routes[route].State == RouteState::Free &&
+           (heldByLever(s, start) || RouteSwitchesFree(s, route));
+}
+
+// A two-list start's route over the intermediate signal at the track `section`, leaving it in
+// `direction`: its list-2 end is that signal, its list-1 end a track of the train's way on.
+struct OnwardRoute {
+    int start = 0;
+    int end1 = 0;
+    int end2 = 0;
+};
+
+template <typename Accept>
+OnwardRoute findTwoListRoute(const SimState& s, int section, int direction, bool signalAtSection,
+                             Accept accept) {
+    for (int start = 1; start <= s.RouteStartButtons.count(); ++start) {
+        const TRouteStartButton& b = s.RouteStartButtons[start];
+        if (b.List2Count == 0 || b.Direction != direction || b.State != ButtonState::Dark)
+            continue;
+        for (int i = 1; i <= b.List2Count; ++i) {
+            const TRouteEndButton& e2 = s.RouteEndButtons[b.EndList2[std::size_t(i)]];
+            if (e2.Section != section || (e2.Direction == direction) != signalAtSection ||
+                !routeFree(s, start, b.RouteList2[std::size_t(i)]))
+                continue;
+            for (int j = 1; j <= b.List1Count; ++j) {
+                const int end1 = b.EndList1[std::size_t(j)];
+                if (accept(s.RouteEndButtons[end1]) && routeFree(s, start, b.RouteList1[std::size_t(j)]))
+                    return {start, end1, b.EndList2[std::size_t(i)]};
+            }
+        }
+    }
+    return {};
+}
+
+// Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
+bool trainComingIn(const SimState& s, int line) {
+    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != 1)
+        return false;
+    const TLine& l = s.LineRecords[line];
+    const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];
+    return s.BlockEnds.valid(b) && (s.BlockEnds[b].State == BlockState::ConsentGiven ||
+                                    s.BlockEnds[b].State == BlockState::TrainArrived);
+}
+
+bool routeInUse(const SimState& s, int route) {
+    const std::uint8_t state = s.Routes[route].State;
+    return state == RouteState::Locked || state == RouteState::Set || state == RouteState::Entered ||
+           state == RouteState::Chosen;
+}
+
 } // namespace
 
 ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
@@ -100,6 +152,7 @@ void ScriptedDispatcher::act() {
     }
     levers.act();
     dissolveReleasedRoutes();
+    workLineBlock();
 }
 
 void ScriptedDispatcher::setEntryRoute(int k) {
@@ -116,10 +169,20 @@ void ScriptedDispatcher::setEntryRoute(int k) {
     }
     if (!s_.TrackSections.valid(entrySection))
         return;
+    if (t.HeadLine == 0 && !inGroup(s_, *e, t.HeadSection) && setOnwardFrom(k, t.HeadSection, t.HeadDir))
+        return; // stands at an intermediate signal short of its track
     const int start = startAhead(s_, entrySection, d);
-    if (start == 0 || s_.RouteStartButtons[start].State != ButtonState::Dark)
-        return; // its route is set already, or still held by the previous train
+    if (start == 0)
+        return;
     const TRouteStartButton& b = s_.RouteStartButtons[start];
+    if (b.State != ButtonState::Dark) {
+        // Its entry route is set to an intermediate signal: the way on from there.
+        for (int j = 1; j <= b.List1Count; ++j)
+            if (routeInUse(s_, b.RouteList1[std::size_t(j)]) &&
+                s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Direction != b.Direction)
+                setOnwardFrom(k, s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Section, b.Direction);
+        return; // its route is set already, or still held by the previous train
+    }
     for (int j = 1; j <= b.List1Count; ++j) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
@@ -128,6 +191,47 @@ void ScriptedDispatcher::setEntryRoute(int k) {
             setRouteTo(start, end))
             return;
     }
+    // No route of the start reaches the train's group: a track from which a two-list route leads on into
+    // it, as the dispatcher takes a train from a line that enters only one track.
+    for (int j = 1; j <= b.List1Count; ++j) {
+        const int end = b.EndList1[std::size_t(j)];
+        const int track = s_.RouteEndButtons[end].Section;
+        const int route = b.RouteList1[std::size_t(j)];
+        if (!inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
+            findTwoListRoute(
+                s_, track, b.Direction, true,
+                [&](const TRouteEndButton& eb) {
+                    return eb.Direction != b.Direction && inGroup(s_, *e, eb.Section) &&
+                           sectionFree(s_, eb.Section);
+                }).start != 0 &&
+            setRouteTo(start, end)) {
+            setOnwardFrom(k, track, b.Direction);
+            return;
+        }
+    }
+}
+
+// The two-list route from the intermediate signal at `section` into a free track of the train's group.
+bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
+    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+    if (e == nullptr)
+        return false;
+    const OnwardRoute r = findTwoListRoute(s_, section, direction, true, [&](const TRouteEndButton& eb) {
+        return eb.Direction != direction && inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+    });
+    return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
+}
+
+// The first part of a departure over an intermediate signal at `section`: the two-list route from the
+// train's track to that signal.
+bool ScriptedDispatcher::setFirstPartTo(int k, int section) {
+    const TTrain& t = s_.LiveTrains[k];
+    if (!sectionFree(s_, section))
+        return false;
+    const OnwardRoute r = findTwoListRoute(s_, section, t.HeadDir, false, [&](const TRouteEndButton& eb) {
+        return eb.Direction == t.HeadDir && eb.Section == t.HeadSection;
+    });
+    return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
 
 void ScriptedDispatcher::setExitRoute(int k) {
@@ -147,13 +251,35 @@ void ScriptedDispatcher::setExitRoute(int k) {
     // train's track: its signal is the one the train waits at.
     for (int start = 1; start <= s_.RouteStartButtons.count(); ++start) {
         const TRouteStartButton& b = s_.RouteStartButtons[start];
-        if (b.Direction != t.HeadDir || b.State != ButtonState::Dark || lineBeyond(s_, b) != wanted)
+        if (b.Direction != t.HeadDir || lineBeyond(s_, b) != wanted)
             continue;
         for (int j = 1; j <= b.List1Count; ++j) {
             const int end = b.EndList1[std::size_t(j)];
+            const int route = b.RouteList1[std::size_t(j)];
             const TRouteEndButton& eb = s_.RouteEndButtons[end];
-            if (eb.Section == t.HeadSection && eb.Direction == t.HeadDir &&
-                settable(s_, start, b.RouteList1[std::size_t(j)]) && setRouteTo(start, end))
+            if (eb.Direction != t.HeadDir)
+                continue;
+            if (eb.Section == t.HeadSection) {
+                if (settable(s_, start, route) && setRouteTo(start, end))
+                    return;
+                continue;
+            }
+            // The exit signal stands at another track: the exit route from there first, then the two-list
+            // route from the train's track to it; not while a train is coming in on the line, whose way
+            // in leads over that track.
+            if (trainComingIn(s_, wanted))
+                continue;
+            const bool exitSet =
+                b.State == ButtonState::Dark
+                    ? settable(s_, start, route) && sectionFree(s_, eb.Section) &&
+                          findTwoListRoute(
+                              s_, eb.Section, t.HeadDir, false,
+                              [&](const TRouteEndButton& first) {
+                                  return first.Direction == t.HeadDir && first.Section == t.HeadSection;
+                              }).start != 0 &&
+                          setRouteTo(start, end)
+                    : routeInUse(s_, route);
+            if (exitSet && setFirstPartTo(k, eb.Section))
                 return;
         }
     }
@@ -161,15 +287,20 @@ void ScriptedDispatcher::setExitRoute(int k) {
 
 // Start button, then end button, as two clicks make them; a route that could not be set is cancelled
 // with its emergency button so that the buttons are free for a later try.
-bool ScriptedDispatcher::setRouteTo(int start, int end) {
+bool ScriptedDispatcher::setRouteTo(int start, int end, int end2) {
     ChooseRouteStart(s_, start);
     PanelMouseUp(s_, Qt::LeftButton);
     ChooseRouteEnd(s_, end);
     PanelMouseUp(s_, Qt::LeftButton);
+    if (end2 != 0) {
+        ChooseRouteEnd(s_, end2);
+        PanelMouseUp(s_, Qt::LeftButton);
+    }
     const int route = FindRouteByButtons(s_, start, end);
+    const int route2 = end2 != 0 ? FindRouteByButtons(s_, start, end2) : 0;
     if (s_.Routes[route].State == RouteState::Set ||
         (s_.Routes[route].State == RouteState::Chosen && heldByLever(s_, start) &&
-         levers.take(start, end, route))) {
+         levers.take(start, end, route, end2, route2))) {
         ++routesSet;
         return true;
     }
@@ -180,6 +311,39 @@ bool ScriptedDispatcher::setRouteTo(int start, int end) {
             EmergencyCancelRoute(s_, random_, k);
             button.CoverOpen = 0;
         }
+    }
+    return false;
+}
+
+// The block ends' buttons: the arrival notice once the arrival route is dissolved; the consent for a
+// train of the line that Tarnovec has accepted and that has not come in yet.
+void ScriptedDispatcher::workLineBlock() {
+    for (int b = 1; b <= s_.BlockEnds.count(); ++b) {
+        const TBlockEnd& end = s_.BlockEnds[b];
+        if (end.State == BlockState::TrainArrived) {
+            GiveArrivalNotice(s_, b);
+            continue;
+        }
+        if (end.State != BlockState::Free || end.LineClear == 0 || ownTrainLeavingFor(end.NeighbourStation))
+            continue;
+        for (const int k : trains_) {
+            const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+            if (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
+                e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0) {
+                GrantBlockConsent(s_, b);
+                break;
+            }
+        }
+    }
+}
+
+// A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
+bool ScriptedDispatcher::ownTrainLeavingFor(int station) const {
+    for (const int k : trains_) {
+        const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+        if (e != nullptr && e->ToStation == station && e->AcceptanceReceived != NoTime && e->Finished == 0 &&
+            s_.LiveTrains[k].HeadStation == Tarnovec)
+            return true;
     }
     return false;
 }

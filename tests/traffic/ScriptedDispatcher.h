@@ -10,12 +10,14 @@ class RandomPort;
 
 // Plays the people around the trains of a test day, so that chosen trains of a timetable run on their
 // own: Tarnovec's dispatcher sets each train's entry route to a track of its group and, once it may
-// leave, its exit route towards its next station, through the same operations a click on the panel's
-// buttons reaches (start button, then end button), and dissolves the routes the trains have left
+// leave, its exit route towards its next station (where the way leads over an intermediate signal, both
+// routes: the one to the signal and the two-list route beyond it), through the same operations a click on the
+// panel's buttons reaches (start button, then end button), and dissolves the routes the trains have left
 // behind with "Ruš"; a route whose start the signal box holds is worked with its levers
-// (ScriptedLevers). A train leaves only once its next station has accepted it: Tarnovec's telephone
-// (ScriptedTelephone) offers it, answers the neighbours' calls and gives the arrival notices. Call act()
-// before every tick.
+// (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted and
+// the arrival notice once that train's route is dissolved. A train leaves only once its next station has
+// accepted it: Tarnovec's telephone (ScriptedTelephone) offers it, answers the neighbours' calls and gives
+// the arrival notices. Call act() before every tick.
 class ScriptedDispatcher {
 public:
     ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains);
@@ -27,8 +29,12 @@ public:
 private:
     void setEntryRoute(int train);
     void setExitRoute(int train);
-    bool setRouteTo(int start, int end);
+    bool setOnwardFrom(int train, int section, int direction);
+    bool setFirstPartTo(int train, int section);
+    bool setRouteTo(int start, int end, int end2 = 0);
     void dissolveReleasedRoutes();
+    void workLineBlock();
+    bool ownTrainLeavingFor(int station) const;
 
     SimState& s_;
     RandomPort& random_;
@@ -46,8 +52,9 @@ inline constexpr int DefaultMnisek = 5;
 inline constexpr int DefaultChrastava = 6;
 
 // The live trains of the default timetable that the scripted dispatcher can run: all but those of Vesec's
-// line block, the freight yard, the sidings and Vesec's track 410 (track groups 4, 6 and 7), and the
-// through trains between Jeřmanice and the east lines, whose two-part routes it does not set. A train is
+// line (an arrival from it is left standing on its track after the two-list route from track 410 while
+// that route stays set), the freight yard, the sidings and Vesec's track 410 (track groups 4, 6 and 7),
+// and the through trains between Jeřmanice and the east lines. A train is
 // chosen only with the whole chain of trains it continues and continues as.
 std::set<int> TrainsTheScriptRuns(const SimState& s);
 

@@ -20,16 +20,19 @@ template <typename Levers, typename Match> int find(const Levers& levers, Match 
 
 ScriptedLevers::ScriptedLevers(SimState& state, RandomPort& random) : s_(state), random_(random) {}
 
-bool ScriptedLevers::take(int start, int end, int route) {
+bool ScriptedLevers::take(int start, int end, int route, int end2, int route2) {
     Work w;
     w.end = end;
     w.route = route;
+    w.end2 = end2;
+    w.route2 = route2;
+    w.lock2 = find(s_.RouteLockLevers, [end2](const TRouteLockLever& l) { return l.EndButton == end2; });
     w.release = find(s_.ReleaseLevers, [start](const TReleaseLever& l) { return l.StartButton == start; });
     w.lock = find(s_.RouteLockLevers, [end](const TRouteLockLever& l) { return l.EndButton == end; });
     const int release = w.release;
     w.signalClear = find(s_.SignalClearLevers,
                          [release](const TSignalClearLever& l) { return l.ReleaseLever == release; });
-    if (w.release == 0 || w.lock == 0 || w.signalClear == 0)
+    if (w.release == 0 || w.lock == 0 || w.signalClear == 0 || (w.route2 != 0 && w.lock2 == 0))
         return false;
     ++routesTaken;
     work_.push_back(w);
@@ -59,11 +62,17 @@ bool ScriptedLevers::switchesReady(int route) {
 }
 
 bool ScriptedLevers::step(const Work& w) {
-    switch (s_.Routes[w.route].State) {
-    case RouteState::Chosen:
-        if (switchesReady(w.route))
+    // A two-list start has both its routes locked, each with the lever of its end.
+    const bool secondChosen = w.route2 != 0 && s_.Routes[w.route2].State == RouteState::Chosen;
+    if (s_.Routes[w.route].State == RouteState::Chosen || secondChosen) {
+        const bool ready = switchesReady(w.route) && (w.route2 == 0 || switchesReady(w.route2));
+        if (ready && s_.Routes[w.route].State == RouteState::Chosen)
             LockRouteByLever(s_, std::uint8_t(w.lock));
+        if (ready && secondChosen)
+            LockRouteByLever(s_, std::uint8_t(w.lock2));
         return true;
+    }
+    switch (s_.Routes[w.route].State) {
     case RouteState::Locked:
         SetRouteByLever(s_, s_.ReleaseLevers[w.release].RouteSetLever);
         return true;

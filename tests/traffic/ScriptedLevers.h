@@ -13,8 +13,9 @@ class ScriptedLevers {
 public:
     ScriptedLevers(SimState& state, RandomPort& random);
     // Takes over route `route` from start button `start` to end button `end`, chosen on the dispatcher
-    // panel; false when the start has no release lever or no lock lever serves the end.
-    bool take(int start, int end, int route);
+    // panel, with `route2` to `end2` of a two-list start (0 for a one-list start); false when the start has
+    // no release lever or no lock lever serves an end.
+    bool take(int start, int end, int route, int end2 = 0, int route2 = 0);
     void act();
     int routesTaken = 0;
 
@@ -25,6 +26,9 @@ private:
         int release = 0;
         int lock = 0;
         int signalClear = 0;
+        int end2 = 0;
+        int route2 = 0;
+        int lock2 = 0;
     };
     // One step of the work; false once it is done.
     bool step(const Work& w);
