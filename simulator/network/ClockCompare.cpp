@@ -1,10 +1,19 @@
 #include "simulator/network/ClockCompare.h"
 
+#include <cmath>
+
 namespace {
 double shifted(int h, int m, int s, double t) {
     return t + h / 24.0 + m / 1440.0 + s / 86400.0;
 }
 } // namespace
+
+long long MinuteNumber(double t) {
+    double minutes = t * 1440.0;
+    if (minutes - std::floor(minutes) > 0.999)
+        minutes += 0.1;
+    return static_cast<long long>(std::trunc(minutes));
+}
 
 bool SimTimeBefore(double simTime, int h, int m, int s, double t) {
     return simTime < shifted(h, m, s, t);

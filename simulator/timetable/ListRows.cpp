@@ -2,6 +2,7 @@
 
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/timetable/TextExports.h"
 
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "common/TextUtils.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -95,13 +96,6 @@ void exportCommand(const QByteArray& bytes, Ports& ports, const QString& failure
 }
 
 } // namespace
-
-long long MinuteNumber(double t) {
-    double minutes = t * 1440.0;
-    if (minutes - std::floor(minutes) > 0.999)
-        minutes += 0.1;
-    return static_cast<long long>(std::trunc(minutes));
-}
 
 QByteArray GraphExport(const SimState& state) {
     return exportLines(

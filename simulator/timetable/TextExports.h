@@ -13,9 +13,6 @@ QByteArray GraphExport(const SimState& state);
 // AcceptanceExport: the acceptance given and the arrival notice received at each station.
 QByteArray AcceptanceExport(const SimState& state);
 
-// The minute number of a time: whole minutes of t × 1440, a fraction above 0.999 counting as the next.
-long long MinuteNumber(double t);
-
 // An export's text written in full to path (a temporary file renamed over it); false when it failed and
 // the file is unchanged.
 bool WriteExportFile(const QString& path, const QByteArray& bytes);

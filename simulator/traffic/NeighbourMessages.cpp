@@ -4,6 +4,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/NeighbourSupport.h"
 #include "simulator/traffic/SimulatedCalls.h"
@@ -80,7 +81,7 @@ bool offerInTime(Judged& j, Ports& ports) {
 void stampAcceptance(Judged& j) {
     j.e.AcceptanceGiven = j.now();
     j.e.NeighbourPredictedDeparture = j.station.MsgTime;
-    j.e.DelayMinutes = int(WholeMinutes(j.station.MsgTime) - WholeMinutes(j.e.PrevDeparture));
+    j.e.DelayMinutes = int(MinuteNumber(j.station.MsgTime) - MinuteNumber(j.e.PrevDeparture));
     ReexamineWaitingRows(j.station, j.now());
     if (j.e.ToStation != 0)
         j.e.NextCheckTime = j.now();
@@ -167,7 +168,7 @@ void judgePredictedDeparture(Judged& j, Ports& ports) {
     j.e.AcceptanceGiven = j.now();
     j.e.AcceptanceGivenHidden = 1;
     j.e.NeighbourPredictedDeparture = said;
-    j.e.DelayMinutes = int(WholeMinutes(said) - WholeMinutes(j.e.PrevDeparture));
+    j.e.DelayMinutes = int(MinuteNumber(said) - MinuteNumber(j.e.PrevDeparture));
     j.answer.give(Accepted);
     ReexamineWaitingRows(j.station, j.now());
     j.logEntry();
@@ -185,7 +186,7 @@ void judgePredictedDeparture(Judged& j, Ports& ports) {
 
 void judgeDepartureNotice(Judged& j) {
     j.answer.give(Accepted);
-    j.e.DelayMinutes = int(WholeMinutes(j.station.MsgTime) - WholeMinutes(j.e.PrevDeparture));
+    j.e.DelayMinutes = int(MinuteNumber(j.station.MsgTime) - MinuteNumber(j.e.PrevDeparture));
     j.e.DepartureNoticeReceived = j.station.MsgTime;
     ReexamineWaitingRows(j.station, j.now());
     if (j.e.ToStation != 0)

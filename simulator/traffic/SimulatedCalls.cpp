@@ -2,8 +2,6 @@
 
 #include "simulator/app/SimState.h"
 
-#include <cmath>
-
 std::uint8_t* LineEndLock(SimState& state, int station, int exit) {
     if (!state.StationRecords.valid(station))
         return nullptr;
@@ -14,13 +12,6 @@ std::uint8_t* LineEndLock(SimState& state, int station, int exit) {
     if (!state.LineRecords.valid(line))
         return nullptr;
     return &state.LineRecords[line].DirectionLock[std::size_t((s.ExitSide[std::size_t(exit)] + 1) % 2)];
-}
-
-long long WholeMinutes(double time) {
-    double m = time * 1440.0;
-    if (m - std::trunc(m) > 0.999)
-        m += 0.1;
-    return static_cast<long long>(std::nearbyint(std::trunc(m)));
 }
 
 bool RingStation(SimState& state, int caller, int callee, std::uint8_t kind, int train,

@@ -22,10 +22,6 @@ inline constexpr std::uint8_t CallCoolDownTicks = 3;
 // exist, so that no lookup that found nothing is used as an index.
 std::uint8_t* LineEndLock(SimState& state, int station, int exit);
 
-// Whole minutes of a time of day: the minutes truncated (a fraction above .999 counts as the next
-// minute), so that a delay is the difference of two such values (10:15:40 against 10:12:00 gives 3).
-long long WholeMinutes(double time);
-
 // Station `caller` rings station `callee` with a message of `kind` about live train `train`: the
 // callee's link rings (2), the caller's link calls (1) and becomes its ActiveLink, CallActive is set.
 // `messageTime` is said with the message; without it (an arrival notice) MsgTime stays as it is.

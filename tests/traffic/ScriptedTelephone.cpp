@@ -1,6 +1,7 @@
 #include "traffic/ScriptedTelephone.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/SimulatedCalls.h"
 
 namespace {
@@ -30,7 +31,7 @@ int nearestPost(const TLine& line) {
 }
 
 int delayMinutes(double said, double previous) {
-    return int(WholeMinutes(said) - WholeMinutes(previous));
+    return int(MinuteNumber(said) - MinuteNumber(previous));
 }
 
 } // namespace

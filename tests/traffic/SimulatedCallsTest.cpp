@@ -1,11 +1,12 @@
 #include "simulator/traffic/SimulatedCalls.h"
+#include "simulator/network/ClockCompare.h"
 #include "traffic/MovementFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(WholeMinutes, DelaysAreDifferencesOfTruncatedMinutes) {
+TEST(MinuteNumber, DelaysAreDifferencesOfTruncatedMinutes) {
     struct Case {
         double later;
         double earlier;
@@ -17,7 +18,7 @@ TEST(WholeMinutes, DelaysAreDifferencesOfTruncatedMinutes) {
         {HoursMinutesSeconds(10, 15, 0) - 1e-9, HoursMinutesSeconds(10, 12, 0), 3},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WholeMinutes(c.later) - WholeMinutes(c.earlier), c.delay) << c.later;
+        EXPECT_EQ(MinuteNumber(c.later) - MinuteNumber(c.earlier), c.delay) << c.later;
 }
 
 struct Calls : testing::Test, MovementFixture {
