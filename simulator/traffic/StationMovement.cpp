@@ -188,13 +188,21 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
     return true;
 }
 
-// Step 2: a train standing at a signal starts (event 8) once its signal shows proceed.
-bool standsAtSignal(TrainStep& step, int S) {
+// Step 2: a train standing at a signal starts (event 8) once its signal shows proceed. A train that stops
+// here and was held at the signal of its own track before it reached its stop, with its rear still behind
+// the track, has arrived once its rear is on the track too: it would otherwise stand there for ever.
+bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
     if (t.Standing == 0)
         return false;
     step.ended = true;
+    if (!arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 && e.DepartureAllowed == 0 &&
+        t.HeadSection != 0 &&
+        (t.RearSection == t.HeadSection || state.TrackSections[t.HeadSection].Length < t.TrainLength)) {
+        handleArrival(step);
+        return true;
+    }
     if (t.StartPending == 0 && HoldingSignalShowsProceed(state, t)) {
         t.StartPending = 1;
         AddStationEvent(state, 8, step.train, 0, S,
@@ -330,7 +338,7 @@ void MoveHeadInStation(TrainStep& step) {
         return;
     }
     TTimetableEntry& e = state.StationRecords[S].Entries[k];
-    if (waitsForDispatch(step, S, k, e) || standsAtSignal(step, S))
+    if (waitsForDispatch(step, S, k, e) || standsAtSignal(step, S, e))
         return;
     t.HeadPos += step.d;
     const int sec = t.HeadSection;

@@ -313,6 +313,13 @@ void moveRear(TrainStep& step) {
         MoveRearInStation(step);
 }
 
+bool rearInSimulatedStation(TrainStep& step) {
+    TTrain& t = step.t();
+    const TStation* station = stationAt(step.state, t.RearStation);
+    return station != nullptr && station->StationKind == SimulatedStationKind &&
+           (t.RearSection != 0 || t.RearSwitch != 0);
+}
+
 } // namespace
 
 TTrain& TrainStep::t() {
@@ -341,7 +348,10 @@ void MoveTrain(SimState& state, Ports& ports, TickHost& host, int train) {
         moveHead(step);
         if (step.ended)
             return;
-        if (step.d > 0) {
+        // A pass without distance still lets the rear cross the elements its position has run past, so
+        // that over a run of short switches it keeps up with the head; otherwise a train that then stops
+        // would leave its rear standing behind its track.
+        if (step.d > 0 || rearInSimulatedStation(step)) {
             moveRear(step);
             if (step.ended)
                 return;

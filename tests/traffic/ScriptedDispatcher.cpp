@@ -329,7 +329,8 @@ void ScriptedDispatcher::workLineBlock() {
         for (const int k : trains_) {
             const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
             if (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
-                e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0) {
+                e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
+                s_.LiveTrains[k].HeadStation != Tarnovec) { // not in the station already
                 GrantBlockConsent(s_, b);
                 break;
             }

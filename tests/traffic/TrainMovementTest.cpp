@@ -219,6 +219,49 @@ TEST(TrainMovement, TerminatingTrainOnATrackJustLongerThanItselfEnds) {
     EXPECT_EQ(queued(t.s.StationRecords[1], 15), 1);
 }
 
+// The rear runs off the end of the entry track and past the whole 20 m switch in one step: it comes onto the
+// track in the same step, as far behind the head as the train is long, and the switch is free behind it.
+TEST(TrainMovement, RearCrossesEveryElementItRanPastInOneStep) {
+    OnPlatform t(1, 90, true);
+    TTrain& tr = t.train(t.k);
+    tr.HeadPos = 50;
+    tr.RearSection = 1;
+    tr.RearPos = 280;
+    t.s.Switches[1].Occupied = 1;
+    t.s.TrackSections[1].Occupied = 1;
+    t.step(t.k, 0);
+    t.step(t.k, 5); // 50 m
+    EXPECT_EQ(tr.HeadPos, 100);
+    EXPECT_EQ(tr.RearSection, 2);
+    EXPECT_EQ(tr.RearSwitch, 0);
+    EXPECT_EQ(tr.RearPos, 10);
+    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
+    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+}
+
+// A passenger train about as long as its track reaches the signal at the track's end, short of its stop
+// point, while its rear is still on the switch: it is held there, and arrives once its rear is on the track.
+TEST(TrainMovement, TrainHeldAtItsTracksSignalBeforeItsRearCameInArrivesOnceTheRearIsIn) {
+    OnPlatform t(1, 290, true);
+    TTrain& tr = t.train(t.k);
+    tr.HeadPos = 280;
+    tr.RearSection = 0;
+    tr.RearSwitch = 1; // 10 m left on the switch
+    tr.RearPos = 10;
+    t.step(t.k, 0);
+    t.step(t.k, 3); // 30 m: the head is held at the dark signal, then the rear comes onto the track
+    EXPECT_EQ(tr.HeadPos, 300);
+    EXPECT_EQ(tr.Standing, 1);
+    EXPECT_EQ(tr.RearSection, 2);
+    t.step(t.k, 3);
+    EXPECT_NE(t.atTarnovec().ActualArrival, NoTime);
+    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1) << "its dispatch is queued";
+    EXPECT_EQ(t.host.logRows, QList<int>{1});
+    EXPECT_EQ(tr.HeadPos, 300) << "it does not move";
+    t.step(t.k, 3);
+    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1) << "it arrives once";
+}
+
 TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {
     for (const double cancelAhead : {20.0, 3.0}) {
         OnPlatform t(1, 200, true);
