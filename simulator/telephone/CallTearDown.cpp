@@ -1,5 +1,6 @@
 #include "simulator/telephone/CallTearDown.h"
 
+#include "simulator/network/CallRest.h"
 #include "simulator/telephone/CallRecords.h"
 #include "simulator/telephone/TelephoneHost.h"
 
@@ -42,12 +43,7 @@ void updateListRows(SimState& state, TelephoneHost& host) {
 
 void restPost(TBlockPost& post) {
     post.Engaged = 0;
-    post.MsgKind = 0;
-    post.CallCoolDown = 3;
-    post.ActiveLink = 0;
-    post.InCall = 0;
-    post.MessageDelivered = 0;
-    post.ReplyState = 0;
+    EndPostCall(post);
 }
 
 // A post the call engaged that has not picked up yet: its pending pick-up of this call is dropped, so it
@@ -130,12 +126,7 @@ void tearDownPostCall(SimState& state, TelephoneHost& host) {
                              : FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, state.CurrentStation);
         if (link >= 1 && link <= PhoneLinkCapacity)
             post.PhoneLinks[std::size_t(link)].State = 0;
-        post.MsgKind = 0;
-        post.CallCoolDown = 3;
-        post.ActiveLink = 0;
-        post.InCall = 0;
-        post.MessageDelivered = 0;
-        post.ReplyState = 0;
+        EndPostCall(post);
     }
     s.PostLinks[std::size_t(s.ActivePostLink)].State = 0;
     updateListRows(state, host);

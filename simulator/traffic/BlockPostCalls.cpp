@@ -182,12 +182,7 @@ bool RunOwnPostCall(SimState& state, int post) {
     }
     if (p.ActiveLink >= 1 && p.ActiveLink <= PhoneLinkCapacity)
         p.PhoneLinks[p.ActiveLink].State = 0;
-    p.MsgKind = 0;
-    p.CallCoolDown = CallCoolDownTicks;
-    p.ActiveLink = 0;
-    p.InCall = 0;
-    p.MessageDelivered = 0;
-    p.ReplyState = 0;
+    EndPostCall(p);
     p.PartnerAnswered = 0;
     return true;
 }

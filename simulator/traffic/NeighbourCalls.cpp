@@ -47,12 +47,7 @@ void releaseListeningPosts(SimState& state, const TLine* line) {
         if (post.ActiveLink != 100)
             continue;
         post.Engaged = 0;
-        post.MsgKind = 0;
-        post.CallCoolDown = 3;
-        post.ActiveLink = 0;
-        post.InCall = 0;
-        post.MessageDelivered = 0;
-        post.ReplyState = 0;
+        EndPostCall(post);
     }
 }
 
@@ -207,12 +202,7 @@ void hangUpPostCall(SimState& state, int S, TBlockPost* post) {
     if (post != nullptr) {
         if (TPhoneLink* l = linkAt(post->PhoneLinks, post->PhoneLinkCount, post->ActiveLink))
             l->State = 0;
-        post->MsgKind = 0;
-        post->CallCoolDown = 3;
-        post->ActiveLink = 0;
-        post->InCall = 0;
-        post->MessageDelivered = 0;
-        post->ReplyState = 0;
+        EndPostCall(*post);
         post->PartnerAnswered = 0;
     }
     if (TPhoneLink* l = linkAt(station.PostLinks, station.PostLinkCount, station.ActivePostLink))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/CallRest.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -13,9 +15,6 @@ inline constexpr std::uint8_t OfferMessage = 1;
 inline constexpr std::uint8_t ArrivalNoticeMessage = 2;
 inline constexpr std::uint8_t PredictedDepartureMessage = 3;
 inline constexpr std::uint8_t DepartureNoticeMessage = 4;
-
-// Ticks a station or a post rests after a call.
-inline constexpr std::uint8_t CallCoolDownTicks = 3;
 
 // Station `station`'s lock flag of the line reached through its exit `exit`: the line's DirectionLock
 // entry of the direction that leads towards the station. nullptr when the exit or its line does not
