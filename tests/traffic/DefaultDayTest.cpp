@@ -188,11 +188,8 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
               << s.ForecastCalls << std::endl;
     for (int n = 2; n <= s.StationCount(); ++n) {
         SCOPED_TRACE(s.StationRecords[n].Nazev.toStdString());
-        // Vesec's trains are not run yet: see TrainsTheScriptRuns.
-        if (n != DefaultVesec) {
-            EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";
-            EXPECT_GT(departuresAt[n], 0) << "sent trains to Tarnovec";
-        }
+        EXPECT_GT(arrivalsAt[n], 0) << "received trains from Tarnovec";
+        EXPECT_GT(departuresAt[n], 0) << "sent trains to Tarnovec";
         std::cout << "  " << s.StationRecords[n].Nazev.toStdString() << ": " << arrivalsAt[n] << " in, "
                   << departuresAt[n] << " out" << std::endl;
     }

@@ -81,30 +81,34 @@ bool routeFree(const SimState& s, int start, int route) {
            (heldByLever(s, start) || RouteSwitchesFree(s, route));
 }
 
-// A two-list start's route over the intermediate signal at the track `section`, leaving it in
-// `direction`: its list-2 end is that signal, its list-1 end a track of the train's way on.
-struct OnwardRoute {
+// A two-list start's route for a train moving in `direction`: it leads from the end whose button faces
+// that direction (the intermediate signal the train sets off from) to an end of the other list facing
+// the other way. Which list holds which side depends on the start's direction.
+struct TwoListRoute {
     int start = 0;
     int end1 = 0;
     int end2 = 0;
 };
 
-template <typename Accept>
-OnwardRoute findTwoListRoute(const SimState& s, int section, int direction, bool signalAtSection,
-                             Accept accept) {
+template <typename From, typename To>
+TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to) {
     for (int start = 1; start <= s.RouteStartButtons.count(); ++start) {
         const TRouteStartButton& b = s.RouteStartButtons[start];
         if (b.List2Count == 0 || b.Direction != direction || b.State != ButtonState::Dark)
             continue;
-        for (int i = 1; i <= b.List2Count; ++i) {
-            const TRouteEndButton& e2 = s.RouteEndButtons[b.EndList2[std::size_t(i)]];
-            if (e2.Section != section || (e2.Direction == direction) != signalAtSection ||
-                !routeFree(s, start, b.RouteList2[std::size_t(i)]))
-                continue;
-            for (int j = 1; j <= b.List1Count; ++j) {
-                const int end1 = b.EndList1[std::size_t(j)];
-                if (accept(s.RouteEndButtons[end1]) && routeFree(s, start, b.RouteList1[std::size_t(j)]))
-                    return {start, end1, b.EndList2[std::size_t(i)]};
+        for (int i = 1; i <= b.List1Count; ++i) {
+            const int end1 = b.EndList1[std::size_t(i)];
+            const TRouteEndButton& e1 = s.RouteEndButtons[end1];
+            for (int j = 1; j <= b.List2Count; ++j) {
+                const int end2 = b.EndList2[std::size_t(j)];
+                const TRouteEndButton& e2 = s.RouteEndButtons[end2];
+                const bool fromList1 = e1.Direction == direction;
+                const TRouteEndButton& origin = fromList1 ? e1 : e2;
+                const TRouteEndButton& target = fromList1 ? e2 : e1;
+                if (origin.Direction == direction && target.Direction != direction && from(origin) &&
+                    to(target) && routeFree(s, start, b.RouteList1[std::size_t(i)]) &&
+                    routeFree(s, start, b.RouteList2[std::size_t(j)]))
+                    return {start, end1, end2};
             }
         }
     }
@@ -144,7 +148,10 @@ void ScriptedDispatcher::act() {
             continue;
         const bool approaching =
             t.HeadLine != 0 && s_.LineRecords[t.HeadLine].EndStation[t.HeadDir] == Tarnovec;
-        if (e->PlanArrival != NoTime && e->ActualArrival == NoTime &&
+        // A train passing through records no arrival: once on its track it goes on.
+        const bool passingOnItsTrack = e->PassThrough != 0 && t.HeadStation == Tarnovec &&
+                                       t.HeadSection != 0 && inGroup(s_, *e, t.HeadSection);
+        if (e->PlanArrival != NoTime && e->ActualArrival == NoTime && !passingOnItsTrack &&
             (approaching || t.HeadStation == Tarnovec))
             setEntryRoute(k);
         else if (t.HeadStation == Tarnovec)
@@ -199,10 +206,9 @@ void ScriptedDispatcher::setEntryRoute(int k) {
         const int route = b.RouteList1[std::size_t(j)];
         if (!inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
             findTwoListRoute(
-                s_, track, b.Direction, true,
+                s_, b.Direction, [&](const TRouteEndButton& eb) { return eb.Section == track; },
                 [&](const TRouteEndButton& eb) {
-                    return eb.Direction != b.Direction && inGroup(s_, *e, eb.Section) &&
-                           sectionFree(s_, eb.Section);
+                    return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
                 }).start != 0 &&
             setRouteTo(start, end)) {
             setOnwardFrom(k, track, b.Direction);
@@ -216,9 +222,11 @@ bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
     const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
     if (e == nullptr)
         return false;
-    const OnwardRoute r = findTwoListRoute(s_, section, direction, true, [&](const TRouteEndButton& eb) {
-        return eb.Direction != direction && inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
-    });
+    const TwoListRoute r = findTwoListRoute(
+        s_, direction, [&](const TRouteEndButton& eb) { return eb.Section == section; },
+        [&](const TRouteEndButton& eb) {
+            return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+        });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
 
@@ -228,9 +236,9 @@ bool ScriptedDispatcher::setFirstPartTo(int k, int section) {
     const TTrain& t = s_.LiveTrains[k];
     if (!sectionFree(s_, section))
         return false;
-    const OnwardRoute r = findTwoListRoute(s_, section, t.HeadDir, false, [&](const TRouteEndButton& eb) {
-        return eb.Direction == t.HeadDir && eb.Section == t.HeadSection;
-    });
+    const TwoListRoute r = findTwoListRoute(
+        s_, t.HeadDir, [&](const TRouteEndButton& eb) { return eb.Section == t.HeadSection; },
+        [&](const TRouteEndButton& eb) { return eb.Section == section; });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
 
@@ -273,9 +281,10 @@ void ScriptedDispatcher::setExitRoute(int k) {
                 b.State == ButtonState::Dark
                     ? settable(s_, start, route) && sectionFree(s_, eb.Section) &&
                           findTwoListRoute(
-                              s_, eb.Section, t.HeadDir, false,
-                              [&](const TRouteEndButton& first) {
-                                  return first.Direction == t.HeadDir && first.Section == t.HeadSection;
+                              s_, t.HeadDir,
+                              [&](const TRouteEndButton& first) { return first.Section == t.HeadSection; },
+                              [&](const TRouteEndButton& last) {
+                                  return last.Section == eb.Section;
                               }).start != 0 &&
                           setRouteTo(start, end)
                     : routeInUse(s_, route);
@@ -304,9 +313,15 @@ bool ScriptedDispatcher::setRouteTo(int start, int end, int end2) {
         ++routesSet;
         return true;
     }
+    // The emergency button cancels the first of its two starts that is lit: pressed only when that is
+    // this start, never the other direction's route, which may have a train on it.
+    if (s_.RouteStartButtons[start].State == ButtonState::Dark)
+        return false;
     for (int k = 1; k <= s_.EmergencyCancelButtons.count(); ++k) {
         TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
-        if (button.StartA == start || button.StartB == start) {
+        const bool startALit = s_.RouteStartButtons.valid(button.StartA) &&
+                               s_.RouteStartButtons[button.StartA].State != ButtonState::Dark;
+        if (button.StartA == start || (button.StartB == start && !startALit)) {
             button.CoverOpen = 1;
             EmergencyCancelRoute(s_, random_, k);
             button.CoverOpen = 0;
@@ -361,7 +376,7 @@ constexpr std::array<int, 3> LeftOutGroups{4, 6, 7};
 
 bool needsLevers(const SimState& s, int k) {
     const int e = FindStationEntry(s, k, Tarnovec);
-    if (e == 0 || FindStationEntry(s, k, DefaultVesec) != 0)
+    if (e == 0)
         return true;
     // Through the station between Jeřmanice and the east lines.
     if (FindStationEntry(s, k, DefaultJermanice) != 0 &&

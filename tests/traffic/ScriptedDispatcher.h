@@ -51,11 +51,10 @@ inline constexpr int DefaultJermanice = 4;
 inline constexpr int DefaultMnisek = 5;
 inline constexpr int DefaultChrastava = 6;
 
-// The live trains of the default timetable that the scripted dispatcher can run: all but those of Vesec's
-// line (an arrival from it is left standing on its track after the two-list route from track 410 while
-// that route stays set), the freight yard, the sidings and Vesec's track 410 (track groups 4, 6 and 7),
-// and the through trains between Jeřmanice and the east lines. A train is
-// chosen only with the whole chain of trains it continues and continues as.
+// The live trains of the default timetable that the scripted dispatcher can run: all but those of the
+// freight yard, the sidings and track 410 (track groups 4, 6 and 7), and the through trains between
+// Jeřmanice and the east lines. A train is chosen only with the whole chain of trains it continues and
+// continues as.
 std::set<int> TrainsTheScriptRuns(const SimState& s);
 
 // Every other train does not run today: it never appears, nobody offers it.

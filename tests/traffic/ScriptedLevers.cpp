@@ -40,32 +40,45 @@ bool ScriptedLevers::take(int start, int end, int route, int end2, int route2) {
 }
 
 // Each switch of the route at rest in the position the route needs; a switch lying wrong is thrown with
-// its lever.
-bool ScriptedLevers::switchesReady(int route) {
+// its lever, turned once and then left to bring the switch over. A lever that a route taken earlier still
+// needs the other way is left alone: the signalman works conflicting routes one after the other.
+bool ScriptedLevers::switchesReady(int route, std::map<int, int>& claimed) {
     const TRoute& r = s_.Routes[route];
     bool ready = true;
     for (int i = 1; i <= r.PairCount; ++i) {
         const TRoutePair& pair = r.Pairs[std::size_t(i)];
+        const int needed = pair.Position - 1;
         const TSwitch& sw = s_.Switches[pair.Switch];
-        if (!SwitchAtRest(sw)) {
+        const int lever = find(s_.SwitchLevers, [&pair](const TSwitchLever& l) {
+            return l.SwitchA == pair.Switch || l.SwitchB == pair.Switch;
+        });
+        if (lever == 0) {
+            ready = ready && SwitchAtRest(sw) && sw.Position == needed;
+            continue;
+        }
+        const TSwitchLever& l = s_.SwitchLevers[lever];
+        const int wanted = needed ^ ((l.SwitchA == pair.Switch ? l.InvertA : l.InvertB) != 0 ? 1 : 0);
+        if (const auto c = claimed.find(lever); c != claimed.end() && c->second != wanted) {
             ready = false;
-        } else if (sw.Position != pair.Position - 1) {
+            continue;
+        }
+        claimed[lever] = wanted;
+        if (!SwitchAtRest(sw) || sw.Position != needed) {
             ready = false;
-            const int lever = find(s_.SwitchLevers, [&pair](const TSwitchLever& l) {
-                return l.SwitchA == pair.Switch || l.SwitchB == pair.Switch;
-            });
-            if (lever != 0)
+            if (SwitchAtRest(sw) && l.Turned != wanted)
                 TurnSwitchLever(s_, random_, lever);
         }
     }
     return ready;
 }
 
-bool ScriptedLevers::step(const Work& w) {
+bool ScriptedLevers::step(const Work& w, std::map<int, int>& claimed) {
     // A two-list start has both its routes locked, each with the lever of its end.
     const bool secondChosen = w.route2 != 0 && s_.Routes[w.route2].State == RouteState::Chosen;
     if (s_.Routes[w.route].State == RouteState::Chosen || secondChosen) {
-        const bool ready = switchesReady(w.route) && (w.route2 == 0 || switchesReady(w.route2));
+        bool ready = switchesReady(w.route, claimed);
+        if (w.route2 != 0)
+            ready = switchesReady(w.route2, claimed) && ready;
         if (ready && s_.Routes[w.route].State == RouteState::Chosen)
             LockRouteByLever(s_, std::uint8_t(w.lock));
         if (ready && secondChosen)
@@ -95,7 +108,8 @@ void ScriptedLevers::act() {
     const std::uint8_t shown = s_.ActivePanel;
     s_.ActivePanel = 2;
     MirrorDispatcherStates(s_);
-    work_.erase(std::remove_if(work_.begin(), work_.end(), [this](const Work& w) { return !step(w); }),
+    std::map<int, int> claimed; // switch lever -> the way a route still being locked needs it
+    work_.erase(std::remove_if(work_.begin(), work_.end(), [&](const Work& w) { return !step(w, claimed); }),
                 work_.end());
     s_.ActivePanel = shown;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 struct SimState;
@@ -31,8 +32,8 @@ private:
         int lock2 = 0;
     };
     // One step of the work; false once it is done.
-    bool step(const Work& w);
-    bool switchesReady(int route);
+    bool step(const Work& w, std::map<int, int>& claimed);
+    bool switchesReady(int route, std::map<int, int>& claimed);
 
     SimState& s_;
     RandomPort& random_;
