@@ -75,7 +75,10 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
     if (x.other) {
         if (x.other.end->LineClear == 0)
             return EventOutcome::waitSeconds(30);
-        if (x.other.end->State == BlockState::ConsentGiven)
+        // A consent still held for an earlier train is used up by that train first; granted over it,
+        // this one would be lost and its train left at the exit signal for good.
+        if (x.other.end->State == BlockState::ConsentGiven ||
+            x.other.end->State == BlockState::ConsentReceived)
             return EventOutcome::waitSeconds(5);
     }
     if (x.own) {

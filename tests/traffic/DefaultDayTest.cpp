@@ -124,13 +124,20 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
 // The whole day at 50 times the speed, from the timetable's start to midnight: Tarnovec's dispatcher
 // offers every train by telephone, answers the neighbours and block post, and sets the routes (with the
 // signal box's levers where they hold the route); the neighbours accept, send their trains and take
-// Tarnovec's. No train may stand past its time, nobody may run without acceptance. The trains the script
-// leaves out are listed at TrainsTheScriptRuns.
+// Tarnovec's. Every train through Tarnovec runs, over every line and onto every track group: through
+// the freight yard, the sidings and track 410 too. No train may stand past its time, nobody may run
+// without acceptance.
 TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding) {
     DefaultDay day;
     SimState& s = day.s;
     const std::set<int> trains = TrainsTheScriptRuns(s);
-    ASSERT_GT(trains.size(), 50u);
+    std::set<int> groups;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        if (const int e = FindStationEntry(s, k, Tarnovec); e != 0) {
+            EXPECT_EQ(trains.count(k), 1u) << s.LiveTrains[k].TrainNumber << " is left out";
+            groups.insert(s.StationRecords[Tarnovec].Entries[e].TrackGroup);
+        }
+    EXPECT_EQ(int(groups.size()), s.StationRecords[Tarnovec].TrackGroupCount) << "every track group is used";
     LeaveOutOtherTrains(s, trains);
     ScriptedDispatcher dispatcher(s, day.world.ports.random, trains);
     int ticks = 0;

@@ -9,9 +9,6 @@
 #include "simulator/panel/SetRoute.h"
 #include "simulator/panel/TrainRoutes.h"
 
-#include <algorithm>
-#include <array>
-
 namespace {
 
 constexpr int Tarnovec = 1;
@@ -115,6 +112,20 @@ TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to
     return {};
 }
 
+// The way on from the intermediate signal at `from`: a two-list route straight to an end `to` accepts,
+// else one to a free track from which a second two-list route reaches such an end (the train waits at
+// that track's signal until the second part is set).
+template <typename To> TwoListRoute findWayOn(const SimState& s, int direction, int from, To to) {
+    const auto at = [](int section) {
+        return [section](const TRouteEndButton& eb) { return eb.Section == section; };
+    };
+    if (const TwoListRoute r = findTwoListRoute(s, direction, at(from), to); r.start != 0)
+        return r;
+    return findTwoListRoute(s, direction, at(from), [&](const TRouteEndButton& via) {
+        return sectionFree(s, via.Section) && findTwoListRoute(s, direction, at(via.Section), to).start != 0;
+    });
+}
+
 // Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
 bool trainComingIn(const SimState& s, int line) {
     if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != 1)
@@ -205,8 +216,8 @@ void ScriptedDispatcher::setEntryRoute(int k) {
         const int track = s_.RouteEndButtons[end].Section;
         const int route = b.RouteList1[std::size_t(j)];
         if (!inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
-            findTwoListRoute(
-                s_, b.Direction, [&](const TRouteEndButton& eb) { return eb.Section == track; },
+            findWayOn(
+                s_, b.Direction, track,
                 [&](const TRouteEndButton& eb) {
                     return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
                 }).start != 0 &&
@@ -222,11 +233,9 @@ bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
     const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
     if (e == nullptr)
         return false;
-    const TwoListRoute r = findTwoListRoute(
-        s_, direction, [&](const TRouteEndButton& eb) { return eb.Section == section; },
-        [&](const TRouteEndButton& eb) {
-            return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
-        });
+    const TwoListRoute r = findWayOn(s_, direction, section, [&](const TRouteEndButton& eb) {
+        return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+    });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
 
@@ -236,9 +245,8 @@ bool ScriptedDispatcher::setFirstPartTo(int k, int section) {
     const TTrain& t = s_.LiveTrains[k];
     if (!sectionFree(s_, section))
         return false;
-    const TwoListRoute r = findTwoListRoute(
-        s_, t.HeadDir, [&](const TRouteEndButton& eb) { return eb.Section == t.HeadSection; },
-        [&](const TRouteEndButton& eb) { return eb.Section == section; });
+    const TwoListRoute r = findWayOn(s_, t.HeadDir, t.HeadSection,
+                                     [&](const TRouteEndButton& eb) { return eb.Section == section; });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
 
@@ -277,17 +285,15 @@ void ScriptedDispatcher::setExitRoute(int k) {
             // in leads over that track.
             if (trainComingIn(s_, wanted))
                 continue;
-            const bool exitSet =
-                b.State == ButtonState::Dark
-                    ? settable(s_, start, route) && sectionFree(s_, eb.Section) &&
-                          findTwoListRoute(
-                              s_, t.HeadDir,
-                              [&](const TRouteEndButton& first) { return first.Section == t.HeadSection; },
-                              [&](const TRouteEndButton& last) {
-                                  return last.Section == eb.Section;
-                              }).start != 0 &&
-                          setRouteTo(start, end)
-                    : routeInUse(s_, route);
+            const bool exitSet = b.State == ButtonState::Dark
+                                     ? settable(s_, start, route) && sectionFree(s_, eb.Section) &&
+                                           findWayOn(
+                                               s_, t.HeadDir, t.HeadSection,
+                                               [&](const TRouteEndButton& last) {
+                                                   return last.Section == eb.Section;
+                                               }).start != 0 &&
+                                           setRouteTo(start, end)
+                                     : routeInUse(s_, route);
             if (exitSet && setFirstPartTo(k, eb.Section))
                 return;
         }
@@ -372,18 +378,8 @@ void ScriptedDispatcher::dissolveReleasedRoutes() {
 
 namespace {
 
-constexpr std::array<int, 3> LeftOutGroups{4, 6, 7};
-
-bool needsLevers(const SimState& s, int k) {
-    const int e = FindStationEntry(s, k, Tarnovec);
-    if (e == 0)
-        return true;
-    // Through the station between Jeřmanice and the east lines.
-    if (FindStationEntry(s, k, DefaultJermanice) != 0 &&
-        (FindStationEntry(s, k, DefaultMnisek) != 0 || FindStationEntry(s, k, DefaultChrastava) != 0))
-        return true;
-    const int group = s.StationRecords[Tarnovec].Entries[e].TrackGroup;
-    return std::find(LeftOutGroups.begin(), LeftOutGroups.end(), group) != LeftOutGroups.end();
+bool passesTarnovec(const SimState& s, int k) {
+    return FindStationEntry(s, k, Tarnovec) != 0;
 }
 
 } // namespace
@@ -391,7 +387,7 @@ bool needsLevers(const SimState& s, int k) {
 std::set<int> TrainsTheScriptRuns(const SimState& s) {
     std::set<int> chosen;
     for (int k = 1; k <= s.LiveTrainCount(); ++k)
-        if (!needsLevers(s, k))
+        if (passesTarnovec(s, k))
             chosen.insert(k);
     for (bool changed = true; changed;) {
         changed = false;

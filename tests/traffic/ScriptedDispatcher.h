@@ -45,16 +45,8 @@ public:
     ScriptedLevers levers;
 };
 
-// Stations of the default timetable.
-inline constexpr int DefaultVesec = 2;
-inline constexpr int DefaultJermanice = 4;
-inline constexpr int DefaultMnisek = 5;
-inline constexpr int DefaultChrastava = 6;
-
-// The live trains of the default timetable that the scripted dispatcher can run: all but those of the
-// freight yard, the sidings and track 410 (track groups 4, 6 and 7), and the through trains between
-// Jeřmanice and the east lines. A train is chosen only with the whole chain of trains it continues and
-// continues as.
+// The live trains of the default timetable that the scripted dispatcher runs: every train through
+// Tarnovec, chosen only with the whole chain of trains it continues and continues as.
 std::set<int> TrainsTheScriptRuns(const SimState& s);
 
 // Every other train does not run today: it never appears, nobody offers it.

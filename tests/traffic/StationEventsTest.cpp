@@ -69,7 +69,8 @@ TEST_F(Queue, AFullQueueRefusesClearlyAndDrains) {
 using LineBlock = EventsFixture;
 
 // Event 2 at Beta (exit 1 towards Tarnovec): Tarnovec's block end receives the consent once its line is
-// clear and it is not busy giving consent the other way.
+// clear and it is not busy giving consent the other way, nor still holding the consent for an earlier
+// train (granted then, this consent would be lost and its train could never leave).
 TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
     struct Case {
         std::uint8_t state;
@@ -80,6 +81,7 @@ TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
         {BlockState::Free, 1, -1, BlockState::ConsentReceived},
         {BlockState::Free, 0, 30, BlockState::Free},
         {BlockState::ConsentGiven, 1, 5, BlockState::ConsentGiven},
+        {BlockState::ConsentReceived, 1, 5, BlockState::ConsentReceived},
     };
     for (const Case& c : cases) {
         station(3).Events.clear();
