@@ -1,14 +1,10 @@
 // The simulator's hot paths: one ordinary tick at the highest speed on the default timetable, and a full
 // repaint of each panel.
 
-#include "fakes/FakePorts.h"
+#include "DefaultStart.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
-#include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/station/Derivations.h"
-#include "simulator/station/StationBuild.h"
-#include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
 
@@ -27,16 +23,7 @@ struct Started {
 
     explicit Started(int panel) {
         SimState& s = *state;
-        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
-        LoadButtonImages(s);
-        BuildBuiltinStation(s);
-        FinishStationStartUp(s);
-        NastJ1Click(s, world.ports, false);
-        s.FirstTick = false;
-        s.ActivePanel = Byte(panel);
-        RefreshSectionIndications(s);
-        EnsurePanelBitmap(s);
-        RepaintActivePanel(s);
+        StartWithDefaultTimetable(s, world, panel);
         for (int i = 2; i <= 23; ++i)
             host.labelNames << QStringLiteral("tr") + QString::number(i);
         for (int i = 7; i <= 10; ++i)

@@ -5,14 +5,9 @@
 // test's scripted dispatcher plays Tarnovec (its work between the ticks is not timed). One run of the
 // benchmark is that hour: 720 ticks of 5 simulated seconds.
 
-#include "fakes/FakePorts.h"
+#include "DefaultStart.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
-#include "simulator/app/StartUp.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/station/Derivations.h"
-#include "simulator/station/StationBuild.h"
-#include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
 #include "traffic/ScriptedDispatcher.h"
@@ -56,16 +51,7 @@ struct BusiestHour {
 
     BusiestHour() {
         SimState& s = *state;
-        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
-        LoadButtonImages(s);
-        BuildBuiltinStation(s);
-        FinishStationStartUp(s);
-        NastJ1Click(s, world.ports, false);
-        s.FirstTick = false;
-        s.ActivePanel = 1;
-        RefreshSectionIndications(s);
-        EnsurePanelBitmap(s);
-        RepaintActivePanel(s);
+        StartWithDefaultTimetable(s, world, 1);
         SelectSpeed(s, 50);
         int hour = 0;
         const std::set<int> trains = busiestHour(s, hour);
@@ -126,16 +112,7 @@ struct DayUpToBusiestHour {
 
     DayUpToBusiestHour() {
         SimState& s = *state;
-        s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
-        LoadButtonImages(s);
-        BuildBuiltinStation(s);
-        FinishStationStartUp(s);
-        NastJ1Click(s, world.ports, false);
-        s.FirstTick = false;
-        s.ActivePanel = 1;
-        RefreshSectionIndications(s);
-        EnsurePanelBitmap(s);
-        RepaintActivePanel(s);
+        StartWithDefaultTimetable(s, world, 1);
         SelectSpeed(s, 50);
         const std::set<int> trains = TrainsTheScriptRuns(s);
         LeaveOutOtherTrains(s, trains);

@@ -1,6 +1,7 @@
 #include "traffic/ScriptedTelephone.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/network/CallRest.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/SimulatedCalls.h"
 
@@ -28,6 +29,20 @@ void setOwnLock(SimState& s, int station, std::uint8_t value) {
 // The block post of a line nearest to Tarnovec.
 int nearestPost(const TLine& line) {
     return line.EndStation[0] == Tarnovec ? line.Posts[1] : line.Posts[line.BlockPostCount];
+}
+
+// Tarnovec's side of a call that has ended, as the dialog's close leaves it.
+void restOwnSide(TStation& me) {
+    me.MsgKind = 0;
+    me.ActiveLink = 0;
+    me.ActivePostLink = 0;
+    me.CallActive = 0;
+    me.MessageDelivered = 0;
+    me.ReplyState = 0;
+    me.PartnerAnswered = 0;
+    me.PostAcksUnseen = 0;
+    me.PostAckCount = 0;
+    me.PostReplyCount = 0;
 }
 
 int delayMinutes(double said, double previous) {
@@ -241,27 +256,14 @@ void ScriptedTelephone::tearDown() {
     far.MessageDelivered = 0;
     far.ReplyState = 0;
     me.PhoneLinks[me.ActiveLink].State = 0;
-    me.MsgKind = 0;
-    me.ActiveLink = 0;
-    me.CallActive = 0;
-    me.MessageDelivered = 0;
-    me.ReplyState = 0;
-    me.PartnerAnswered = 0;
-    me.PostAcksUnseen = 0;
-    me.PostAckCount = 0;
-    me.PostReplyCount = 0;
+    restOwnSide(me);
     if (const TLine* line = lineTowards(s_, call_.station)) {
         for (int n = 1; n <= line->BlockPostCount; ++n) {
             TBlockPost& p = s_.BlockPostRecords[line->Posts[n]];
             if (p.ActiveLink != 100)
                 continue;
             p.Engaged = 0;
-            p.MsgKind = 0;
-            p.CallCoolDown = 3;
-            p.ActiveLink = 0;
-            p.InCall = 0;
-            p.MessageDelivered = 0;
-            p.ReplyState = 0;
+            EndPostCall(p);
         }
     }
     call_ = Placed{};
@@ -297,21 +299,9 @@ void ScriptedTelephone::goOnWithPostCall() {
     }
     if (post.ActiveLink >= 1 && post.ActiveLink <= post.PhoneLinkCount)
         post.PhoneLinks[post.ActiveLink].State = 0;
-    post.MsgKind = 0;
-    post.CallCoolDown = 3;
-    post.ActiveLink = 0;
-    post.InCall = 0;
-    post.MessageDelivered = 0;
-    post.ReplyState = 0;
+    EndPostCall(post);
     me.PostLinks[me.ActivePostLink].State = 0;
-    me.MsgKind = 0;
-    me.ActivePostLink = 0;
-    me.CallActive = 0;
-    me.MessageDelivered = 0;
-    me.ReplyState = 0;
-    me.PartnerAnswered = 0;
-    me.PostAcksUnseen = 0;
-    me.PostAckCount = 0;
+    restOwnSide(me);
     call_ = Placed{};
 }
 

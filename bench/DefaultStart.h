@@ -1,0 +1,25 @@
+#pragma once
+
+// The simulator as the program has it after start-up and its first tick: the built-in station, the
+// default timetable loaded and the shown panel drawn.
+
+#include "fakes/FakePorts.h"
+#include "simulator/app/SimState.h"
+#include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
+#include "simulator/station/StationBuild.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+inline void StartWithDefaultTimetable(SimState& s, FakeWorld& world, int panel) {
+    s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+    LoadButtonImages(s);
+    BuildBuiltinStation(s);
+    FinishStationStartUp(s);
+    NastJ1Click(s, world.ports, false);
+    s.FirstTick = false;
+    s.ActivePanel = Byte(panel);
+    RefreshSectionIndications(s);
+    EnsurePanelBitmap(s);
+    RepaintActivePanel(s);
+}
