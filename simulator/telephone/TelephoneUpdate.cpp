@@ -1,10 +1,10 @@
 #include "simulator/telephone/TelephoneUpdate.h"
 
+#include "simulator/records/RecordLists.h"
 #include "simulator/telephone/CallRecords.h"
 #include "simulator/telephone/Speech.h"
 #include "simulator/telephone/TelephoneHost.h"
 #include "simulator/telephone/TelephoneTexts.h"
-#include "simulator/timetable/RecordLists.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
+#include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/SignalBoxLeverOperations.h"
 #include "simulator/traffic/StationEventHandlers.h"
 
 namespace {

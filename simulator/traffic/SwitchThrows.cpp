@@ -1,7 +1,7 @@
 #include "simulator/traffic/SwitchThrows.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/HeldLevers.h"
+#include "simulator/interlocking/HeldLevers.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "simulator/panel/PanelSwitching.h"
-#include "simulator/timetable/RecordLists.h"
+#include "simulator/records/RecordLists.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"

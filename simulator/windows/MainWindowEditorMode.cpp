@@ -2,10 +2,10 @@
 // editor's file commands and the refill of the editor's lists.
 
 #include "simulator/app/SimState.h"
+#include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/PathSearch.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/timetable/NetworkEditor.h"
-#include "simulator/timetable/PathSearch.h"
-#include "simulator/timetable/TimetableEditor.h"
 #include "simulator/timetable/TimetableSave.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/PanelPaintBox.h"

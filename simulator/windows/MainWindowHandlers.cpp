@@ -2,10 +2,10 @@
 // timetable, traffic and telephone) and do nothing until those areas fill them.
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/MouseDispatch.h"
-#include "simulator/timetable/RecordLists.h"
+#include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/records/RecordLists.h"
+#include "simulator/records/TextExports.h"
 #include "simulator/timetable/SettingsCommands.h"
-#include "simulator/timetable/TextExports.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/PanelPaintBox.h"

@@ -2,9 +2,9 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/timetable/EditorFields.h"
-#include "simulator/timetable/NetworkEditor.h"
-#include "simulator/timetable/TimetableEditor.h"
+#include "simulator/editor/EditorFields.h"
+#include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/windows/MainWindow.h"
 
 #include <QCheckBox>

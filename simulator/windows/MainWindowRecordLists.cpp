@@ -3,9 +3,9 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/timetable/ListDrawing.h"
-#include "simulator/timetable/PlannedOccupancy.h"
-#include "simulator/timetable/RecordLists.h"
+#include "simulator/records/ListDrawing.h"
+#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/records/RecordLists.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/PanelPaintBox.h"
 #include "simulator/windows/SimWindows.h"

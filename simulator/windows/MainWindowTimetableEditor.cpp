@@ -2,8 +2,8 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/timetable/PathSearch.h"
-#include "simulator/timetable/TimetableEditor.h"
+#include "simulator/editor/PathSearch.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/windows/MainWindow.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/timetable/RecordLists.h"
+#include "simulator/records/RecordLists.h"
 #include "simulator/traffic/Tick.h"
 
 #include <QMap>

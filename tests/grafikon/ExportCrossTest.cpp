@@ -1,11 +1,11 @@
 // The simulator's "Export grafikonu..." of a day whose trains have run, read by the editor's import:
 // the diagram gets the same trains, through the same stations, at the same times.
 
-#include "../timetable/DayFixture.h"
 #include "DiagramFixture.h"
 #include "common/TextUtils.h"
 #include "grafikon/model/ExportImport.h"
-#include "simulator/timetable/TextExports.h"
+#include "records/DayFixture.h"
+#include "simulator/records/TextExports.h"
 
 #include <gtest/gtest.h>
 

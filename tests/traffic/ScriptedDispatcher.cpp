@@ -1,13 +1,13 @@
 #include "traffic/ScriptedDispatcher.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/LineBlock.h"
-#include "simulator/panel/MouseDispatch.h"
-#include "simulator/panel/RouteCancel.h"
-#include "simulator/panel/RouteChoice.h"
-#include "simulator/panel/RouteLookups.h"
-#include "simulator/panel/SetRoute.h"
-#include "simulator/panel/TrainRoutes.h"
+#include "simulator/interlocking/LineBlock.h"
+#include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/RouteCancel.h"
+#include "simulator/interlocking/RouteChoice.h"
+#include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/SetRoute.h"
+#include "simulator/interlocking/TrainRoutes.h"
 
 namespace {
 

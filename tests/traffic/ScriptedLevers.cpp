@@ -1,8 +1,8 @@
 #include "traffic/ScriptedLevers.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/HeldLevers.h"
-#include "simulator/panel/SignalBoxLeverOperations.h"
+#include "simulator/interlocking/HeldLevers.h"
+#include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/station/Derivations.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "traffic/MovementFixture.h"
 
-#include "simulator/panel/TrackOccupancy.h"
-#include "simulator/panel/TrainRoutes.h"
+#include "simulator/interlocking/TrackOccupancy.h"
+#include "simulator/interlocking/TrainRoutes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
-#include "simulator/timetable/NetworkEditor.h"
-#include "simulator/timetable/TimetableEditor.h"
+#include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 

@@ -1,7 +1,7 @@
 // The telephone worked with the mouse on the main window and the call dialogs, on the default timetable.
 
 #include "MainWindowFixture.h"
-#include "simulator/timetable/ListRows.h"
+#include "simulator/records/ListRows.h"
 #include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/OutgoingCallWindow.h"
 #include "simulator/windows/ShapeLamp.h"

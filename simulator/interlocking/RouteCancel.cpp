@@ -1,0 +1,279 @@
+#include "simulator/interlocking/RouteCancel.h"
+
+#include "simulator/app/SimState.h"
+#include "simulator/interlocking/LineBlock.h"
+#include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/SwitchesFollowLevers.h"
+#include "simulator/panel/PanelButtons.h"
+#include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRedraws.h"
+#include "simulator/panel/PanelRepaint.h"
+
+namespace {
+
+// The first route of one of start s's lists that is not Free, with its end button.
+struct ListedRoute {
+    int Route = 0;
+    int End = 0;
+};
+
+ListedRoute firstRouteInUse(const SimState& state, int s, int list) {
+    const TRouteStartButton& start = state.RouteStartButtons[s];
+    const int count = list == 1 ? start.List1Count : start.List2Count;
+    const auto& ends = list == 1 ? start.EndList1 : start.EndList2;
+    const auto& routes = list == 1 ? start.RouteList1 : start.RouteList2;
+    for (int i = 1; i <= count; ++i) {
+        const int r = routes[std::size_t(i)];
+        if (state.Routes.valid(r) && state.Routes[r].State != RouteState::Free)
+            return {r, ends[std::size_t(i)]};
+    }
+    return {};
+}
+
+bool cancellableInEmergency(const SimState& state, const ListedRoute& listed) {
+    if (listed.Route == 0 || !state.RouteEndButtons.valid(listed.End))
+        return false;
+    const std::uint8_t routeState = state.Routes[listed.Route].State;
+    return routeState >= RouteState::Chosen && routeState <= RouteState::Set;
+}
+
+// An end against the start's direction no longer reserves its section.
+void freeEndReservation(SimState& state, int s, int e) {
+    const TRouteEndButton& end = state.RouteEndButtons[e];
+    if (end.Direction == state.RouteStartButtons[s].Direction || !state.TrackSections.valid(end.Section))
+        return;
+    state.TrackSections[end.Section].EndReserved = 0;
+    ShowSectionOnDispatcher(state, end.Section, IndicationState::Off);
+}
+
+// The signal box's side of a route worked by release lever `lever` of `box`: route-set lever and release
+// lamps dark; returns the lamp element of the signal-clear lever that belongs to it (0 when none).
+int darkenReleaseLever(TSignalBoxPanel& box, int lever) {
+    const TReleaseLever& release = (*box.ReleaseLevers)[lever];
+    if (box.RouteSetLevers != nullptr && box.RouteSetLevers->valid(release.RouteSetLever))
+        (*box.RouteSetLevers)[release.RouteSetLever].State = 0;
+    if (box.ReleaseLampPairs != nullptr && box.ReleaseLampPairs->valid(release.LampPair))
+        (*box.ReleaseLampPairs)[release.LampPair].State = ReleaseLampState::Dark;
+    if (box.SignalClearLevers == nullptr)
+        return 0;
+    const int count = std::min<int>(box.SignalClearLeverCount, box.SignalClearLevers->count());
+    for (int c = 1; c <= count; ++c)
+        if ((*box.SignalClearLevers)[c].ReleaseLever == lever)
+            return (*box.SignalClearLevers)[c].Element;
+    return 0;
+}
+
+void darkenSignalClearLamp(SimState& state, TSignalBoxPanel& box, int element, bool draw) {
+    if (box.Elements == nullptr || !box.Elements->valid(element))
+        return;
+    (*box.Elements)[element].State = IndicationState::Off;
+    // Drawn only on its own panel, while that panel is shown.
+    if (draw && state.ActivePanel == 2 && box.Elements == &state.SignalBoxElements) {
+        state.Canvas.PenWidth = 2;
+        DrawIndicationElement(state, element);
+        state.Canvas.PenWidth = 1;
+        state.Canvas.PenColor = PanelColour::Gray;
+    }
+}
+
+void lampOff(SimState& state, int lamp) {
+    if (!state.PanelSignalLamps.valid(lamp))
+        return;
+    state.PanelSignalLamps[lamp].Lit = 0;
+    RedrawPanelSignalLamp(state, lamp);
+}
+
+// The set route's signal goes back to stop: the station signal at the route's key (red lit, proceed lamps
+// dark) with its dispatcher lamp, or the dispatcher lamp alone where the signal box has no such signal.
+void putRouteSignalToStop(SimState& state, int s, int e1, int e2) {
+    const RouteSignalKey key = RouteSignalKeyOf(state, s, e1, e2);
+    const auto signalAt = [&state, &key](int section) {
+        return FindStationSignal(state, section, key.Direction);
+    };
+    const int signal = key.Outward ? SearchSignalOutward(state, state.RouteStartButtons[s], signalAt)
+                                   : signalAt(key.Section);
+    if (signal == 0) {
+        lampOff(state, FindRoutePanelLamp(state, s, e1, e2));
+        return;
+    }
+    TSignal& sig = state.Signals[signal];
+    const auto darken = [](std::uint8_t& lamp) {
+        if (lamp == SignalLampState::Lit)
+            lamp = SignalLampState::Dark;
+    };
+    if (sig.RedLamp == SignalLampState::Dark)
+        sig.RedLamp = SignalLampState::Lit;
+    darken(sig.GreenLamp);
+    darken(sig.YellowLamp);
+    darken(sig.GreenStripe);
+    lampOff(state, sig.PanelLamp);
+}
+
+void darkenEnd(SimState& state, int s, int e) {
+    state.RouteEndButtons[e].State = ButtonState::Dark;
+    freeEndReservation(state, s, e);
+}
+
+} // namespace
+
+void ReleaseRouteTrack(SimState& state, int s, int e) {
+    const TRouteStartButton& start = state.RouteStartButtons[s];
+    const TRouteEndButton& end = state.RouteEndButtons[e];
+    const int d = end.Direction;
+    if (d != start.Direction && state.TrackSections.valid(end.Section))
+        state.TrackSections[end.Section].RouteLocked = 0;
+    WalkPosition at = StepAlongTrack(state, {end.Section, 0}, d);
+    const int limit = state.TrackSections.count() + state.Switches.count();
+    for (int steps = 0; !at.OffTrack() && steps <= limit; ++steps) {
+        if (at.Section != 0) {
+            state.TrackSections[at.Section].RouteLocked = 0;
+            ShowSectionOnDispatcher(state, at.Section, IndicationState::Off);
+            if (at.Section == start.StartSection)
+                return;
+        } else {
+            if (at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d))
+                return;
+            state.Switches[at.Switch].RouteLocked = 0;
+            if (at.Switch == start.StartSwitch)
+                return;
+        }
+        at = StepAlongTrack(state, at, d);
+    }
+}
+
+void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
+    if (!state.EmergencyCancelButtons.valid(k))
+        return;
+    const TEmergencyCancelButton& button = state.EmergencyCancelButtons[k];
+    int s = button.StartA;
+    if (!state.RouteStartButtons.valid(s) || state.RouteStartButtons[s].State == ButtonState::Dark)
+        s = button.StartB;
+    if (!state.RouteStartButtons.valid(s) || state.RouteStartButtons[s].State == ButtonState::Dark ||
+        s == state.SelectingStart)
+        return;
+    TRouteStartButton& start = state.RouteStartButtons[s];
+    const ListedRoute first = firstRouteInUse(state, s, 1);
+    if (!cancellableInEmergency(state, first))
+        return;
+    const bool twoLists = start.List2Count != 0;
+    const ListedRoute second = twoLists ? firstRouteInUse(state, s, 2) : ListedRoute{};
+    if (twoLists && !cancellableInEmergency(state, second))
+        return;
+
+    const std::uint8_t firstState = state.Routes[first.Route].State;
+    if (firstState == RouteState::Set) {
+        const ReleaseLeverRef release = FindReleaseLeverOfStart(state, s);
+        const int clearLamp = release.Box != nullptr ? darkenReleaseLever(*release.Box, release.Lever) : 0;
+        putRouteSignalToStop(state, s, first.End, second.End);
+        if (release.Box != nullptr)
+            darkenSignalClearLamp(state, *release.Box, clearLamp, false);
+    }
+    if (firstState == RouteState::Locked || firstState == RouteState::Set)
+        ReleaseRouteTrack(state, s, first.End);
+    darkenEnd(state, s, first.End);
+    start.State = ButtonState::Dark;
+    start.ChosenEnd1 = 0;
+    start.ChosenEnd2 = 0;
+    if (state.CancelCounters.valid(button.Counter))
+        ++state.CancelCounters[button.Counter].Count;
+    state.Routes[first.Route].State = RouteState::Free;
+    DrawRouteEndButton(state, first.End);
+    DrawRouteStartButton(state, s);
+    RedrawCancelCounter(state, button.Counter);
+    if (twoLists) {
+        const std::uint8_t secondState = state.Routes[second.Route].State;
+        if (secondState == RouteState::Locked || secondState == RouteState::Set)
+            ReleaseRouteTrack(state, s, second.End);
+        darkenEnd(state, s, second.End);
+        state.Routes[second.Route].State = RouteState::Free;
+        DrawRouteEndButton(state, second.End);
+    }
+    SwitchesFollowLevers(state, random);
+    ShowPanel(state);
+}
+
+namespace {
+
+// The line beyond start s, found against its direction from its boundary section; 0 when there is none,
+// and for a start at a switch, which has no section to walk from.
+int lineBehindStart(const SimState& state, const TRouteStartButton& start) {
+    const std::size_t d = start.Direction == 0 ? 1 : 0;
+    int section = start.StartSection;
+    for (int steps = 0; state.TrackSections.valid(section) && steps <= state.TrackSections.count(); ++steps) {
+        const TTrackSection& at = state.TrackSections[section];
+        if (at.Line[d] != 0)
+            return at.Line[d];
+        section = at.NextSection[d];
+    }
+    return 0;
+}
+
+// A consent given on that line whose line clear the train has used up: the arrival notice becomes due.
+void markTrainArrived(SimState& state, const TRouteStartButton& start) {
+    const int line = lineBehindStart(state, start);
+    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
+        return;
+    const TLine& l = state.LineRecords[line];
+    const int blockEnd = l.BlockEndIndex[std::size_t(OwnLineSide(state, l, start.Direction == 0 ? 0 : 1))];
+    if (!state.BlockEnds.valid(blockEnd))
+        return;
+    TBlockEnd& end = state.BlockEnds[blockEnd];
+    if (end.LineClear == 0 && end.State == BlockState::ConsentGiven) {
+        end.State = BlockState::TrainArrived;
+        DrawBlockEnd(state, blockEnd);
+    }
+}
+
+} // namespace
+
+void CancelGroupRoute(SimState& state, RandomPort& random, int g) {
+    if (!state.GroupCancelButtons.valid(g))
+        return;
+    state.GroupCancelButtons[g].State = 0;
+    DrawGroupCancelButton(state, g);
+    int s = 0;
+    for (int k = 1; k <= state.RouteStartButtons.count() && s == 0; ++k)
+        if (state.RouteStartButtons[k].Group == g && state.RouteStartButtons[k].ChosenEnd1 != 0)
+            s = k;
+    if (s == 0)
+        return;
+    TRouteStartButton& start = state.RouteStartButtons[s];
+    const ListedRoute first = firstRouteInUse(state, s, 1);
+    if (first.Route == 0 || !state.RouteEndButtons.valid(first.End))
+        return;
+    const bool twoLists = start.List2Count != 0;
+    const ListedRoute second = twoLists ? firstRouteInUse(state, s, 2) : ListedRoute{};
+    if (twoLists && (second.Route == 0 || !state.RouteEndButtons.valid(second.End)))
+        return;
+
+    for (TSignalBoxPanel* box : CurrentSignalBoxes(state)) {
+        if (box->ReleaseLevers == nullptr)
+            continue;
+        const int count = std::min<int>(box->ReleaseLeverCount, box->ReleaseLevers->count());
+        for (int lever = 1; lever <= count; ++lever) {
+            if ((*box->ReleaseLevers)[lever].StartButton != s)
+                continue;
+            darkenSignalClearLamp(state, *box, darkenReleaseLever(*box, lever), true);
+            break;
+        }
+    }
+    markTrainArrived(state, start);
+
+    ReleaseRouteTrack(state, s, first.End);
+    darkenEnd(state, s, first.End);
+    start.State = ButtonState::Dark;
+    start.ChosenEnd1 = 0;
+    start.ChosenEnd2 = 0;
+    state.Routes[first.Route].State = RouteState::Free;
+    DrawRouteEndButton(state, first.End);
+    DrawRouteStartButton(state, s);
+    if (twoLists) {
+        ReleaseRouteTrack(state, s, second.End);
+        darkenEnd(state, s, second.End);
+        state.Routes[second.Route].State = RouteState::Free;
+        DrawRouteEndButton(state, second.End);
+    }
+    SwitchesFollowLevers(state, random);
+    ShowPanel(state);
+}

@@ -1,0 +1,169 @@
+#include "simulator/interlocking/TrackOccupancy.h"
+
+#include "simulator/app/SimState.h"
+#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelRepaint.h"
+
+namespace {
+
+struct Position {
+    int Section = 0;
+    int Switch = 0;
+    bool end() const { return Section == 0 && Switch == 0; }
+};
+
+// Every element at most once: a walk never runs longer than the track has elements.
+int walkLimit(const SimState& state) {
+    return state.TrackSections.count() + state.Switches.count() + 1;
+}
+
+bool faces(const TSwitch& sw, int direction) {
+    return sw.FacingDirection == direction;
+}
+
+// The element beyond `at` for a walk in `direction` (both 0 at the end of the track or at a line).
+Position stepFrom(const SimState& state, Position at, int direction) {
+    if (at.Section != 0) {
+        const TTrackSection& s = state.TrackSections[at.Section];
+        const int next = s.NextSection[std::size_t(direction)];
+        return next != 0 ? Position{next, 0} : Position{0, s.NextSwitch[std::size_t(direction)]};
+    }
+    const TSwitch& w = state.Switches[at.Switch];
+    const std::size_t way = faces(w, direction) ? std::size_t(1 + w.Position) : 0;
+    return w.WaySection[way] != 0 ? Position{w.WaySection[way], 0} : Position{0, w.WaySwitch[way]};
+}
+
+bool entryBoundary(const SimState& state, Position at, int direction) {
+    if (at.Section != 0)
+        return state.TrackSections[at.Section].Boundary[std::size_t(1 - direction)] != 0;
+    const TSwitch& w = state.Switches[at.Switch];
+    return (faces(w, direction) ? w.TipBoundary : w.BranchBoundary[w.Position]) != 0;
+}
+
+bool exitBoundary(const SimState& state, Position at, int direction) {
+    if (at.Section != 0)
+        return state.TrackSections[at.Section].Boundary[std::size_t(direction)] != 0;
+    const TSwitch& w = state.Switches[at.Switch];
+    return (faces(w, direction) ? w.BranchBoundary[w.Position] : w.TipBoundary) != 0;
+}
+
+void setShownSection(SimState& state, int section, int value) {
+    if (state.ActivePanel == 1)
+        SetSectionIndication(state, section, value, true, state.DispatcherSections, state.DispatcherElements);
+    else
+        SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
+}
+
+void setSignalBoxSection(SimState& state, int section, int value) {
+    if (section != 0)
+        SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
+}
+
+void setSignalBoxElement(SimState& state, int element, std::uint8_t value) {
+    if (element == 0 || !state.SignalBoxElements.valid(element))
+        return;
+    state.SignalBoxElements[element].State = value;
+    DrawIndicationElement(state, element);
+}
+
+void occupySwitch(SimState& state, TSwitch& w, bool shown) {
+    w.Occupied = 1;
+    if (!shown || state.ActivePanel != 2)
+        return;
+    state.Canvas.PenWidth = 2;
+    setSignalBoxElement(state, w.LegElementCopy[w.Position], IndicationState::Occupied);
+    setSignalBoxSection(state, w.IndicationSectionCopy[0], IndicationState::Occupied);
+    setSignalBoxSection(state, w.IndicationSectionCopy[std::size_t(1 + w.Position)],
+                        IndicationState::Occupied);
+}
+
+// What a freed section shows: white while a route (or, on the signal box, a lever) still locks it.
+int freedSectionState(const SimState& state, const TTrackSection& s) {
+    const bool locked = state.ActivePanel == 1 ? (s.RouteLocked != 0 || s.EndReserved != 0)
+                                               : (s.RouteLocked != 0 || s.LeverLocked != 0);
+    return locked ? IndicationState::Route : IndicationState::Off;
+}
+
+} // namespace
+
+void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station) {
+    const bool shown = station == state.CurrentStation;
+    Position at{section, section != 0 ? 0 : sw};
+    const int limit = walkLimit(state);
+    for (int n = 0; !at.end() && n < limit; ++n) {
+        if (n != 0 && entryBoundary(state, at, direction))
+            break;
+        if (at.Section != 0) {
+            TTrackSection& s = state.TrackSections[at.Section];
+            if (s.Occupied == 0) {
+                s.Occupied = 1;
+                if (s.IndicationSection != 0 && shown)
+                    setShownSection(state, s.IndicationSection, IndicationState::Occupied);
+            }
+        } else {
+            TSwitch& w = state.Switches[at.Switch];
+            if (w.Occupied == 0)
+                occupySwitch(state, w, shown);
+        }
+        if (exitBoundary(state, at, direction))
+            break;
+        at = stepFrom(state, at, direction);
+    }
+    state.Canvas.PenWidth = 1;
+    ShowPanel(state);
+}
+
+void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int station) {
+    const bool shown = station == state.CurrentStation;
+    const int walk = 1 - direction;
+    Position at{section, section != 0 ? 0 : sw};
+    const int limit = walkLimit(state);
+    for (int n = 0; !at.end() && n < limit; ++n) {
+        if (n != 0 && entryBoundary(state, at, walk))
+            break;
+        if (at.Section != 0) {
+            TTrackSection& s = state.TrackSections[at.Section];
+            s.Occupied = 0;
+            if (s.IndicationSection != 0 && shown)
+                setShownSection(state, s.IndicationSection, freedSectionState(state, s));
+        } else {
+            state.Switches[at.Switch].Occupied = 0;
+            if (shown && state.ActivePanel == 2)
+                RefreshSwitchIndication(state, at.Switch);
+        }
+        if (exitBoundary(state, at, walk))
+            break;
+        at = stepFrom(state, at, walk);
+    }
+    ShowPanel(state);
+}
+
+void RefreshSwitchIndication(SimState& state, int sw) {
+    const TSwitch& w = state.Switches[sw];
+    state.Canvas.PenWidth = 2;
+    if (!SwitchAtRest(w)) {
+        for (const int element : w.LegElementCopy)
+            setSignalBoxElement(state, element, IndicationState::Blinking);
+        return;
+    }
+    int target = IndicationState::Off;
+    if (w.Occupied != 0)
+        target = IndicationState::Occupied;
+    else if (w.RouteLocked != 0 || w.LeverLocked != 0)
+        target = IndicationState::Route;
+    for (int leg = 0; leg < 2; ++leg) {
+        const int legTarget = leg == w.Position ? target : IndicationState::Off;
+        const int element = w.LegElementCopy[std::size_t(leg)];
+        if (element != 0 && state.SignalBoxElements.valid(element) &&
+            state.SignalBoxElements[element].State != legTarget)
+            setSignalBoxElement(state, element, std::uint8_t(legTarget));
+        const int section = w.IndicationSectionCopy[std::size_t(1 + leg)];
+        if (section != 0 && state.SignalBoxSections.valid(section) &&
+            state.SignalBoxSections[section].State != legTarget)
+            setSignalBoxSection(state, section, legTarget);
+    }
+    const int common = w.IndicationSectionCopy[0];
+    if (common != 0 && state.SignalBoxSections.valid(common) &&
+        state.SignalBoxSections[common].State != target)
+        setSignalBoxSection(state, common, target);
+}

@@ -1,0 +1,172 @@
+#include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/EditorFields.h"
+
+#include "EditorNetwork.h"
+
+#include <gtest/gtest.h>
+
+TEST(NetworkEditorTexts, StoreCutsToCapacityAndRefusesMissingFields) {
+    TStation s;
+    s.Nazev = QStringLiteral("Old");
+    const struct {
+        const char* text;
+        bool stored;
+    } cases[] = {
+        {"A;B;C;D;E", false},        // five fields
+        {"A;B; ;D;E;F", false},      // a blank field
+        {"A;B;C;D;Zkratka;F", true}, // abbreviation cut to 5
+        {"'Q';B;C;D;E;F", true},     // quoted field
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StoreStationText(s, QString::fromUtf8(c.text)), c.stored) << c.text;
+    EXPECT_EQ(s.Nazev, QStringLiteral("Q"));
+    EXPECT_EQ(StationText(s), QStringLiteral("Q;B;C;D;E;F"));
+    ASSERT_TRUE(StoreStationText(s, QStringLiteral("A;B;C;D;Zkratka;F")));
+    EXPECT_EQ(s.Zkratka, QStringLiteral("Zkrat"));
+
+    TLineStop stop{100, QStringLiteral("Stará"), QStringLiteral("St"), 300};
+    EXPECT_FALSE(StoreStopText(stop, QStringLiteral("Nádraží;Nd;abc;300")));
+    EXPECT_EQ(stop.Nazev, QStringLiteral("Nádraží"));
+    EXPECT_EQ(stop.Zkratka, QStringLiteral("Nd"));
+    EXPECT_EQ(stop.Umisteni, 100);
+    EXPECT_TRUE(StoreStopText(stop, QStringLiteral("Nádraží;Nd;250;400")));
+    EXPECT_EQ(StopText(stop), QStringLiteral("Nádraží;Nd;250;400"));
+
+    TBlockPost p;
+    EXPECT_FALSE(StoreBlockPostText(p, QStringLiteral("A;B;C;D;E")));
+    EXPECT_TRUE(StoreBlockPostText(p, QStringLiteral("Hláska;Z;V;Krátký;Hlask;Hláskař")));
+    EXPECT_EQ(BlockPostText(p), QStringLiteral("Hláska;Z;V;Krátký;Hlask;Hláskař"));
+}
+
+TEST(AddEditorStation, ContinuesTheLineFromTheFirstNeighbourAndLinksBothWays) {
+    for (int direction : {0, 1}) {
+        EditorNetwork net(2);
+        net.state.StationRecords[1].MapPos = QPoint(100, 50);
+        net.state.StationRecords[2].MapPos = QPoint(200, 50);
+        net.line(1, 2, 1000);
+        const EditorResult r = AddEditorStation(net.state, 2, direction);
+        ASSERT_EQ(r.number, 3) << direction;
+        const TStation& n = net.state.StationRecords[3];
+        EXPECT_EQ(n.MapPos, QPoint(300, 50));
+        EXPECT_EQ(n.MapPos2, QPoint(303, 53));
+        EXPECT_EQ(n.StationKind, NeighbourStationKind);
+        EXPECT_EQ(n.Length, 600);
+        EXPECT_EQ(n.Zkratka, QStringLiteral("Zkr."));
+        EXPECT_EQ(n.ExitSide[1], (direction + 1) % 2);
+        EXPECT_EQ(n.PhoneLinkCount, 1);
+        EXPECT_EQ(n.PhoneLinks[1].Other, 2);
+        const TLine& l = net.state.LineRecords[2];
+        EXPECT_EQ(l.EndStation[0], direction == 0 ? 3 : 2);
+        EXPECT_EQ(l.Length, 5000);
+        const TStation& s = net.state.StationRecords[2];
+        EXPECT_EQ(s.ExitCount, 2);
+        EXPECT_EQ(s.ExitStation[2], 3);
+        EXPECT_EQ(s.ExitSide[2], direction);
+        EXPECT_EQ(s.PhoneLinks[s.PhoneLinkCount].Other, 3);
+        EXPECT_EQ(LineLabel(net.state, 2),
+                  direction == 0 ? QStringLiteral("ZkracenyNazev-S2") : QStringLiteral("S2-ZkracenyNazev"));
+    }
+}
+
+TEST(NetworkEditorCapacities, RefusedWithAMessageAndNothingChanged) {
+    EditorNetwork net(1);
+    // Ten exits: the eleventh line is refused.
+    for (int k = 0; k < ExitCapacity; ++k)
+        ASSERT_EQ(AddEditorStation(net.state, 1, 0).refusal, QString()) << k;
+    const EditorResult exits = AddEditorStation(net.state, 1, 0);
+    EXPECT_EQ(exits.number, 0);
+    EXPECT_FALSE(exits.refusal.isEmpty());
+    EXPECT_EQ(net.state.StationCount(), 11);
+    EXPECT_EQ(net.state.StationRecords[1].ExitCount, ExitCapacity);
+
+    // Fifteen stops.
+    for (int k = 0; k < LineStopCapacity; ++k)
+        ASSERT_GT(AddEditorStop(net.state, 1).number, 0);
+    EXPECT_FALSE(AddEditorStop(net.state, 1).refusal.isEmpty());
+    EXPECT_EQ(net.state.LineRecords[1].StopCount, LineStopCapacity);
+
+    // Five posts on a line.
+    for (int k = 1; k <= LinePostCapacity + 1; ++k)
+        ASSERT_EQ(AddEditorBlockPost(net.state).number, k);
+    for (int k = 1; k <= LinePostCapacity; ++k)
+        ASSERT_EQ(AssignBlockPostToLine(net.state, k, 1).number, k);
+    EXPECT_FALSE(AssignBlockPostToLine(net.state, LinePostCapacity + 1, 1).refusal.isEmpty());
+    EXPECT_EQ(net.state.BlockPostRecords[LinePostCapacity + 1].Line, 0);
+
+    // 255 stations.
+    EditorNetwork full(MaxStations - 1);
+    full.line(1, 2, 100);
+    ASSERT_GT(AddEditorStation(full.state, 2, 0).number, 0);
+    EXPECT_FALSE(AddEditorStation(full.state, 3, 0).refusal.isEmpty());
+    EXPECT_EQ(full.state.StationCount(), MaxStations);
+}
+
+TEST(NetworkEditorSelections, NothingHappensWithoutRecords) {
+    SimState empty; // no timetable: every array absent
+    EXPECT_EQ(AddEditorStation(empty, 1, 0).number, 0);
+    EXPECT_EQ(AddEditorStation(empty, 0, 0).number, 0);
+    EXPECT_EQ(AddEditorStop(empty, 0).number, 0);
+    EXPECT_EQ(AssignBlockPostToLine(empty, 1, 1).number, 0);
+    EXPECT_FALSE(RemoveBlockPostFromLine(empty, 1, 1));
+    for (int spin = 1; spin <= 22; ++spin)
+        EXPECT_FALSE(StoreEditorSpin(empty, spin, 5)) << spin;
+    for (int box = 1; box <= 6; ++box)
+        EXPECT_FALSE(StoreEditorCheck(empty, box, true)) << box;
+    EXPECT_EQ(LineLabel(empty, 1), QString());
+    // A block post can be added even to a network that had none.
+    EXPECT_EQ(AddEditorBlockPost(empty).number, 1);
+    EXPECT_EQ(empty.BlockPostRecords[1].Zkratka, QStringLiteral("Zkrat"));
+}
+
+TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
+    EditorNetwork net(2);
+    net.state.StationRecords[1].MapPos = QPoint(11, 20);
+    net.state.StationRecords[2].MapPos = QPoint(20, 40);
+    net.line(1, 2, 1000);
+    for (int k = 1; k <= 3; ++k) {
+        AddEditorBlockPost(net.state);
+        net.state.BlockPostRecords[k].Zkratka = QStringLiteral("H%1").arg(k);
+        ASSERT_EQ(AssignBlockPostToLine(net.state, k, 1).number, k);
+    }
+    EXPECT_EQ(AssignBlockPostToLine(net.state, 2, 1).number, 0); // already on a line: nothing
+    EXPECT_EQ(net.state.BlockPostRecords[1].MapPos, QPoint(15, 30));
+    EXPECT_EQ(net.state.BlockPostRecords[1].PhoneLinkCount, 2);
+    EXPECT_EQ(net.state.StationRecords[1].PostLinkCount, 3);
+    EXPECT_EQ(LineLabel(net.state, 1), QStringLiteral("S1-H1-H2-H3-S2"));
+
+    ASSERT_TRUE(RemoveBlockPostFromLine(net.state, 1, 2));
+    const TLine& l = net.state.LineRecords[1];
+    EXPECT_EQ(l.BlockPostCount, 2);
+    EXPECT_EQ(l.Posts[1], 1);
+    EXPECT_EQ(l.Posts[2], 3);
+    EXPECT_EQ(net.state.BlockPostRecords[2].Line, 0);
+    EXPECT_EQ(net.state.BlockPostRecords[2].PhoneLinkCount, 0);
+    EXPECT_EQ(net.state.BlockPostRecords[1].Line, 1);
+    for (int s : {1, 2}) {
+        const TStation& station = net.state.StationRecords[s];
+        EXPECT_EQ(station.PostLinkCount, 2);
+        EXPECT_EQ(FindPhoneLink(station.PostLinks, station.PostLinkCount, 2), 0);
+        EXPECT_NE(FindPhoneLink(station.PostLinks, station.PostLinkCount, 3), 0);
+    }
+
+    // A station that has lost its link already: its count stays as it is.
+    TStation& a = net.state.StationRecords[1];
+    a.PostLinks = PhoneLinkList{};
+    a.PostLinkCount = 0;
+    ASSERT_TRUE(RemoveBlockPostFromLine(net.state, 1, 1));
+    EXPECT_EQ(a.PostLinkCount, 0);
+    EXPECT_EQ(net.state.StationRecords[2].PostLinkCount, 1);
+    EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
+}
+
+TEST(StoreEditorSpin, OneByteFieldsKeepTheirLowBits) {
+    EditorNetwork net(1);
+    net.train(1, {1});
+    ASSERT_TRUE(StoreEditorSpin(net.state, 22, 300));
+    EXPECT_EQ(net.state.TimetableTrains[1].Probability, 44);
+    ASSERT_TRUE(StoreEditorSpin(net.state, 20, 1));
+    EXPECT_EQ(net.state.TimetableTrains[1].HeadDir, 1);
+    EXPECT_EQ(net.state.TimetableTrains[1].RearDir, 1);
+    ASSERT_TRUE(StoreEditorSpin(net.state, 21, 90));
+    EXPECT_DOUBLE_EQ(net.state.TimetableTrains[1].PrepTime, 90 / 1440.0);
+}

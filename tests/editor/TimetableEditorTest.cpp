@@ -1,0 +1,84 @@
+#include "simulator/editor/TimetableEditor.h"
+
+#include "EditorNetwork.h"
+
+#include <gtest/gtest.h>
+
+TEST(EditTimes, TextsAndTimes) {
+    EXPECT_EQ(TimeToEditText(0.4375), QStringLiteral("10:30:00"));
+    EXPECT_EQ(TimeToEditText(1.0625), QStringLiteral("25:30:00"));
+    EXPECT_EQ(TimeToEditText(NoTime), QStringLiteral("99:99:99"));
+    const struct {
+        const char* text;
+        bool alwaysSeconds;
+        std::optional<double> time;
+    } cases[] = {
+        {"10:30:  ", false, 10.5 / 24},
+        {"10:30:  ", true, std::nullopt},
+        {"10:30:", false, 10.5 / 24}, // a masked edit leaves out what was not typed
+        {"7:05:00", false, 7 / 24.0 + 5 / 1440.0},
+        {"::", false, std::nullopt},
+        {" 7:05:00", false, 7 / 24.0 + 5 / 1440.0},
+        {"_7:05:00", true, 7 / 24.0 + 5 / 1440.0},
+        {"99:99:99", true, NoTime},
+        {"24:00:00", false, std::nullopt}, // would be "no time"
+        {"25:30:00", false, 1.0625},
+        {"ab:00:00", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto t = EditTextToTime(QString::fromUtf8(c.text), c.alwaysSeconds);
+        ASSERT_EQ(t.has_value(), c.time.has_value()) << c.text;
+        if (t) {
+            EXPECT_DOUBLE_EQ(*t, *c.time) << c.text;
+        }
+    }
+}
+
+TEST(RouteGrid, RowsEditsAndRefusals) {
+    EditorNetwork net(3);
+    net.line(1, 2, 1);
+    net.line(2, 3, 1);
+    net.train(3, {1, 2, 3});
+    const std::vector<RouteRow> rows = RouteWalk(net.state, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(RouteRowTexts(net.state, rows[1]), (QStringList{"S2", "10:00:00", "10:01:00", "60"}));
+
+    // An emptied arrival makes the train pass.
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 2, QStringLiteral("__:__:__")), GridEdit::Stored);
+    EXPECT_EQ(RouteRowTexts(net.state, rows[1]), (QStringList{"S2", "__:__:__", "10:01:00", "0"}));
+    EXPECT_EQ(net.entry(2).PlanArrival, net.entry(2).PlanDeparture);
+    // A departure typed for a passing train moves its passing time.
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 2, 2, QStringLiteral("10:02:00")), GridEdit::Stored);
+    EXPECT_DOUBLE_EQ(net.entry(2).PlanArrival, 10 / 24.0 + 2 / 1440.0);
+    // An emptied departure makes the station the last stop, the passing time its arrival.
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 2, 2, QStringLiteral("  :  :  ")), GridEdit::Stored);
+    EXPECT_EQ(RouteRowTexts(net.state, rows[1]), (QStringList{"S2", "10:02:00", "99:99:99", "0"}));
+    // Refusals keep the stored values.
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 1, QStringLiteral("24:00:00")), GridEdit::NoTimeTyped);
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 1, QStringLiteral("ab:00:00")), GridEdit::Unchanged);
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 3, 1, QStringLiteral("x")), GridEdit::Unchanged);
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 9, QStringLiteral("10:00:00")), GridEdit::Unchanged);
+    EXPECT_DOUBLE_EQ(net.entry(1).PlanArrival, 10 / 24.0);
+    EXPECT_EQ(ApplyRouteGridEdit(net.state, 3, 1, QStringLiteral("0")), GridEdit::Stored);
+    EXPECT_EQ(net.entry(1).StopHere, 0);
+
+    net.state.TimetableTrains[1].EndStation = 1; // destination at the start: no rows
+    EXPECT_TRUE(RouteWalk(net.state, 1).empty());
+}
+
+TEST(TrainFields, StartOrCancelTimeByType) {
+    EditorNetwork net(1);
+    net.train(1, {1});
+    TTrain& t = net.state.TimetableTrains[1];
+    EXPECT_TRUE(SetTrainEditorTime(net.state, 1, QStringLiteral("06:00:00")));
+    EXPECT_DOUBLE_EQ(t.PlaceTime, 0.25);
+    EXPECT_TRUE(SetTrainEditorTime(net.state, 0, QStringLiteral("99:99:99")));
+    EXPECT_EQ(t.CancelTime, NoTime);
+    EXPECT_FALSE(SetTrainEditorTime(net.state, 2, QStringLiteral("24:00:00")));
+    EXPECT_FALSE(SetTrainEditorTime(net.state, 2, QStringLiteral("06:00:  ")));
+    EXPECT_EQ(t.CancelTime, NoTime);
+    EXPECT_EQ(TrainLabel(t), QStringLiteral("Os 1001"));
+    EXPECT_FALSE(SetTrainKind(net.state, 0));
+    EXPECT_TRUE(SetTrainKind(net.state, 27));
+    EXPECT_EQ(TrainLabel(t), QStringLiteral("Lv 1001"));
+}
