@@ -20,7 +20,7 @@ bool StoreEditorSpin(SimState& state, int spinEdit, int value) {
             s.Length = value;
             break;
         case 2:
-            s.StationKind = byte(value);
+            s.StationKind = TStationKind(byte(value));
             break;
         case 3:
             s.MapPos.setX(value);
@@ -46,7 +46,7 @@ bool StoreEditorSpin(SimState& state, int spinEdit, int value) {
             l.Length = value;
             break;
         case 9:
-            l.BlockKind = byte(value);
+            l.BlockKind = TBlockKind(byte(value));
             break;
         case 10:
             l.BlockEndIndex[0] = byte(value);

@@ -212,7 +212,7 @@ int lineBehindStart(const SimState& state, const TRouteStartButton& start) {
 // A consent given on that line whose line clear the train has used up: the arrival notice becomes due.
 void markTrainArrived(SimState& state, const TRouteStartButton& start) {
     const int line = lineBehindStart(state, start);
-    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
+    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return;
     const TLine& l = state.LineRecords[line];
     const int blockEnd = l.BlockEndIndex[std::size_t(OwnLineSide(state, l, start.Direction == 0 ? 0 : 1))];

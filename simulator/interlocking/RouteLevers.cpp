@@ -62,7 +62,7 @@ int lineBeyond(const SimState& state, const TRouteStartButton& s) {
 // end and the consent given at the far end; it uses both line clears up. False when refused.
 bool takeLineClear(SimState& state, const TRouteStartButton& s) {
     const int line = lineBeyond(state, s);
-    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
+    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return true;
     const TLine& l = state.LineRecords[line];
     const std::size_t d = std::size_t(1 - OwnLineSide(state, l, s.Direction == 0 ? 1 : 0));

@@ -1,3 +1,4 @@
+#include "simulator/network/RecordCodes.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/MainWindow.h"
@@ -196,7 +197,8 @@ void MainWindow::CreateTimetableEditorPage() {
 
     ComboBox8 =
         NewDropDownList(page, QStringLiteral("ComboBox8"),
-                        {QStringLiteral("Norm."), QStringLiteral("S poč. poz."), QStringLiteral("Pokrač.")});
+                        {CreationTypeName(TCreationType::Normal), CreationTypeName(TCreationType::Placed),
+                         CreationTypeName(TCreationType::Continuing)});
     SpinEdit19 = spin(page, 19, Speed);
     SpinEdit20 = spin(page, 20, Flag);
     RowPlacer creation(page, 52);

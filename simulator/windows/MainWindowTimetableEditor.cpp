@@ -44,7 +44,7 @@ void MainWindow::ComboBox6Change() {
             return;
         const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
         ComboBox7->setCurrentIndex(t.Kind - 1);
-        ComboBox8->setCurrentIndex(t.CreationType);
+        ComboBox8->setCurrentIndex(CodeValue(t.CreationType));
         ComboBox9->setCurrentIndex(t.ContinuesAs);
         SpinEdit18->setValue(t.TrainNumber);
         SpinEdit17->setValue(t.TrainLength);
@@ -105,17 +105,18 @@ void MainWindow::TrainLabelChanged() {
 void MainWindow::ComboBox8Change() {
     if (state_.EditorFilling || !state_.TimetableTrains.valid(state_.SelectedTrain))
         return;
-    const int type = ComboBox8->currentIndex();
+    const auto type = TCreationType(ComboBox8->currentIndex());
     const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
     {
         // Showing a field must not store it back (the preparation time would be rounded to minutes).
         EditorFillingScope filling(state_);
-        Label46->setText(type == 1 ? QStringLiteral("Čas vytv:") : QStringLiteral("Čas zruš.:"));
-        SetVisibleWithCaption(SpinEdit21, type == 2);
-        SetVisibleWithCaption(ComboBox10, type == 1);
-        if (type == 1)
+        Label46->setText(type == TCreationType::Placed ? QStringLiteral("Čas vytv:")
+                                                       : QStringLiteral("Čas zruš.:"));
+        SetVisibleWithCaption(SpinEdit21, type == TCreationType::Continuing);
+        SetVisibleWithCaption(ComboBox10, type == TCreationType::Placed);
+        if (type == TCreationType::Placed)
             ComboBox10->setCurrentIndex(t.HeadSection - 1);
-        if (type == 2)
+        if (type == TCreationType::Continuing)
             SpinEdit21->setValue(int(std::lround(t.PrepTime * 1440 + 0.0001)));
         MaskEdit1->setText(TimeToEditText(TrainEditorTime(t, type)));
     }
@@ -156,7 +157,7 @@ void MainWindow::CheckListBox2Click() {
 void MainWindow::MaskEdit1Exit() {
     if (state_.EditorFilling || checkingEditorText_)
         return;
-    if (SetTrainEditorTime(state_, ComboBox8->currentIndex(), MaskEdit1->text()))
+    if (SetTrainEditorTime(state_, TCreationType(ComboBox8->currentIndex()), MaskEdit1->text()))
         return;
     checkingEditorText_ = true;
     ports_.dialogs.showError(QStringLiteral("Chybný čas"));

@@ -187,7 +187,7 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalMakesTheArrivalNoticeDue) {
     // The home section leads onto line 2, worked with a line block whose block end 1 is ours.
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(2);
-    state.LineRecords[2].BlockKind = 1;
+    state.LineRecords[2].BlockKind = TBlockKind::LineBlock;
     state.LineRecords[2].BlockEndIndex = {1, 0};
     TBlockEnd& blockEnd = state.BlockEnds[1];
     blockEnd.State = BlockState::ConsentGiven;
@@ -208,7 +208,7 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalMakesTheArrivalNoticeDue) {
 TEST_F(RouteCancel, GroupCancelOfAnArrivalFindsOurBlockEndOnALineRecordedFromTheFarEnd) {
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(2);
-    state.LineRecords[2].BlockKind = 1;
+    state.LineRecords[2].BlockKind = TBlockKind::LineBlock;
     state.LineRecords[2].BlockEndIndex = {0, 1};
     state.LineRecords[2].EndStation = {2, 1};
     TBlockEnd& blockEnd = state.BlockEnds[1];

@@ -224,7 +224,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(1);
     TLine& line = state.LineRecords[1];
-    line.BlockKind = 1;
+    line.BlockKind = TBlockKind::LineBlock;
     line.BlockEndIndex = {1, 2};
     line.EndStation = {1, 2};
     TBlockEnd& ours = state.BlockEnds[1];
@@ -292,7 +292,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineRecordedFromTheFarEndClearsWithOurCon
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(1);
     TLine& line = state.LineRecords[1];
-    line.BlockKind = 1;
+    line.BlockKind = TBlockKind::LineBlock;
     line.BlockEndIndex = {2, 1};
     line.EndStation = {2, 1};
     TBlockEnd& ours = state.BlockEnds[1];

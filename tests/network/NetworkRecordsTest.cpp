@@ -32,7 +32,7 @@ TEST(AddStation, FillsEachExitFieldByItsOwnListAndCutsTexts) {
     a.ExitSides = {1, 0, 1};
     a.ExitCount = 2;
     a.MapPos = QPoint(100, 50);
-    a.PhoneLinks = {{0, 4}};
+    a.PhoneLinks = {{TLinkState::Idle, 4}};
     EXPECT_EQ(AddStation(stations, a), 1);
     EXPECT_EQ(AddStation(stations, a), 2);
     const TStation& s = stations[2];
@@ -69,7 +69,7 @@ TEST(ClearStation, EmptiesTheRecordAndSetsMsgTimeToNoTime) {
     a.Entries.resize(3);
     AddStation(stations, a);
     stations[1].MsgTime = 0.5;
-    stations[1].Events.append({1, 0.2, 1, 0});
+    stations[1].Events.append({StationEventCode::PickUpStationPhone, 0.2, 1, 0});
     ClearStation(1, stations);
     EXPECT_TRUE(stations[1].Nazev.isEmpty());
     EXPECT_FALSE(stations[1].Entries.allocated());
@@ -81,13 +81,13 @@ TEST(ClearStation, EmptiesTheRecordAndSetsMsgTimeToNoTime) {
 TEST(PhoneLinks, AddPairAndFindTheLowestLink) {
     PhoneLinkList links{};
     EXPECT_EQ(FindPhoneLink(links, 0, 0), 0);
-    EXPECT_EQ(AddPair(0, 7, 0, links), 1);
-    EXPECT_EQ(AddPair(2, 9, 1, links), 2);
-    EXPECT_EQ(AddPair(1, 9, 2, links), 3);
+    EXPECT_EQ(AddPair(TLinkState::Idle, 7, 0, links), 1);
+    EXPECT_EQ(AddPair(TLinkState::Ringing, 9, 1, links), 2);
+    EXPECT_EQ(AddPair(TLinkState::Calling, 9, 2, links), 3);
     EXPECT_EQ(FindPhoneLink(links, 3, 9), 2);
     EXPECT_EQ(FindPhoneLink(links, 1, 9), 0);
-    EXPECT_EQ(links[2].State, 2);
-    EXPECT_THROW(AddPair(0, 1, PhoneLinkCapacity, links), RecordIndexError);
+    EXPECT_EQ(links[2].State, TLinkState::Ringing);
+    EXPECT_THROW(AddPair(TLinkState::Idle, 1, PhoneLinkCapacity, links), RecordIndexError);
 }
 
 TEST(AddLine, EmptyListsGiveAnEmptyLine) {

@@ -20,7 +20,7 @@ TStation station(const QString& name, const QString& abbreviation) {
     s.Nazev = name;
     s.ZkracenyNazev = name;
     s.Zkratka = abbreviation;
-    s.StationKind = NeighbourStationKind;
+    s.StationKind = TStationKind::Neighbour;
     return s;
 }
 
@@ -68,7 +68,7 @@ DayFixture::DayFixture() {
 
     s.StationRecords.allocate(MaxStations);
     TStation tarnovec = station(QStringLiteral("Tarnovec"), QStringLiteral("Tč"));
-    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.StationKind = TStationKind::Simulated;
     tarnovec.ExitCount = 2;
     tarnovec.ExitStation = {0, 2, 3};
     tarnovec.TrackSections = &s.TrackSections;

@@ -102,13 +102,13 @@ protected:
         StartedStation::SetUp();
         state.StationRecords.allocate(MaxStations);
         NewStation tarnovec;
-        tarnovec.StationKind = SimulatedStationKind;
+        tarnovec.StationKind = TStationKind::Simulated;
         tarnovec.TrackSections = &state.TrackSections;
         tarnovec.TrackSectionCount = state.TrackSections.count();
         AddStation(state.StationRecords, tarnovec);
         AddStation(state.StationRecords, NewStation{});
         NewStation unbound;
-        unbound.StationKind = SimulatedStationKind;
+        unbound.StationKind = TStationKind::Simulated;
         unbound.TrackSectionCount = 73;
         AddStation(state.StationRecords, unbound);
         state.LineRecords.allocate(MaxLines);

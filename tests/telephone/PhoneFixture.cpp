@@ -19,7 +19,7 @@ TStation makeStation(const char* name, const char* v, const char* z, const char*
     st.ZkracenyNazev = QString::fromUtf8(shortName);
     st.Vypravci = QString::fromUtf8(dispatcher);
     st.VypravciMale = man ? 1 : 0;
-    st.StationKind = NeighbourStationKind;
+    st.StationKind = TStationKind::Neighbour;
     st.Entries.allocate(EntryListCapacity);
     return st;
 }
@@ -31,7 +31,7 @@ TStation neighbour(const char* name, const char* v, const char* z, const char* s
     st.ExitStation[1] = 1;
     st.ExitLine[1] = line;
     st.ExitSide[1] = 1;
-    st.PhoneLinkCount = std::uint8_t(AddPair(0, 1, 0, st.PhoneLinks));
+    st.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, st.PhoneLinks));
     return st;
 }
 
@@ -46,8 +46,8 @@ TBlockPost blockPost(const char* name, const char* v, const char* shortName, con
     p.Hlaskar = QString::fromUtf8(keeper);
     p.HlaskarMale = 1;
     p.Location = location;
-    p.PhoneLinkCount = std::uint8_t(AddPair(0, 3, 0, p.PhoneLinks));
-    p.PhoneLinkCount = std::uint8_t(AddPair(0, 1, p.PhoneLinkCount, p.PhoneLinks));
+    p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, 0, p.PhoneLinks));
+    p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
     return p;
 }
 
@@ -62,16 +62,16 @@ PhoneFixture::PhoneFixture() {
 
     s.StationRecords.allocate(MaxStations);
     TStation ta = makeStation("Tarnovec", "Tarnovci", "Tarnovce", "Tarnovec", "Novotný", true);
-    ta.StationKind = SimulatedStationKind;
+    ta.StationKind = TStationKind::Simulated;
     ta.ExitCount = 3;
     for (int k = 1; k <= 3; ++k) {
         ta.ExitStation[std::size_t(k)] = k + 1;
         ta.ExitLine[std::size_t(k)] = k;
         ta.ExitSide[std::size_t(k)] = 0;
-        ta.PhoneLinkCount = std::uint8_t(AddPair(0, k + 1, ta.PhoneLinkCount, ta.PhoneLinks));
+        ta.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, k + 1, ta.PhoneLinkCount, ta.PhoneLinks));
     }
-    ta.PostLinkCount = std::uint8_t(AddPair(0, 1, 0, ta.PostLinks));
-    ta.PostLinkCount = std::uint8_t(AddPair(0, 2, ta.PostLinkCount, ta.PostLinks));
+    ta.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, ta.PostLinks));
+    ta.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, ta.PostLinkCount, ta.PostLinks));
     s.StationRecords.add(ta);
     s.StationRecords.add(neighbour("Alfa", "Alfě", "Alfy", "Alfa", "Dvořáková", false, 1));
     s.StationRecords.add(neighbour("Beta", "Betě", "Bety", "Beta", "Procházka", true, 2));
@@ -90,7 +90,7 @@ PhoneFixture::PhoneFixture() {
     line(2).BlockPostCount = 2;
     line(2).Posts[1] = 1;
     line(2).Posts[2] = 2;
-    line(3).BlockKind = 1;
+    line(3).BlockKind = TBlockKind::LineBlock;
 
     s.BlockPostRecords.allocate(MaxBlockPosts);
     s.BlockPostRecords.add(blockPost("Pilínkov", "Pilínkově", "Pilínkov", "Pokorný", 2000));
@@ -153,9 +153,9 @@ void PhoneFixture::farStationPicksUp(int st) {
 void PhoneFixture::postJoins(int p) {
     TStation& t = ta();
     ++t.PostAckCount;
-    t.PostAcks[t.PostAckCount] = {1, p};
+    t.PostAcks[t.PostAckCount] = {TPostAckKind::PickedUp, p};
     ++t.PostAcksUnseen;
-    post(p).ActiveLink = 100;
+    post(p).ActiveLink = StationCallLink;
     post(p).AnswerPending = 0;
 }
 
@@ -179,30 +179,30 @@ void PhoneFixture::send() {
     OutgoingTimer1Timer(s);
 }
 
-void PhoneFixture::farAnswers(int st, std::uint8_t replyState, const QString& reason) {
+void PhoneFixture::farAnswers(int st, TReplyState replyState, const QString& reason) {
     ta().ReplyState = replyState;
     ta().ReplyText = reason;
     station(st).MessageDelivered = 1;
 }
 
-void PhoneFixture::postReplies(int p, std::uint8_t replyState) {
+void PhoneFixture::postReplies(int p, TPostReplyState replyState) {
     TStation& t = ta();
     ++t.PostReplyCount;
     t.PostReplies[t.PostReplyCount] = {replyState, std::uint8_t(p)};
     t.PostRepliesChanged = 1;
     post(p).MessageDelivered = 1;
-    if (replyState == 1 && t.ReplyState == 1)
-        post(p).Listening = 1;
+    if (replyState == TPostReplyState::Understood && t.ReplyState == TReplyState::Accepted)
+        post(p).Listening = TListening::Understood;
 }
 
-void PhoneFixture::neighbourCalls(int st, std::uint8_t kind, int train, double time) {
+void PhoneFixture::neighbourCalls(int st, TMessageKind kind, int train, double time) {
     TStation& far = station(st);
     const int toPlayer = FindPhoneLink(ta().PhoneLinks, ta().PhoneLinkCount, st);
-    ta().PhoneLinks[std::size_t(toPlayer)].State = 2;
+    ta().PhoneLinks[std::size_t(toPlayer)].State = TLinkState::Ringing;
     far.MsgTrain = std::uint8_t(train);
     far.MsgTime = time;
     far.MsgKind = kind;
-    far.PhoneLinks[1].State = 1;
+    far.PhoneLinks[1].State = TLinkState::Calling;
     far.ActiveLink = 1;
     far.CallActive = 1;
     update();
@@ -221,17 +221,17 @@ void PhoneFixture::neighbourSpeaks(int st) {
 void PhoneFixture::neighbourHangsUp(int st) {
     TStation& far = station(st);
     TStation& t = ta();
-    t.PhoneLinks[t.ActiveLink].State = 0;
+    t.PhoneLinks[t.ActiveLink].State = TLinkState::Idle;
     for (TStation* side : {&t, &far}) {
-        side->MsgKind = 0;
+        side->MsgKind = TMessageKind::None;
         side->CallCoolDown = 3;
         side->ActiveLink = 0;
         side->CallActive = 0;
         side->MessageDelivered = 0;
-        side->ReplyState = 0;
+        side->ReplyState = TReplyState::None;
         side->PartnerAnswered = 0;
     }
-    far.PhoneLinks[1].State = 0;
+    far.PhoneLinks[1].State = TLinkState::Idle;
 }
 
 void PhoneFixture::update() {

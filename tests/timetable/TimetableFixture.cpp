@@ -48,7 +48,7 @@ TimetableFixture::TimetableFixture() {
     NetworkModel& n = s;
     n.TimetableTrains.allocate(MaxTimetableTrains);
     TTrain t1;
-    t1.CreationType = 0;
+    t1.CreationType = TCreationType::Normal;
     t1.TrainNumber = 1234;
     t1.BaseSpeed = 100;
     t1.HeadDir = 1;
@@ -60,7 +60,7 @@ TimetableFixture::TimetableFixture() {
     t1.CancelTime = 0.4;
     n.TimetableTrains.add(t1);
     TTrain t2;
-    t2.CreationType = 1;
+    t2.CreationType = TCreationType::Placed;
     t2.TrainNumber = 55;
     t2.BaseSpeed = 60;
     t2.TrainLength = 120;
@@ -71,7 +71,7 @@ TimetableFixture::TimetableFixture() {
     t2.PlaceTime = 0.26;
     n.TimetableTrains.add(t2);
     TTrain t3;
-    t3.CreationType = 2;
+    t3.CreationType = TCreationType::Continuing;
     t3.TrainNumber = 1235;
     t3.BaseSpeed = 90;
     t3.TrainLength = 200;
@@ -82,7 +82,7 @@ TimetableFixture::TimetableFixture() {
     t3.PrepTime = 10 / 1440.0;
     n.TimetableTrains.add(t3);
     TTrain t4;
-    t4.CreationType = 0;
+    t4.CreationType = TCreationType::Normal;
     t4.TrainNumber = 99001;
     t4.BaseSpeed = 50;
     t4.HeadDir = 1;
@@ -112,7 +112,7 @@ TimetableFixture::TimetableFixture() {
     tarnovec.ExitStation = {0, 2, 3};
     tarnovec.ExitLine = {0, 1, 2};
     tarnovec.ExitSide = {0, 0, 1};
-    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.StationKind = TStationKind::Simulated;
     tarnovec.DispatcherPanel = dispatcherPanel();
     tarnovec.SignalBoxCount = 2;
     tarnovec.SignalBoxPanels[1] = signalBox(1);
@@ -128,10 +128,10 @@ TimetableFixture::TimetableFixture() {
     for (int p = 1; p <= TrackGroupRowLength; ++p)
         tarnovec.TrackGroups[2][std::size_t(p)] = p;
     tarnovec.PhoneLinkCount = 2;
-    tarnovec.PhoneLinks[1] = {0, 2};
-    tarnovec.PhoneLinks[2] = {0, 3};
+    tarnovec.PhoneLinks[1] = {TLinkState::Idle, 2};
+    tarnovec.PhoneLinks[2] = {TLinkState::Idle, 3};
     tarnovec.PostLinkCount = 1;
-    tarnovec.PostLinks[1] = {0, 1};
+    tarnovec.PostLinks[1] = {TLinkState::Idle, 1};
     tarnovec.MapPos = QPoint(300, 200);
     tarnovec.MapPos2 = QPoint(303, 203);
     tarnovec.PlanEntries.allocate(EntryListCapacity);
@@ -166,10 +166,10 @@ TimetableFixture::TimetableFixture() {
     dolni.ExitStation[1] = 1;
     dolni.ExitLine[1] = 1;
     dolni.ExitSide[1] = 1;
-    dolni.StationKind = NeighbourStationKind;
+    dolni.StationKind = TStationKind::Neighbour;
     dolni.Length = 600;
     dolni.PhoneLinkCount = 1;
-    dolni.PhoneLinks[1] = {0, 1};
+    dolni.PhoneLinks[1] = {TLinkState::Idle, 1};
     dolni.MapPos = QPoint(100, 200);
     dolni.MapPos2 = QPoint(103, 203);
     dolni.PlanEntries.allocate(EntryListCapacity);
@@ -183,7 +183,7 @@ TimetableFixture::TimetableFixture() {
     horni.ExitLine[1] = 2;
     horni.ExitSide[1] = 0;
     horni.PostLinkCount = 1;
-    horni.PostLinks[1] = {0, 1};
+    horni.PostLinks[1] = {TLinkState::Idle, 1};
     horni.PlanEntries.release();
     horni.PlanEntries.allocate(EntryListCapacity);
     horni.PlanEntries.add(planEntry(1, 0, 0.40, NoTime, 3, 1235));
@@ -205,8 +205,8 @@ TimetableFixture::TimetableFixture() {
     post.UseVe = 1;
     post.Location = 2000;
     post.PhoneLinkCount = 2;
-    post.PhoneLinks[1] = {0, 1};
-    post.PhoneLinks[2] = {0, 3};
+    post.PhoneLinks[1] = {TLinkState::Idle, 1};
+    post.PhoneLinks[2] = {TLinkState::Idle, 3};
     post.MapPos = QPoint(200, 230);
     post.MapPos2 = QPoint(203, 233);
     n.BlockPostRecords.add(post);
@@ -214,7 +214,7 @@ TimetableFixture::TimetableFixture() {
     n.LineRecords.allocate(MaxLines);
     TLine blockLine;
     blockLine.EndStation = {1, 2};
-    blockLine.BlockKind = 1;
+    blockLine.BlockKind = TBlockKind::LineBlock;
     blockLine.BlockEndIndex = {1, 2};
     blockLine.Length = 4500;
     blockLine.EntrySection = {12, 0};

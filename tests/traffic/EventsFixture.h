@@ -15,18 +15,18 @@
 struct EventsFixture : testing::Test, MovementFixture {
     EventsFixture() {
         TStation& t = s.StationRecords[1];
-        t.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, t.PhoneLinks));
-        t.PhoneLinkCount = std::uint8_t(AddPair(0, 3, t.PhoneLinkCount, t.PhoneLinks));
-        t.PostLinkCount = std::uint8_t(AddPair(0, 1, 0, t.PostLinks));
+        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, t.PhoneLinks));
+        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, t.PhoneLinkCount, t.PhoneLinks));
+        t.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, t.PostLinks));
         TStation& a = s.StationRecords[2];
-        a.PhoneLinkCount = std::uint8_t(AddPair(0, 1, 0, a.PhoneLinks));
-        a.PostLinkCount = std::uint8_t(AddPair(0, 1, 0, a.PostLinks));
+        a.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PhoneLinks));
+        a.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PostLinks));
         TStation& b = s.StationRecords[3];
         b.ExitSide[1] = 0; // leaving Beta runs towards end 0 of line 2
-        b.PhoneLinkCount = std::uint8_t(AddPair(0, 1, 0, b.PhoneLinks));
+        b.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, b.PhoneLinks));
         TBlockPost& p = s.BlockPostRecords[1];
-        p.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, p.PhoneLinks));
-        p.PhoneLinkCount = std::uint8_t(AddPair(0, 1, p.PhoneLinkCount, p.PhoneLinks));
+        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, p.PhoneLinks));
+        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
         p.SideStation = {2, 1};
 
         s.BlockEnds.allocate(10);
@@ -37,7 +37,7 @@ struct EventsFixture : testing::Test, MovementFixture {
         NewDispatcherPanel(BuiltinDispatcherPanelFields(s), 1, s.BuiltinDispatcherPanel);
         t.DispatcherPanel = &s.BuiltinDispatcherPanel;
         TLine& two = s.LineRecords[2];
-        two.BlockKind = 1;
+        two.BlockKind = TBlockKind::LineBlock;
         two.BlockEndIndex = {1, 0}; // Tarnovec is end 0 of line 2
         s.Settings.SoundsOn = false;
     }
@@ -46,7 +46,7 @@ struct EventsFixture : testing::Test, MovementFixture {
     TBlockEnd& blockEnd() { return s.BlockEnds[1]; }
 
     // Queues an event at `st`, due now plus `seconds`.
-    void queue(int st, std::uint8_t code, int p1, int p2, int seconds = 0) {
+    void queue(int st, StationEventCode code, int p1, int p2, int seconds = 0) {
         station(st).Events.append({code, s.SimTime + seconds * OneSecond, p1, p2});
     }
     // Runs the queue of `st` after the clock advanced by `seconds`.

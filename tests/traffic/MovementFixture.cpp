@@ -63,7 +63,7 @@ void endButton(SimState& s, int section, int direction) {
 TStation neighbour(const char* name, int length, int other, int line, std::uint8_t side) {
     TStation st;
     st.Nazev = QString::fromUtf8(name);
-    st.StationKind = NeighbourStationKind;
+    st.StationKind = TStationKind::Neighbour;
     st.Length = length;
     st.ExitCount = 1;
     st.ExitStation[1] = other;
@@ -118,7 +118,7 @@ MovementFixture::MovementFixture() {
     s.StationRecords.allocate(MaxStations);
     TStation tarnovec;
     tarnovec.Nazev = QStringLiteral("Tarnovec");
-    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.StationKind = TStationKind::Simulated;
     tarnovec.ExitCount = 2;
     tarnovec.ExitStation[1] = 2;
     tarnovec.ExitLine[1] = 1;

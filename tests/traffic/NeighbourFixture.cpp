@@ -6,7 +6,7 @@
 
 namespace {
 
-TStation makeStation(const char* name, std::uint8_t kind) {
+TStation makeStation(const char* name, TStationKind kind) {
     TStation st;
     st.Nazev = QString::fromUtf8(name);
     st.StationKind = kind;
@@ -20,7 +20,7 @@ void addExit(TStation& st, int other, int line, std::uint8_t side) {
     st.ExitStation[st.ExitCount] = other;
     st.ExitLine[st.ExitCount] = line;
     st.ExitSide[st.ExitCount] = side;
-    st.PhoneLinkCount = std::uint8_t(AddPair(0, other, st.PhoneLinkCount, st.PhoneLinks));
+    st.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, other, st.PhoneLinkCount, st.PhoneLinks));
 }
 
 } // namespace
@@ -33,10 +33,10 @@ NeighbourFixture::NeighbourFixture() {
     s.SimTime = HoursMinutesSeconds(10, 0, 0);
     s.CurrentStation = Tarnovec;
 
-    TStation t = makeStation("Tarnovec", SimulatedStationKind);
-    TStation a = makeStation("A", NeighbourStationKind);
-    TStation b = makeStation("B", NeighbourStationKind);
-    TStation c = makeStation("C", NeighbourStationKind);
+    TStation t = makeStation("Tarnovec", TStationKind::Simulated);
+    TStation a = makeStation("A", TStationKind::Neighbour);
+    TStation b = makeStation("B", TStationKind::Neighbour);
+    TStation c = makeStation("C", TStationKind::Neighbour);
     // Side: the direction in which a train leaving through the exit runs.
     addExit(t, A, 1, 1);
     addExit(a, Tarnovec, 1, 0);
@@ -47,9 +47,9 @@ NeighbourFixture::NeighbourFixture() {
     addExit(a, C, 4, 1);
     addExit(c, A, 4, 0);
     for (int p : {1, 2})
-        b.PostLinkCount = std::uint8_t(AddPair(0, p, b.PostLinkCount, b.PostLinks));
+        b.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, p, b.PostLinkCount, b.PostLinks));
     for (int p : {1, 2})
-        c.PostLinkCount = std::uint8_t(AddPair(0, p, c.PostLinkCount, c.PostLinks));
+        c.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, p, c.PostLinkCount, c.PostLinks));
     for (TStation* st : {&t, &a, &b, &c})
         s.StationRecords.add(*st);
 
@@ -63,14 +63,14 @@ NeighbourFixture::NeighbourFixture() {
     line(3).BlockPostCount = 2;
     line(3).Posts[1] = 1;
     line(3).Posts[2] = 2;
-    line(4).BlockKind = 1;
+    line(4).BlockKind = TBlockKind::LineBlock;
     for (int p : {1, 2}) {
         TBlockPost bp;
         bp.Line = 3;
         bp.SideStation = {std::uint8_t(B), std::uint8_t(C)};
         bp.Location = 1000 * p;
-        bp.PhoneLinkCount = std::uint8_t(AddPair(0, B, bp.PhoneLinkCount, bp.PhoneLinks));
-        bp.PhoneLinkCount = std::uint8_t(AddPair(0, C, bp.PhoneLinkCount, bp.PhoneLinks));
+        bp.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, B, bp.PhoneLinkCount, bp.PhoneLinks));
+        bp.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, C, bp.PhoneLinkCount, bp.PhoneLinks));
         s.BlockPostRecords.add(bp);
     }
 }
@@ -107,7 +107,7 @@ TPhoneLink& NeighbourFixture::link(int S, int other) {
     return x.PhoneLinks[FindPhoneLink(x.PhoneLinks, x.PhoneLinkCount, other)];
 }
 
-void NeighbourFixture::deliver(int S, int caller, std::uint8_t kind, int train, double time) {
+void NeighbourFixture::deliver(int S, int caller, TMessageKind kind, int train, double time) {
     TStation& x = station(S);
     x.ActiveLink = std::uint8_t(FindPhoneLink(x.PhoneLinks, x.PhoneLinkCount, caller));
     x.MessageDelivered = 0;

@@ -128,7 +128,7 @@ template <typename To> TwoListRoute findWayOn(const SimState& s, int direction, 
 
 // Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
 bool trainComingIn(const SimState& s, int line) {
-    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != 1)
+    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return false;
     const TLine& l = s.LineRecords[line];
     const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];

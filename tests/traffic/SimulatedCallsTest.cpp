@@ -25,14 +25,14 @@ struct Calls : testing::Test, MovementFixture {
     Calls() {
         // Tarnovec's links: 1 to Alfa, 2 to Beta; post link 1 to post 1. Each far side links back.
         TStation& t = s.StationRecords[1];
-        t.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, t.PhoneLinks));
-        t.PhoneLinkCount = std::uint8_t(AddPair(0, 3, t.PhoneLinkCount, t.PhoneLinks));
-        t.PostLinkCount = std::uint8_t(AddPair(0, 1, 0, t.PostLinks));
+        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, t.PhoneLinks));
+        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, t.PhoneLinkCount, t.PhoneLinks));
+        t.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, t.PostLinks));
         TStation& a = s.StationRecords[2];
-        a.PhoneLinkCount = std::uint8_t(AddPair(0, 1, 0, a.PhoneLinks));
+        a.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PhoneLinks));
         TBlockPost& p = s.BlockPostRecords[1];
-        p.PhoneLinkCount = std::uint8_t(AddPair(0, 2, 0, p.PhoneLinks));
-        p.PhoneLinkCount = std::uint8_t(AddPair(0, 1, p.PhoneLinkCount, p.PhoneLinks));
+        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, p.PhoneLinks));
+        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
     }
 };
 
@@ -47,34 +47,34 @@ TEST_F(Calls, LockFlagIsTheEntryOfTheDirectionTowardsTheStation) {
 
 TEST_F(Calls, RingingAStationSetsBothLinksAndTheMessage) {
     s.StationRecords[2].MsgTime = 0.25;
-    ASSERT_TRUE(RingStation(s, 2, 1, ArrivalNoticeMessage, 4, std::nullopt));
+    ASSERT_TRUE(RingStation(s, 2, 1, TMessageKind::ArrivalNotice, 4, std::nullopt));
     const TStation& a = s.StationRecords[2];
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[1].State, 2);
-    EXPECT_EQ(a.PhoneLinks[1].State, 1);
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[1].State, TLinkState::Ringing);
+    EXPECT_EQ(a.PhoneLinks[1].State, TLinkState::Calling);
     EXPECT_EQ(a.ActiveLink, 1);
     EXPECT_EQ(a.CallActive, 1);
     EXPECT_EQ(a.MsgTrain, 4);
-    EXPECT_EQ(a.MsgKind, ArrivalNoticeMessage);
+    EXPECT_EQ(a.MsgKind, TMessageKind::ArrivalNotice);
     EXPECT_EQ(a.MsgTime, 0.25) << "an arrival notice keeps the time";
 }
 
 TEST_F(Calls, RingingWithoutALinkBackChangesNothing) {
     // Beta has no link to Tarnovec: the lookup's 0 must not become a link index.
-    EXPECT_FALSE(RingStation(s, 1, 3, OfferMessage, 1, 0.4));
-    EXPECT_FALSE(RingStation(s, 3, 1, OfferMessage, 1, 0.4));
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[0].State, 0);
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[2].State, 0);
+    EXPECT_FALSE(RingStation(s, 1, 3, TMessageKind::Offer, 1, 0.4));
+    EXPECT_FALSE(RingStation(s, 3, 1, TMessageKind::Offer, 1, 0.4));
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[0].State, TLinkState::Idle);
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[2].State, TLinkState::Idle);
     EXPECT_EQ(s.StationRecords[1].CallActive, 0);
     EXPECT_EQ(s.StationRecords[3].CallActive, 0);
 }
 
 TEST_F(Calls, RingingAPostUsesThePostLinks) {
-    ASSERT_TRUE(RingBlockPost(s, 1, 1, ArrivalNoticeMessage, 2));
-    EXPECT_EQ(s.BlockPostRecords[1].PhoneLinks[2].State, 2);
-    EXPECT_EQ(s.StationRecords[1].PostLinks[1].State, 1);
+    ASSERT_TRUE(RingBlockPost(s, 1, 1, TMessageKind::ArrivalNotice, 2));
+    EXPECT_EQ(s.BlockPostRecords[1].PhoneLinks[2].State, TLinkState::Ringing);
+    EXPECT_EQ(s.StationRecords[1].PostLinks[1].State, TLinkState::Calling);
     EXPECT_EQ(s.StationRecords[1].ActivePostLink, 1);
     EXPECT_EQ(s.StationRecords[1].CallActive, 1);
-    EXPECT_FALSE(RingBlockPost(s, 3, 1, ArrivalNoticeMessage, 2)) << "Beta has no post link";
+    EXPECT_FALSE(RingBlockPost(s, 3, 1, TMessageKind::ArrivalNotice, 2)) << "Beta has no post link";
 }
 
 } // namespace

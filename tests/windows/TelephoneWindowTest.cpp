@@ -81,7 +81,7 @@ void hrPicksUp(SimState& s, int hr) {
 }
 
 void hrAccepts(SimState& s, int hr) {
-    s.StationRecords[s.CurrentStation].ReplyState = 1;
+    s.StationRecords[s.CurrentStation].ReplyState = TReplyState::Accepted;
     s.StationRecords[hr].MessageDelivered = 1;
 }
 
@@ -121,7 +121,7 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     EXPECT_EQ(form3.Label6->text(), QStringLiteral("Čeká se na odpověď"));
     EXPECT_FALSE(form3.BitBtn2->isEnabled());
     pause(250);
-    EXPECT_EQ(state.StationRecords[hr].MsgKind, 1);
+    EXPECT_EQ(state.StationRecords[hr].MsgKind, TMessageKind::Offer);
 
     hrAccepts(state, hr);
     f.Timer1Timer();
@@ -212,12 +212,12 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     ASSERT_NE(train, 0);
     const int entry = FindEntryOfTrain(train, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    ta.PhoneLinks[2].State = 2;
-    far.PhoneLinks[1].State = 1;
+    ta.PhoneLinks[2].State = TLinkState::Ringing;
+    far.PhoneLinks[1].State = TLinkState::Calling;
     far.ActiveLink = 1;
     far.CallActive = 1;
     far.MsgTrain = std::uint8_t(train);
-    far.MsgKind = 2;
+    far.MsgKind = TMessageKind::ArrivalNotice;
     f.Timer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1) << "a ringing line slows the clock";
     const QColor green = lamp("Shape4");
@@ -250,7 +250,7 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     form2.Button1->click();
     pause(250);
     EXPECT_FALSE(form2.isVisible());
-    EXPECT_EQ(far.ReplyState, 1);
+    EXPECT_EQ(far.ReplyState, TReplyState::Accepted);
     EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
     EXPECT_FALSE(f.Sluchatko1->isChecked());
 }
