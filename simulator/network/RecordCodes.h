@@ -37,10 +37,10 @@ enum class BlockPostEventCode : std::uint8_t {
 // MsgKind of a station's or a block post's current message.
 enum class TMessageKind : std::uint8_t {
     None = 0,
-    Offer = 1,              // "Nabídka vlaku"
-    ArrivalNotice = 2,      // "Odhláška vlaku"
-    PredictedDeparture = 3, // "Předvídaný odjezd"
-    DepartureNotice = 4,    // "Oznámení odjezdu"
+    Offer = 1,
+    ArrivalNotice = 2,
+    PredictedDeparture = 3,
+    DepartureNotice = 4,
 };
 
 // The text by which the telephone's lists name a message kind; empty for None.
@@ -144,10 +144,10 @@ inline QString CreationTypeName(TCreationType type) {
     return {};
 }
 
-// TTimetableEntry::RowState: the state of the row in the timetable list, which colours rows Due to Moving.
+// TTimetableEntry::RowState: the state of the row, shown by the coloured mark of the timetable list.
 enum class TRowState : std::uint8_t {
     None = 0,
-    Due = 1,      // the departure towards this station is announced and the arrival at most 5 minutes ahead
+    Due = 1,      // the train is due here within five minutes
     Standing = 2, // the train stands in the station
     Moving = 3,   // the train moves in the station (entering, or dispatched and starting)
     Left = 4,     // the train has left

@@ -53,7 +53,7 @@ bool StationShown(const SimState& state, int station) {
 }
 
 bool StationShownOnPanel1(const SimState& state, int station) {
-    return StationShown(state, station) && state.ActivePanel == 1;
+    return StationShown(state, station) && state.ActivePanel == StationPanel::Dispatcher;
 }
 
 void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station) {

@@ -95,8 +95,8 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
     }
     if (eitherShownOnPanel1(state, call.station, x.R))
         ShowPanel(state);
-    const bool onPanel2 =
-        state.ActivePanel == 2 && (StationShown(state, call.station) || StationShown(state, x.R));
+    const bool onPanel2 = state.ActivePanel == StationPanel::SignalBox &&
+                          (StationShown(state, call.station) || StationShown(state, x.R));
     if (onPanel2 && state.HeldSignalClearLever != 0)
         ClearSignalForRoute(state, state.HeldSignalClearLever);
     return EventOutcome::remove();

@@ -484,7 +484,7 @@ void MoveRearInStation(TrainStep& step) {
     TTrackSection& exit = state.TrackSections[exitSection];
     exit.Occupied = 0;
     if (exit.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, exit.IndicationSection,
                                  exit.RouteLocked != 0 || exit.EndReserved != 0 ? IndicationState::Route
                                                                                 : IndicationState::Off,

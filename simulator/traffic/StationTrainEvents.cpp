@@ -91,7 +91,7 @@ EventOutcome BoxSignalBackToStop(StationEventCall& call) {
     if (TPanelSignalLamp* lamp = PanelSignalLampAt(state, signal->PanelLamp))
         lamp->Lit = 0;
     if (StationShown(state, call.station)) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             RedrawPanelSignalLamp(state, signal->PanelLamp);
         else if (builtIn)
             DrawSignal(state, call.event.Param2);
@@ -107,7 +107,7 @@ EventOutcome PanelSignalBackToStop(StationEventCall& call) {
         return EventOutcome::remove();
     lamp->Lit = 0;
     if (StationShown(state, call.station)) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             RedrawPanelSignalLamp(state, call.event.Param1);
         ShowPanel(state);
     }
@@ -178,7 +178,7 @@ EventOutcome TakeOutEndedTrain(StationEventCall& call) {
         return EventOutcome::waitSeconds(60);
     H.Occupied = 0;
     if (H.IndicationSection != 0) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, H.IndicationSection, IndicationState::Off, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else

@@ -103,7 +103,7 @@ void headOnLine(TrainStep& step) {
     }
     section.Occupied = 1;
     if (section.IndicationSection != 0) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else

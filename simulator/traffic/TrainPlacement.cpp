@@ -44,7 +44,7 @@ void place(SimState& state, TickHost& host, TTrain& t, int S, int sec) {
     TTrackSection& s = state.TrackSections[sec];
     s.Occupied = 1;
     if (s.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, s.IndicationSection, IndicationState::Occupied, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else

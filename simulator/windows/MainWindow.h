@@ -73,7 +73,7 @@ public:
     // A timetable load and the tick set the caption.
     void SetCaption(const QString& caption) override;
     // What a panel switch asks of the window.
-    void CheckPanelMenuItem(int panel) override;
+    void CheckPanelMenuItem(StationPanel panel) override;
     void ReloadPanelAbbreviations(const QStringList& lines) override;
     void ResortAbbreviations() override;
     // What the tick writes into the window.

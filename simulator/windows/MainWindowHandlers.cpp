@@ -50,8 +50,8 @@ void MainWindow::Stavdlo31Click() {
         PaintBox1->update();
 }
 
-void MainWindow::CheckPanelMenuItem(int panel) {
-    (panel == 1 ? Dispozinvprav1 : Stavdlo31)->setChecked(true);
+void MainWindow::CheckPanelMenuItem(StationPanel panel) {
+    (panel == StationPanel::Dispatcher ? Dispozinvprav1 : Stavdlo31)->setChecked(true);
 }
 
 void MainWindow::ReloadPanelAbbreviations(const QStringList& lines) {

@@ -13,7 +13,7 @@ TEST(StartUp, InitialRunState) {
     SimState state;
     InitialiseRunState(state, dir.filePath(QStringLiteral("Simulator.ini")), dir.path(), world.clock);
     FinishStationStartUp(state);
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     EXPECT_EQ(state.CurrentStation, 1);
     EXPECT_EQ(state.CurrentSignalBox, 1);
     EXPECT_EQ(state.SpeedFactor, 1);

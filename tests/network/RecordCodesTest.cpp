@@ -1,10 +1,12 @@
 #include "simulator/network/RecordCodes.h"
+#include "simulator/station/StationCodes.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Each name with the number that the timetable file and the running day give it.
+// Each name with the number that the timetable file, the running day or the built-in tables give it.
 struct CodeRow {
     const char* name;
     int code;
@@ -70,11 +72,81 @@ const CodeRow NetworkCodeRows[] = {
     CODE_ROW(TRowState::Left, 4),
 };
 
+const CodeRow StationCodeRows[] = {
+    CODE_ROW(StationPanel::Dispatcher, 1),
+    CODE_ROW(StationPanel::SignalBox, 2),
+    CODE_ROW(RouteState::Free, 0),
+    CODE_ROW(RouteState::Chosen, 1),
+    CODE_ROW(RouteState::Locked, 2),
+    CODE_ROW(RouteState::Set, 3),
+    CODE_ROW(RouteState::Entered, 4),
+    CODE_ROW(RouteState::Released, 5),
+    CODE_ROW(SectionInitialState::None, 0),
+    CODE_ROW(SectionInitialState::Occupied, 1),
+    CODE_ROW(SectionInitialState::RouteLocked, 2),
+    CODE_ROW(SectionInitialState::LeverLocked, 3),
+    CODE_ROW(ButtonState::Dark, 0),
+    CODE_ROW(ButtonState::Steady, 1),
+    CODE_ROW(ButtonState::Blinking, 2),
+    CODE_ROW(GroupCancelState::Dark, 0),
+    CODE_ROW(GroupCancelState::Blinking, 1),
+    CODE_ROW(PressVariant::Released, 0),
+    CODE_ROW(PressVariant::Left, 1),
+    CODE_ROW(PressVariant::Right, 2),
+    CODE_ROW(BlockState::Free, 0),
+    CODE_ROW(BlockState::ConsentGiven, 1),
+    CODE_ROW(BlockState::ConsentReceived, 2),
+    CODE_ROW(BlockState::TrainArrived, 3),
+    CODE_ROW(SignalOrientation::Right, 1),
+    CODE_ROW(SignalOrientation::Left, 2),
+    CODE_ROW(SignalOrientation::Up, 3),
+    CODE_ROW(SignalOrientation::Down, 4),
+    CODE_ROW(IndicationState::Off, 0),
+    CODE_ROW(IndicationState::Route, 1),
+    CODE_ROW(IndicationState::Blinking, 2),
+    CODE_ROW(IndicationState::Occupied, 3),
+    CODE_ROW(ElementKind::TrackStroke, 0),
+    CODE_ROW(ElementKind::RedLamp, 1),
+    CODE_ROW(ElementKind::GreenLamp, 2),
+    CODE_ROW(ElementKind::WhiteLamp, 3),
+    CODE_ROW(PanelLineKind::Line, 1),
+    CODE_ROW(PanelLineKind::Continuation, 2),
+    CODE_ROW(SignalLampState::Absent, 0),
+    CODE_ROW(SignalLampState::Dark, 1),
+    CODE_ROW(SignalLampState::Lit, 2),
+    CODE_ROW(ReleaseLampState::Dark, 0),
+    CODE_ROW(ReleaseLampState::Red, 1),
+    CODE_ROW(ReleaseLampState::RedWhite, 2),
+    CODE_ROW(SignalBoxOrientation::Right, 2),
+    CODE_ROW(SignalBoxOrientation::DownRight, 3),
+    CODE_ROW(SignalBoxOrientation::Down, 4),
+    CODE_ROW(SignalBoxOrientation::DownLeft, 5),
+    CODE_ROW(SignalBoxOrientation::Left, 6),
+    CODE_ROW(SignalKind::Main, 0),
+    CODE_ROW(SignalKind::Shunting, 1),
+    CODE_ROW(SignalKind::SecondMain, 2),
+    CODE_ROW(SignalKind::Distant, 4),
+};
+
 TEST(RecordCodes, EachNameHoldsItsNumber) {
     for (const CodeRow& row : NetworkCodeRows)
         EXPECT_EQ(row.code, row.number) << row.name;
+    for (const CodeRow& row : StationCodeRows)
+        EXPECT_EQ(row.code, row.number) << row.name;
     EXPECT_EQ(StationCallLink, 100)
         << "a block post's link number for the call of the station that engaged it";
+    EXPECT_EQ((std::array{SwitchLeg::Common, SwitchLeg::Position0, SwitchLeg::Position1}),
+              (std::array<std::uint8_t, 3>{0, 1, 2}));
+    EXPECT_EQ((std::array{BlockButton::Grant, BlockButton::Notice, BlockButton::Withdraw, BlockButton::Extra1,
+                          BlockButton::Extra2}),
+              (std::array{1, 2, 3, 4, 5}));
+}
+
+TEST(RecordCodes, OnlyMainSignalsHoldTrains) {
+    EXPECT_TRUE(HoldsTrains(SignalKind::Main));
+    EXPECT_TRUE(HoldsTrains(SignalKind::SecondMain));
+    EXPECT_FALSE(HoldsTrains(SignalKind::Shunting));
+    EXPECT_FALSE(HoldsTrains(SignalKind::Distant));
 }
 
 TEST(RecordCodes, MessageKindsAndCreationTypesAreListedByTheirCaptions) {

@@ -40,7 +40,7 @@ struct DefaultDay {
         FinishStationStartUp(s);
         EXPECT_TRUE(NastJ1Click(s, world.ports, false));
         s.FirstTick = false;
-        s.ActivePanel = 1;
+        s.ActivePanel = StationPanel::Dispatcher;
         RefreshSectionIndications(s);
         SelectSpeed(s, 50);
     }
@@ -118,7 +118,8 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     }
     EXPECT_GE(dispatcher.routesSet, 6) << "an entry route for each arrival, an exit route for each departure";
     for (int g = 1; g <= day.s.GroupCancelButtons.count(); ++g)
-        EXPECT_NE(day.s.GroupCancelButtons[g].State, 1) << "every released route dissolved";
+        EXPECT_NE(day.s.GroupCancelButtons[g].State, GroupCancelState::Blinking)
+            << "every released route dissolved";
 }
 
 // The whole day at 50 times the speed, from the timetable's start to midnight: Tarnovec's dispatcher

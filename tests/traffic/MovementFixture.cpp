@@ -78,7 +78,7 @@ TStation neighbour(const char* name, int length, int other, int line, std::uint8
 MovementFixture::MovementFixture() {
     s.StationBuilt = true;
     s.FirstTick = false;
-    s.ActivePanel = 1;
+    s.ActivePanel = StationPanel::Dispatcher;
     s.CurrentStation = 1;
     s.SimStartTime = HoursMinutesSeconds(8, 0, 0);
     s.SimTime = s.SimStartTime;

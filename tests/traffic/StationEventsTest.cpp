@@ -76,10 +76,10 @@ using LineBlock = EventsFixture;
 // train (granted then, this consent would be lost and its train could never leave).
 TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
     struct Case {
-        std::uint8_t state;
+        BlockState state;
         std::uint8_t lineClear;
         int wait; // -1: carried out
-        std::uint8_t after;
+        BlockState after;
     } cases[] = {
         {BlockState::Free, 1, -1, BlockState::ConsentReceived},
         {BlockState::Free, 0, 30, BlockState::Free},
@@ -92,7 +92,7 @@ TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
         blockEnd().LineClear = c.lineClear;
         queue(3, StationEventCode::GrantLineBlockConsent, 1, 1);
         run(3);
-        EXPECT_EQ(dueIn(3), c.wait) << int(c.state) << int(c.lineClear);
+        EXPECT_EQ(dueIn(3), c.wait) << int(CodeValue(c.state)) << int(c.lineClear);
         EXPECT_EQ(blockEnd().State, c.after);
     }
 }

@@ -297,7 +297,7 @@ TEST(TrainMovement, ThroughTheStationOccupancyFollowsTheTrainAndRoutesAreRelease
     EXPECT_EQ(t.s.TrackSections[2].Occupied, 1);
     EXPECT_EQ(t.s.Routes[1].State, RouteState::Released);
     EXPECT_EQ(t.s.RouteStartButtons[1].State, ButtonState::Dark);
-    EXPECT_EQ(t.s.GroupCancelButtons[1].State, 1) << "the route may be dissolved";
+    EXPECT_EQ(t.s.GroupCancelButtons[1].State, GroupCancelState::Blinking) << "the route may be dissolved";
 
     t.step(t.k, 30);
     EXPECT_EQ(tr.HeadPos, 250) << "waits for its dispatch";

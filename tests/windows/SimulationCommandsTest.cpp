@@ -131,7 +131,7 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
 
     tapKey(&f, Qt::Key_0, Qt::KeypadModifier);
     f.DXTimer1Timer();
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.Dispozinvprav1->isChecked());
 }
 
@@ -159,7 +159,7 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
         f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_TRUE(f.Normln1->isChecked());
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     sendKey(&f, QEvent::KeyRelease, Qt::Key_4);
 
     // Once the box is closed the keys work again, and nothing pressed meanwhile comes late.
