@@ -150,5 +150,5 @@ enum class TRowState : std::uint8_t {
     Due = 1,      // the train is due here within five minutes
     Standing = 2, // the train stands in the station
     Moving = 3,   // the train moves in the station (entering, or dispatched and starting)
-    Left = 4,     // the train has left
+    Departed = 4, // the train has left
 };

@@ -30,7 +30,7 @@ QColor markColour(TRowState mark, bool selected) {
         return QColor(255, 0, 0);
     case TRowState::Moving:
         return QColor(0, 255, 0);
-    case TRowState::Left:
+    case TRowState::Departed:
         return QColor(128, 0, 128);
     default:
         return QColor();

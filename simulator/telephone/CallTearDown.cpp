@@ -25,7 +25,7 @@ void updateListRows(SimState& state, TelephoneHost& host) {
     bool remove = false;
     if (s.MsgKind == TMessageKind::ArrivalNotice) {
         if (train.EndStation == state.CurrentStation) {
-            remove = e.RowState == TRowState::Left;
+            remove = e.RowState == TRowState::Departed;
         } else if (away) {
             if (isSet(e.ArrivalNoticeReceived)) {
                 remove = true;

@@ -66,7 +66,7 @@ void keepOrRemoveRow(TrainStep& step, int S, int k, TTimetableEntry& e, bool pen
     if (S != step.state.CurrentStation)
         return;
     if (pending) {
-        e.RowState = TRowState::Left;
+        e.RowState = TRowState::Departed;
         step.state.TimetableChanged = true;
     } else {
         step.host.RemoveListRows(k);

@@ -69,7 +69,7 @@ const CodeRow NetworkCodeRows[] = {
     CODE_ROW(TRowState::Due, 1),
     CODE_ROW(TRowState::Standing, 2),
     CODE_ROW(TRowState::Moving, 3),
-    CODE_ROW(TRowState::Left, 4),
+    CODE_ROW(TRowState::Departed, 4),
 };
 
 const CodeRow StationCodeRows[] = {

@@ -148,8 +148,8 @@ TEST_F(TearDown, RowsLeaveTheListAfterTheNotices) {
         bool removed;
     };
     const Case cases[] = {
-        {"arrival notice, train ends here, row left", Alfa, 0, TMessageKind::ArrivalNotice,
-         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = TRowState::Left; }, true},
+        {"arrival notice, train ends here, row departed", Alfa, 0, TMessageKind::ArrivalNotice,
+         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = TRowState::Departed; }, true},
         {"arrival notice, train ends here, row moving", Alfa, 0, TMessageKind::ArrivalNotice,
          [](PhoneFixture& f, int t) { f.taEntry(t).RowState = TRowState::Moving; }, false},
         {"arrival notice, gone on, arrival notice received", Alfa, Gama, TMessageKind::ArrivalNotice,

@@ -276,7 +276,7 @@ TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightM
         const TStationEvent* removal = findEvent(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain);
         ASSERT_NE(removal, nullptr);
         EXPECT_NEAR(removal->DueTime, t.s.SimTime + std::max(cancelAhead - 2.0 / 60, 8.0) * OneMinute, 1e-9);
-        EXPECT_EQ(t.atTarnovec().RowState, TRowState::Left) << "its arrival notice is still to be given";
+        EXPECT_EQ(t.atTarnovec().RowState, TRowState::Departed) << "its arrival notice is still to be given";
     }
 }
 
@@ -320,7 +320,7 @@ TEST(TrainMovement, ThroughTheStationOccupancyFollowsTheTrainAndRoutesAreRelease
     EXPECT_EQ(t.s.Switches[2].Occupied, 0);
     EXPECT_EQ(t.s.Routes[3].State, RouteState::Released);
     EXPECT_EQ(e.Finished, 1);
-    EXPECT_EQ(e.RowState, TRowState::Left) << "the next station has no departure notice yet";
+    EXPECT_EQ(e.RowState, TRowState::Departed) << "the next station has no departure notice yet";
 
     ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return tr.Active == 0; }), 0);
     EXPECT_EQ(tr.RearStation, 3);
