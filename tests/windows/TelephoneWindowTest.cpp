@@ -7,11 +7,11 @@
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -49,13 +49,9 @@ protected:
         return f;
     }
 
-    // Lets the dialogs' own timers run.
-    static void pause(int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    // Lets the dialogs' own timers run until `done` holds, with time to spare on a busy machine; false
+    // when it never does.
+    template <typename Done> static bool waitUntil(Done done) { return QTest::qWaitFor(done, 10000); }
 
     int station(const char* abbreviation) const {
         for (int k = 1; k <= state.StationCount(); ++k)
@@ -120,7 +116,7 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     form3.BitBtn1->click();
     EXPECT_EQ(form3.Label6->text(), QStringLiteral("Čeká se na odpověď"));
     EXPECT_FALSE(form3.BitBtn2->isEnabled());
-    pause(250);
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
     EXPECT_EQ(state.StationRecords[hr].MsgKind, 1);
 
     hrAccepts(state, hr);
@@ -166,7 +162,7 @@ TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
     form3.close();
     form3.reject();
     EXPECT_TRUE(form3.isVisible());
-    pause(250);
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
     hrAccepts(state, hr);
     f.Timer1Timer();
     form3.close();
@@ -241,15 +237,13 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     EXPECT_EQ(form2.Label2->text(), QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Procházka."));
     EXPECT_TRUE(form2.Button1->isVisible());
     EXPECT_FALSE(form2.Button2->isVisible());
-    pause(250);
-    ASSERT_TRUE(form2.Button1->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return form2.Button1->isEnabled(); })) << "the answer can be given";
     EXPECT_EQ(form2.Button1->text(),
               QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Rozuměl Novotný."));
     form2.reject();
     EXPECT_TRUE(form2.isVisible()) << "only an answer ends the dialog";
     form2.Button1->click();
-    pause(250);
-    EXPECT_FALSE(form2.isVisible());
+    EXPECT_TRUE(waitUntil([&] { return !form2.isVisible(); })) << "the answer spoken, the dialog closes";
     EXPECT_EQ(far.ReplyState, 1);
     EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
     EXPECT_FALSE(f.Sluchatko1->isChecked());
@@ -274,7 +268,7 @@ TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
     EXPECT_EQ(form3.ListBox2->item(0)->text(), QStringLiteral("6802"));
     form3.ListBox2->setCurrentRow(0);
     form3.BitBtn1->click();
-    pause(250);
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
     ticks = 0;
     while (!form3.BitBtn2->isEnabled() && ticks++ < 300)
         f.Timer1Timer();
