@@ -144,7 +144,7 @@ void MainWindow::SpinEdit3Change(QObject* sender) {
     if (spin == nullptr || number == 7)
         return;
     const int value = spin->value();
-    if (!StoreEditorSpin(state_, number, value))
+    if (!StoreEditorNumber(state_, EditorNumber(number <= 6 ? number - 1 : number - 2), value))
         return;
     if ((number >= 3 && number <= 6) || (number >= 13 && number <= 16))
         RedrawEditorView();
@@ -163,7 +163,8 @@ void MainWindow::CheckBox1Click(QObject* sender) {
         return;
     const auto* box = qobject_cast<QCheckBox*>(sender);
     if (box != nullptr)
-        StoreEditorCheck(state_, controlNumber(sender, QStringLiteral("CheckBox")), box->isChecked());
+        StoreEditorFlag(state_, EditorFlag(controlNumber(sender, QStringLiteral("CheckBox")) - 1),
+                        box->isChecked());
 }
 
 bool MainWindow::RefuseEditorText(QLineEdit* edit, const QString& message) {

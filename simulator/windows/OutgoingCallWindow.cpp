@@ -101,11 +101,11 @@ void OutgoingCallWindow::Refresh() {
         w->setEnabled(form.TimeEnabled);
     ListBox1->setEnabled(form.ListsEnabled);
     ListBox2->setEnabled(form.ListsEnabled);
-    Label4->setText(form.Label4);
-    Label6->setText(form.Label6);
-    BitBtn1->setEnabled(form.BitBtn1Enabled);
-    BitBtn2->setEnabled(form.BitBtn2Enabled);
-    if (form.Timer1On && !Timer1->isActive())
+    Label4->setText(form.MessageText);
+    Label6->setText(form.AnswerText);
+    BitBtn1->setEnabled(form.CallButtonEnabled);
+    BitBtn2->setEnabled(form.CancelButtonEnabled);
+    if (form.SendsWhenSpoken && !Timer1->isActive())
         Timer1->start();
     refreshing_ = false;
 }
@@ -148,7 +148,7 @@ void OutgoingCallWindow::Timer1Timer() {
         return;
     }
     OutgoingTimer1Timer(*state_);
-    if (!state_->OutgoingCall.Timer1On)
+    if (!state_->OutgoingCall.SendsWhenSpoken)
         Timer1->stop();
     Refresh();
 }
