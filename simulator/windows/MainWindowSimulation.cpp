@@ -1,5 +1,5 @@
-// The main window's side of the simulation: what the tick writes into the
-// window, the speed and pause commands and the hotkeys.
+// The main window's side of the simulation: the top bar the tick writes, the speed and pause commands and
+// the hotkeys.
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -7,121 +7,90 @@
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
+#include "simulator/windows/TimetablePage.h"
+#include "simulator/windows/TopBar.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
-QLabel *MainWindow::TopBarLabel(const QString &name) const {
-  if (topBarLabels_.isEmpty()) {
-    for (QLabel *label : Panel1->findChildren<QLabel *>())
-      topBarLabels_.insert(label->objectName(), label);
-  }
-  return topBarLabels_.value(name);
+void MainWindow::ShowTopBarText(TopBarText text, const QString& value) {
+    Panel1->ShowText(text, value);
 }
 
-void MainWindow::ShowTopBarText(TopBarText text, const QString &value) {
-  QLabel *const labels[] = {Label1, Label2, Label3, Label4, Label5};
-  labels[int(text)]->setText(value);
-}
-
-void MainWindow::ShowLineState(int line, const QString &state) {
-  if (QLabel *label = TopBarLabel(QStringLiteral("tr") + QString::number(line)))
-    label->setText(state);
+void MainWindow::ShowLineState(int line, const QString& state) {
+    Panel1->ShowLineState(line, state);
 }
 
 bool MainWindow::ShowsStationState(int station) const {
-  return TopBarLabel(QStringLiteral("te") + QString::number(station)) !=
-         nullptr;
+    return Panel1->ShowsStationState(station);
 }
 
-void MainWindow::ShowStationState(int station, const QString &state) {
-  if (QLabel *label =
-          TopBarLabel(QStringLiteral("te") + QString::number(station)))
-    label->setText(state);
+void MainWindow::ShowStationState(int station, const QString& state) {
+    Panel1->ShowStationState(station, state);
 }
 
-bool MainWindow::PlannedOccupancyShown() const {
-  return CheckBox8->isChecked();
+void MainWindow::CloseMainWindow() {
+    close();
 }
-
-void MainWindow::RepaintTimetableLists() {
-  TabList1->viewport()->update();
-  ListBox4->viewport()->update();
-}
-
-void MainWindow::CloseMainWindow() { close(); }
 
 void MainWindow::SpeedCommand(int factor) {
-  SelectSpeed(state_, factor);
-  QAction *items[] = {Normln1,      N2xzrychlen1,  N4xzrychlen1,
-                      N8xzrychlen1, N16xZrychlen1, N64xzrychlen1};
-  for (std::size_t k = 0; k < std::size(SpeedFactors); ++k)
-    if (SpeedFactors[k] == factor)
-      items[k]->setChecked(true);
-  setWindowTitle(MainCaption(state_));
+    SelectSpeed(state_, factor);
+    if (QAction* item = menu.SpeedItem(factor))
+        item->setChecked(true);
+    setWindowTitle(MainCaption(state_));
 }
 
-void MainWindow::Normln1Click() { SpeedCommand(1); }
-void MainWindow::N2xzrychlen1Click() { SpeedCommand(2); }
-void MainWindow::N4xzrychlen1Click() { SpeedCommand(4); }
-void MainWindow::N8xzrychlen1Click() { SpeedCommand(8); }
-void MainWindow::N16xZrychlen1Click() { SpeedCommand(16); }
-void MainWindow::N64xzrychlen1Click() { SpeedCommand(50); }
-
 void MainWindow::Pauza1Click() {
-  const bool pausing = !state_.Paused;
-  if (pausing) {
-    Timer1->stop();
-    PauseSimulation(state_);
-  } else {
-    ResumeSimulation(state_);
-  }
-  for (QAction *item :
-       {Dispozinvprav1, Seznamvlak1, Dopravndenk1, N2xzrychlen1, N4xzrychlen1,
-        N8xzrychlen1, N16xZrychlen1, N64xzrychlen1, Normln1, Stavdlo31})
-    item->setEnabled(!pausing);
-  if (pausing) {
-    if (windows_.Form4)
-      windows_.Form4->hide();
-    if (windows_.Form5)
-      windows_.Form5->hide();
-  }
-  Pauza1->setChecked(pausing);
-  if (!pausing)
-    Timer1->start();
-  CheckListBox1->setEnabled(!pausing);
-  setWindowTitle(MainCaption(state_));
-  TabList1->viewport()->update();
-  ListBox5->viewport()->update();
+    const bool pausing = !state_.Paused;
+    if (pausing) {
+        Timer1->stop();
+        PauseSimulation(state_);
+    } else {
+        ResumeSimulation(state_);
+    }
+    for (QAction* item : {menu.Dispozinvprav1, menu.Seznamvlak1, menu.Dopravndenk1, menu.Stavdlo31})
+        item->setEnabled(!pausing);
+    for (QAction* item : menu.SpeedItems)
+        item->setEnabled(!pausing);
+    if (pausing) {
+        if (windows_.trafficLogWindow)
+            windows_.trafficLogWindow->hide();
+        if (windows_.trainListWindow)
+            windows_.trainListWindow->hide();
+    }
+    menu.Pauza1->setChecked(pausing);
+    if (!pausing)
+        Timer1->start();
+    TabSheet1->CheckListBox1->setEnabled(!pausing);
+    setWindowTitle(MainCaption(state_));
+    TabSheet1->Repaint();
+    TabSheet3->RepaintLog();
 }
 
 void MainWindow::RunHotkey(Hotkey key) {
-  switch (key) {
-  case HotkeyDispatcherPanel:
-    Dispozinvprav1Click();
-    break;
-  case HotkeySignalBoxPanel:
-    Stavdlo31Click();
-    break;
-  default:
-    SpeedCommand(SpeedFactors[std::size_t(key)]);
-    break;
-  }
+    switch (key) {
+    case HotkeyDispatcherPanel:
+        Dispozinvprav1Click();
+        break;
+    case HotkeySignalBoxPanel:
+        Stavdlo31Click();
+        break;
+    default:
+        SpeedCommand(SpeedFactors[std::size_t(key)]);
+        break;
+    }
 }
 
 void MainWindow::DXTimer1Timer() {
-  // One command a pass. While paused or while a modal window is open the
-  // hotkeys rest like the menu items they stand for; a key held meanwhile is
-  // let go unused.
-  const auto key = hotkeys_->states().take();
-  if (key && !state_.Paused && !state_.AppClosing &&
-      !HotkeyFilter::ModalWindowOpen())
-    RunHotkey(*key);
-  Label7->setText(QString::number(frameRate_.pass(ports_.clock.elapsedMs())));
+    // One command a pass. While paused or while a modal window is open the hotkeys rest like the menu
+    // items they stand for; a key held meanwhile is let go unused.
+    const auto key = hotkeys_->states().take();
+    if (key && !state_.Paused && !state_.AppClosing && !HotkeyFilter::ModalWindowOpen())
+        RunHotkey(*key);
+    Panel1->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
 }

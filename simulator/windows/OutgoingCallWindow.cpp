@@ -3,6 +3,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/windows/FormBuilder.h"
+#include "simulator/windows/ListWidgetItems.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,13 +23,8 @@ QLabel* wrappingLabel(QWidget* parent, const QString& name, int x, int y, int wi
 }
 
 void showItems(QListWidget* list, const QStringList& items, int index) {
-    QStringList shown;
-    for (int k = 0; k < list->count(); ++k)
-        shown << list->item(k)->text();
-    if (shown != items) {
-        list->clear();
-        list->addItems(items);
-    }
+    if (ItemTexts(list) != items)
+        SetItems(list, items);
     if (list->currentRow() != index)
         list->setCurrentRow(index);
 }
