@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     grafikon::QtEditorPrinter printer;
     grafikon::EditorPorts ports{dialogs, files, &printer};
     grafikon::EditorWindowSet editor(ports);
-    dialogs.setParent(editor.windows.Form1);
-    files.setParent(editor.windows.Form1);
-    printer.setParent(editor.windows.Form1);
-    editor.windows.Form1->show();
+    dialogs.setParent(editor.windows.diagramWindow);
+    files.setParent(editor.windows.diagramWindow);
+    printer.setParent(editor.windows.diagramWindow);
+    editor.windows.diagramWindow->show();
     return application.exec();
 }

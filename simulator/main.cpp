@@ -35,35 +35,35 @@ int ProgramMain(int argc, char** argv) {
     Ports ports{dialogs, files, random, clock, sound, help};
 
     // The program's files lie beside it, wherever it was started from.
-    MainWindow form1(*state, ports, windows, QCoreApplication::applicationDirPath());
-    if (!form1.StartedUp())
+    MainWindow mainWindow(*state, ports, windows, QCoreApplication::applicationDirPath());
+    if (!mainWindow.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
-    IncomingCallWindow form2;
-    form2.setState(state.get());
-    windows.Form2 = &form2;
-    OutgoingCallWindow form3;
-    form3.setContext(state.get(), &ports);
-    windows.Form3 = &form3;
-    TrafficLogWindow form4;
-    form4.setState(state.get());
-    windows.Form4 = &form4;
-    TrainListWindow form5;
-    form5.setState(state.get());
-    windows.Form5 = &form5;
-    AboutBox form6;
-    windows.Form6 = &form6;
-    QuestionWindow form7;
-    windows.Form7 = &form7;
-    OccupiedTrackQuestion form8;
-    windows.Form8 = &form8;
+    IncomingCallWindow incomingCall;
+    incomingCall.setState(state.get());
+    windows.incomingCallWindow = &incomingCall;
+    OutgoingCallWindow outgoingCall;
+    outgoingCall.setContext(state.get(), &ports);
+    windows.outgoingCallWindow = &outgoingCall;
+    TrafficLogWindow trafficLog;
+    trafficLog.setState(state.get());
+    windows.trafficLogWindow = &trafficLog;
+    TrainListWindow trainList;
+    trainList.setState(state.get());
+    windows.trainListWindow = &trainList;
+    AboutBox aboutBox;
+    windows.aboutBox = &aboutBox;
+    QuestionWindow question;
+    windows.questionWindow = &question;
+    OccupiedTrackQuestion occupiedTrack;
+    windows.occupiedTrackQuestion = &occupiedTrack;
 
     // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.
     sound.setLateFailureHandler([&] {
         SoundsFailedLate(*state, ports);
-        form1.Zvuky1->setChecked(state->Settings.SoundsOn);
+        mainWindow.menu.Zvuky1->setChecked(state->Settings.SoundsOn);
     });
 
-    form1.show();
+    mainWindow.show();
     const int result = application.exec();
     sound.setLateFailureHandler({});
     sound.finishLoading(2000);

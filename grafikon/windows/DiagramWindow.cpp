@@ -240,8 +240,8 @@ void DiagramWindow::onZoomOut() {
 }
 
 void DiagramWindow::onAbout() {
-    if (windows_.Form8)
-        windows_.Form8->exec();
+    if (windows_.aboutBox)
+        windows_.aboutBox->exec();
 }
 
 void DiagramWindow::onImport() {
@@ -250,24 +250,25 @@ void DiagramWindow::onImport() {
 }
 
 void DiagramWindow::onEditStations() {
-    if (windows_.Form2 && windows_.Form2->EditStations(doc_, ports_.dialogs))
+    if (windows_.stationListEditor && windows_.stationListEditor->EditStations(doc_, ports_.dialogs))
         DrawGraph();
 }
 
 void DiagramWindow::onEditTrains() {
-    if (windows_.Form3 && windows_.Form3->EditTrains(doc_, ports_, windows_.Form4, view_.labelMetrics()))
+    if (windows_.trainEditor &&
+        windows_.trainEditor->EditTrains(doc_, ports_, windows_.kilometreDialog, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onPrintToBitmap() {
-    if (windows_.Form5)
-        windows_.Form5->run(doc_);
+    if (windows_.printToBitmapDialog)
+        windows_.printToBitmapDialog->run(doc_);
 }
 
 void DiagramWindow::onFindTrain() {
-    if (!windows_.Form6 || !windows_.Form6->ask())
+    if (!windows_.findTrainDialog || !windows_.findTrainDialog->ask())
         return;
-    FindTrain(view_, doc_, ports_.dialogs, windows_.Form6->text());
+    FindTrain(view_, doc_, ports_.dialogs, windows_.findTrainDialog->text());
     DrawGraph();
 }
 

@@ -61,7 +61,8 @@ bool TratTelefon1Click(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
-    if (keyStep(state, s.PhoneLinks, s.PhoneLinkCount, n, state.Phone.ShapeLit.data(), 10) != KeyStep::Answer)
+    if (keyStep(state, s.PhoneLinks, s.PhoneLinkCount, n, state.Phone.LineKeyLamps.data(), 10) !=
+        KeyStep::Answer)
         return false;
     return AnswerStationCall(state, n);
 }
@@ -70,7 +71,8 @@ bool HlaskaTelefon1Click(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
-    if (keyStep(state, s.PostLinks, s.PostLinkCount, n, state.Phone.ShapeHlLit.data(), 6) != KeyStep::Answer)
+    if (keyStep(state, s.PostLinks, s.PostLinkCount, n, state.Phone.PostKeyLamps.data(), 6) !=
+        KeyStep::Answer)
         return false;
     return AnswerPostCall(state, n);
 }
@@ -133,7 +135,7 @@ bool Vyzvaneni1Click(SimState& state) {
     s.CallActive = 1;
     s.MessageDelivered = 0;
     s.PartnerAnswered = 0;
-    state.Phone.Vyzvaneni1Down = true;
+    state.Phone.RingKeyDown = true;
     return true;
 }
 
@@ -142,10 +144,10 @@ bool Sluchatko1Click(SimState& state) {
         return false;
     TStation& s = own(state);
     if ((s.ActiveLink == 0 && s.ActivePostLink == 0) || s.PartnerAnswered == 0) {
-        state.Phone.Sluchatko1Down = false;
+        state.Phone.HandsetLifted = false;
         return false;
     }
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
     if (state.Paused)
         return false;
     return PrepareOutgoingCall(state);

@@ -39,19 +39,19 @@ void showCallerWords(SimState& state, const QString& caption, const CallerWords&
                      int voice) {
     IncomingCallForm& form = state.IncomingCall;
     form.Caption = caption;
-    form.Label2 = words.words;
-    form.Button1Caption = words.answer1;
-    form.Button2Caption = words.answer2;
+    form.CallerWords = words.words;
+    form.FirstAnswer = words.answer1;
+    form.SecondAnswer = words.answer2;
     Speak(state, words.words, speaker, voice);
-    form.Button1Visible = true;
-    form.Button2Visible = words.answer2Shown;
-    form.Button1Enabled = false;
-    form.Button2Enabled = false;
+    form.FirstAnswerShown = true;
+    form.SecondAnswerShown = words.answer2Shown;
+    form.FirstAnswerEnabled = false;
+    form.SecondAnswerEnabled = false;
 }
 
 void stationCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind == 0 || state.IncomingCall.Button1Visible)
+    if (s.MsgKind == 0 || state.IncomingCall.FirstAnswerShown)
         return;
     const int callerIndex = s.PhoneLinks[std::size_t(state.IncomingLink)].Other;
     const TStation& caller = StationOrEmpty(state, callerIndex);
@@ -64,7 +64,7 @@ void stationCallsPlayer(SimState& state) {
 
 void postCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind != 2 || state.IncomingCall.Button1Visible)
+    if (s.MsgKind != 2 || state.IncomingCall.FirstAnswerShown)
         return;
     const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
     const TBlockPost& post = PostOrEmpty(state, postIndex);
@@ -75,7 +75,7 @@ void postCallsPlayer(SimState& state) {
 
 void liftHandset(SimState& state, TelephoneHost& host) {
     SlowDownForCall(state, host);
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
 }
 
 // Block posts joining the call: one acknowledgement is taken per pass.
@@ -96,12 +96,12 @@ void takeAcknowledgements(SimState& state, TelephoneHost& host) {
             CallLineTowards(state, state.CurrentStation, s.PhoneLinks[std::size_t(state.IncomingLink)].Other);
         const int posts = lineIndex != 0 ? state.LineRecords[lineIndex].BlockPostCount : 0;
         if (s.PostAckCount - s.PostAcksUnseen == posts && form.TrainIndex >= 0)
-            form.BitBtn1Enabled = true;
+            form.CallButtonEnabled = true;
     }
 }
 
 void answerShown(SimState& state, const QString& text, int speaker) {
-    state.OutgoingCall.Label6 = text;
+    state.OutgoingCall.AnswerText = text;
     Speak(state, text, speaker, StationOrEmpty(state, speaker).SpeakerVoice);
 }
 
@@ -124,7 +124,8 @@ bool postsListening(const SimState& state, const TLine& line) {
 void offerAnswered(SimState& state, TelephoneHost& host) {
     TStation& s = own(state);
     OutgoingCallForm& form = state.OutgoingCall;
-    if (!form.Label6.contains(QStringLiteral("Čeká se")) && s.PostRepliesChanged == 0 && s.CallClosing != 1)
+    if (!form.AnswerText.contains(QStringLiteral("Čeká se")) && s.PostRepliesChanged == 0 &&
+        s.CallClosing != 1)
         return;
     const int entry = MessageEntry(state);
     const int answering = entry != 0 ? s.Entries[entry].ToStation : 0;
@@ -136,13 +137,13 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         if (postsListening(state, line) || a.CallClosing != 0)
             return;
         s.CallClosing = 0;
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     if (s.ReplyState != 1) {
         s.PostRepliesChanged = 0;
         answerShown(state, RefusedText(a, s.ReplyText), answering);
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     QString text = OfferAcceptedText(s, a, TrainNumberText(state, s.MsgTrain), SaidTime(s.MsgTime));
@@ -155,7 +156,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
             void_ = void_ || reply.State == 2;
         }
     } else {
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
     }
     answerShown(state, text, answering);
     if (s.PostReplyCount != line.BlockPostCount)
@@ -166,7 +167,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         if (accepting && accepting->CallClosing == 1)
             accepting->CallClosing = 0;
         s.CallClosing = 0;
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     if (line.BlockPostCount > 0) {
@@ -175,7 +176,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
             accepting->CallClosing = 2;
         s.CallClosing = 1;
     } else {
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
     }
     if (exit.lockFlag)
         *exit.lockFlag = 1;
@@ -207,7 +208,7 @@ void arrivalNoticeAnswered(SimState& state) {
         text = ArrivalRefusedText(a.Vypravci, s.ReplyText);
     }
     answerShown(state, text, answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void departureNoticeAnswered(SimState& state) {
@@ -217,7 +218,7 @@ void departureNoticeAnswered(SimState& state) {
                 DepartureConfirmedText(s, StationOrEmpty(state, answering),
                                        TrainNumberText(state, s.MsgTrain), SaidTime(s.MsgTime)),
                 answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
@@ -242,11 +243,11 @@ void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
         text = RefusedText(a, s.ReplyText);
     }
     answerShown(state, text, answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void stationAnswered(SimState& state, TelephoneHost& host) {
-    const bool once = !state.OutgoingCall.BitBtn2Enabled;
+    const bool once = !state.OutgoingCall.CancelButtonEnabled;
     switch (own(state).MsgKind) {
     case 1:
         offerAnswered(state, host);
@@ -286,9 +287,9 @@ void postAnswered(SimState& state) {
     } else {
         text = ArrivalRefusedText(post.Hlaskar, s.ReplyText);
     }
-    state.OutgoingCall.Label6 = text;
+    state.OutgoingCall.AnswerText = text;
     Speak(state, text, -postIndex, post.SpeakerVoice);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 // The cases of one run; false when it ends at once because speech is still pending.
@@ -298,7 +299,7 @@ bool runCases(SimState& state, TelephoneHost& host) {
         stationCallsPlayer(state);
     } else if (s.ActivePostLink != 0 && s.CallActive == 0) {
         postCallsPlayer(state);
-    } else if (s.PartnerAnswered != 0 && s.ActiveLink != 0 && !state.Phone.Sluchatko1Down) {
+    } else if (s.PartnerAnswered != 0 && s.ActiveLink != 0 && !state.Phone.HandsetLifted) {
         liftHandset(state, host);
     } else if (s.PostAcksUnseen > 0) {
         takeAcknowledgements(state, host);
@@ -307,12 +308,12 @@ bool runCases(SimState& state, TelephoneHost& host) {
             return false;
         stationAnswered(state, host);
     } else if (s.ActivePostLink != 0 && s.CallActive != 0 && s.ReplyState > 0 && s.MsgKind == 2 &&
-               !state.OutgoingCall.BitBtn2Enabled) {
+               !state.OutgoingCall.CancelButtonEnabled) {
         if (!state.SpeechText.isEmpty())
             return false;
         postAnswered(state);
-    } else if (s.ActiveLink == 0 && s.CallActive == 0 && state.Phone.Sluchatko1Down) {
-        state.Phone.Sluchatko1Down = false;
+    } else if (s.ActiveLink == 0 && s.CallActive == 0 && state.Phone.HandsetLifted) {
+        state.Phone.HandsetLifted = false;
     }
     return true;
 }

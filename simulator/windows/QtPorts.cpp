@@ -13,7 +13,7 @@
 #include <QUrl>
 
 QWidget* DialogParent(const SimWindows& windows) {
-    return windows.Form1;
+    return windows.mainWindow;
 }
 
 namespace {
@@ -79,21 +79,21 @@ bool QtDialogs::askErrorYesNo(const QString& text) {
 }
 
 bool QtDialogs::askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) {
-    if (!windows_.Form7)
+    if (!windows_.questionWindow)
         return false;
-    return windows_.Form7->Ask(text, yesCaption, noCaption);
+    return windows_.questionWindow->Ask(text, yesCaption, noCaption);
 }
 
 QuestionAnswer QtDialogs::askSettingQuestion(const QString& caption, const QString& text, bool offerRestart) {
-    if (!windows_.Form7)
+    if (!windows_.questionWindow)
         return {false, false};
-    return windows_.Form7->AskSetting(caption, text, offerRestart);
+    return windows_.questionWindow->AskSetting(caption, text, offerRestart);
 }
 
 OccupiedTrackAnswer QtDialogs::askOccupiedTrack(const QString& text, const QStringList& tracks) {
-    if (!windows_.Form8)
+    if (!windows_.occupiedTrackQuestion)
         return {};
-    return windows_.Form8->Ask(text, tracks);
+    return windows_.occupiedTrackQuestion->Ask(text, tracks);
 }
 
 std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {

@@ -14,7 +14,7 @@ using namespace grafikon;
 
 TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
     showAt(QSize(1000, 700));
-    StationListEditor& editor2 = *editor.windows.Form2;
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
         QTableWidget* grid = editor2.StringGrid1;
         grid->item(0, 0)->setText(QStringLiteral("Tarnovec"));
@@ -28,9 +28,9 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
         EXPECT_FALSE(editor2.KindBoxes[0]->isChecked());
         editor2.BitBtn1->click();
     });
-    form1().Stanice1->trigger();
+    diagramWindow().Stanice1->trigger();
     EXPECT_EQ(dialogs.questions, QStringList{DeleteTrainsQuestion});
-    const DiagramDocument& doc = form1().document();
+    const DiagramDocument& doc = diagramWindow().document();
     EXPECT_FALSE(doc.NoDocument);
     ASSERT_EQ(doc.Stations.size(), 2u);
     EXPECT_EQ(doc.Stations[1].Name, QStringLiteral("Líšná"));
@@ -41,11 +41,11 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
 
 TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     showAt(QSize(1000, 700));
-    form1().Vlaky1->trigger();
+    diagramWindow().Vlaky1->trigger();
     EXPECT_EQ(dialogs.informations, QStringList{NoStationsText});
 
-    form1().document() = FixtureDocument();
-    TrainEditor& editor3 = *editor.windows.Form3;
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
         QTableWidget* trains = editor3.StringGrid1;
         EXPECT_EQ(trains->rowCount(), 3);
@@ -63,8 +63,8 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
         editor3.BitBtn2->click(); // "&Zrušit" keeps the changes
     });
     dialogs.answers = {true};
-    form1().Vlaky1->trigger();
-    const DiagramDocument& doc = form1().document();
+    diagramWindow().Vlaky1->trigger();
+    const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 3u);
     const TGraphTrain& train = doc.Trains[2];
     EXPECT_EQ(train.Number, QStringLiteral("Os 9"));
@@ -78,9 +78,9 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
 // Typed into the grid's own cell editors and committed with Enter, as the user does.
 TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
     showAt(QSize(1000, 700));
-    form1().document() = FixtureDocument();
-    TrainEditor& editor3 = *editor.windows.Form3;
-    StationListEditor& editor2 = *editor.windows.Form2;
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
     const auto type = [](QTableWidget* grid, int row, int column, const QString& text) {
         grid->setCurrentCell(row, column);
         grid->editItem(grid->item(row, column));
@@ -99,17 +99,17 @@ TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
         type(editor3.StringGrid1, 1, 0, QStringLiteral("Mn 1"));
         editor3.BitBtn1->click();
     });
-    form1().Vlaky1->trigger();
-    ASSERT_EQ(form1().document().Trains.size(), 3u);
-    EXPECT_EQ(form1().document().Trains[1].Number, QStringLiteral("Mn 1"));
-    EXPECT_EQ(form1().document().Trains[2].Number, QStringLiteral("Ex 1"));
+    diagramWindow().Vlaky1->trigger();
+    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains[1].Number, QStringLiteral("Mn 1"));
+    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 1"));
     whenModal([&] {
         type(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
         type(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
         EXPECT_EQ(editor2.StringGrid1->rowCount(), 5);
         editor2.BitBtn1->click();
     });
-    form1().Stanice1->trigger();
-    ASSERT_EQ(form1().document().Stations.size(), 4u);
-    EXPECT_EQ(form1().document().Stations[3].Km, 30);
+    diagramWindow().Stanice1->trigger();
+    ASSERT_EQ(diagramWindow().document().Stations.size(), 4u);
+    EXPECT_EQ(diagramWindow().document().Stations[3].Km, 30);
 }
