@@ -60,8 +60,8 @@ TEST(StartUp, TheClockRunsFromFourSixteenOnceTheStartUpWorkIsHandedOver) {
     for (int k = 0; k < 10; ++k)
         Timer1Timer(state, world.ports, host);
     EXPECT_EQ(host.firstTickPosts, 1);
-    EXPECT_EQ(host.labels.value(QStringLiteral("Label1")), TimeToText(true, HoursMinutesSeconds(4, 16, 1)));
-    EXPECT_EQ(host.labels.value(QStringLiteral("Label2")), QStringLiteral(".0"));
+    EXPECT_EQ(host.texts.value(TopBarText::TimeOfDay), TimeToText(true, HoursMinutesSeconds(4, 16, 1)));
+    EXPECT_EQ(host.texts.value(TopBarText::Tenths), QStringLiteral(".0"));
 }
 
 TEST(StartUp, LogColumnsAreRightEdgesThen1000) {
