@@ -57,7 +57,11 @@ EditorWindowSet::EditorWindowSet(EditorPorts& ports) : owned_(std::make_unique<O
     windows.Form8 = o.form8.get();
 }
 
-EditorWindowSet::~EditorWindowSet() = default;
+EditorWindowSet::~EditorWindowSet() {
+    // The main window, destroyed last, finds no window that has gone already (it draws with Form7).
+    windows = EditorWindows{};
+    owned_.reset();
+}
 
 void SetApplicationTitle() {
     QApplication::setApplicationName(QStringLiteral("Dediroze"));
