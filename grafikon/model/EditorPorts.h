@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,8 +43,8 @@ public:
 class EditorPrinterPort {
 public:
     virtual ~EditorPrinterPort() = default;
-    // The printable page in printer pixels.
-    virtual QSize pageSizePixels() = 0;
+    // The page's size in millimetres as the printer's page layout gives it, turned as the page is.
+    virtual QSizeF pageSizeMillimetres() = 0;
     // The platform's printer set-up dialog.
     virtual void showSetup() = 0;
 };

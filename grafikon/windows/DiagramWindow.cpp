@@ -9,6 +9,7 @@
 #include "grafikon/windows/EditorWindows.h"
 #include "grafikon/windows/FindTrainDialog.h"
 #include "grafikon/windows/PrintToBitmapDialog.h"
+#include "grafikon/windows/ResizeProgressWindow.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
@@ -194,20 +195,26 @@ void DiagramWindow::applyScrollBars() {
 }
 
 void DiagramWindow::DrawGraph() {
-    if (drawing_)
+    if (drawing_) {
+        // Asked while the progress window lets events in (a resize, say): drawn once this drawing ends.
+        drawAgain_ = true;
         return;
+    }
     drawing_ = true;
-    QImage& frame = PaintBox1->frame();
-    if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
-        frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int h = view_.HScrollPos;
-    const int v = view_.VScrollPos;
-    drawn_ = grafikon::DrawGraph(frame, doc_, view_);
-    applyScrollBars();
-    // A view left beyond the new maxima is drawn once more where the bars put it.
-    if (h != view_.HScrollPos || v != view_.VScrollPos)
-        drawn_ = grafikon::DrawGraph(frame, doc_, view_);
-    PaintBox1->update();
+    do {
+        drawAgain_ = false;
+        QImage& frame = PaintBox1->frame();
+        if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
+            frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        const int h = view_.HScrollPos;
+        const int v = view_.VScrollPos;
+        drawn_ = grafikon::DrawGraph(frame, doc_, view_, windows_.resizeProgressWindow);
+        applyScrollBars();
+        // A view left beyond the new maxima is drawn once more where the bars put it.
+        if (h != view_.HScrollPos || v != view_.VScrollPos)
+            drawn_ = grafikon::DrawGraph(frame, doc_, view_);
+        PaintBox1->update();
+    } while (drawAgain_);
     drawing_ = false;
 }
 

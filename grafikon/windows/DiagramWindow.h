@@ -92,6 +92,7 @@ private:
     DrawResult drawn_;
     ScrollState bars_;
     bool drawing_ = false;
+    bool drawAgain_ = false;
     std::optional<LabelDrag> picked_;
     bool panActive_ = false;
     QPoint panStart_;

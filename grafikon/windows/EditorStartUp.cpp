@@ -57,7 +57,12 @@ EditorWindowSet::EditorWindowSet(EditorPorts& ports) : owned_(std::make_unique<O
     windows.aboutBox = o.aboutBox.get();
 }
 
-EditorWindowSet::~EditorWindowSet() = default;
+EditorWindowSet::~EditorWindowSet() {
+    // The main window, destroyed last, finds no window that has gone already (it draws with the progress
+    // window).
+    windows = EditorWindows{};
+    owned_.reset();
+}
 
 void SetApplicationTitle() {
     QApplication::setApplicationName(QStringLiteral("Dediroze"));

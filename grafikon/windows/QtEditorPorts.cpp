@@ -80,9 +80,9 @@ QtEditorPrinter::QtEditorPrinter() : printer_(std::make_unique<Printer>()) {}
 
 QtEditorPrinter::~QtEditorPrinter() = default;
 
-QSize QtEditorPrinter::pageSizePixels() {
-    QPrinter& printer = printer_->printer;
-    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+QSizeF QtEditorPrinter::pageSizeMillimetres() {
+    // The layout's own millimetres: the printer's pixels would count at its resolution, not the dialog's.
+    return printer_->printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
 void QtEditorPrinter::showSetup() {

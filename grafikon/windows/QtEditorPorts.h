@@ -38,7 +38,7 @@ public:
     QtEditorPrinter();
     ~QtEditorPrinter() override;
     void setParent(QWidget* parent) { parent_ = parent; }
-    QSize pageSizePixels() override;
+    QSizeF pageSizeMillimetres() override;
     void showSetup() override;
 
 private:

@@ -66,6 +66,19 @@ TEST(ExportImport, ArrivalsBeforeTheFirstDepartureAndUnknownStationsAreLeftOut) 
     EXPECT_EQ(doc.Trains[0].Stops, (std::vector<TGraphStop>{{3, At(8, 21), 0}}));
 }
 
+// Two stations of one name: a line names the first of them, as a search along the list would find.
+TEST(ExportImport, NameOfTwoStationsIsTheFirstOfThem) {
+    DiagramDocument doc = Line();
+    doc.Trains.clear();
+    doc.Stations.push_back({QStringLiteral("Tarnovec"), 20, nullptr});
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("Tarnovec")), 1);
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("Líšná")), 3);
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("tarnovec")), 0);
+    ReadGraphExport(doc, Lines({"Os 1", "Líšná		 7:00", "Tarnovec	 7:20	", Separator}));
+    ASSERT_EQ(doc.Trains.size(), 1u);
+    EXPECT_EQ(doc.Trains[0].Stops, (std::vector<TGraphStop>{{1, At(7, 20), 0}}));
+}
+
 TEST(ExportImport, BlocksWithoutTwoPointsAndShortFilesAddNothing) {
     DiagramDocument doc = Line();
     const auto before = doc.Trains;

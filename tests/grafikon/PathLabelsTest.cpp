@@ -9,6 +9,18 @@
 
 using namespace grafikon;
 
+namespace {
+
+// Station A at km 0 and B at km 10, without trains.
+DiagramDocument StationsTenKmApart() {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    return doc;
+}
+
+} // namespace
+
 TEST(MinuteDigits, LastDigitOfTheMinuteAndTheSignedDelay) {
     EXPECT_EQ(MinuteDigitText(At(10, 7), 3), QStringLiteral("7+3"));
     EXPECT_EQ(MinuteDigitText(At(10, 15), -12), QStringLiteral("5-12"));
@@ -18,9 +30,7 @@ TEST(MinuteDigits, LastDigitOfTheMinuteAndTheSignedDelay) {
 }
 
 TEST(MinuteDigits, PlacedAfterDeparturesAndBeforeArrivalsOnTheTrainsSide) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain rising;
     rising.StartPoint = 1;
     rising.StartTime = At(10, 7);
@@ -64,9 +74,7 @@ TEST(TrainLabels, LevelSegmentGivesAngleZeroBelowTheOrigin) {
 }
 
 TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain rising;
     rising.Number = QStringLiteral("R 2");
     rising.StartPoint = 1;
@@ -89,9 +97,7 @@ TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone
 }
 
 TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain train;
     train.StartPoint = 1;
     train.StartTime = 4.4e307;
@@ -121,4 +127,55 @@ TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
     CreateLabelsForNewTrains(doc, StartMetrics());
     CreateLabelsForNewTrains(doc, StartMetrics());
     EXPECT_EQ(doc.TrainLabelCount(), 3);
+}
+
+TEST(MinuteDigits, LaterTrainsLabelsLeadTheList) {
+    DiagramDocument doc = StationsTenKmApart();
+    TGraphTrain first;
+    first.StartPoint = 1;
+    first.StartTime = At(8, 1);
+    first.Stops = {{2, At(8, 12), 0}};
+    TGraphTrain second = first;
+    second.StartTime = At(9, 3);
+    second.Stops = {{2, At(9, 14), 0}};
+    doc.Trains = {first, second};
+    BuildTimeLabels(doc);
+    QStringList texts;
+    for (const TTimeLabel& label : doc.TimeLabels)
+        texts.append(label.Text);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                                  QStringLiteral("1")}));
+}
+
+// Trains of one number share their labels: the first without one makes it, and each train after it
+// colours every label of that number, so the last one's flag stays.
+TEST(TrainLabels, TrainsOfOneNumberShareLabelsColouredByTheLast) {
+    DiagramDocument doc = StationsTenKmApart();
+    const auto train = [](const char* number, std::uint8_t cancelling, double start, double end) {
+        TGraphTrain t;
+        t.Number = QString::fromLatin1(number);
+        t.Cancelling = cancelling;
+        t.StartPoint = 1;
+        t.StartTime = start;
+        t.Stops = {{2, end, 0}};
+        return t;
+    };
+    TTrainLabel placed;
+    placed.Text = QStringLiteral("Mn 1");
+    placed.ColourFlag = 1;
+    doc.TrainLabels = {placed};
+    doc.Trains = {
+        train("Os 7", 0, At(8, 0), At(8, 0)),  // no extent in time: no label of its own
+        train("Os 7", 1, At(9, 0), At(9, 10)), // makes the label of "Os 7"
+        train("Mn 1", 1, At(10, 0), At(10, 10)),
+        train("Os 7", 0, At(11, 0), At(11, 10)), // finds it and colours it
+        train("Mn 1", 0, At(12, 0), At(12, 10)),
+    };
+    CreateLabelsForNewTrains(doc, {2.0, 4, [](const QString&) { return 20; }});
+    ASSERT_EQ(doc.TrainLabelCount(), 2);
+    EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Os 7"));
+    EXPECT_NEAR(doc.TrainLabels[0].Time, At(9, 0) + 0.5 * OneMinute, 1e-9); // the 9:00 train's place
+    EXPECT_EQ(doc.TrainLabels[0].ColourFlag, 0);
+    EXPECT_EQ(doc.TrainLabels[1].Text, QStringLiteral("Mn 1"));
+    EXPECT_EQ(doc.TrainLabels[1].ColourFlag, 0);
 }
