@@ -1,6 +1,8 @@
 // The Dediroze program: the train-diagram editor. Creates its windows in their order and runs the
 // message loop; it reads no command line.
 
+#include "common/ProgramIcon.h"
+#include "common/StartDirectory.h"
 #include "grafikon/windows/DiagramWindow.h"
 #include "grafikon/windows/EditorStartUp.h"
 #include "grafikon/windows/QtEditorPorts.h"
@@ -10,6 +12,10 @@
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     grafikon::SetApplicationTitle();
+    // Its icon lies beside its run directory or in its installation.
+    const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
+    QGuiApplication::setDesktopFileName(EditorDesktopId);
+    QApplication::setWindowIcon(ProgramWindowIcon(startDirectory, EditorDesktopId));
     grafikon::QtEditorDialogs dialogs;
     grafikon::QtEditorFileChooser files;
     grafikon::QtEditorPrinter printer;

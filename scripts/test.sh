@@ -11,4 +11,6 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/check --output-on-failure -j "$(nproc)"
+# A release build, installed, starts and finds its files; the launchers and the package.
+bash scripts/install-check.sh
 bash fuzz/check.sh

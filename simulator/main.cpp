@@ -1,11 +1,14 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
+#include "common/ProgramIcon.h"
+#include "common/StartDirectory.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/CzechTranslation.h"
 #include "simulator/windows/IncomingCallWindow.h"
+#include "simulator/windows/LinuxJoystick.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/OutgoingCallWindow.h"
@@ -32,10 +35,14 @@ int ProgramMain(int argc, char** argv) {
     SystemClock clock;
     QtSoundPort sound;
     QtHelp help;
-    Ports ports{dialogs, files, random, clock, sound, help};
+    LinuxJoystick joystick;
+    Ports ports{dialogs, files, random, clock, sound, help, &joystick};
 
-    // The program's files lie beside it, wherever it was started from.
-    MainWindow mainWindow(*state, ports, windows, QCoreApplication::applicationDirPath());
+    // The program's files lie beside it or in its installation, wherever it was started from.
+    const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
+    QGuiApplication::setDesktopFileName(SimulatorDesktopId);
+    QApplication::setWindowIcon(ProgramWindowIcon(startDirectory, SimulatorDesktopId));
+    MainWindow mainWindow(*state, ports, windows, startDirectory);
     if (!mainWindow.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
     IncomingCallWindow incomingCall;

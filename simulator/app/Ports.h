@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/app/JoystickPort.h"
 #include "simulator/network/RandomPort.h"
 
 #include <QString>
@@ -112,4 +113,5 @@ struct Ports {
     RealClockPort& clock;
     SoundPort& sound;
     HelpPort& help;
+    JoystickPort* joystick = nullptr; // none: the hotkeys come from the keyboard only
 };

@@ -187,7 +187,7 @@ void MainWindow::CreateTimers() {
     DXTimer1->setObjectName(QStringLiteral("DXTimer1"));
     DXTimer1->setInterval(15);
     connect(DXTimer1, &QTimer::timeout, this, &MainWindow::DXTimer1Timer);
-    hotkeys_ = new HotkeyFilter(this);
+    hotkeys_ = new HotkeyFilter(ports_.joystick, this);
     DXTimer1->start();
 }
 

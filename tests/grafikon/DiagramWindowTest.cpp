@@ -7,6 +7,7 @@
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/PathPens.h"
+#include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorStartUp.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,15 @@ TEST_F(EditorTest, StartsWithAnEmptyDiagramAtZoomFourMaximised) {
     QApplication::processEvents();
     EXPECT_EQ(diagramWindow().PaintBox1->frame().pixelColor(200, 40), Olive);
     EXPECT_FALSE(anyPixel(PathBlue));
+}
+
+TEST_F(EditorTest, AboutBoxShowsTheProjectsVersionAmongItsTexts) {
+    QStringList texts;
+    for (const QLabel* label : editor.windows.aboutBox->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Dediroze"), QStringLiteral("Verze: " SIM_PROJECT_VERSION),
+                                  QStringLiteral("Program pro tvoření grafikonu vlakové dopravy."),
+                                  AboutBox::ContactAddress, AboutBox::WebPage}));
 }
 
 TEST_F(EditorTest, LayoutFollowsTheClientArea) {

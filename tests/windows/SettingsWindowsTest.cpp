@@ -81,7 +81,7 @@ TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
         texts << label->text();
     const QString all = texts.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Simulátor ŽST Tarnovec")));
-    EXPECT_TRUE(all.contains(QStringLiteral("Verze: 0.5.3.1")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Verze: " SIM_PROJECT_VERSION)));
     EXPECT_TRUE(
         all.contains(QStringLiteral("Program simuluje provoz v železniční stanici Tarnovec a okolí.")));
     EXPECT_FALSE(all.contains(u'@'));

@@ -179,6 +179,74 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
     EXPECT_EQ(state.SpeedFactor, 4);
 }
 
+// The main window shown and active, as when the user works in it.
+void activate(MainWindow& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(SimulationCommands, JoystickButtonsRunTheCommandsOfTheirInputStates) {
+    MainWindow& f = start();
+    tickByHand();
+    activate(f);
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    world.joystick.tap(14);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+    EXPECT_TRUE(f.menu.SpeedItem(50)->isChecked());
+    EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
+
+    world.joystick.tap(15);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, 1);
+
+    // Buttons without an input state of the table, and the keys' own numbers, do nothing.
+    for (const int button : {0, 1, 5, 16, 17, 19})
+        world.joystick.tap(button);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+    EXPECT_EQ(state.ActivePanel, 1);
+
+    // A button held repeats its command on every pass, like a key.
+    world.joystick.queued = {{18, true}};
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, 2);
+    f.menu.Dispozinvprav1->trigger();
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, 2);
+    world.joystick.queued = {{18, false}};
+}
+
+TEST_F(SimulationCommands, JoystickRestsWhileTheApplicationIsInactiveOrAModalWindowIsOpen) {
+    MainWindow& f = start();
+    tickByHand();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr) << "another application's window is active";
+    world.joystick.tap(12);
+    f.DXTimer1Timer();
+    activate(f);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1) << "a press while another application was active comes never";
+
+    AboutBox box(&f);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    world.joystick.tap(11);
+    world.joystick.queued.push_back({13, true});
+    for (int pass = 0; pass < 3; ++pass)
+        f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    box.close();
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1) << "a button held from behind the box does not act";
+    world.joystick.queued = {{13, false}};
+
+    world.joystick.tap(12);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 8);
+}
+
 TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
     MainWindow& f = start();
     tickByHand();
