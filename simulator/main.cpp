@@ -1,5 +1,6 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
+#include "common/GuardedApplication.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
@@ -16,13 +17,12 @@
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
-#include <QApplication>
 #include <memory>
 
 namespace {
 
 int ProgramMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     InstallCzechQtTranslation(application);
     auto state = std::make_unique<SimState>();
     SimWindows windows;
@@ -33,6 +33,8 @@ int ProgramMain(int argc, char** argv) {
     QtSoundPort sound;
     QtHelp help;
     Ports ports{dialogs, files, random, clock, sound, help};
+    // What a window's handler lets escape ends in the program's error box.
+    const ErrorReportScope errorBox([&dialogs](const QString& message) { dialogs.showError(message); });
 
     // The program's files lie beside it, wherever it was started from.
     MainWindow form1(*state, ports, windows, QCoreApplication::applicationDirPath());

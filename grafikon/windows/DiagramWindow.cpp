@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -196,7 +197,8 @@ void DiagramWindow::applyScrollBars() {
 void DiagramWindow::DrawGraph() {
     if (drawing_)
         return;
-    drawing_ = true;
+    // Let go also when the drawing throws, or the diagram would never be drawn again.
+    const QScopedValueRollback<bool> drawing(drawing_, true);
     QImage& frame = PaintBox1->frame();
     if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
         frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -208,7 +210,6 @@ void DiagramWindow::DrawGraph() {
     if (h != view_.HScrollPos || v != view_.VScrollPos)
         drawn_ = grafikon::DrawGraph(frame, doc_, view_);
     PaintBox1->update();
-    drawing_ = false;
 }
 
 void DiagramWindow::onNewDocument() {
