@@ -155,9 +155,9 @@ TEST_F(ImportCommandTest, ImportedTrainsGetNewLabelsAndMinuteDigits) {
     doc.TrainLabels[0].Km = 100; // placed by hand: lost, all labels are made anew
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    ASSERT_EQ(files.openSpecs.size(), 1u);
-    EXPECT_EQ(files.openSpecs[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
-    EXPECT_EQ(files.openSpecs[0].defaultSuffix, QStringLiteral("txt"));
+    ASSERT_EQ(files.openOptions.size(), 1u);
+    EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
+    EXPECT_EQ(files.openOptions[0].defaultSuffix, QStringLiteral("txt"));
     ASSERT_EQ(doc.Trains.size(), 3u);
     EXPECT_EQ(doc.TrainLabels.size(), 3u);
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Sp 77"));
