@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors under AddressSanitizer and
-# UndefinedBehaviorSanitizer, runs every test, then builds the fuzz targets with clang and runs each
-# over its corpus and a fixed budget of new inputs.
+# Installs what is missing, builds everything with warnings as errors under AddressSanitizer,
+# UndefinedBehaviorSanitizer and the standard library's index checks, runs every test, then builds the
+# fuzz targets with clang and runs each over its corpus and a fixed budget of new inputs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

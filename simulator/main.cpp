@@ -1,5 +1,6 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
+#include "common/GuardedApplication.h"
 #include "common/ProgramIcon.h"
 #include "common/StartDirectory.h"
 #include "simulator/app/SimState.h"
@@ -19,13 +20,12 @@
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
-#include <QApplication>
 #include <memory>
 
 namespace {
 
 int ProgramMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     InstallCzechQtTranslation(application);
     auto state = std::make_unique<SimState>();
     SimWindows windows;
@@ -37,6 +37,8 @@ int ProgramMain(int argc, char** argv) {
     QtHelp help;
     LinuxJoystick joystick;
     Ports ports{dialogs, files, random, clock, sound, help, &joystick};
+    // What a window's handler lets escape ends in the program's error box.
+    const ErrorReportScope errorBox([&dialogs](const QString& message) { dialogs.showError(message); });
 
     // The program's files lie beside it or in its installation, wherever it was started from.
     const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());

@@ -73,18 +73,8 @@ TGraphTrain* TrainByIndex(DiagramDocument& doc, int n) {
     return ByIndex(doc.Trains, n);
 }
 
-TGraphStation* StationByIndex(DiagramDocument& doc, int n) {
-    return ByIndex(doc.Stations, n);
-}
-
 const TGraphStation* StationByIndex(const DiagramDocument& doc, int n) {
     return ByIndex(doc.Stations, n);
-}
-
-TGraphStop* StopByIndex(TGraphTrain& train, int n) {
-    if (n < 1)
-        return nullptr;
-    return ByIndex(train.Stops, n);
 }
 
 void FreeStations(DiagramDocument& doc) {

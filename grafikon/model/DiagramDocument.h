@@ -133,10 +133,7 @@ std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
 TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);
-TGraphStation* StationByIndex(DiagramDocument& doc, int n);
 const TGraphStation* StationByIndex(const DiagramDocument& doc, int n);
-// n < 1 gives none.
-TGraphStop* StopByIndex(TGraphTrain& train, int n);
 
 void FreeStations(DiagramDocument& doc);
 void FreeTrains(DiagramDocument& doc); // also the minute-digit labels

@@ -130,10 +130,10 @@ ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines)
 }
 
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
-    EditorFileDialogSpec spec;
-    spec.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
-    spec.defaultSuffix = QStringLiteral("txt");
-    const auto name = ports.files.chooseOpenFile(spec);
+    EditorFileDialogOptions options;
+    options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
+    options.defaultSuffix = QStringLiteral("txt");
+    const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;
     QFile file(*name);

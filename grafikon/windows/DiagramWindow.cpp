@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -200,7 +201,8 @@ void DiagramWindow::DrawGraph() {
         drawAgain_ = true;
         return;
     }
-    drawing_ = true;
+    // Let go also when the drawing throws, or the diagram would never be drawn again.
+    const QScopedValueRollback<bool> drawing(drawing_, true);
     do {
         drawAgain_ = false;
         QImage& frame = PaintBox1->frame();
@@ -215,7 +217,6 @@ void DiagramWindow::DrawGraph() {
             drawn_ = grafikon::DrawGraph(frame, doc_, view_);
         PaintBox1->update();
     } while (drawAgain_);
-    drawing_ = false;
 }
 
 void DiagramWindow::onNewDocument() {

@@ -25,8 +25,8 @@ private:
 class QtEditorFileChooser : public EditorFileChooserPort {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
-    std::optional<QString> chooseOpenFile(const EditorFileDialogSpec& spec) override;
-    std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) override;
+    std::optional<QString> chooseOpenFile(const EditorFileDialogOptions& options) override;
+    std::optional<QString> chooseSaveFile(const EditorFileDialogOptions& options) override;
 
 private:
     QPointer<QWidget> parent_;

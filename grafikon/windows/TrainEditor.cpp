@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -195,7 +196,8 @@ void TrainEditor::trainEdited(int row) {
 void TrainEditor::ShowTrainStops() {
     if (!doc_)
         return;
-    filling_ = true;
+    // Let go also when the rows' making throws, or the grid would ignore every later edit.
+    const QScopedValueRollback<bool> filling(filling_, true);
     TGraphTrain* train = current();
     const auto rows = RouteRows(*doc_, train);
     StringGrid2->setRowCount(int(rows.size()));
@@ -212,7 +214,6 @@ void TrainEditor::ShowTrainStops() {
         CheckBox1->setChecked(train->Cancelling != 0);
         CheckBox2->setChecked(train->OnDemand != 0);
     }
-    filling_ = false;
 }
 
 void TrainEditor::timeEdited(int row, int column) {

@@ -55,7 +55,7 @@ public:
     }
 };
 
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString title;
     QString defaultSuffix; // without "*." and without the dot
     QStringList filters;   // Qt filter strings, e.g. "Textové soubory (*.txt)"
@@ -65,8 +65,8 @@ struct FileDialogSpec {
 class FileChooserPort {
 public:
     virtual ~FileChooserPort() = default;
-    virtual std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseOpenFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogOptions& options) = 0;
 };
 
 class RealClockPort {

@@ -47,8 +47,6 @@ public:
         --count_;
     }
 
-    void clear() { *this = EventQueue{}; }
-
     TStationEvent& operator[](int position) { return items_[checked(position)]; }
     const TStationEvent& operator[](int position) const { return items_[checked(position)]; }
 

@@ -86,11 +86,11 @@ QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const 
 }
 
 void exportCommand(const QByteArray& bytes, Ports& ports, const QString& failure) {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Export grafikonu");
-    spec.defaultSuffix = QStringLiteral("txt");
-    spec.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
-    const std::optional<QString> path = ports.files.chooseSaveFile(spec);
+    FileDialogOptions options;
+    options.title = QStringLiteral("Export grafikonu");
+    options.defaultSuffix = QStringLiteral("txt");
+    options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
+    const std::optional<QString> path = ports.files.chooseSaveFile(options);
     if (!path)
         return;
     if (!WriteExportFile(*path, bytes))

@@ -11,8 +11,9 @@ TStation& own(SimState& state) {
     return state.StationRecords[state.CurrentStation];
 }
 
-// Steps 1 to 3 of a key, shared by the line and block-post keys. The lamps of links beyond the panel's
-// keys are the telephone display's; a key beyond the station's links does nothing.
+// What a key does first, shared by the line and block-post keys: it selects or frees its link, or finds
+// a ringing call to answer. The lamps of links beyond the panel's keys are the telephone display's; a key
+// beyond the station's links does nothing.
 enum class KeyStep { Nothing, Answer };
 KeyStep keyStep(SimState& state, PhoneLinkList& links, int count, int n, bool* lamps, int lampCount) {
     if (state.Paused || !state.HasCurrentStation() || n < 1 || n > count || n > PhoneLinkCapacity)

@@ -53,8 +53,9 @@ void moveTrains(SimState& state, Ports& ports, TickHost& host) {
     }
 }
 
-// Steps 2 to 13 of an ordinary tick. A step may close the main window (the game is over); from then on
-// nothing touches the simulation data.
+// An ordinary tick, every one after the first: the rate, the clock, the labels, the neighbours and block
+// posts, the telephone, the switch throws, the timetable rows and the trains. A step may close the main
+// window (the game is over); from then on nothing touches the simulation data.
 void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
         host.ShowTopBarText(TopBarText::TickRate, *rate);

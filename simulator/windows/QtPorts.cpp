@@ -37,16 +37,16 @@ QMessageBox::StandardButton showBox(const SimWindows& windows, QMessageBox::Icon
     return QMessageBox::StandardButton(box.exec());
 }
 
-QString filterText(const FileDialogSpec& spec) {
-    return spec.filters.join(QStringLiteral(";;"));
+QString filterText(const FileDialogOptions& options) {
+    return options.filters.join(QStringLiteral(";;"));
 }
 
-void prepare(QFileDialog& dialog, const FileDialogSpec& spec) {
-    dialog.setWindowTitle(spec.title);
-    dialog.setNameFilter(filterText(spec));
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.fileName.isEmpty())
-        dialog.selectFile(spec.fileName);
+void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
+    dialog.setWindowTitle(options.title);
+    dialog.setNameFilter(filterText(options));
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
 }
 
 std::optional<QString> run(QFileDialog& dialog) {
@@ -96,17 +96,17 @@ OccupiedTrackAnswer QtDialogs::askOccupiedTrack(const QString& text, const QStri
     return windows_.occupiedTrackQuestion->Ask(text, tracks);
 }
 
-std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {
+std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogOptions& options) {
     QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, spec);
+    prepare(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);
 }
 
-std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogSpec& spec) {
+std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogOptions& options) {
     QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, spec);
+    prepare(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return run(dialog);

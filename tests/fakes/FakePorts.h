@@ -92,13 +92,13 @@ class FakeFiles : public FileChooserPort {
 public:
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
-    std::vector<FileDialogSpec> asked;
-    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override {
-        asked.push_back(spec);
+    std::vector<FileDialogOptions> asked;
+    std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override {
+        asked.push_back(options);
         return openAnswer;
     }
-    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override {
-        asked.push_back(spec);
+    std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override {
+        asked.push_back(options);
         return saveAnswer;
     }
 };

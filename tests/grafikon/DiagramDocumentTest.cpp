@@ -33,11 +33,6 @@ TEST(DiagramDocument, IndexLookupsGiveTheFirstForSmallIndicesAndNoneBeyondTheEnd
     EXPECT_EQ(TrainByIndex(doc, 3), nullptr);
     EXPECT_EQ(StationByIndex(doc, -4), &doc.Stations[0]);
     EXPECT_EQ(StationByIndex(doc, 4), nullptr);
-    TGraphTrain& train = doc.Trains[0];
-    EXPECT_EQ(StopByIndex(train, 0), nullptr);
-    EXPECT_EQ(StopByIndex(train, 1), &train.Stops[0]);
-    EXPECT_EQ(StopByIndex(train, 3), &train.Stops[2]);
-    EXPECT_EQ(StopByIndex(train, 4), nullptr);
     DiagramDocument empty;
     EXPECT_EQ(TrainByIndex(empty, 0), nullptr);
 }
@@ -82,7 +77,7 @@ TEST(DiagramDocument, NewLabelsArePutFirst) {
     NewTrainLabel(doc).Text = QStringLiteral("a");
     NewTrainLabel(doc).Text = QStringLiteral("b");
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("b"));
-    EXPECT_EQ(doc.TrainLabelCount(), 2);
+    EXPECT_EQ(doc.TrainLabels.size(), 2u);
     // A batch put first in turn ends as each label put first on its own would.
     DiagramDocument one = doc;
     for (const char* text : {"c", "d", "e"})
@@ -92,7 +87,7 @@ TEST(DiagramDocument, NewLabelsArePutFirst) {
     made[1].Text = QStringLiteral("d");
     made[2].Text = QStringLiteral("e");
     PutFirstInTurn(doc.TrainLabels, std::move(made));
-    ASSERT_EQ(doc.TrainLabelCount(), 5);
+    ASSERT_EQ(doc.TrainLabels.size(), 5u);
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(doc.TrainLabels[i].Text, one.TrainLabels[i].Text) << i;
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("e"));

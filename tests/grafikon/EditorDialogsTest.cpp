@@ -73,7 +73,7 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     EXPECT_EQ(train.Stops, (std::vector<TGraphStop>{{1, At(10, 7), 0}}));
     EXPECT_EQ(train.OnDemand, 1);
     EXPECT_EQ(dialogs.questions.last(), NewLabelsQuestion);
-    EXPECT_EQ(doc.TrainLabelCount(), 3); // a label for the new train, the placed ones kept
+    EXPECT_EQ(doc.TrainLabels.size(), 3u); // a label for the new train, the placed ones kept
 }
 
 namespace {

@@ -164,19 +164,19 @@ struct ImportCommandTest : testing::Test {
 TEST_F(ImportCommandTest, ImportedTrainsGetNewLabelsAndMinuteDigits) {
     files.openAnswer = write(QStringLiteral("Sp 77\r\nTarnovec\t\t12:00\r\nLíšná\t12:14+1\t\r\n") +
                              Separator + QStringLiteral("\r\n"));
-    const int digitsBefore = doc.TimeLabelCount();
+    const std::size_t digitsBefore = doc.TimeLabels.size();
     doc.TrainLabels[0].Km = 100; // placed by hand: lost, all labels are made anew
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    ASSERT_EQ(files.openSpecs.size(), 1u);
-    EXPECT_EQ(files.openSpecs[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
-    EXPECT_EQ(files.openSpecs[0].defaultSuffix, QStringLiteral("txt"));
+    ASSERT_EQ(files.openOptions.size(), 1u);
+    EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
+    EXPECT_EQ(files.openOptions[0].defaultSuffix, QStringLiteral("txt"));
     ASSERT_EQ(doc.Trains.size(), 3u);
-    EXPECT_EQ(doc.TrainLabelCount(), 3);
+    EXPECT_EQ(doc.TrainLabels.size(), 3u);
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Sp 77"));
     for (const TTrainLabel& label : doc.TrainLabels)
         EXPECT_NE(label.Km, 100);
-    EXPECT_EQ(doc.TimeLabelCount(), digitsBefore + 2);
+    EXPECT_EQ(doc.TimeLabels.size(), digitsBefore + 2);
     EXPECT_TRUE(doc.RedrawAll);
 }
 
@@ -191,7 +191,7 @@ TEST_F(ImportCommandTest, UnreadableFileAndBadTimeAreReported) {
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral(" 6:6x"))});
     EXPECT_EQ(doc.Trains, before.Trains);
-    EXPECT_EQ(doc.TrainLabelCount(), before.TrainLabelCount());
+    EXPECT_EQ(doc.TrainLabels.size(), before.TrainLabels.size());
 
     files.openAnswer = std::nullopt;
     EXPECT_FALSE(ImportGraphExport(doc, ports, StartMetrics()));

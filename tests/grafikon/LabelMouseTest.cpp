@@ -62,7 +62,7 @@ TEST_F(LabelMouseTest, DraggedLabelTakesItsNewPlace) {
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(100, -20));
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    ASSERT_EQ(diagramWindow().document().TrainLabelCount(), 2);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
     // 100 px right at 2 px per minute, 20 px up at 8 px per km.
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 50, 2.0);
     EXPECT_NEAR(label(1).Km, before.Km + 2.5, 0.3);
@@ -76,7 +76,7 @@ TEST_F(LabelMouseTest, CtrlDropCopiesAndShiftDragTurns) {
     const TTrainLabel before = label(1);
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(60, -30), Qt::ControlModifier);
-    ASSERT_EQ(diagramWindow().document().TrainLabelCount(), 3);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 3u);
     EXPECT_EQ(label(1).Text, before.Text); // the copy is put first
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 30, 2.0);
     EXPECT_TRUE(label(2).sameAs(before)); // the picked one stays
@@ -93,13 +93,13 @@ TEST_F(LabelMouseTest, DropOffTheDiagramAsksToDelete) {
     dialogs.answers = {false};
     drag(at, QPoint(10, at.y())); // over the kilometre strip
     EXPECT_EQ(dialogs.questions, QStringList{DeleteLabelQuestion});
-    ASSERT_EQ(diagramWindow().document().TrainLabelCount(), 2);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
     EXPECT_TRUE(label(1).sameAs(before));
 
     dialogs.answers = {true};
     drag(at, QPoint(at.x(), -15)); // released over the tool bar
     EXPECT_EQ(dialogs.questions.size(), 2);
-    ASSERT_EQ(diagramWindow().document().TrainLabelCount(), 1);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 1u);
     EXPECT_EQ(label(1).Text, QStringLiteral("Mn 84312"));
 }
 

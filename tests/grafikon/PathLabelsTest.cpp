@@ -38,7 +38,7 @@ TEST(MinuteDigits, PlacedAfterDeparturesAndBeforeArrivalsOnTheTrainsSide) {
     rising.Stops = {{2, At(10, 15), -12}, {2, At(10, 17), 0}};
     doc.Trains = {rising};
     BuildTimeLabels(doc);
-    ASSERT_EQ(doc.TimeLabelCount(), 3);
+    ASSERT_EQ(doc.TimeLabels.size(), 3u);
     // Put first as made: the last stop's label leads.
     const TTimeLabel& origin = doc.TimeLabels[2];
     EXPECT_EQ(origin.Text, QStringLiteral("7+3"));
@@ -65,7 +65,7 @@ TEST(TrainLabels, LevelSegmentGivesAngleZeroBelowTheOrigin) {
     doc.Trains = {train};
     const LabelMetrics metrics{2.0, 4, [](const QString&) { return 30; }};
     CreateTrainLabels(doc, metrics);
-    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    ASSERT_EQ(doc.TrainLabels.size(), 1u);
     const TTrainLabel& label = doc.TrainLabels[0];
     EXPECT_EQ(label.Angle, -0.0);
     EXPECT_DOUBLE_EQ(label.Km, 3.0);
@@ -87,7 +87,7 @@ TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone
     stayOnly.Stops = {{1, At(8, 2), 0}};
     doc.Trains = {rising, vertical, stayOnly};
     CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
-    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    ASSERT_EQ(doc.TrainLabels.size(), 1u);
     const TTrainLabel& label = doc.TrainLabels[0];
     EXPECT_DOUBLE_EQ(label.Angle, -std::atan(80.0 / 20.0));
     EXPECT_DOUBLE_EQ(label.Km, 2.0);
@@ -105,7 +105,7 @@ TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
     train.Number = QStringLiteral("Os 3");
     doc.Trains = {train};
     CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
-    EXPECT_EQ(doc.TrainLabelCount(), 0);
+    EXPECT_EQ(doc.TrainLabels.size(), 0u);
 }
 
 TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
@@ -119,14 +119,14 @@ TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
     stopless.StartPoint = 1;
     doc.Trains.push_back(stopless);
     CreateLabelsForNewTrains(doc, StartMetrics());
-    ASSERT_EQ(doc.TrainLabelCount(), 3);
+    ASSERT_EQ(doc.TrainLabels.size(), 3u);
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Ex 123456789012"));
     EXPECT_EQ(doc.TrainLabels[2].ColourFlag, 0);  // Mn 84312's label follows its train
     EXPECT_DOUBLE_EQ(doc.TrainLabels[1].Km, 3.5); // the placed labels stay where they are
     // A long number finds its own label again: no second one on the next run.
     CreateLabelsForNewTrains(doc, StartMetrics());
     CreateLabelsForNewTrains(doc, StartMetrics());
-    EXPECT_EQ(doc.TrainLabelCount(), 3);
+    EXPECT_EQ(doc.TrainLabels.size(), 3u);
 }
 
 TEST(MinuteDigits, LaterTrainsLabelsLeadTheList) {

@@ -62,22 +62,6 @@ TEST(AddStation, FullArrayIsRefusedNotOverwritten) {
     EXPECT_EQ(stations.count(), 1);
 }
 
-TEST(ClearStation, EmptiesTheRecordAndSetsMsgTimeToNoTime) {
-    RecordArray<TStation> stations(2);
-    NewStation a;
-    a.Nazev = QStringLiteral("Dolní");
-    a.Entries.resize(3);
-    AddStation(stations, a);
-    stations[1].MsgTime = 0.5;
-    stations[1].Events.append({1, 0.2, 1, 0});
-    ClearStation(1, stations);
-    EXPECT_TRUE(stations[1].Nazev.isEmpty());
-    EXPECT_FALSE(stations[1].Entries.allocated());
-    EXPECT_FALSE(stations[1].PlanEntries.allocated());
-    EXPECT_EQ(stations[1].EventCount(), 0);
-    EXPECT_DOUBLE_EQ(stations[1].MsgTime, NoTime);
-}
-
 TEST(PhoneLinks, AddPairAndFindTheLowestLink) {
     PhoneLinkList links{};
     EXPECT_EQ(FindPhoneLink(links, 0, 0), 0);

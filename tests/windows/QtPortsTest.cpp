@@ -157,10 +157,10 @@ TEST(QtPorts, FileChooserSpeaksCzech) {
                 seen << button->text();
         dialog->reject();
     });
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Načíst");
-    spec.filters = {QStringLiteral("Všechny soubory (*.*)")};
-    EXPECT_FALSE(files.chooseOpenFile(spec).has_value());
+    FileDialogOptions options;
+    options.title = QStringLiteral("Načíst");
+    options.filters = {QStringLiteral("Všechny soubory (*.*)")};
+    EXPECT_FALSE(files.chooseOpenFile(options).has_value());
     QCoreApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(seen.join(u'|').toStdString(), "Hledat v:|Název &souboru:|Soubory typu:|&Otevřít|Zrušit");

@@ -257,7 +257,7 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     EXPECT_FALSE(f.TabSheet1->telephone.Sluchatko1->isChecked());
 }
 
-// The whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
+// A whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
 // rings, lifts the handset once the dispatcher has picked up, offers 6802 with the dialog, and the
 // dispatcher's acceptance reaches the traffic log and the timetable list's entry.
 TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
