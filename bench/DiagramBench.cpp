@@ -1,7 +1,10 @@
-// Drawing the visible part of a busy diagram: 500 trains over 20 stations, as the paint box of a
-// maximised window shows it, at zoom 4 and at zoom 21.
+// The diagram editor's heavy work, as the paint box of a maximised window shows the diagram: drawing the
+// visible part of a busy line (500 trains over 20 stations), and opening and drawing a diagram of a real
+// network (300 stations, 2000 trains, about 120 000 minute digits), at zoom 4 and above.
 
 #include "common/TimeOfDay.h"
+#include "grafikon/NetworkDiagram.h"
+#include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/PathLabels.h"
 
@@ -43,20 +46,20 @@ DiagramDocument BusyLine() {
     return doc;
 }
 
-// range(0): zoom level; range(1): 1 when every drawing makes the label images anew, as after a zoom
-// step that changes the label fonts.
-void DrawVisiblePart(benchmark::State& state) {
-    const int zoom = int(state.range(0));
-    const bool renewLabels = state.range(1) != 0;
-    DiagramDocument doc = BusyLine();
+DiagramView ViewAt(int zoom) {
     DiagramView view;
     view.ZoomLevel = zoom;
     view.Scale = zoom / 2.0;
-    CreateTrainLabels(doc, view.labelMetrics());
-    BuildTimeLabels(doc);
-    // Noon in view, the middle of the line.
+    return view;
+}
+
+// range(0): zoom level; range(1): 1 when every drawing makes the label images anew, as after a zoom
+// step that changes the label fonts. Noon is in view, and the middle of the line.
+void DrawRepeatedly(benchmark::State& state, DiagramDocument& doc) {
+    DiagramView view = ViewAt(int(state.range(0)));
+    const bool renewLabels = state.range(1) != 0;
     view.HScrollPos = int(720 * view.Scale) / 5;
-    view.VScrollPos = zoom * doc.MaxKm / 2 / 2;
+    view.VScrollPos = view.ZoomLevel * doc.MaxKm / 2 / 2;
     QImage paintBox(1900, 950, QImage::Format_RGB32);
     DrawGraph(paintBox, doc, view); // label images made once, as on the first drawing
     for (auto _ : state) {
@@ -67,10 +70,56 @@ void DrawVisiblePart(benchmark::State& state) {
     }
 }
 
+void DrawVisiblePart(benchmark::State& state) {
+    DiagramDocument doc = BusyLine();
+    const DiagramView view = ViewAt(int(state.range(0)));
+    CreateTrainLabels(doc, view.labelMetrics());
+    BuildTimeLabels(doc);
+    DrawRepeatedly(state, doc);
+}
+
+constexpr int NetworkStations = 300;
+constexpr int NetworkTrains = 2000;
+
+// The file holds no labels, so that opening it makes the train labels as well as the minute digits.
+const QByteArray& NetworkFile() {
+    static const QByteArray bytes = WriteDiagram(NetworkDiagram(NetworkStations, NetworkTrains));
+    return bytes;
+}
+
+void OpenNetworkDiagram(benchmark::State& state) {
+    const QByteArray& bytes = NetworkFile();
+    const LabelMetrics metrics = ViewAt(4).labelMetrics();
+    DiagramDocument doc;
+    for (auto _ : state) {
+        doc = DiagramDocument();
+        if (ReadDiagram(doc, bytes, QStringLiteral("sit.gvd"), metrics) != GvdReadResult::Ok)
+            state.SkipWithError("the network's file does not open");
+    }
+    state.counters["file_bytes"] = double(bytes.size());
+    state.counters["trains"] = double(doc.Trains.size());
+    state.counters["train_labels"] = doc.TrainLabelCount();
+    state.counters["minute_digits"] = doc.TimeLabelCount();
+}
+
+void DrawNetworkDiagram(benchmark::State& state) {
+    DiagramDocument doc;
+    ReadDiagram(doc, NetworkFile(), {}, ViewAt(4).labelMetrics());
+    DrawRepeatedly(state, doc);
+}
+
 } // namespace
 
 BENCHMARK(DrawVisiblePart)
     ->Args({4, 0})
+    ->Args({21, 0})
+    ->Args({4, 1})
+    ->Args({21, 1})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawNetworkDiagram)
+    ->Args({4, 0})
+    ->Args({5, 0})
     ->Args({21, 0})
     ->Args({4, 1})
     ->Args({21, 1})

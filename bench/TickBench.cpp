@@ -24,10 +24,7 @@ struct Started {
     explicit Started(StationPanel panel) {
         SimState& s = *state;
         StartWithDefaultTimetable(s, world, panel);
-        for (int i = 2; i <= 23; ++i)
-            host.labelNames << QStringLiteral("tr") + QString::number(i);
-        for (int i = 7; i <= 10; ++i)
-            host.labelNames << QStringLiteral("te") + QString::number(i);
+        host.stationPlaces = {7, 8, 9, 10};
     }
 };
 

@@ -1,12 +1,15 @@
 // Fuzz target of the diagram file reader: the bytes go through the same read as opening a file, into a
 // document that already holds a diagram. A refused file must leave that document exactly as it was; an
-// accepted one must write bytes that read back and write again to the same bytes.
+// accepted one must write bytes that read back and write again to the same bytes. Inputs up to the file
+// of a real network (300 stations, 2000 trains, about 2 MB) are read and their labels made within the
+// limits of fuzz/env.sh; fuzz/check.sh reads such a file every time.
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -57,12 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         Check(SameContent(doc, before));
         return 0;
     }
-    // Reading reverses the labels, so two rounds come back to the first bytes.
+    // Reading puts the labels in reverse order: put back in the file's order, what was read writes the
+    // same bytes again.
     const QByteArray first = WriteDiagram(doc);
-    DiagramDocument once;
-    Check(ReadDiagram(once, first, {}, metrics) == GvdReadResult::Ok);
-    DiagramDocument twice;
-    Check(ReadDiagram(twice, WriteDiagram(once), {}, metrics) == GvdReadResult::Ok);
-    Check(WriteDiagram(twice) == first);
+    DiagramDocument again;
+    Check(ReadDiagram(again, first, {}, metrics) == GvdReadResult::Ok);
+    std::reverse(again.TrainLabels.begin(), again.TrainLabels.end());
+    Check(WriteDiagram(again) == first);
     return 0;
 }

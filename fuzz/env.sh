@@ -1,5 +1,12 @@
 # Sourced by the fuzz scripts: the limits every run keeps, and readable stack traces.
 fuzz_limits=(-timeout=1 -rss_limit_mb=2048)
+# A target's own options. The diagram file target takes inputs up to twice the file of a real network
+# (300 stations, 2000 trains, about 2 MB): libFuzzer's guess from the seeds would stop at 1 MB.
+fuzz_target_options() {
+    case "$1" in
+    gvd) echo "-max_len=4194304" ;;
+    esac
+}
 if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then
     export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
 fi

@@ -25,5 +25,5 @@ artifacts=$PWD/build/fuzz/artifacts/$target
 logs=build/fuzz/logs/$target
 mkdir -p "$corpus" "$artifacts" "$logs"
 cd "$logs"
-"$program" "${fuzz_limits[@]}" -max_total_time=$((minutes * 60)) -print_final_stats=1 \
+"$program" "${fuzz_limits[@]}" $(fuzz_target_options "$target") -max_total_time=$((minutes * 60)) -print_final_stats=1 \
     -jobs="$jobs" -workers="$jobs" -artifact_prefix="$artifacts/" "$@" "$corpus" $([ -d "$seeds" ] && echo "$seeds")

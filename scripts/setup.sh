@@ -9,7 +9,7 @@ packages=(
     libgl-dev fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev llvm-14
-    xvfb xauth
+    xvfb xauth x11-utils desktop-file-utils
 )
 
 missing=()

@@ -1,11 +1,15 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
+#include "common/GuardedApplication.h"
+#include "common/ProgramIcon.h"
+#include "common/StartDirectory.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/CzechTranslation.h"
 #include "simulator/windows/IncomingCallWindow.h"
+#include "simulator/windows/LinuxJoystick.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/OutgoingCallWindow.h"
@@ -16,13 +20,12 @@
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
-#include <QApplication>
 #include <memory>
 
 namespace {
 
 int ProgramMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     InstallCzechQtTranslation(application);
     auto state = std::make_unique<SimState>();
     SimWindows windows;
@@ -32,38 +35,44 @@ int ProgramMain(int argc, char** argv) {
     SystemClock clock;
     QtSoundPort sound;
     QtHelp help;
-    Ports ports{dialogs, files, random, clock, sound, help};
+    LinuxJoystick joystick;
+    Ports ports{dialogs, files, random, clock, sound, help, &joystick};
+    // What a window's handler lets escape ends in the program's error box.
+    const ErrorReportScope errorBox([&dialogs](const QString& message) { dialogs.showError(message); });
 
-    // The program's files lie beside it, wherever it was started from.
-    MainWindow form1(*state, ports, windows, QCoreApplication::applicationDirPath());
-    if (!form1.StartedUp())
+    // The program's files lie beside it or in its installation, wherever it was started from.
+    const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
+    QGuiApplication::setDesktopFileName(SimulatorDesktopId);
+    QApplication::setWindowIcon(ProgramWindowIcon(startDirectory, SimulatorDesktopId));
+    MainWindow mainWindow(*state, ports, windows, startDirectory);
+    if (!mainWindow.StartedUp())
         return 1; // a button image is missing: nothing was built, the error has been shown
-    IncomingCallWindow form2;
-    form2.setState(state.get());
-    windows.Form2 = &form2;
-    OutgoingCallWindow form3;
-    form3.setContext(state.get(), &ports);
-    windows.Form3 = &form3;
-    TrafficLogWindow form4;
-    form4.setState(state.get());
-    windows.Form4 = &form4;
-    TrainListWindow form5;
-    form5.setState(state.get());
-    windows.Form5 = &form5;
-    AboutBox form6;
-    windows.Form6 = &form6;
-    QuestionWindow form7;
-    windows.Form7 = &form7;
-    OccupiedTrackQuestion form8;
-    windows.Form8 = &form8;
+    IncomingCallWindow incomingCall;
+    incomingCall.setState(state.get());
+    windows.incomingCallWindow = &incomingCall;
+    OutgoingCallWindow outgoingCall;
+    outgoingCall.setContext(state.get(), &ports);
+    windows.outgoingCallWindow = &outgoingCall;
+    TrafficLogWindow trafficLog;
+    trafficLog.setState(state.get());
+    windows.trafficLogWindow = &trafficLog;
+    TrainListWindow trainList;
+    trainList.setState(state.get());
+    windows.trainListWindow = &trainList;
+    AboutBox aboutBox;
+    windows.aboutBox = &aboutBox;
+    QuestionWindow question;
+    windows.questionWindow = &question;
+    OccupiedTrackQuestion occupiedTrack;
+    windows.occupiedTrackQuestion = &occupiedTrack;
 
     // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.
     sound.setLateFailureHandler([&] {
         SoundsFailedLate(*state, ports);
-        form1.Zvuky1->setChecked(state->Settings.SoundsOn);
+        mainWindow.menu.Zvuky1->setChecked(state->Settings.SoundsOn);
     });
 
-    form1.show();
+    mainWindow.show();
     const int result = application.exec();
     sound.setLateFailureHandler({});
     sound.finishLoading(2000);

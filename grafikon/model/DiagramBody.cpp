@@ -4,7 +4,9 @@
 #include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPolygonF>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -44,23 +46,51 @@ QPen StationPen(const TGraphStationKind& kind) {
     return QPen(Olive, 1, Qt::DotLine);
 }
 
+// A point of a train's path: its row on the image, and its time, turned into a column only for the
+// segments that reach the rows shown.
 struct PathPoint {
     std::int32_t point;
-    QPointF at;
+    double time;
+    double y;
     bool known;
 };
 
-PathPoint PointAt(const DiagramDocument& doc, const DiagramGeometry& g, std::int32_t point, double time) {
-    double km = 0.0;
-    if (point < 0) {
-        km = point + BareKmOffset;
-    } else {
-        const TGraphStation* station = StationByIndex(doc, point);
-        if (!station)
-            return {point, {}, false};
-        km = station->Km;
+// Where a train's points lie on the image; the stations' rows are worked out once for all trains.
+class PathPoints {
+public:
+    PathPoints(const DiagramDocument& doc, const DiagramGeometry& g) : g_(g) {
+        stationY_.reserve(doc.Stations.size());
+        for (const TGraphStation& station : doc.Stations)
+            stationY_.push_back(std::nearbyint(g.imageYReal(station.Km)));
     }
-    return {point, QPointF(g.imageX(time), std::nearbyint(g.imageYReal(km))), true};
+
+    // A station point at its station's kilometre, a bare kilometre at its own (not clamped).
+    PathPoint at(std::int32_t point, double time) const {
+        if (point < 0)
+            return {point, time, std::nearbyint(g_.imageYReal(point + BareKmOffset)), true};
+        if (!stationY_.empty() && size_t(point) <= stationY_.size())
+            return {point, time, stationY_[size_t(std::max(point, 1)) - 1],
+                    true}; // point 0 looks up the first
+        return {point, time, 0.0, false};
+    }
+
+    QPointF place(const PathPoint& p) const { return {double(g_.imageX(p.time)), p.y}; }
+
+private:
+    const DiagramGeometry& g_;
+    std::vector<double> stationY_;
+};
+
+// Whether the segment's box, grown by `margin`, meets the area: first by its rows, which most
+// segments outside the part shown already fail.
+bool SegmentMeets(const PathPoints& points, const PathPoint& a, const PathPoint& b, const QRectF& area,
+                  double margin, QPointF& from, QPointF& to) {
+    if (std::max(a.y, b.y) + margin < area.top() || std::min(a.y, b.y) - margin > area.bottom())
+        return false;
+    from = points.place(a);
+    to = points.place(b);
+    return std::max(from.x(), to.x()) + margin >= area.left() &&
+           std::min(from.x(), to.x()) - margin <= area.right();
 }
 
 } // namespace
@@ -117,33 +147,32 @@ void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeom
 
 void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
                const QRect& region) {
+    const PathPoints points(doc, g);
+    const QRectF area(region);
+    PathPainter paths(p);
     for (const TGraphTrain& train : doc.Trains) {
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
-        QPen pen(chosen.colour, chosen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        if (chosen.width == 1)
-            pen.setCosmetic(true);
-        p.setPen(pen);
-        const QRectF area = QRectF(region).adjusted(-chosen.width, -chosen.width, chosen.width, chosen.width);
         // Consecutive drawn segments go out as one polyline; dotted ones dash by dash.
         QPolygonF run;
         const auto flush = [&] {
-            if (run.size() > 1)
-                p.drawPolyline(run);
+            paths.polyline(run, chosen);
             run.clear();
         };
-        PathPoint previous = PointAt(doc, g, train.StartPoint, train.StartTime);
+        PathPoint previous = points.at(train.StartPoint, train.StartTime);
         for (const TGraphStop& stop : train.Stops) {
-            const PathPoint next = PointAt(doc, g, stop.Point, stop.Time);
+            const PathPoint next = points.at(stop.Point, stop.Time);
             // The stay at a station shows as a gap in the path.
             const bool stay = next.point == previous.point && next.point >= 1;
+            QPointF from;
+            QPointF to;
             if (previous.known && next.known && !stay &&
-                QRectF(previous.at, next.at).normalized().adjusted(-1, -1, 1, 1).intersects(area)) {
+                SegmentMeets(points, previous, next, area, chosen.width + 1, from, to)) {
                 if (chosen.dotted) {
-                    DashedLineTo(p, previous.at, next.at, chosen.width);
+                    paths.dashed(from, to, chosen);
                 } else {
                     if (run.isEmpty())
-                        run.append(previous.at);
-                    run.append(next.at);
+                        run.append(from);
+                    run.append(to);
                 }
             } else {
                 flush();
@@ -154,25 +183,40 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
     }
 }
 
-void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g,
-                      const QRect& region) {
-    if (g.z < 5 || doc.TimeLabels.empty())
+void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                      DrawingProgress* progress) {
+    if (g.z < 5)
         return;
+    StageGauge gauge(progress, DrawingMinuteLabelsText, doc.TimeLabelCount(), MinuteLabelsPerGaugeStep);
     const QFont font = PlainFont(g.z < 10 ? 7 : PaintBoxFontPoints(g.z));
     const QFontMetrics metrics(font);
     p.setFont(font);
     p.setPen(MinuteGrey);
     const int height = metrics.height();
+    // Few texts recur over and over (a digit and a delay): each is laid out and measured once, then
+    // only placed.
+    struct LaidOut {
+        QStaticText text;
+        int width;
+    };
+    QHash<QString, LaidOut> laidOut;
     for (const TTimeLabel& label : doc.TimeLabels) {
+        gauge.counted();
         const double y = std::nearbyint(g.imageYReal(label.Km));
         if (y + height < region.top() || y > region.bottom() + 1)
             continue;
         const int x = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
         if (x > region.right() + 1 || x + 8 * height < region.left())
             continue;
-        const QRect box(x, int(y), metrics.horizontalAdvance(label.Text), height);
-        if (box.intersects(region))
-            p.drawText(box, Qt::AlignLeft | Qt::AlignTop, label.Text);
+        auto found = laidOut.find(label.Text);
+        if (found == laidOut.end()) {
+            QStaticText text(label.Text);
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(p.transform(), font);
+            found = laidOut.insert(label.Text, {text, metrics.horizontalAdvance(label.Text)});
+        }
+        if (QRect(x, int(y), found->width, height).intersects(region))
+            p.drawStaticText(QPointF(x, y), found->text);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
+#include "grafikon/model/DrawingProgress.h"
 
 #include <QPainter>
 #include <QRect>
@@ -14,7 +15,9 @@ void DrawHourGrid(QPainter& p, const DiagramGeometry& g, const QRect& region);
 void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
 void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
                const QRect& region);
-void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+// From zoom 5; a full drawing tells its progress.
+void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                      DrawingProgress* progress = nullptr);
 
 // A line of the given pen from a to b, horizontal or vertical, cut to the region with its dash
 // pattern kept in step with the whole line's start.

@@ -7,16 +7,16 @@
 
 namespace grafikon {
 
-EditorFileDialogSpec DiagramFileDialogSpec(const DiagramDocument& doc) {
-    EditorFileDialogSpec spec;
-    spec.filters = {QStringLiteral("Soubory s grafikonem (*.gvd)"), QStringLiteral("Všechny soubory (*)")};
-    spec.defaultSuffix = QStringLiteral("gvd");
-    spec.fileName = doc.SaveFileName;
-    return spec;
+EditorFileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc) {
+    EditorFileDialogOptions options;
+    options.filters = {QStringLiteral("Soubory s grafikonem (*.gvd)"), QStringLiteral("Všechny soubory (*)")};
+    options.defaultSuffix = QStringLiteral("gvd");
+    options.fileName = doc.SaveFileName;
+    return options;
 }
 
 bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
-    const auto name = ports.files.chooseOpenFile(DiagramFileDialogSpec(doc));
+    const auto name = ports.files.chooseOpenFile(DiagramFileDialogOptions(doc));
     if (!name)
         return false;
     doc.RedrawAll = true;
@@ -49,7 +49,7 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
 void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
     if (doc.NoDocument)
         return;
-    const auto name = ports.files.chooseSaveFile(DiagramFileDialogSpec(doc));
+    const auto name = ports.files.chooseSaveFile(DiagramFileDialogOptions(doc));
     if (!name)
         return;
     doc.SaveFileName = *name; // the dialog keeps the name it was given

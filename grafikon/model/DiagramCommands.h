@@ -13,7 +13,7 @@ inline const QString NotADiagramText = QStringLiteral("Toto není soubor s grafi
 inline const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
 
 // The filters of both diagram file dialogs, with the save dialog's file name preselected.
-EditorFileDialogSpec DiagramFileDialogSpec(const DiagramDocument& doc);
+EditorFileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc);
 
 // Asks for a file and reads it; every failure is reported and leaves the document as it was. Returns
 // true when the caller must draw the diagram again (always, except after a cancelled dialog).

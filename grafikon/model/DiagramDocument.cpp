@@ -39,10 +39,6 @@ TTrainLabel& NewTrainLabel(DiagramDocument& doc) {
     return *doc.TrainLabels.emplace(doc.TrainLabels.begin());
 }
 
-TTimeLabel& NewTimeLabel(DiagramDocument& doc) {
-    return *doc.TimeLabels.emplace(doc.TimeLabels.begin());
-}
-
 void BuildStationKmTable(DiagramDocument& doc) {
     doc.MaxKm = 0;
     const size_t count = std::min(doc.Stations.size(), size_t(MaxStations));
@@ -77,18 +73,8 @@ TGraphTrain* TrainByIndex(DiagramDocument& doc, int n) {
     return ByIndex(doc.Trains, n);
 }
 
-TGraphStation* StationByIndex(DiagramDocument& doc, int n) {
-    return ByIndex(doc.Stations, n);
-}
-
 const TGraphStation* StationByIndex(const DiagramDocument& doc, int n) {
     return ByIndex(doc.Stations, n);
-}
-
-TGraphStop* StopByIndex(TGraphTrain& train, int n) {
-    if (n < 1)
-        return nullptr;
-    return ByIndex(train.Stops, n);
 }
 
 void FreeStations(DiagramDocument& doc) {
@@ -128,26 +114,27 @@ void NewDocument(DiagramDocument& doc) {
 }
 
 void LinkStationKinds(DiagramDocument& doc, MissingKind missing) {
-    for (size_t i = 0; i < doc.Stations.size(); ++i) {
-        const std::int32_t number = std::int32_t(i + 1);
-        const auto found = std::find_if(doc.StationKinds.begin(), doc.StationKinds.end(),
-                                        [&](const StationKindRef& k) { return k->StationNo == number; });
-        if (found != doc.StationKinds.end()) {
-            doc.Stations[i].Kind = *found;
-            continue;
-        }
-        doc.Stations[i].Kind = nullptr;
-        if (missing == MissingKind::Leave)
+    const size_t count = doc.Stations.size();
+    // The first record of each station's number, found in one pass over the records.
+    std::vector<StationKindRef> first(count + 1);
+    for (const StationKindRef& kind : doc.StationKinds)
+        if (kind->StationNo >= 1 && size_t(kind->StationNo) <= count && !first[size_t(kind->StationNo)])
+            first[size_t(kind->StationNo)] = kind;
+    std::vector<StationKindRef> made;
+    for (size_t i = 0; i < count; ++i) {
+        doc.Stations[i].Kind = first[i + 1];
+        if (first[i + 1] || missing == MissingKind::Leave)
             continue;
         auto kind = std::make_shared<TGraphStationKind>();
-        kind->StationNo = number;
+        kind->StationNo = std::int32_t(i + 1);
         if (missing == MissingKind::AddZastavka)
             kind->Zastavka = 1;
         else
             kind->Dopravna = 1;
-        doc.StationKinds.insert(doc.StationKinds.begin(), kind);
         doc.Stations[i].Kind = kind;
+        made.push_back(std::move(kind));
     }
+    PutFirstInTurn(doc.StationKinds, std::move(made));
 }
 
 } // namespace grafikon

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -116,17 +118,22 @@ bool SameContent(const DiagramDocument& a, const DiagramDocument& b);
 
 // Puts a new label first, as the lists have it; the caller fills it.
 TTrainLabel& NewTrainLabel(DiagramDocument& doc);
-TTimeLabel& NewTimeLabel(DiagramDocument& doc);
+
+// Puts the records made, in the order they were made, first in the list as if each had been put first in
+// its turn: the last made leads. One move of the list for the whole batch, where putting each first
+// would move the list once per record.
+template <typename T> void PutFirstInTurn(std::vector<T>& list, std::vector<T>&& made) {
+    std::reverse(made.begin(), made.end());
+    made.insert(made.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    list = std::move(made);
+}
 
 void BuildStationKmTable(DiagramDocument& doc);
 std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
 TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);
-TGraphStation* StationByIndex(DiagramDocument& doc, int n);
 const TGraphStation* StationByIndex(const DiagramDocument& doc, int n);
-// n < 1 gives none.
-TGraphStop* StopByIndex(TGraphTrain& train, int n);
 
 void FreeStations(DiagramDocument& doc);
 void FreeTrains(DiagramDocument& doc); // also the minute-digit labels

@@ -140,20 +140,22 @@ void Replace(DiagramDocument& doc, ReadDiagramData&& data, const GvdLayout& layo
     doc.OldDopravnaList = std::move(data.listA);
     doc.OldStationList2 = std::move(data.listB);
     doc.StationKinds = std::move(data.kinds);
-    for (TTrainLabel& label : data.labels)
-        NewTrainLabel(doc) = std::move(label);
+    PutFirstInTurn(doc.TrainLabels, std::move(data.labels));
     doc.RebuildLabelImages = true;
     doc.SaveFileName = fileName;
 }
 
 void FixUp(DiagramDocument& doc, const LabelMetrics& metrics) {
-    if (doc.StationKinds.empty())
+    if (doc.StationKinds.empty()) {
+        std::vector<StationKindRef> migrated;
         for (std::int32_t number : doc.OldDopravnaList) {
             auto kind = std::make_shared<TGraphStationKind>();
             kind->StationNo = number;
             kind->Dopravna = 1;
-            doc.StationKinds.insert(doc.StationKinds.begin(), kind);
+            migrated.push_back(std::move(kind));
         }
+        PutFirstInTurn(doc.StationKinds, std::move(migrated));
+    }
     LinkStationKinds(doc, MissingKind::AddZastavka);
     doc.NoDocument = doc.Stations.empty();
     BuildStationKmTable(doc);

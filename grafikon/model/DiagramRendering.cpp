@@ -79,19 +79,58 @@ void DrawKmStrip(QPainter& p, const DiagramDocument& doc, const DiagramGeometry&
     p.restore();
 }
 
+// Tells the progress that the drawing has finished, on every way out of it.
+struct FinishedAtEnd {
+    explicit FinishedAtEnd(DrawingProgress* p) : progress(p) {}
+    FinishedAtEnd(const FinishedAtEnd&) = delete;
+    FinishedAtEnd& operator=(const FinishedAtEnd&) = delete;
+    ~FinishedAtEnd() {
+        if (progress)
+            progress->finished();
+    }
+
+    DrawingProgress* progress;
+};
+
 } // namespace
 
 QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth) {
+    // Measuring the whole line again at every entry would cost the square of its length. The line's
+    // width is followed as the sum of its pieces instead, and the line is measured whole only when that
+    // sum comes so near the limit that kerning and rounding where pieces join could decide.
+    const int perJoin = metrics.height() / 4 + 1;
     QStringList lines;
     QString line;
+    int width = 0; // the line's width, true within `doubt`
+    int doubt = 0;
+    const auto startLine = [&](const QString& entry) {
+        line = entry;
+        width = metrics.horizontalAdvance(entry);
+        doubt = 0;
+    };
     for (size_t i = 0; i < doc.Stations.size(); ++i) {
         const QString entry = QString::number(i + 1) + QStringLiteral(" - ") + doc.Stations[i].Name;
-        const QString longer = line.isEmpty() ? entry : line + QStringLiteral(", ") + entry;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > maxWidth) {
+        if (line.isEmpty()) {
+            startLine(entry);
+            continue;
+        }
+        const QString piece = QStringLiteral(", ") + entry;
+        const int estimate = width + metrics.horizontalAdvance(piece);
+        const int estimateDoubt = doubt + perJoin;
+        if (estimate - estimateDoubt > maxWidth) {
             lines.append(line);
-            line = entry;
+            startLine(entry);
+        } else if (estimate + estimateDoubt <= maxWidth) {
+            line += piece;
+            width = estimate;
+            doubt = estimateDoubt;
+        } else if (const int measured = metrics.horizontalAdvance(line + piece); measured <= maxWidth) {
+            line += piece;
+            width = measured;
+            doubt = 0;
         } else {
-            line = longer;
+            lines.append(line);
+            startLine(entry);
         }
     }
     if (!line.isEmpty())
@@ -99,7 +138,8 @@ QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics,
     return lines;
 }
 
-DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view) {
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                     DrawingProgress* progress) {
     QPainter p(&paintBox);
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
@@ -109,6 +149,12 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
         doc.RedrawAll = false;
         return DrawEmptyDiagram(p, box, view);
     }
+    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
+    if (!doc.RedrawAll)
+        progress = nullptr;
+    const FinishedAtEnd finish{progress};
+    if (progress)
+        progress->stage(ResizingBitmapText, 0);
 
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     const int h = view.HScrollPos;
@@ -140,12 +186,13 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
         p.translate(shift);
         DrawHourGrid(p, g, region);
         DrawStationLines(p, doc, g, region);
+        if (progress)
+            progress->stage(DrawingPathsText, 0);
         DrawPaths(p, doc, view, g, region);
-        DrawMinuteLabels(p, doc, g, region);
-        DrawTrainLabels(p, doc, g, region);
+        DrawMinuteLabels(p, doc, g, region, progress);
+        DrawTrainLabels(p, doc, g, region, progress);
         p.restore();
     }
-    DrawKmStrip(p, doc, g, 2 * v, r.AxisY + 5);
 
     // Time axis, legend and hour numbers under the body.
     p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
@@ -164,6 +211,9 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
         if (x >= 40)
             DrawCentredText(p, x, r.AxisY + 19, QString::number(i / 6));
     }
+    // The strip reaches 5 px below the axis, where the bottom station's number stands: drawn last, so
+    // that the white under the axis does not wipe that number.
+    DrawKmStrip(p, doc, g, 2 * v, r.AxisY + 5);
     doc.RedrawAll = false;
     doc.RebuildLabelImages = false;
     return r;

@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
+#include "grafikon/model/DrawingProgress.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -22,8 +23,10 @@ struct DrawResult {
 // Draws the diagram as the paint box shows it, into an image of the paint box's size: the visible part
 // of the diagram body right of x 40, the kilometre strip left of it, and the time axis, hour numbers and
 // station legend below. Only what is visible is drawn, so no image larger than the paint box is made
-// at any zoom. Clears the document's redraw flags.
-DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view);
+// at any zoom. A full drawing (the document asks for one) tells its stages to the progress given, and
+// that it has finished. Clears the document's redraw flags.
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                     DrawingProgress* progress = nullptr);
 
 // The legend entries "n - name" laid greedily into lines no wider than maxWidth.
 QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,7 +23,7 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
 };
 
-struct EditorFileDialogSpec {
+struct EditorFileDialogOptions {
     QStringList filters;   // Qt filter strings, e.g. "Soubory s grafikonem (*.gvd)"
     QString defaultSuffix; // without the dot
     QString fileName;      // preselected name
@@ -33,9 +33,9 @@ class EditorFileChooserPort {
 public:
     virtual ~EditorFileChooserPort() = default;
     // The chosen existing file, nothing when cancelled.
-    virtual std::optional<QString> chooseOpenFile(const EditorFileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseOpenFile(const EditorFileDialogOptions& options) = 0;
     // The chosen file to write (overwriting asked by the dialog), nothing when cancelled.
-    virtual std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseSaveFile(const EditorFileDialogOptions& options) = 0;
 };
 
 // The printer's page as the print-to-bitmap dialog needs it; the program asks the platform's printer,
@@ -43,8 +43,8 @@ public:
 class EditorPrinterPort {
 public:
     virtual ~EditorPrinterPort() = default;
-    // The printable page in printer pixels.
-    virtual QSize pageSizePixels() = 0;
+    // The page's size in millimetres as the printer's page layout gives it, turned as the page is.
+    virtual QSizeF pageSizeMillimetres() = 0;
     // The platform's printer set-up dialog.
     virtual void showSetup() = 0;
 };

@@ -41,12 +41,4 @@ std::optional<double> TextToTime(const QString& s, bool withSeconds) {
     return HoursMinutesSeconds(*hours, *minutes, seconds);
 }
 
-bool InRange(std::int32_t x, std::int32_t lo, std::int32_t hi) {
-    return lo <= x && x <= hi;
-}
-
-bool InRangeFloat(double x, double lo, double hi) {
-    return lo <= x && x <= hi;
-}
-
 } // namespace grafikon

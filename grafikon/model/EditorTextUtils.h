@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <cstdint>
 #include <optional>
 
 namespace grafikon {
@@ -10,9 +9,5 @@ namespace grafikon {
 // integer with leading blanks allowed; the separators are not looked at. No value when a field is not an
 // integer or the values make no time of day.
 std::optional<double> TextToTime(const QString& s, bool withSeconds);
-
-// Both bounds included.
-bool InRange(std::int32_t x, std::int32_t lo, std::int32_t hi);
-bool InRangeFloat(double x, double lo, double hi);
 
 } // namespace grafikon

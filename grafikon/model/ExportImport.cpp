@@ -42,9 +42,16 @@ enum class BlockState { NoPoint, Origin, Path };
 
 } // namespace
 
-std::int32_t FindStationByName(const QStringList& names, const QString& name) {
-    const qsizetype index = names.indexOf(name);
-    return index < 0 ? 0 : std::int32_t(index + 1);
+StationNumbers StationNumbersByName(const DiagramDocument& doc) {
+    StationNumbers numbers;
+    for (size_t i = 0; i < doc.Stations.size(); ++i)
+        if (!numbers.contains(doc.Stations[i].Name))
+            numbers.insert(doc.Stations[i].Name, std::int32_t(i + 1));
+    return numbers;
+}
+
+std::int32_t FindStationByName(const StationNumbers& numbers, const QString& name) {
+    return numbers.value(name, 0);
 }
 
 void AppendStop(TGraphTrain& train, std::int32_t delay, std::int32_t point, double time) {
@@ -73,9 +80,7 @@ QString InvalidTimeText(const QString& field) {
 
 ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines) {
     ExportReadResult result;
-    QStringList names;
-    for (const TGraphStation& station : doc.Stations)
-        names.append(station.Name);
+    const StationNumbers names = StationNumbersByName(doc);
     qsizetype next = 0;
     while (lines.size() - next >= 2) {
         TGraphTrain train;
@@ -125,10 +130,10 @@ ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines)
 }
 
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
-    EditorFileDialogSpec spec;
-    spec.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
-    spec.defaultSuffix = QStringLiteral("txt");
-    const auto name = ports.files.chooseOpenFile(spec);
+    EditorFileDialogOptions options;
+    options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
+    options.defaultSuffix = QStringLiteral("txt");
+    const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;
     QFile file(*name);

@@ -5,6 +5,7 @@
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,8 +14,11 @@ namespace grafikon {
 
 inline const QString ImportOpenErrorText = QStringLiteral("Chyba otevírání souboru.");
 
-// The 1-based number of the first station named exactly so (case and blanks count), 0 when none.
-std::int32_t FindStationByName(const QStringList& names, const QString& name);
+// Each station name with the 1-based number of the first station of that name (case and blanks count).
+using StationNumbers = QHash<QString, std::int32_t>;
+StationNumbers StationNumbersByName(const DiagramDocument& doc);
+// The number of the first station named exactly so, 0 when none.
+std::int32_t FindStationByName(const StationNumbers& numbers, const QString& name);
 
 // The first point of a train without an origin becomes its origin; every later one a stop at the end.
 void AppendStop(TGraphTrain& train, std::int32_t delay, std::int32_t point, double time);

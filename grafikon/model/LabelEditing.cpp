@@ -65,8 +65,10 @@ std::vector<TLabelRect> LabelRects(const DiagramDocument& doc, const DiagramGeom
         rect.Index = int(i) + 1;
         rect.Angle = label.Angle;
         rect.corners = TurnedOutline(box.x(), box.y(), box.width(), box.height(), label.Angle);
-        rects.insert(rects.begin(), rect);
+        rects.push_back(std::move(rect));
     }
+    // Each outline is put first as its label is drawn, so the label drawn last, on top, is tried first.
+    std::reverse(rects.begin(), rects.end());
     return rects;
 }
 

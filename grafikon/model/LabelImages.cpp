@@ -123,7 +123,9 @@ QSize LabelImageSize(int w, int h, double angle) {
     return {std::max(targetW, 1), std::max(targetH, 1)};
 }
 
-void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region) {
+void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                     DrawingProgress* progress) {
+    StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
     // Labels use one of two fonts at a zoom level; measuring is cached by font.
     struct Measured {
         QFont font;
@@ -132,11 +134,24 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
     const Measured large{TrainLabelFont(QStringLiteral("EC"), g.z),
                          QFontMetrics(TrainLabelFont(QStringLiteral("EC"), g.z))};
     const Measured other{TrainLabelFont(QString(), g.z), QFontMetrics(TrainLabelFont(QString(), g.z))};
+    // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
+    // character another font stands in for) and this high: a label whose point lies farther from the
+    // region is passed over before its text is measured.
+    const int widestCharacter = 2 * std::max(large.metrics.maxWidth(), other.metrics.maxWidth());
+    const int highest = std::max(large.metrics.height(), other.metrics.height());
     for (TTrainLabel& label : doc.TrainLabels) {
+        gauge.counted();
         if (doc.RebuildLabelImages)
             label.Bitmap = QImage();
         if (label.Text.isEmpty())
             continue; // nothing to measure or turn
+        const double yReal = g.imageYReal(label.Km);
+        const int widest = int(label.Text.size()) * widestCharacter;
+        if (!std::isfinite(yReal) || std::fabs(yReal) > 1e7 ||
+            !QRect(int(std::nearbyint(MinutesOfDay(label.Time) * g.scale)) - widest,
+                   int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g.z + highest, widest + 2 * highest)
+                 .intersects(region))
+            continue;
         const Measured& measured = LargeLabelCategory(TrainCategory(label.Text)) ? large : other;
         const auto box = TrainLabelBox(label, g, measured.metrics);
         if (!box)

@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
+#include "grafikon/model/DrawingProgress.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -28,7 +29,8 @@ std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeomet
 QSize LabelImageSize(int w, int h, double angle);
 
 // Places and draws the train labels that touch the region, making their images where missing (and
-// anew when the document asks for it).
-void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+// anew when the document asks for it); a full drawing tells its progress.
+void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                     DrawingProgress* progress = nullptr);
 
 } // namespace grafikon

@@ -4,6 +4,8 @@
 #include "grafikon/model/DiagramFonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,8 +36,34 @@ QString MinuteDigitText(double time, std::int32_t delay) {
     return text.left(TimeLabelTextCapacity);
 }
 
+namespace {
+
+// The texts of the minute digits: a handful of them recur over every train, so each is made once and
+// the labels share it.
+class MinuteDigitTexts {
+public:
+    QString operator()(double time, std::int32_t delay) {
+        const qint64 key = qint64(delay) * 10 + MinutesOfDay(time) % 10;
+        auto found = texts_.constFind(key);
+        if (found == texts_.constEnd())
+            found = texts_.insert(key, MinuteDigitText(time, delay));
+        return *found;
+    }
+
+private:
+    QHash<qint64, QString> texts_;
+};
+
+} // namespace
+
 void BuildTimeLabels(DiagramDocument& doc) {
     FreeTimeLabels(doc);
+    size_t count = 0;
+    for (const TGraphTrain& train : doc.Trains)
+        count += train.Stops.empty() ? 0 : train.Stops.size() + 1;
+    std::vector<TTimeLabel> made;
+    made.reserve(count);
+    MinuteDigitTexts digitText;
     for (const TGraphTrain& train : doc.Trains) {
         if (train.Stops.empty())
             continue;
@@ -48,20 +76,16 @@ void BuildTimeLabels(DiagramDocument& doc) {
                 break;
             }
         const auto add = [&](double time, double labelKm, const QString& text) {
-            TTimeLabel& label = NewTimeLabel(doc);
-            label.Text = text;
-            label.Time = time;
-            label.Km = labelKm;
-            label.Ascending = ascending ? 1 : 0;
+            made.push_back({text, time, labelKm, std::uint8_t(ascending ? 1 : 0)});
         };
         const double above = 1.0;
         const double below = -0.1;
         if (train.StartPoint != train.Stops.front().Point && train.StartPoint >= 0)
             add(train.StartTime + 2 * OneMinute, km(train.StartPoint) + (ascending ? above : below),
-                MinuteDigitText(train.StartTime, train.StartDelay));
+                digitText(train.StartTime, train.StartDelay));
         for (size_t i = 0; i < train.Stops.size(); ++i) {
             const TGraphStop& s = train.Stops[i];
-            const QString text = MinuteDigitText(s.Time, s.Delay);
+            const QString text = digitText(s.Time, s.Delay);
             const bool arrival = i + 1 == train.Stops.size() || train.Stops[i + 1].Point == s.Point;
             if (arrival) {
                 double time = s.Time - 3 * OneMinute;
@@ -73,6 +97,7 @@ void BuildTimeLabels(DiagramDocument& doc) {
             }
         }
     }
+    PutFirstInTurn(doc.TimeLabels, std::move(made));
 }
 
 std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGraphTrain& train,
@@ -122,28 +147,39 @@ QString TrainLabelText(const QString& number) {
 
 void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
     FreeTrainLabels(doc);
+    std::vector<TTrainLabel> made;
     for (const TGraphTrain& train : doc.Trains)
         if (auto label = MakeTrainLabel(doc, train, metrics))
-            NewTrainLabel(doc) = std::move(*label);
+            made.push_back(std::move(*label));
+    PutFirstInTurn(doc.TrainLabels, std::move(made));
 }
 
 void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics) {
+    // A label holds at most 15 characters, so a longer number is matched by its first 15; compared
+    // whole, it would never find its own label and gain another at every run.
+    QSet<QString> labelled;
+    for (const TTrainLabel& label : doc.TrainLabels)
+        labelled.insert(label.Text);
+    // Every train that finds labels of its text colours all of them, so the last such train decides
+    // their colour, also for the labels made in this run.
+    QHash<QString, std::uint8_t> colour;
+    std::vector<TTrainLabel> made;
     for (const TGraphTrain& train : doc.Trains) {
         if (train.Stops.empty())
             continue;
-        // A label holds at most 15 characters, so a longer number is matched by its first 15; compared
-        // whole, it would never find its own label and gain another at every run.
         const QString text = TrainLabelText(train.Number);
-        bool labelled = false;
-        for (TTrainLabel& label : doc.TrainLabels)
-            if (label.Text == text) {
-                label.ColourFlag = train.Cancelling;
-                labelled = true;
-            }
-        if (!labelled)
-            if (auto label = MakeTrainLabel(doc, train, metrics))
-                NewTrainLabel(doc) = std::move(*label);
+        colour.insert(text, train.Cancelling);
+        if (labelled.contains(text))
+            continue;
+        if (auto label = MakeTrainLabel(doc, train, metrics)) {
+            made.push_back(std::move(*label));
+            labelled.insert(text);
+        }
     }
+    PutFirstInTurn(doc.TrainLabels, std::move(made));
+    for (TTrainLabel& label : doc.TrainLabels)
+        if (const auto found = colour.constFind(label.Text); found != colour.constEnd())
+            label.ColourFlag = *found;
 }
 
 } // namespace grafikon

@@ -102,4 +102,54 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width) {
     }
 }
 
+void PathPainter::use(const QPen& pen) {
+    if (p_.pen() != pen)
+        p_.setPen(pen);
+}
+
+const QImage& PathPainter::disc(const QColor& colour, int width) {
+    for (const Disc& d : discs_)
+        if (d.colour == colour.rgb() && d.width == width)
+            return d.image;
+    QImage image(width + 2, width + 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QPointF((width + 2) / 2.0, (width + 2) / 2.0), width / 2.0, width / 2.0);
+    }
+    discs_.push_back({colour.rgb(), width, image});
+    return discs_.back().image;
+}
+
+void PathPainter::polyline(const QPolygonF& points, const PathPen& chosen) {
+    if (points.size() < 2)
+        return;
+    if (chosen.width == 1) {
+        QPen thin(chosen.colour, 1);
+        thin.setCosmetic(true);
+        use(thin);
+        p_.drawPolyline(points);
+        return;
+    }
+    use(QPen(chosen.colour, chosen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    std::vector<QLineF> stretches;
+    stretches.reserve(size_t(points.size()) - 1);
+    for (qsizetype i = 1; i < points.size(); ++i)
+        stretches.emplace_back(points[i - 1], points[i]);
+    p_.drawLines(stretches.data(), int(stretches.size()));
+    const QImage& round = disc(chosen.colour, chosen.width);
+    const QPointF centre((chosen.width + 2) / 2.0, (chosen.width + 2) / 2.0);
+    for (const QPointF& point : points)
+        p_.drawImage(point - centre, round);
+}
+
+void PathPainter::dashed(QPointF from, QPointF to, const PathPen& chosen) {
+    QPen round(chosen.colour, chosen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    round.setCosmetic(chosen.width == 1);
+    use(round);
+    DashedLineTo(p_, from, to, chosen.width);
+}
+
 } // namespace grafikon

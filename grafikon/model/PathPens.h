@@ -3,8 +3,11 @@
 #include "grafikon/model/DiagramDocument.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QPolygonF>
+#include <vector>
 
 namespace grafikon {
 
@@ -35,5 +38,28 @@ int DashLength(int width);
 // Draws from one point to another in alternating drawn and skipped stretches of the dash length, the
 // first drawn; the last stretch ends exactly at the target. A zero-length segment draws nothing.
 void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width);
+
+// Draws paths in the pens chosen for them, with round ends and joins. A wide solid path goes out as
+// flat-ended stretches, which the painter fills quickly, and a disc of the pen's width on every point:
+// together the shape a round pen strokes, without the stroker's far slower outline of every join.
+class PathPainter {
+public:
+    explicit PathPainter(QPainter& painter) : p_(painter) {}
+
+    void polyline(const QPolygonF& points, const PathPen& chosen);
+    void dashed(QPointF from, QPointF to, const PathPen& chosen);
+
+private:
+    void use(const QPen& pen);
+    const QImage& disc(const QColor& colour, int width);
+
+    struct Disc {
+        QRgb colour;
+        int width;
+        QImage image;
+    };
+    QPainter& p_;
+    std::vector<Disc> discs_;
+};
 
 } // namespace grafikon

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 namespace grafikon {
 
@@ -16,16 +18,50 @@ int FieldNumber(const QString& text, int position) {
     return text.mid(position - 1, 2).trimmed().toInt();
 }
 
+// The caption boxes laid out so far, kept by the strips of the print they reach into, so that a new
+// caption is tried only against its neighbours and not against every caption of the day.
+class PlacedCaptions {
+public:
+    void add(const QRect& box) {
+        for (int strip = StripOf(box.left()); strip <= StripOf(box.right()); ++strip)
+            strips_[strip].push_back(box);
+    }
+
+    // The highest top from `top` down at which a box of this left edge and size overlaps no placed box.
+    // A box that overlaps another overlaps it at every top down to that one's bottom, so moving below
+    // each overlapped box in turn ends at this place, and no free place above it is passed over.
+    int FreeTop(int left, QSize size, int top) const {
+        const int right = left + size.width() - 1;
+        std::vector<QRect> near;
+        for (int strip = StripOf(left); strip <= StripOf(right); ++strip)
+            if (const auto found = strips_.find(strip); found != strips_.end())
+                for (const QRect& box : found->second)
+                    if (box.left() <= right && box.right() >= left)
+                        near.push_back(box);
+        std::sort(near.begin(), near.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        for (const QRect& box : near) {
+            if (box.top() >= top + size.height())
+                break;
+            top = std::max(top, box.bottom() + 1);
+        }
+        return top;
+    }
+
+private:
+    static constexpr int StripWidth = 64;
+    static int StripOf(int x) { return x >= 0 ? x / StripWidth : (x + 1) / StripWidth - 1; }
+
+    std::unordered_map<int, std::vector<QRect>> strips_;
+};
+
 } // namespace
 
 int PixelsToMm(int px) {
     return int(std::nearbyint(px * 3.0 / 13.0));
 }
 
-int PrinterPixelsToMm(int printerPixels, int dpi) {
-    if (dpi <= 0)
-        return 0;
-    return int(std::nearbyint(printerPixels / (dpi / 25.6)));
+QSize PaperSizeMm(QSizeF pageMillimetres) {
+    return {int(std::nearbyint(pageMillimetres.width())), int(std::nearbyint(pageMillimetres.height()))};
 }
 
 int PrintPixelsPerMinute(int scalePercent) {
@@ -66,7 +102,7 @@ bool TimeRangeAccepted(const QString& from, const QString& to) {
 int CaptionLayoutHeight(const DiagramDocument& doc, int scalePercent, int kmFrom, int kmTo,
                         const TextSizeFn& textSize) {
     const int s = PrintPixelsPerMinute(scalePercent);
-    std::vector<QRect> placed;
+    PlacedCaptions placed;
     int lowest = 0;
     for (int i = 0; i <= 72; ++i) {
         const int minutes = 20 * i;
@@ -74,10 +110,9 @@ int CaptionLayoutHeight(const DiagramDocument& doc, int scalePercent, int kmFrom
             QString::number(minutes / 60) + u':' + QString::number(minutes % 60).rightJustified(2, u'0');
         const QSize size = textSize(text) + QSize(4, 5);
         const QRect box(40 + s * minutes - size.width() / 2, 10, size.width(), size.height());
-        placed.push_back(box);
+        placed.add(box);
         lowest = std::max(lowest, box.bottom() + 1);
     }
-    const std::vector<QRect> captions = placed;
     for (const TGraphTrain& train : doc.Trains) {
         if (train.StartPoint < 1 || size_t(train.StartPoint) > doc.Stations.size())
             continue;
@@ -86,17 +121,9 @@ int CaptionLayoutHeight(const DiagramDocument& doc, int scalePercent, int kmFrom
             continue;
         const QSize size = textSize(train.Number) + QSize(4, 5);
         const int x = std::max(40 + s * MinutesOfDay(train.StartTime) - size.width() / 2, 42);
-        QRect box(x, 5, size.width(), size.height());
-        // Moved below whatever it overlaps until it overlaps nothing; each move goes down, so it ends.
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRect& other : placed)
-                if (box.intersects(other)) {
-                    box.moveTop(other.bottom() + 1);
-                    moved = true;
-                }
-        }
-        placed.push_back(box);
+        // Moved below whatever it overlaps until it overlaps nothing: the first free place from 5 down.
+        const QRect box(x, placed.FreeTop(x, size, 5), size.width(), size.height());
+        placed.add(box);
         lowest = std::max(lowest, box.bottom() + 1);
     }
     return lowest;

@@ -4,6 +4,7 @@
 #include "grafikon/model/EditorPorts.h"
 
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 
@@ -11,8 +12,9 @@ namespace grafikon {
 
 // Pixels of the print become millimetres by 3/13.
 int PixelsToMm(int px);
-// Printer pixels become millimetres at 25.6 mm per inch.
-int PrinterPixelsToMm(int printerPixels, int dpi);
+// The paper's size as the dialog shows it, in whole millimetres: the page as the printer's page layout
+// gives it, so that it is the paper's own size whatever the printer's resolution.
+QSize PaperSizeMm(QSizeF pageMillimetres);
 // Pixels per minute of the print: the scale in per cent divided by 25.
 int PrintPixelsPerMinute(int scalePercent);
 // Leaving the scale field rounds it down to a multiple of 25.

@@ -1,5 +1,7 @@
 #include "grafikon/windows/AboutBox.h"
 
+#include "common/ProgramVersion.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -22,7 +24,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     name->setFont(big);
     layout->addWidget(name);
-    layout->addWidget(new QLabel(QStringLiteral("Verze: 0.10.0.0"), this));
+    layout->addWidget(new QLabel(QStringLiteral("Verze: ") + QLatin1String(ProgramVersion), this));
     layout->addWidget(new QLabel(QStringLiteral("Program pro tvoření grafikonu vlakové dopravy."), this));
     layout->addWidget(new QLabel(ContactAddress, this));
     layout->addWidget(new QLabel(WebPage, this));

@@ -1,7 +1,6 @@
 #include "grafikon/windows/DiagramPaintBox.h"
 
 #include <QPainter>
-#include <QResizeEvent>
 
 namespace grafikon {
 
@@ -45,9 +44,7 @@ void DiagramPaintBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void DiagramPaintBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    const QSize size = event->size().expandedTo(QSize(1, 1));
-    if (frame_.size() != size)
-        frame_ = QImage(size, QImage::Format_RGB32);
+    // The drawing sizes the frame: a resize that comes while it paints into the frame must not replace it.
     if (onResized)
         onResized();
 }

@@ -8,8 +8,8 @@
 
 namespace grafikon {
 
-// The diagram area (PaintBox1): shows the image the drawing made, unscaled; asks for a new drawing when
-// its size changes.
+// The diagram area (PaintBox1): shows the image the drawing made, unscaled; asks for a new drawing, which
+// sizes the image, when its size changes.
 class DiagramPaintBox : public QWidget {
 public:
     explicit DiagramPaintBox(QWidget* parent);

@@ -9,6 +9,7 @@
 #include "grafikon/windows/EditorWindows.h"
 #include "grafikon/windows/FindTrainDialog.h"
 #include "grafikon/windows/PrintToBitmapDialog.h"
+#include "grafikon/windows/ResizeProgressWindow.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
@@ -16,6 +17,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -194,21 +196,27 @@ void DiagramWindow::applyScrollBars() {
 }
 
 void DiagramWindow::DrawGraph() {
-    if (drawing_)
+    if (drawing_) {
+        // Asked while the progress window lets events in (a resize, say): drawn once this drawing ends.
+        drawAgain_ = true;
         return;
-    drawing_ = true;
-    QImage& frame = PaintBox1->frame();
-    if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
-        frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const int h = view_.HScrollPos;
-    const int v = view_.VScrollPos;
-    drawn_ = grafikon::DrawGraph(frame, doc_, view_);
-    applyScrollBars();
-    // A view left beyond the new maxima is drawn once more where the bars put it.
-    if (h != view_.HScrollPos || v != view_.VScrollPos)
-        drawn_ = grafikon::DrawGraph(frame, doc_, view_);
-    PaintBox1->update();
-    drawing_ = false;
+    }
+    // Let go also when the drawing throws, or the diagram would never be drawn again.
+    const QScopedValueRollback<bool> drawing(drawing_, true);
+    do {
+        drawAgain_ = false;
+        QImage& frame = PaintBox1->frame();
+        if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
+            frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        const int h = view_.HScrollPos;
+        const int v = view_.VScrollPos;
+        drawn_ = grafikon::DrawGraph(frame, doc_, view_, windows_.resizeProgressWindow);
+        applyScrollBars();
+        // A view left beyond the new maxima is drawn once more where the bars put it.
+        if (h != view_.HScrollPos || v != view_.VScrollPos)
+            drawn_ = grafikon::DrawGraph(frame, doc_, view_);
+        PaintBox1->update();
+    } while (drawAgain_);
 }
 
 void DiagramWindow::onNewDocument() {
@@ -240,8 +248,8 @@ void DiagramWindow::onZoomOut() {
 }
 
 void DiagramWindow::onAbout() {
-    if (windows_.Form8)
-        windows_.Form8->exec();
+    if (windows_.aboutBox)
+        windows_.aboutBox->exec();
 }
 
 void DiagramWindow::onImport() {
@@ -250,24 +258,25 @@ void DiagramWindow::onImport() {
 }
 
 void DiagramWindow::onEditStations() {
-    if (windows_.Form2 && windows_.Form2->EditStations(doc_, ports_.dialogs))
+    if (windows_.stationListEditor && windows_.stationListEditor->EditStations(doc_, ports_.dialogs))
         DrawGraph();
 }
 
 void DiagramWindow::onEditTrains() {
-    if (windows_.Form3 && windows_.Form3->EditTrains(doc_, ports_, windows_.Form4, view_.labelMetrics()))
+    if (windows_.trainEditor &&
+        windows_.trainEditor->EditTrains(doc_, ports_, windows_.kilometreDialog, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onPrintToBitmap() {
-    if (windows_.Form5)
-        windows_.Form5->run(doc_);
+    if (windows_.printToBitmapDialog)
+        windows_.printToBitmapDialog->run(doc_);
 }
 
 void DiagramWindow::onFindTrain() {
-    if (!windows_.Form6 || !windows_.Form6->ask())
+    if (!windows_.findTrainDialog || !windows_.findTrainDialog->ask())
         return;
-    FindTrain(view_, doc_, ports_.dialogs, windows_.Form6->text());
+    FindTrain(view_, doc_, ports_.dialogs, windows_.findTrainDialog->text());
     DrawGraph();
 }
 

@@ -30,7 +30,6 @@ public:
 
     DiagramDocument& document() { return doc_; }
     const DiagramView& view() const { return view_; }
-    const DrawResult& lastDrawing() const { return drawn_; }
 
     // Draws the diagram into the paint box (a full drawing when the document asks for one).
     void DrawGraph();
@@ -92,6 +91,7 @@ private:
     DrawResult drawn_;
     ScrollState bars_;
     bool drawing_ = false;
+    bool drawAgain_ = false;
     std::optional<LabelDrag> picked_;
     bool panActive_ = false;
     QPoint panStart_;

@@ -14,50 +14,55 @@
 namespace grafikon {
 
 struct EditorWindowSet::Owned {
-    std::unique_ptr<DiagramWindow> form1;
-    std::unique_ptr<StationListEditor> form2;
-    std::unique_ptr<TrainEditor> form3;
-    std::unique_ptr<KilometreDialog> form4;
-    std::unique_ptr<PrintToBitmapDialog> form5;
-    std::unique_ptr<FindTrainDialog> form6;
-    std::unique_ptr<ResizeProgressWindow> form7;
-    std::unique_ptr<AboutBox> form8;
+    std::unique_ptr<DiagramWindow> diagramWindow;
+    std::unique_ptr<StationListEditor> stationListEditor;
+    std::unique_ptr<TrainEditor> trainEditor;
+    std::unique_ptr<KilometreDialog> kilometreDialog;
+    std::unique_ptr<PrintToBitmapDialog> printToBitmapDialog;
+    std::unique_ptr<FindTrainDialog> findTrainDialog;
+    std::unique_ptr<ResizeProgressWindow> resizeProgressWindow;
+    std::unique_ptr<AboutBox> aboutBox;
 
     ~Owned() {
-        form8.reset();
-        form7.reset();
-        form6.reset();
-        form5.reset();
-        form4.reset();
-        form3.reset();
-        form2.reset();
-        form1.reset();
+        aboutBox.reset();
+        resizeProgressWindow.reset();
+        findTrainDialog.reset();
+        printToBitmapDialog.reset();
+        kilometreDialog.reset();
+        trainEditor.reset();
+        stationListEditor.reset();
+        diagramWindow.reset();
     }
 };
 
 EditorWindowSet::EditorWindowSet(EditorPorts& ports) : owned_(std::make_unique<Owned>()) {
     Owned& o = *owned_;
-    o.form1 = std::make_unique<DiagramWindow>(ports, windows);
-    windows.Form1 = o.form1.get();
-    QWidget* parent = o.form1.get();
-    o.form2 = std::make_unique<StationListEditor>(parent);
-    windows.Form2 = o.form2.get();
-    o.form3 = std::make_unique<TrainEditor>(parent);
-    windows.Form3 = o.form3.get();
-    o.form4 = std::make_unique<KilometreDialog>(parent);
-    windows.Form4 = o.form4.get();
-    o.form5 = std::make_unique<PrintToBitmapDialog>(parent);
-    o.form5->setPrinter(ports.printer);
-    windows.Form5 = o.form5.get();
-    o.form6 = std::make_unique<FindTrainDialog>(parent);
-    windows.Form6 = o.form6.get();
-    o.form7 = std::make_unique<ResizeProgressWindow>(parent);
-    windows.Form7 = o.form7.get();
-    o.form8 = std::make_unique<AboutBox>(parent);
-    windows.Form8 = o.form8.get();
+    o.diagramWindow = std::make_unique<DiagramWindow>(ports, windows);
+    windows.diagramWindow = o.diagramWindow.get();
+    QWidget* parent = o.diagramWindow.get();
+    o.stationListEditor = std::make_unique<StationListEditor>(parent);
+    windows.stationListEditor = o.stationListEditor.get();
+    o.trainEditor = std::make_unique<TrainEditor>(parent);
+    windows.trainEditor = o.trainEditor.get();
+    o.kilometreDialog = std::make_unique<KilometreDialog>(parent);
+    windows.kilometreDialog = o.kilometreDialog.get();
+    o.printToBitmapDialog = std::make_unique<PrintToBitmapDialog>(parent);
+    o.printToBitmapDialog->setPrinter(ports.printer);
+    windows.printToBitmapDialog = o.printToBitmapDialog.get();
+    o.findTrainDialog = std::make_unique<FindTrainDialog>(parent);
+    windows.findTrainDialog = o.findTrainDialog.get();
+    o.resizeProgressWindow = std::make_unique<ResizeProgressWindow>(parent);
+    windows.resizeProgressWindow = o.resizeProgressWindow.get();
+    o.aboutBox = std::make_unique<AboutBox>(parent);
+    windows.aboutBox = o.aboutBox.get();
 }
 
-EditorWindowSet::~EditorWindowSet() = default;
+EditorWindowSet::~EditorWindowSet() {
+    // The main window, destroyed last, finds no window that has gone already (it draws with the progress
+    // window).
+    windows = EditorWindows{};
+    owned_.reset();
+}
 
 void SetApplicationTitle() {
     QApplication::setApplicationName(QStringLiteral("Dediroze"));

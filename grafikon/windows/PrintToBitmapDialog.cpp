@@ -123,6 +123,16 @@ void PrintToBitmapDialog::build() {
             [this] { SpinEdit3->setValue(std::max(ScaleOnLeaving(SpinEdit3->value()), 50)); });
     for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
         connect(radio, &QRadioButton::toggled, this, &PrintToBitmapDialog::optionsChanged);
+    // A range chosen is typed next: its first field takes the focus, once enabled above.
+    const struct {
+        QRadioButton* option;
+        QWidget* firstField;
+    } ranges[] = {{RadioButton2, MaskEdit1}, {RadioButton4, ComboBox1}, {RadioButton5, SpinEdit4}};
+    for (const auto& range : ranges)
+        connect(range.option, &QRadioButton::toggled, range.firstField, [field = range.firstField](bool on) {
+            if (on)
+                field->setFocus();
+        });
     connect(CheckBox1, &QCheckBox::toggled, this, &PrintToBitmapDialog::UpdateGraphHeight);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this,
             [this] { stationChanged(ComboBox1, rememberedFrom_); });
@@ -241,9 +251,9 @@ void PrintToBitmapDialog::UpdateGraphHeight() {
 }
 
 void PrintToBitmapDialog::UpdatePaperSize() {
-    const QSize page = printer_ ? printer_->pageSizePixels() : QSize();
-    PaperHeightMm->setText(QString::number(PrinterPixelsToMm(page.height(), Dpi)));
-    PaperWidthMm->setText(QString::number(PrinterPixelsToMm(page.width(), Dpi)));
+    const QSize paper = PaperSizeMm(printer_ ? printer_->pageSizeMillimetres() : QSizeF(0, 0));
+    PaperHeightMm->setText(QString::number(paper.height()));
+    PaperWidthMm->setText(QString::number(paper.width()));
 }
 
 } // namespace grafikon

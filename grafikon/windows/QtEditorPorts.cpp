@@ -27,12 +27,12 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     return QMessageBox::StandardButton(box.exec());
 }
 
-std::optional<QString> Run(QWidget* parent, const EditorFileDialogSpec& spec, bool save) {
+std::optional<QString> Run(QWidget* parent, const EditorFileDialogOptions& options, bool save) {
     QFileDialog dialog(parent);
-    dialog.setNameFilter(spec.filters.join(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.fileName.isEmpty())
-        dialog.selectFile(spec.fileName);
+    dialog.setNameFilter(options.filters.join(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
     if (save) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
@@ -64,12 +64,12 @@ bool QtEditorDialogs::askYesNo(const QString& text) {
            QMessageBox::Yes;
 }
 
-std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialogSpec& spec) {
-    return Run(parent_, spec, false);
+std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialogOptions& options) {
+    return Run(parent_, options, false);
 }
 
-std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogSpec& spec) {
-    return Run(parent_, spec, true);
+std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogOptions& options) {
+    return Run(parent_, options, true);
 }
 
 struct QtEditorPrinter::Printer {
@@ -80,9 +80,9 @@ QtEditorPrinter::QtEditorPrinter() : printer_(std::make_unique<Printer>()) {}
 
 QtEditorPrinter::~QtEditorPrinter() = default;
 
-QSize QtEditorPrinter::pageSizePixels() {
-    QPrinter& printer = printer_->printer;
-    return printer.pageLayout().fullRectPixels(printer.resolution()).size();
+QSizeF QtEditorPrinter::pageSizeMillimetres() {
+    // The layout's own millimetres: the printer's pixels would count at its resolution, not the dialog's.
+    return printer_->printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
 }
 
 void QtEditorPrinter::showSetup() {

@@ -25,8 +25,8 @@ private:
 class QtEditorFileChooser : public EditorFileChooserPort {
 public:
     void setParent(QWidget* parent) { parent_ = parent; }
-    std::optional<QString> chooseOpenFile(const EditorFileDialogSpec& spec) override;
-    std::optional<QString> chooseSaveFile(const EditorFileDialogSpec& spec) override;
+    std::optional<QString> chooseOpenFile(const EditorFileDialogOptions& options) override;
+    std::optional<QString> chooseSaveFile(const EditorFileDialogOptions& options) override;
 
 private:
     QPointer<QWidget> parent_;
@@ -38,7 +38,7 @@ public:
     QtEditorPrinter();
     ~QtEditorPrinter() override;
     void setParent(QWidget* parent) { parent_ = parent; }
-    QSize pageSizePixels() override;
+    QSizeF pageSizeMillimetres() override;
     void showSetup() override;
 
 private:

@@ -4,17 +4,24 @@
 #include "grafikon/windows/KilometreDialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace grafikon {
 
 namespace {
+
+// The number column's designed width, kept as the least it gets.
+constexpr int NumberColumnWidth = 65;
 
 QRadioButton* Radio(QGroupBox* group, const QString& text) {
     auto* button = new QRadioButton(text, group);
@@ -44,7 +51,8 @@ void TrainEditor::buildControls() {
     StringGrid1 = new QTableWidget(1, 1, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Číslo vlaku")});
-    StringGrid1->setColumnWidth(0, 65);
+    StringGrid1->setColumnWidth(0, NumberColumnWidth);
+    StringGrid1->setWordWrap(false);
     layout->addWidget(StringGrid1, 1, 0, 4, 1);
     StringGrid2 = new QTableWidget(1, 2, this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
@@ -149,7 +157,26 @@ void TrainEditor::fillTrainGrid() {
         StringGrid1->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
         StringGrid1->setItem(row, 0, new QTableWidgetItem(trainTexts_[row]));
     }
+    fitNumberColumn();
     filling_ = false;
+}
+
+void TrainEditor::fitNumberColumn() {
+    // The header and every number on one line: the designed width cuts the header of this font and
+    // would wrap a long number.
+    const QFontMetrics metrics(StringGrid1->font());
+    int widest = 0;
+    for (const QString& text : trainTexts_)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int textMargins =
+        2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
+    const int gridLine = 1;
+    const int width = std::max({NumberColumnWidth, StringGrid1->horizontalHeader()->sectionSizeHint(0),
+                                widest + textMargins + gridLine});
+    StringGrid1->setColumnWidth(0, width);
+    StringGrid1->setMinimumWidth(2 * StringGrid1->frameWidth() +
+                                 StringGrid1->verticalHeader()->sizeHint().width() + width +
+                                 StringGrid1->verticalScrollBar()->sizeHint().width());
 }
 
 void TrainEditor::trainEdited(int row) {
@@ -157,7 +184,10 @@ void TrainEditor::trainEdited(int row) {
         return;
     trainTexts_[row] = StringGrid1->item(row, 0)->text();
     int cursor = StringGrid1->currentRow() + 1;
-    TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, StringGrid1->hasFocus(), current_);
+    // Typing goes into the cell's editor, a child of the grid: the grid has the focus while it holds it.
+    const QWidget* focus = QApplication::focusWidget();
+    const bool gridHasFocus = focus && (focus == StringGrid1 || StringGrid1->isAncestorOf(focus));
+    TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
     fillTrainGrid();
     StringGrid1->setCurrentCell(cursor - 1, 0);
     ShowTrainStops();
@@ -166,7 +196,8 @@ void TrainEditor::trainEdited(int row) {
 void TrainEditor::ShowTrainStops() {
     if (!doc_)
         return;
-    filling_ = true;
+    // Let go also when the rows' making throws, or the grid would ignore every later edit.
+    const QScopedValueRollback<bool> filling(filling_, true);
     TGraphTrain* train = current();
     const auto rows = RouteRows(*doc_, train);
     StringGrid2->setRowCount(int(rows.size()));
@@ -183,7 +214,6 @@ void TrainEditor::ShowTrainStops() {
         CheckBox1->setChecked(train->Cancelling != 0);
         CheckBox2->setChecked(train->OnDemand != 0);
     }
-    filling_ = false;
 }
 
 void TrainEditor::timeEdited(int row, int column) {

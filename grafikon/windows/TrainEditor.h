@@ -49,6 +49,7 @@ protected:
 private:
     void buildControls();
     void fillTrainGrid();
+    void fitNumberColumn();
     void trainEdited(int row);
     void timeEdited(int row, int column);
     void insertKilometre();

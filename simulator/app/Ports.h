@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/app/JoystickPort.h"
 #include "simulator/network/RandomPort.h"
 
 #include <QString>
@@ -54,7 +55,7 @@ public:
     }
 };
 
-struct FileDialogSpec {
+struct FileDialogOptions {
     QString title;
     QString defaultSuffix; // without "*." and without the dot
     QStringList filters;   // Qt filter strings, e.g. "Textové soubory (*.txt)"
@@ -64,8 +65,8 @@ struct FileDialogSpec {
 class FileChooserPort {
 public:
     virtual ~FileChooserPort() = default;
-    virtual std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) = 0;
-    virtual std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) = 0;
+    virtual std::optional<QString> chooseOpenFile(const FileDialogOptions& options) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogOptions& options) = 0;
 };
 
 class RealClockPort {
@@ -112,4 +113,5 @@ struct Ports {
     RealClockPort& clock;
     SoundPort& sound;
     HelpPort& help;
+    JoystickPort* joystick = nullptr; // none: the hotkeys come from the keyboard only
 };

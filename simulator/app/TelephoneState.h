@@ -8,13 +8,13 @@
 #include <cstdint>
 
 // The telephone panel beside the timetable list as the telephone logic sets it; the main window shows
-// it. Lamps are lit or dark: "Shape" + (2n - 1) and "ShapeHl" + (2n - 1) are red, the even ones green.
+// it. Each key has two lamps, lit or dark: lamp 2n - 1 of key n is red, lamp 2n green (element 0 unused).
 struct TelephonePanel {
-    std::array<bool, 11> ShapeLit{};     // Shape1..Shape10, the lamps of the line keys
-    std::array<bool, 7> ShapeHlLit{};    // ShapeHl1..ShapeHl6, the lamps of the block-post keys
-    bool Vyzvaneni1Down = false;         // the ringing key, held while the player's own call lasts
-    bool Sluchatko1Down = false;         // the handset is lifted
-    bool PageControl1Underlined = false; // the silent ring: the page captions blink underlined
+    std::array<bool, 11> LineKeyLamps{}; // the lamps of the five line keys
+    std::array<bool, 7> PostKeyLamps{};  // the lamps of the block-post keys
+    bool RingKeyDown = false;            // the ringing key, held while the player's own call lasts
+    bool HandsetLifted = false;
+    bool PageCaptionsUnderlined = false; // the silent ring: the page captions blink underlined
 };
 
 // The incoming-call dialog "Telefonát z" as the logic keeps it; the window shows it.
@@ -22,34 +22,34 @@ struct IncomingCallForm {
     bool Open = false;
     bool FromPost = false; // a block post calls, not a station
     QString Caption;
-    QString Label2; // the caller's words
-    QString Button1Caption;
-    QString Button2Caption;
-    bool Button1Visible = false;
-    bool Button2Visible = false;
-    bool Button1Enabled = false;
-    bool Button2Enabled = false;
-    bool Timer1On = false;      // an answer was chosen: the dialog closes once it has been spoken
-    bool ReplyAccepted = false; // the first answer was chosen
+    QString CallerWords;
+    QString FirstAnswer;  // acceptance or confirmation
+    QString SecondAnswer; // refusal
+    bool FirstAnswerShown = false;
+    bool SecondAnswerShown = false;
+    bool FirstAnswerEnabled = false;
+    bool SecondAnswerEnabled = false;
+    bool ClosesWhenSpoken = false; // an answer was chosen: the dialog closes once it has been spoken
+    bool ReplyAccepted = false;    // the first answer was chosen
 };
 
 // The outgoing-call dialog "Telefonát do" as the logic keeps it; the window shows it.
 struct OutgoingCallForm {
     bool Open = false;
     QString Caption;
-    QStringList Kinds;  // ListBox1, the message kinds offered for this call
-    int KindIndex = -1; // its selected item
-    QStringList Trains; // ListBox2, train numbers
+    QStringList Kinds;  // the message kinds offered for this call
+    int KindIndex = -1; // the kind chosen
+    QStringList Trains; // train numbers
     int TrainIndex = -1;
-    int Hour = 0;                // item index of ComboBox1 ("0" .. "24")
-    int Minute = 0;              // item index of ComboBox2 ("00" .. "59")
-    QString Label4;              // the message text
-    QString Label6;              // the answer
-    bool BitBtn1Enabled = false; // "Za&volat"
-    bool BitBtn2Enabled = true;  // "&Zrušit"
-    bool ListsEnabled = true;    // ListBox1 and ListBox2
-    bool TimeEnabled = true;     // Label7, ComboBox1, Label8, ComboBox2, Label9
-    bool Timer1On = false;       // the message goes out once it has been spoken
+    int Hour = 0;   // item index of the hours "0" .. "24"
+    int Minute = 0; // item index of the minutes "00" .. "59"
+    QString MessageText;
+    QString AnswerText;
+    bool CallButtonEnabled = false;  // "Za&volat"
+    bool CancelButtonEnabled = true; // "&Zrušit"
+    bool ListsEnabled = true;        // the kinds and the trains
+    bool TimeEnabled = true;         // the hours and minutes with their captions
+    bool SendsWhenSpoken = false;    // the message goes out once it has been spoken
 };
 
 // The player's telephone: the call variables, the speech stage and the two dialogs.

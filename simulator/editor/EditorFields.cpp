@@ -8,123 +8,134 @@ std::uint8_t byte(int value) {
     return std::uint8_t(value & 0xFF);
 }
 
-} // namespace
-
-bool StoreEditorSpin(SimState& state, int spinEdit, int value) {
-    if (spinEdit >= 1 && spinEdit <= 6) {
-        if (!state.StationRecords.valid(state.SelectedStation))
-            return false;
-        TStation& s = state.StationRecords[state.SelectedStation];
-        switch (spinEdit) {
-        case 1:
-            s.Length = value;
-            break;
-        case 2:
-            s.StationKind = TStationKind(byte(value));
-            break;
-        case 3:
-            s.MapPos.setX(value);
-            break;
-        case 4:
-            s.MapPos.setY(value);
-            break;
-        case 5:
-            s.MapPos2.setX(value);
-            break;
-        default:
-            s.MapPos2.setY(value);
-            break;
-        }
-        return true;
+bool storeStation(SimState& state, EditorNumber field, int value) {
+    if (!state.StationRecords.valid(state.SelectedStation))
+        return false;
+    TStation& s = state.StationRecords[state.SelectedStation];
+    switch (field) {
+    case EditorNumber::StationLength:
+        s.Length = value;
+        break;
+    case EditorNumber::StationKind:
+        s.StationKind = TStationKind(byte(value));
+        break;
+    case EditorNumber::StationMapX:
+        s.MapPos.setX(value);
+        break;
+    case EditorNumber::StationMapY:
+        s.MapPos.setY(value);
+        break;
+    case EditorNumber::StationMapX2:
+        s.MapPos2.setX(value);
+        break;
+    default:
+        s.MapPos2.setY(value);
+        break;
     }
-    if (spinEdit >= 8 && spinEdit <= 11) {
-        if (!state.LineRecords.valid(state.SelectedLine))
-            return false;
-        TLine& l = state.LineRecords[state.SelectedLine];
-        switch (spinEdit) {
-        case 8:
-            l.Length = value;
-            break;
-        case 9:
-            l.BlockKind = TBlockKind(byte(value));
-            break;
-        case 10:
-            l.BlockEndIndex[0] = byte(value);
-            break;
-        default:
-            l.BlockEndIndex[1] = byte(value);
-            break;
-        }
-        return true;
-    }
-    if (spinEdit >= 12 && spinEdit <= 16) {
-        if (!state.BlockPostRecords.valid(state.SelectedBlockPost))
-            return false;
-        TBlockPost& p = state.BlockPostRecords[state.SelectedBlockPost];
-        switch (spinEdit) {
-        case 12:
-            p.Location = value;
-            break;
-        case 13:
-            p.MapPos.setX(value);
-            break;
-        case 14:
-            p.MapPos.setY(value);
-            break;
-        case 15:
-            p.MapPos2.setX(value);
-            break;
-        default:
-            p.MapPos2.setY(value);
-            break;
-        }
-        return true;
-    }
-    if (spinEdit >= 17 && spinEdit <= 22) {
-        if (!state.TimetableTrains.valid(state.SelectedTrain))
-            return false;
-        TTrain& t = state.TimetableTrains[state.SelectedTrain];
-        switch (spinEdit) {
-        case 17:
-            t.TrainLength = value;
-            break;
-        case 18:
-            t.TrainNumber = value;
-            break;
-        case 19:
-            t.BaseSpeed = byte(value);
-            break;
-        case 20:
-            t.HeadDir = byte(value);
-            t.RearDir = byte(value);
-            break;
-        case 21:
-            t.PrepTime = value / 1440.0;
-            break;
-        default:
-            t.Probability = byte(value);
-            break;
-        }
-        return true;
-    }
-    return false;
+    return true;
 }
 
-bool StoreEditorCheck(SimState& state, int checkBox, bool checked) {
-    const std::uint8_t flag = checked ? 1 : 0;
-    if (checkBox >= 1 && checkBox <= 3) {
+bool storeLine(SimState& state, EditorNumber field, int value) {
+    if (!state.LineRecords.valid(state.SelectedLine))
+        return false;
+    TLine& l = state.LineRecords[state.SelectedLine];
+    switch (field) {
+    case EditorNumber::LineLength:
+        l.Length = value;
+        break;
+    case EditorNumber::LineBlockKind:
+        l.BlockKind = TBlockKind(byte(value));
+        break;
+    case EditorNumber::LineBlockEnd0:
+        l.BlockEndIndex[0] = byte(value);
+        break;
+    default:
+        l.BlockEndIndex[1] = byte(value);
+        break;
+    }
+    return true;
+}
+
+bool storePost(SimState& state, EditorNumber field, int value) {
+    if (!state.BlockPostRecords.valid(state.SelectedBlockPost))
+        return false;
+    TBlockPost& p = state.BlockPostRecords[state.SelectedBlockPost];
+    switch (field) {
+    case EditorNumber::PostLocation:
+        p.Location = value;
+        break;
+    case EditorNumber::PostMapX:
+        p.MapPos.setX(value);
+        break;
+    case EditorNumber::PostMapY:
+        p.MapPos.setY(value);
+        break;
+    case EditorNumber::PostMapX2:
+        p.MapPos2.setX(value);
+        break;
+    default:
+        p.MapPos2.setY(value);
+        break;
+    }
+    return true;
+}
+
+bool storeTrain(SimState& state, EditorNumber field, int value) {
+    if (!state.TimetableTrains.valid(state.SelectedTrain))
+        return false;
+    TTrain& t = state.TimetableTrains[state.SelectedTrain];
+    switch (field) {
+    case EditorNumber::TrainLength:
+        t.TrainLength = value;
+        break;
+    case EditorNumber::TrainNumber:
+        t.TrainNumber = value;
+        break;
+    case EditorNumber::TrainSpeed:
+        t.BaseSpeed = byte(value);
+        break;
+    case EditorNumber::TrainDirection:
+        t.HeadDir = byte(value);
+        t.RearDir = byte(value);
+        break;
+    case EditorNumber::PreparationTime:
+        t.PrepTime = value / 1440.0;
+        break;
+    default:
+        t.Probability = byte(value);
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+bool StoreEditorNumber(SimState& state, EditorNumber field, int value) {
+    if (field <= EditorNumber::StationMapY2)
+        return storeStation(state, field, value);
+    if (field <= EditorNumber::LineBlockEnd1)
+        return storeLine(state, field, value);
+    if (field <= EditorNumber::PostMapY2)
+        return storePost(state, field, value);
+    return storeTrain(state, field, value);
+}
+
+bool StoreEditorFlag(SimState& state, EditorFlag field, bool set) {
+    const std::uint8_t flag = set ? 1 : 0;
+    if (field <= EditorFlag::StationUseZe) {
         if (!state.StationRecords.valid(state.SelectedStation))
             return false;
         TStation& s = state.StationRecords[state.SelectedStation];
-        (checkBox == 1 ? s.VypravciMale : checkBox == 2 ? s.UseVe : s.UseZe) = flag;
+        (field == EditorFlag::StationDispatcherMale ? s.VypravciMale
+         : field == EditorFlag::StationUseVe        ? s.UseVe
+                                                    : s.UseZe) = flag;
         return true;
     }
-    if (checkBox >= 4 && checkBox <= 6) {
-        if (!state.BlockPostRecords.valid(state.SelectedBlockPost))
-            return false;
-        TBlockPost& p = state.BlockPostRecords[state.SelectedBlockPost];
-        (checkBox == 4 ? p.UseVe : checkBox == 5 ? p.UseZe : p.HlaskarMale) = flag;
-        return true;
-    }
-    return false;
+    if (!state.BlockPostRecords.valid(state.SelectedBlockPost))
+        return false;
+    TBlockPost& p = state.BlockPostRecords[state.SelectedBlockPost];
+    (field == EditorFlag::PostUseVe   ? p.UseVe
+     : field == EditorFlag::PostUseZe ? p.UseZe
+                                      : p.HlaskarMale) = flag;
+    return true;
 }

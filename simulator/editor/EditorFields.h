@@ -2,10 +2,45 @@
 
 struct SimState;
 
-// The editor's numeric fields and check boxes, by the number of their control.
+// The editor's numeric fields and yes/no fields, each named for the record field it edits.
 
-// Stores the value of a spin edit of either editor page into the selected record; false when nothing
-// is selected for it.
-bool StoreEditorSpin(SimState& state, int spinEdit, int value);
-// Stores a check box (CheckBox1..CheckBox6) of the network page.
-bool StoreEditorCheck(SimState& state, int checkBox, bool checked);
+// The numbers of the selected station, line, block post (network page) and train (timetable page).
+enum class EditorNumber {
+    StationLength,
+    StationKind,
+    StationMapX, // the station's two points on the network drawing
+    StationMapY,
+    StationMapX2,
+    StationMapY2,
+    LineLength,
+    LineBlockKind,
+    LineBlockEnd0, // the line's two block ends
+    LineBlockEnd1,
+    PostLocation, // the block post's place along its line
+    PostMapX,     // the block post's two points on the network drawing
+    PostMapY,
+    PostMapX2,
+    PostMapY2,
+    TrainLength,
+    TrainNumber,
+    TrainSpeed,
+    TrainDirection,
+    PreparationTime, // in whole minutes
+    Probability,     // 1 : N of a train that runs on demand
+};
+
+// The yes/no fields of the selected station and block post: whether its dispatcher or signalman is a man,
+// and whether its name takes "ve" and "ze" in the messages.
+enum class EditorFlag {
+    StationDispatcherMale,
+    StationUseVe,
+    StationUseZe,
+    PostUseVe,
+    PostUseZe,
+    PostSignalmanMale,
+};
+
+// Stores a number into the selected record; false when nothing is selected for it.
+bool StoreEditorNumber(SimState& state, EditorNumber field, int value);
+// Stores a yes/no field into the selected record; false when nothing is selected for it.
+bool StoreEditorFlag(SimState& state, EditorFlag field, bool set);

@@ -226,8 +226,3 @@ void PanelMouseUp(SimState& state, Qt::MouseButton button) {
     state.HeldRouteLockLever = 0;
     state.HeldSignalClearLever = 0;
 }
-
-void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y) {
-    PanelMouseDown(state, random, button, x, y);
-    PanelMouseUp(state, button);
-}

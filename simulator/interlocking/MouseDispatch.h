@@ -14,9 +14,6 @@ void PanelMouseDown(SimState& state, RandomPort& random, Qt::MouseButton button,
 // button, the held levers are let go and the panel is shown. Works whatever the pause or editor state.
 void PanelMouseUp(SimState& state, Qt::MouseButton button);
 
-// A click, as the user makes it: press and release at (x, y).
-void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
-
 // Whether (x, y) lies within h pixels of (ex, ey) in both directions.
 inline bool HitsElement(int x, int y, int ex, int ey, int h) {
     return x - ex <= h && ex - x <= h && y - ey <= h && ey - y <= h;

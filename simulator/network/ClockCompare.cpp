@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-double shifted(int h, int m, int s, double t) {
-    return t + h / 24.0 + m / 1440.0 + s / 86400.0;
-}
-} // namespace
-
 long long MinuteNumber(double t) {
     double minutes = t * 1440.0;
     if (minutes - std::floor(minutes) > 0.999)
@@ -15,20 +9,8 @@ long long MinuteNumber(double t) {
     return static_cast<long long>(std::trunc(minutes));
 }
 
-bool SimTimeBefore(double simTime, int h, int m, int s, double t) {
-    return simTime < shifted(h, m, s, t);
-}
-
 bool IsFuture(double simTime, double t) {
     return simTime < t;
-}
-
-bool TimeAfter(double a, double b) {
-    return a > b;
-}
-
-bool TimePlusAfter(int h, int m, int s, double t, double limit) {
-    return limit < shifted(h, m, s, t);
 }
 
 bool ByteInList(int value, std::span<const std::uint8_t> list) {

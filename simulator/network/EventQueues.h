@@ -51,8 +51,6 @@ public:
         --count_;
     }
 
-    void clear() { *this = EventQueue{}; }
-
     Event& operator[](int position) { return items_[checked(position)]; }
     const Event& operator[](int position) const { return items_[checked(position)]; }
 

@@ -54,11 +54,3 @@ int AddBlockPost(RecordArray<TBlockPost>& posts, const NewBlockPost& a) {
     p.MapPos2 = a.MapPos + QPoint(3, 3);
     return posts.add(p);
 }
-
-void ClearLine(int index, RecordArray<TLine>& lines) {
-    lines[index] = TLine{};
-}
-
-void ClearBlockPost(int index, RecordArray<TBlockPost>& posts) {
-    posts[index] = TBlockPost{};
-}

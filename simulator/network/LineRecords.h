@@ -134,7 +134,3 @@ struct NewBlockPost {
 // RecordIndexError.
 int AddLine(RecordArray<TLine>& lines, const NewLine& line);
 int AddBlockPost(RecordArray<TBlockPost>& posts, const NewBlockPost& post);
-
-// Reset a record to its empty state.
-void ClearLine(int index, RecordArray<TLine>& lines);
-void ClearBlockPost(int index, RecordArray<TBlockPost>& posts);

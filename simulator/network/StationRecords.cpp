@@ -70,10 +70,6 @@ int AddStation(RecordArray<TStation>& stations, const NewStation& a) {
     return stations.add(s);
 }
 
-void ClearStation(int index, RecordArray<TStation>& stations) {
-    stations[index] = TStation{};
-}
-
 std::uint8_t ExitTowards(const TStation& station, int other) {
     for (int k = 1; k <= station.ExitCount && k <= ExitCapacity; ++k)
         if (station.ExitStation[std::size_t(k)] == other)

@@ -138,8 +138,5 @@ struct NewStation {
 // of MapPos) and returns the new count. A full array or overlong lists raise RecordIndexError.
 int AddStation(RecordArray<TStation>& stations, const NewStation& station);
 
-// Resets a record to its empty state, releasing its entry lists.
-void ClearStation(int index, RecordArray<TStation>& stations);
-
 // The lowest exit of `station` leading to `other`; 0 when there is none.
 std::uint8_t ExitTowards(const TStation& station, int other);

@@ -63,29 +63,32 @@ int FindEditorEntry(const NetworkModel& network, int train, int station) {
     return FindEntryOfTrain(train, network.StationRecords[station].PlanEntries);
 }
 
-void CopyNeighbourEntryTimes(NetworkModel& network) {
-    // Each station's first entry of each train, found once, so that the copy stays linear in the
-    // number of entries.
-    std::vector<std::unordered_map<int, int>> first(std::size_t(network.StationCount()) + 1);
+FirstLiveEntries::FirstLiveEntries(const NetworkModel& network)
+    : first_(std::size_t(network.StationCount()) + 1) {
     for (int s = 1; s <= network.StationCount(); ++s) {
         const EntryList& entries = network.StationRecords[s].Entries;
         for (int k = 1; k <= entries.count(); ++k)
-            first[std::size_t(s)].try_emplace(entries[k].Train, k);
+            first_[std::size_t(s)].try_emplace(entries[k].Train, k);
     }
-    const auto entryOf = [&](int train, int station) {
-        if (!network.StationRecords.valid(station))
-            return 0;
-        const auto& trains = first[std::size_t(station)];
-        const auto found = trains.find(train);
-        return found == trains.end() ? 0 : found->second;
-    };
+}
+
+int FirstLiveEntries::of(int train, int station) const {
+    if (station < 1 || std::size_t(station) >= first_.size())
+        return 0;
+    const auto& trains = first_[std::size_t(station)];
+    const auto found = trains.find(train);
+    return found == trains.end() ? 0 : found->second;
+}
+
+void CopyNeighbourEntryTimes(NetworkModel& network) {
+    const FirstLiveEntries first(network);
     for (int s = 1; s <= network.StationCount(); ++s) {
         TStation& station = network.StationRecords[s];
         for (int k = 1; k <= station.EntryCount(); ++k) {
             TTimetableEntry& e = station.Entries[k];
-            if (const int j = entryOf(e.Train, e.FromStation); j != 0)
+            if (const int j = first.of(e.Train, e.FromStation); j != 0)
                 e.PrevDeparture = network.StationRecords[e.FromStation].Entries[j].PlanDeparture;
-            if (const int j = entryOf(e.Train, e.ToStation); j != 0)
+            if (const int j = first.of(e.Train, e.ToStation); j != 0)
                 e.NextArrival = network.StationRecords[e.ToStation].Entries[j].PlanArrival;
         }
     }

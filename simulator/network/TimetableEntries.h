@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct NetworkModel;
@@ -92,6 +93,19 @@ int FindEntryOfTrain(int train, const EntryList& entries);
 // The same over a station's live list (live index) or plan list (timetable index).
 int FindStationEntry(const NetworkModel& network, int train, int station);
 int FindEditorEntry(const NetworkModel& network, int train, int station);
+
+// Each station's first live entry of each train, found in one pass over the live lists: for work that
+// looks up the entries of many trains, where a search of the list for each would cost the square of
+// its length.
+class FirstLiveEntries {
+public:
+    explicit FirstLiveEntries(const NetworkModel& network);
+    // As FindStationEntry: 0 when the station is none or holds no entry of the train.
+    int of(int train, int station) const;
+
+private:
+    std::vector<std::unordered_map<int, int>> first_; // by station
+};
 
 // Copies each live entry's neighbours' planned times: the departure at FromStation into PrevDeparture,
 // the arrival at ToStation into NextArrival. Where the neighbour holds no entry of the train the field

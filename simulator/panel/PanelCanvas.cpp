@@ -203,13 +203,6 @@ void PanelCanvas::polygon(const QPolygon& points) {
     drawing->painter().drawPolygon(points);
 }
 
-void PanelCanvas::fillRect(int x1, int y1, int x2, int y2) {
-    if (!active() || x2 <= x1 || y2 <= y1)
-        return;
-    Drawing drawing(image_, st_);
-    drawing->painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
-}
-
 void PanelCanvas::textOut(int x, int y, const QString& text) {
     if (!active())
         return;

@@ -43,8 +43,6 @@ public:
     void rectangle(int x1, int y1, int x2, int y2);
     void ellipse(int x1, int y1, int x2, int y2);
     void polygon(const QPolygon& points);
-    // Brush only, no outline; right and bottom edge left out.
-    void fillRect(int x1, int y1, int x2, int y2);
     // Text with its top-left corner at (x, y) in the font colour, on the brush unless it is clear.
     void textOut(int x, int y, const QString& text);
     // An image with black already made transparent.

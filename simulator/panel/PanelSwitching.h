@@ -12,12 +12,12 @@ struct SimState;
 class PanelSwitchHost {
 public:
     virtual ~PanelSwitchHost() = default;
-    // Checks the menu item of the panel ("Dispoziční výpravčí", "Stavědlo č. 3"); the other one of the radio
-    // group unchecks.
+    // Checks the menu item of the panel ("Dispoziční výpravčí", "Stavědlo č. 3"); the other one of the
+    // radio group unchecks.
     virtual void CheckPanelMenuItem(StationPanel panel) = 0;
-    // Clears ListBox6 and fills it with these lines.
+    // The list of the panel's abbreviations holds these lines instead of its old ones.
     virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
-    // MainWindow::RadioGroup1Click: re-sorts the lists when "Řadit podle" does not choose the first item.
+    // Sorts both abbreviation lists as "Řadit podle" chooses (see RadioGroup1Click).
     virtual void ResortAbbreviations() = 0;
 };
 

@@ -10,7 +10,8 @@ struct SimState;
 RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);
 // Its track drawing.
 const PanelLineList& SignalBoxLineList(const SimState& state);
-// Steps 1 to 10 of its full repaint, after the track lines: levers only while withButtons.
+// The elements of its full repaint that follow the track lines: indications, dots, signals, the switch
+// levers, the lamp test button, release lamps and labels; the other levers only while withButtons.
 void DrawSignalBoxPanelElements(SimState& state, bool withButtons);
 // The levers drawn after its background has been captured.
 void DrawSignalBoxButtons(SimState& state);

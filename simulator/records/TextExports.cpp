@@ -5,6 +5,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
+#include "simulator/network/TimetableEntries.h"
 
 #include <QSaveFile>
 #include <QStringList>
@@ -22,14 +23,14 @@ struct RouteStop {
 
 // The stations of a live train's route from its start station along ToStation. A chain that comes back
 // to a station already walked ends there.
-std::vector<RouteStop> trainRoute(const SimState& state, int train) {
+std::vector<RouteStop> trainRoute(const SimState& state, const FirstLiveEntries& entries, int train) {
     std::vector<RouteStop> route;
     std::vector<bool> walked(std::size_t(state.StationCount()) + 1, false);
     int station = state.LiveTrains[train].StartStation;
     while (state.StationRecords.valid(station) && !walked[std::size_t(station)]) {
         walked[std::size_t(station)] = true;
         const TStation& s = state.StationRecords[station];
-        const int k = FindEntryOfTrain(train, s.EntryCount(), s.Entries);
+        const int k = entries.of(train, station);
         if (k == 0)
             break;
         route.push_back({station, &s.Entries[k]});
@@ -67,8 +68,9 @@ using Qualifies = std::function<bool(const TTimetableEntry&)>;
 QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const Qualifies& qualifies,
                        const StationLine& stationLine) {
     QString text;
+    const FirstLiveEntries entries(state);
     for (int t = 1; t <= state.LiveTrainCount(); ++t) {
-        const std::vector<RouteStop> route = trainRoute(state, t);
+        const std::vector<RouteStop> route = trainRoute(state, entries, t);
         bool any = false;
         for (const RouteStop& stop : route)
             any = any || qualifies(*stop.entry);
@@ -84,11 +86,11 @@ QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const 
 }
 
 void exportCommand(const QByteArray& bytes, Ports& ports, const QString& failure) {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Export grafikonu");
-    spec.defaultSuffix = QStringLiteral("txt");
-    spec.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
-    const std::optional<QString> path = ports.files.chooseSaveFile(spec);
+    FileDialogOptions options;
+    options.title = QStringLiteral("Export grafikonu");
+    options.defaultSuffix = QStringLiteral("txt");
+    options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
+    const std::optional<QString> path = ports.files.chooseSaveFile(options);
     if (!path)
         return;
     if (!WriteExportFile(*path, bytes))

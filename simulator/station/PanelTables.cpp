@@ -16,18 +16,6 @@ TSignalBoxPanel& NewSignalBoxPanel(const TSignalBoxPanel& fields, int TableNumbe
     return Existing;
 }
 
-std::unique_ptr<TDispatcherPanel> NewDispatcherPanel(const TDispatcherPanel& fields, int TableNumber) {
-    auto table = std::make_unique<TDispatcherPanel>();
-    NewDispatcherPanel(fields, TableNumber, *table);
-    return table;
-}
-
-std::unique_ptr<TSignalBoxPanel> NewSignalBoxPanel(const TSignalBoxPanel& fields, int TableNumber) {
-    auto table = std::make_unique<TSignalBoxPanel>();
-    NewSignalBoxPanel(fields, TableNumber, *table);
-    return table;
-}
-
 TDispatcherPanel BuiltinDispatcherPanelFields(StationState& state) {
     TDispatcherPanel fields;
     fields.Lines = &state.DispatcherLines;

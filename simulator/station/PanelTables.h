@@ -5,7 +5,6 @@
 #include "simulator/station/SignalBoxModel.h"
 
 #include <cstdint>
-#include <memory>
 
 struct StationState;
 struct TRouteStartButton;
@@ -64,9 +63,6 @@ struct TSignalBoxPanel {
 TDispatcherPanel& NewDispatcherPanel(const TDispatcherPanel& fields, int TableNumber,
                                      TDispatcherPanel& Existing);
 TSignalBoxPanel& NewSignalBoxPanel(const TSignalBoxPanel& fields, int TableNumber, TSignalBoxPanel& Existing);
-// The same into a new table owned by the caller.
-std::unique_ptr<TDispatcherPanel> NewDispatcherPanel(const TDispatcherPanel& fields, int TableNumber);
-std::unique_ptr<TSignalBoxPanel> NewSignalBoxPanel(const TSignalBoxPanel& fields, int TableNumber);
 
 // The built-in station's panel tables, owned by the state for the whole run and entered as entry 1 of
 // DispatcherPanelTable and SignalBoxPanelTable. They point into the state's own arrays.

@@ -14,7 +14,7 @@ public:
 
 // A 1-based array of records of fixed capacity with a separate count, as the simulator keeps all of its
 // tables. Index 0 exists and stays a zeroed record ("0 means none" reads it harmlessly); indexes above the
-// capacity are caught. An array that was never allocated is "absent": capacity 0.
+// capacity are caught. An array that was never allocated is "absent": capacity 0, and no index reads it.
 template <typename T> class RecordArray {
 public:
     RecordArray() = default;
@@ -55,7 +55,10 @@ public:
     bool valid(int index) const { return index >= 1 && index <= count_; }
 
 private:
+    // An absent array has no record 0 either: every index is outside it.
     std::size_t checked(int index) const {
+        if (!allocated())
+            throw RecordIndexError("record index " + std::to_string(index) + " of an absent array");
         if (index < 0 || index > capacity())
             throw RecordIndexError("record index " + std::to_string(index) + " outside 0.." +
                                    std::to_string(capacity()));

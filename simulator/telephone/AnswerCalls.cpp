@@ -14,13 +14,13 @@ void showIncomingDialog(SimState& state, const QString& caption, bool fromPost) 
     form.Open = true;
     form.FromPost = fromPost;
     form.Caption = caption;
-    form.Label2 = QStringLiteral("Čeká se na zprávu.");
+    form.CallerWords = QStringLiteral("Čeká se na zprávu.");
 }
 
 void answer(SimState& state, const QString& caption) {
     TStation& s = state.StationRecords[state.CurrentStation];
     Speak(state, caption, state.CurrentStation, s.SpeakerVoice);
-    state.IncomingCall.Timer1On = true;
+    state.IncomingCall.ClosesWhenSpoken = true;
 }
 
 // The delay in whole minutes, a minute fraction above 0.999 counting as the next minute.
@@ -121,7 +121,7 @@ bool AnswerStationCall(SimState& state, int link) {
     caller.PartnerAnswered = 1;
     s.ActiveLink = std::uint8_t(link);
     state.IncomingLink = std::uint8_t(link);
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
     showIncomingDialog(state, QStringLiteral("Telefonát ze stanice ") + caller.Nazev, false);
     return true;
 }
@@ -134,35 +134,35 @@ bool AnswerPostCall(SimState& state, int link) {
     TBlockPost& post = state.BlockPostRecords[postIndex];
     post.PartnerAnswered = 1;
     s.ActivePostLink = std::uint8_t(link);
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
     showIncomingDialog(state, QStringLiteral("Telefonát z hlásky ") + post.Nazev, true);
     return true;
 }
 
 void IncomingButton1Click(SimState& state) {
-    if (!state.IncomingCall.Button1Visible || !state.IncomingCall.Button1Enabled)
+    if (!state.IncomingCall.FirstAnswerShown || !state.IncomingCall.FirstAnswerEnabled)
         return;
     state.IncomingCall.ReplyAccepted = true;
-    answer(state, state.IncomingCall.Button1Caption);
+    answer(state, state.IncomingCall.FirstAnswer);
 }
 
 void IncomingButton2Click(SimState& state) {
-    if (!state.IncomingCall.Button2Visible || !state.IncomingCall.Button2Enabled)
+    if (!state.IncomingCall.SecondAnswerShown || !state.IncomingCall.SecondAnswerEnabled)
         return;
-    answer(state, state.IncomingCall.Button2Caption);
+    answer(state, state.IncomingCall.SecondAnswer);
 }
 
 bool IncomingTimer1Timer(SimState& state) {
-    if (!state.IncomingCall.Timer1On || !SpeechIdle(state))
+    if (!state.IncomingCall.ClosesWhenSpoken || !SpeechIdle(state))
         return false;
-    state.IncomingCall.Timer1On = false;
+    state.IncomingCall.ClosesWhenSpoken = false;
     return true;
 }
 
 void IncomingTimer2Timer(SimState& state) {
-    if (state.SpeechState == 0 && !state.IncomingCall.Button1Enabled) {
-        state.IncomingCall.Button1Enabled = true;
-        state.IncomingCall.Button2Enabled = true;
+    if (state.SpeechState == 0 && !state.IncomingCall.FirstAnswerEnabled) {
+        state.IncomingCall.FirstAnswerEnabled = true;
+        state.IncomingCall.SecondAnswerEnabled = true;
     }
 }
 
@@ -174,5 +174,5 @@ void IncomingCallClosed(SimState& state, TelephoneHost& host) {
     else
         applyStationAnswer(state, host);
     state.IncomingCall.Open = false;
-    state.Phone.Sluchatko1Down = false;
+    state.Phone.HandsetLifted = false;
 }

@@ -16,8 +16,8 @@ bool AnswerPostCall(SimState& state, int link);
 // when the speech has ended.
 void IncomingButton1Click(SimState& state);
 void IncomingButton2Click(SimState& state);
-// The dialog's 100 ms timers: Timer1 says whether the dialog closes now; Timer2 enables the answers once
-// the caller's words have been spoken.
+// The dialog's two 100 ms timers: the first says whether the dialog closes now; the second enables the
+// answers once the caller's words have been spoken.
 bool IncomingTimer1Timer(SimState& state);
 void IncomingTimer2Timer(SimState& state);
 

@@ -134,12 +134,13 @@ void buildOutgoingMessage(SimState& state, bool refill) {
     }
     form.TimeEnabled = kind != TMessageKind::ArrivalNotice;
     if (form.TrainIndex < 0) {
-        form.Label4.clear();
+        form.MessageText.clear();
         return;
     }
     const QString z = form.Trains[form.TrainIndex];
-    form.Label4 = OutgoingMessageText(state.StationRecords[state.CurrentStation], kind, z, timeText(form),
-                                      kind == TMessageKind::Offer ? offerPrefix(state) : QString());
+    form.MessageText =
+        OutgoingMessageText(state.StationRecords[state.CurrentStation], kind, z, timeText(form),
+                            kind == TMessageKind::Offer ? offerPrefix(state) : QString());
 }
 
 bool postsStillJoining(SimState& state) {
@@ -258,7 +259,7 @@ void OutgoingKindChosen(SimState& state) {
     form.TrainIndex = -1;
     state.OutMessageKind = selectedMessageKind(form);
     buildOutgoingMessage(state, true);
-    form.BitBtn1Enabled = form.TrainIndex >= 0 && !postsStillJoining(state);
+    form.CallButtonEnabled = form.TrainIndex >= 0 && !postsStillJoining(state);
 }
 
 void OutgoingTrainChosen(SimState& state) {
@@ -277,21 +278,21 @@ void OutgoingTimeChanged(SimState& state) {
 
 void OutgoingCallPressed(SimState& state, Ports& ports) {
     OutgoingCallForm& form = state.OutgoingCall;
-    if (!form.BitBtn1Enabled)
+    if (!form.CallButtonEnabled)
         return;
     // The lists offer hour 24, which is no time of day (and 24:00 reads as "no time" in the records).
     if (state.OutMessageKind != TMessageKind::ArrivalNotice && form.Hour >= 24) {
         ports.dialogs.showError(QString::fromUtf8(Hour24Refusal));
         return;
     }
-    form.BitBtn1Enabled = false;
-    form.BitBtn2Enabled = false;
+    form.CallButtonEnabled = false;
+    form.CancelButtonEnabled = false;
     form.ListsEnabled = false;
     form.TimeEnabled = false;
-    form.Label6 = QStringLiteral("Čeká se na odpověď");
+    form.AnswerText = QStringLiteral("Čeká se na odpověď");
     if (state.SpeechText.isEmpty()) {
-        Speak(state, form.Label4, state.CurrentStation, own(state).SpeakerVoice);
-        form.Timer1On = true;
+        Speak(state, form.MessageText, state.CurrentStation, own(state).SpeakerVoice);
+        form.SendsWhenSpoken = true;
         return;
     }
     sendMessage(state);
@@ -299,22 +300,22 @@ void OutgoingCallPressed(SimState& state, Ports& ports) {
 
 void OutgoingTimer1Timer(SimState& state) {
     OutgoingCallForm& form = state.OutgoingCall;
-    if (!form.Timer1On || !SpeechIdle(state))
+    if (!form.SendsWhenSpoken || !SpeechIdle(state))
         return;
-    form.Timer1On = false;
+    form.SendsWhenSpoken = false;
     sendMessage(state);
 }
 
 bool OutgoingCloseAllowed(const SimState& state) {
-    return state.OutgoingCall.BitBtn2Enabled;
+    return state.OutgoingCall.CancelButtonEnabled;
 }
 
 void OutgoingCallClosed(SimState& state, TelephoneHost& host) {
     if (state.AppClosing || !state.HasCurrentStation())
         return;
     state.OutgoingCall.Open = false;
-    state.OutgoingCall.Timer1On = false;
+    state.OutgoingCall.SendsWhenSpoken = false;
     TearDownOwnCall(state, host);
-    state.Phone.Sluchatko1Down = false;
-    state.Phone.Vyzvaneni1Down = false;
+    state.Phone.HandsetLifted = false;
+    state.Phone.RingKeyDown = false;
 }

@@ -16,8 +16,8 @@ void OutgoingKindChosen(SimState& state);
 void OutgoingTrainChosen(SimState& state);
 void OutgoingTimeChanged(SimState& state);
 
-// "Za&volat": the message is spoken, and sent once the speech has ended (Timer1). Hour 24 is no time of
-// day: it is refused with a message and the dialog stays as it was.
+// "Za&volat": the message is spoken, and sent once the speech has ended (the dialog's timer). Hour 24 is no
+// time of day: it is refused with a message and the dialog stays as it was.
 void OutgoingCallPressed(SimState& state, Ports& ports);
 void OutgoingTimer1Timer(SimState& state);
 

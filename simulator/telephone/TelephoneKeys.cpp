@@ -11,8 +11,9 @@ TStation& own(SimState& state) {
     return state.StationRecords[state.CurrentStation];
 }
 
-// Steps 1 to 3 of a key, shared by the line and block-post keys. The lamps of links beyond the panel's
-// keys are the telephone display's; a key beyond the station's links does nothing.
+// What a key does first, shared by the line and block-post keys: it selects or frees its link, or finds
+// a ringing call to answer. The lamps of links beyond the panel's keys are the telephone display's; a key
+// beyond the station's links does nothing.
 enum class KeyStep { Nothing, Answer };
 KeyStep keyStep(SimState& state, PhoneLinkList& links, int count, int n, bool* lamps, int lampCount) {
     if (state.Paused || !state.HasCurrentStation() || n < 1 || n > count || n > PhoneLinkCapacity)
@@ -62,7 +63,8 @@ bool TratTelefon1Click(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
-    if (keyStep(state, s.PhoneLinks, s.PhoneLinkCount, n, state.Phone.ShapeLit.data(), 10) != KeyStep::Answer)
+    if (keyStep(state, s.PhoneLinks, s.PhoneLinkCount, n, state.Phone.LineKeyLamps.data(), 10) !=
+        KeyStep::Answer)
         return false;
     return AnswerStationCall(state, n);
 }
@@ -71,7 +73,8 @@ bool HlaskaTelefon1Click(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
-    if (keyStep(state, s.PostLinks, s.PostLinkCount, n, state.Phone.ShapeHlLit.data(), 6) != KeyStep::Answer)
+    if (keyStep(state, s.PostLinks, s.PostLinkCount, n, state.Phone.PostKeyLamps.data(), 6) !=
+        KeyStep::Answer)
         return false;
     return AnswerPostCall(state, n);
 }
@@ -135,7 +138,7 @@ bool Vyzvaneni1Click(SimState& state) {
     s.CallActive = 1;
     s.MessageDelivered = 0;
     s.PartnerAnswered = 0;
-    state.Phone.Vyzvaneni1Down = true;
+    state.Phone.RingKeyDown = true;
     return true;
 }
 
@@ -144,10 +147,10 @@ bool Sluchatko1Click(SimState& state) {
         return false;
     TStation& s = own(state);
     if ((s.ActiveLink == 0 && s.ActivePostLink == 0) || s.PartnerAnswered == 0) {
-        state.Phone.Sluchatko1Down = false;
+        state.Phone.HandsetLifted = false;
         return false;
     }
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
     if (state.Paused)
         return false;
     return PrepareOutgoingCall(state);

@@ -19,7 +19,7 @@ void ring(SimState& state, bool callInProgress, bool captions) {
         else if (state.RingSound && state.RingSound->isPlaying())
             StopAndRewindSound(state, state.RingSound);
     } else if (captions) {
-        state.Phone.PageControl1Underlined = !callInProgress && state.BlinkPhase == 1;
+        state.Phone.PageCaptionsUnderlined = !callInProgress && state.BlinkPhase == 1;
     }
 }
 
@@ -58,13 +58,14 @@ void SlowDownForCall(SimState& state, TelephoneHost& host) {
 void UpdateTelephonePanel(SimState& state, TelephoneHost& host) {
     TStation& s = state.StationRecords[state.CurrentStation];
     TelephonePanel& phone = state.Phone;
-    phone.Vyzvaneni1Down = s.CallActive != 0;
-    bool ringing = lampsAndRing(state, s.PhoneLinks, s.PhoneLinkCount, phone.ShapeLit.data(), 10, true);
+    phone.RingKeyDown = s.CallActive != 0;
+    bool ringing = lampsAndRing(state, s.PhoneLinks, s.PhoneLinkCount, phone.LineKeyLamps.data(), 10, true);
     // The silent ring's captions go plain once no station line rings any more.
     if (!ringing)
-        phone.PageControl1Underlined = false;
-    ringing = lampsAndRing(state, s.PostLinks, s.PostLinkCount, phone.ShapeHlLit.data(), 6, false) || ringing;
-    ringing = ringing || phone.Sluchatko1Down;
+        phone.PageCaptionsUnderlined = false;
+    ringing =
+        lampsAndRing(state, s.PostLinks, s.PostLinkCount, phone.PostKeyLamps.data(), 6, false) || ringing;
+    ringing = ringing || phone.HandsetLifted;
     if (ringing) {
         SlowDownForCall(state, host);
     } else if (state.SelectedSpeed != state.SpeedFactor) {

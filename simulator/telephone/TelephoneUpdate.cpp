@@ -39,19 +39,19 @@ void showCallerWords(SimState& state, const QString& caption, const CallerWords&
                      int voice) {
     IncomingCallForm& form = state.IncomingCall;
     form.Caption = caption;
-    form.Label2 = words.words;
-    form.Button1Caption = words.answer1;
-    form.Button2Caption = words.answer2;
+    form.CallerWords = words.words;
+    form.FirstAnswer = words.answer1;
+    form.SecondAnswer = words.answer2;
     Speak(state, words.words, speaker, voice);
-    form.Button1Visible = true;
-    form.Button2Visible = words.answer2Shown;
-    form.Button1Enabled = false;
-    form.Button2Enabled = false;
+    form.FirstAnswerShown = true;
+    form.SecondAnswerShown = words.answer2Shown;
+    form.FirstAnswerEnabled = false;
+    form.SecondAnswerEnabled = false;
 }
 
 void stationCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind == TMessageKind::None || state.IncomingCall.Button1Visible)
+    if (s.MsgKind == TMessageKind::None || state.IncomingCall.FirstAnswerShown)
         return;
     const int callerIndex = s.PhoneLinks[std::size_t(state.IncomingLink)].Other;
     const TStation& caller = StationOrEmpty(state, callerIndex);
@@ -65,7 +65,7 @@ void stationCallsPlayer(SimState& state) {
 
 void postCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind != TMessageKind::ArrivalNotice || state.IncomingCall.Button1Visible)
+    if (s.MsgKind != TMessageKind::ArrivalNotice || state.IncomingCall.FirstAnswerShown)
         return;
     const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
     const TBlockPost& post = PostOrEmpty(state, postIndex);
@@ -76,7 +76,7 @@ void postCallsPlayer(SimState& state) {
 
 void liftHandset(SimState& state, TelephoneHost& host) {
     SlowDownForCall(state, host);
-    state.Phone.Sluchatko1Down = true;
+    state.Phone.HandsetLifted = true;
 }
 
 // Block posts joining the call: one acknowledgement is taken per pass.
@@ -97,12 +97,12 @@ void takeAcknowledgements(SimState& state, TelephoneHost& host) {
             CallLineTowards(state, state.CurrentStation, s.PhoneLinks[std::size_t(state.IncomingLink)].Other);
         const int posts = lineIndex != 0 ? state.LineRecords[lineIndex].BlockPostCount : 0;
         if (s.PostAckCount - s.PostAcksUnseen == posts && form.TrainIndex >= 0)
-            form.BitBtn1Enabled = true;
+            form.CallButtonEnabled = true;
     }
 }
 
 void answerShown(SimState& state, const QString& text, int speaker) {
-    state.OutgoingCall.Label6 = text;
+    state.OutgoingCall.AnswerText = text;
     Speak(state, text, speaker, StationOrEmpty(state, speaker).SpeakerVoice);
 }
 
@@ -125,7 +125,7 @@ bool postsListening(const SimState& state, const TLine& line) {
 void offerAnswered(SimState& state, TelephoneHost& host) {
     TStation& s = own(state);
     OutgoingCallForm& form = state.OutgoingCall;
-    if (!form.Label6.contains(QStringLiteral("Čeká se")) && s.PostRepliesChanged == 0 &&
+    if (!form.AnswerText.contains(QStringLiteral("Čeká se")) && s.PostRepliesChanged == 0 &&
         s.CallClosing != TCallClosing::WaitingForPosts)
         return;
     const int entry = MessageEntry(state);
@@ -138,13 +138,13 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         if (postsListening(state, line) || a.CallClosing != TCallClosing::None)
             return;
         s.CallClosing = TCallClosing::None;
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     if (s.ReplyState != TReplyState::Accepted) {
         s.PostRepliesChanged = 0;
         answerShown(state, RefusedText(a, s.ReplyText), answering);
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     QString text = OfferAcceptedText(s, a, TrainNumberText(state, s.MsgTrain), SaidTime(s.MsgTime));
@@ -157,7 +157,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
             void_ = void_ || reply.State == TPostReplyState::HoldTrains;
         }
     } else {
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
     }
     answerShown(state, text, answering);
     if (s.PostReplyCount != line.BlockPostCount)
@@ -168,7 +168,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         if (accepting && accepting->CallClosing == TCallClosing::WaitingForPosts)
             accepting->CallClosing = TCallClosing::None;
         s.CallClosing = TCallClosing::None;
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
         return;
     }
     if (line.BlockPostCount > 0) {
@@ -177,7 +177,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
             accepting->CallClosing = TCallClosing::PostsConfirmed;
         s.CallClosing = TCallClosing::WaitingForPosts;
     } else {
-        form.BitBtn2Enabled = true;
+        form.CancelButtonEnabled = true;
     }
     if (exit.lockFlag)
         *exit.lockFlag = 1;
@@ -209,7 +209,7 @@ void arrivalNoticeAnswered(SimState& state) {
         text = ArrivalRefusedText(a.Vypravci, s.ReplyText);
     }
     answerShown(state, text, answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void departureNoticeAnswered(SimState& state) {
@@ -219,7 +219,7 @@ void departureNoticeAnswered(SimState& state) {
                 DepartureConfirmedText(s, StationOrEmpty(state, answering),
                                        TrainNumberText(state, s.MsgTrain), SaidTime(s.MsgTime)),
                 answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
@@ -244,11 +244,11 @@ void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
         text = RefusedText(a, s.ReplyText);
     }
     answerShown(state, text, answering);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 void stationAnswered(SimState& state, TelephoneHost& host) {
-    const bool once = !state.OutgoingCall.BitBtn2Enabled;
+    const bool once = !state.OutgoingCall.CancelButtonEnabled;
     switch (own(state).MsgKind) {
     case TMessageKind::Offer:
         offerAnswered(state, host);
@@ -288,9 +288,9 @@ void postAnswered(SimState& state) {
     } else {
         text = ArrivalRefusedText(post.Hlaskar, s.ReplyText);
     }
-    state.OutgoingCall.Label6 = text;
+    state.OutgoingCall.AnswerText = text;
     Speak(state, text, -postIndex, post.SpeakerVoice);
-    state.OutgoingCall.BitBtn2Enabled = true;
+    state.OutgoingCall.CancelButtonEnabled = true;
 }
 
 // The cases of one run; false when it ends at once because speech is still pending.
@@ -300,7 +300,7 @@ bool runCases(SimState& state, TelephoneHost& host) {
         stationCallsPlayer(state);
     } else if (s.ActivePostLink != 0 && s.CallActive == 0) {
         postCallsPlayer(state);
-    } else if (s.PartnerAnswered != 0 && s.ActiveLink != 0 && !state.Phone.Sluchatko1Down) {
+    } else if (s.PartnerAnswered != 0 && s.ActiveLink != 0 && !state.Phone.HandsetLifted) {
         liftHandset(state, host);
     } else if (s.PostAcksUnseen > 0) {
         takeAcknowledgements(state, host);
@@ -310,12 +310,12 @@ bool runCases(SimState& state, TelephoneHost& host) {
             return false;
         stationAnswered(state, host);
     } else if (s.ActivePostLink != 0 && s.CallActive != 0 && s.ReplyState != TReplyState::None &&
-               s.MsgKind == TMessageKind::ArrivalNotice && !state.OutgoingCall.BitBtn2Enabled) {
+               s.MsgKind == TMessageKind::ArrivalNotice && !state.OutgoingCall.CancelButtonEnabled) {
         if (!state.SpeechText.isEmpty())
             return false;
         postAnswered(state);
-    } else if (s.ActiveLink == 0 && s.CallActive == 0 && state.Phone.Sluchatko1Down) {
-        state.Phone.Sluchatko1Down = false;
+    } else if (s.ActiveLink == 0 && s.CallActive == 0 && state.Phone.HandsetLifted) {
+        state.Phone.HandsetLifted = false;
     }
     return true;
 }

@@ -95,10 +95,10 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
 bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host) {
     QString path = DefaultTimetablePath(state);
     if (withSender) {
-        FileDialogSpec spec;
-        spec.defaultSuffix = QStringLiteral("sgv");
-        spec.filters = TimetableFileFilters();
-        const auto chosen = ports.files.chooseOpenFile(spec);
+        FileDialogOptions options;
+        options.defaultSuffix = QStringLiteral("sgv");
+        options.filters = TimetableFileFilters();
+        const auto chosen = ports.files.chooseOpenFile(options);
         if (!chosen)
             return false;
         path = *chosen;

@@ -8,11 +8,11 @@
 #include <QSaveFile>
 
 bool UloitJ1Click(const SimState& state, Ports& ports) {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Export grafikonu");
-    spec.defaultSuffix = QStringLiteral("sgv");
-    spec.filters = TimetableFileFilters();
-    const auto chosen = ports.files.chooseSaveFile(spec);
+    FileDialogOptions options;
+    options.title = QStringLiteral("Export grafikonu");
+    options.defaultSuffix = QStringLiteral("sgv");
+    options.filters = TimetableFileFilters();
+    const auto chosen = ports.files.chooseSaveFile(options);
     if (!chosen)
         return false;
     QSaveFile file(*chosen);

@@ -43,7 +43,8 @@ struct Forecast {
     // The departure is more than five minutes away: ask again 3 to 5 minutes before it.
     Verdict waitForDeparture() { return waitUntil(d - (3 + 2 * draw()) * OneMinute); }
 
-    // Rule M: a passing train not yet late lets the other go first and takes its later slot.
+    // Whether the train moves: a passing train not yet late lets the other go first and takes its later
+    // slot.
     bool moveApplies(double measure, double span, int pj, int pe) const {
         return c.passing && d < E.PlanDeparture && (measure > 0.15 * span || pj < pe - 3);
     }

@@ -2,7 +2,7 @@
 
 struct SimState;
 
-// The speeds of the menu "Simulace", in its order; the last is the item named for 64x.
+// The speeds of the menu "Simulace", in its order.
 inline constexpr int SpeedFactors[] = {1, 2, 4, 8, 16, 50};
 
 // A speed command. Normal speed takes effect at once, also during a call. An accelerated speed takes

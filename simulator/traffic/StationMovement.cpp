@@ -165,7 +165,7 @@ int platformStopPoint(const TTrain& t, const TTrackSection& s) {
     return std::min(m + t.TrainLength, s.Length);
 }
 
-// Step 1: a train on its platform waits for its dispatch.
+// A train on its platform waits for its dispatch; the first thing a station pass looks at.
 bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
@@ -189,9 +189,9 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
     return true;
 }
 
-// Step 2: a train standing at a signal starts (StartStandingTrain) once its signal shows proceed. A train
-// that stops here and was held at the signal of its own track before it reached its stop, with its rear still
-// behind the track, has arrived once its rear is on the track too: it would otherwise stand there for ever.
+// A train standing at a signal starts (StartStandingTrain) once its signal shows proceed. A train that stops
+// here and was held at the signal of its own track before it reached its stop, with its rear still behind
+// the track, has arrived once its rear is on the track too: it would otherwise stand there for ever.
 bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
@@ -228,7 +228,8 @@ void holdAtSignal(TrainStep& step, int S, TTimetableEntry& e, int stopPoint) {
     markRow(state, S, e, TRowState::Standing);
 }
 
-// Step 5.2: the head reaches the holding signal at the end of its section.
+// The head reaches the holding signal at the end of its section: passes it when it shows proceed, else
+// stops short of it.
 void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrackSection& s) {
     SimState& state = step.state;
     TTrain& t = step.t();
@@ -257,7 +258,7 @@ void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrack
     t.StopSignalBox = 0;
 }
 
-// Step 4: the head runs over a switch.
+// The head runs over a switch onto what lies beyond the switch's branch or tip.
 void headOnSwitch(TrainStep& step, int S) {
     SimState& state = step.state;
     TTrain& t = step.t();
@@ -286,7 +287,7 @@ void headOnSwitch(TrainStep& step, int S) {
     }
 }
 
-// Step 5.4: the head runs off the end of its section.
+// The head runs off the end of its section: onto the next section or switch, or out onto the line.
 void headPastSectionEnd(TrainStep& step, int S, TTimetableEntry& e, int sec) {
     SimState& state = step.state;
     TTrain& t = step.t();

@@ -31,18 +31,16 @@ void drawPlannedOccupancy(SimState& state, TickHost& host) {
         DrawPlannedOccupancy(state, m % 10 == 0);
 }
 
-void showLabels(SimState& state, TickHost& host) {
-    host.SetLabelText(QStringLiteral("Label1"), TimeToText(true, state.SimTime));
-    host.SetLabelText(QStringLiteral("Label2"), u'.' + QString::number(state.SimTenths % 10));
+void showTopBar(SimState& state, TickHost& host) {
+    host.ShowTopBarText(TopBarText::TimeOfDay, TimeToText(true, state.SimTime));
+    host.ShowTopBarText(TopBarText::Tenths, u'.' + QString::number(state.SimTenths % 10));
     for (int i = 1; i <= state.LineCount(); ++i)
-        host.SetLabelText(QStringLiteral("tr") + QString::number(i), LineLabelCaption(state, i));
-    for (int i = 1; i <= state.StationCount(); ++i) {
-        const QString name = QStringLiteral("te") + QString::number(i);
-        if (host.HasLabel(name))
-            host.SetLabelText(name, StationLabelCaption(state, i));
-    }
-    host.SetLabelText(QStringLiteral("Label4"), QString::number(state.ForecastCalls));
-    host.SetLabelText(QStringLiteral("Label5"), QString::number(state.ForecastSteps));
+        host.ShowLineState(i, LineLabelCaption(state, i));
+    for (int i = 1; i <= state.StationCount(); ++i)
+        if (host.ShowsStationState(i))
+            host.ShowStationState(i, StationLabelCaption(state, i));
+    host.ShowTopBarText(TopBarText::ForecastCalls, QString::number(state.ForecastCalls));
+    host.ShowTopBarText(TopBarText::ForecastSteps, QString::number(state.ForecastSteps));
 }
 
 void moveTrains(SimState& state, Ports& ports, TickHost& host) {
@@ -55,14 +53,15 @@ void moveTrains(SimState& state, Ports& ports, TickHost& host) {
     }
 }
 
-// Steps 2 to 13 of an ordinary tick. A step may close the main window (the game is over); from then on
-// nothing touches the simulation data.
+// An ordinary tick, every one after the first: the rate, the clock, the labels, the neighbours and block
+// posts, the telephone, the switch throws, the timetable rows and the trains. A step may close the main
+// window (the game is over); from then on nothing touches the simulation data.
 void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
-        host.SetLabelText(QStringLiteral("Label3"), *rate);
+        host.ShowTopBarText(TopBarText::TickRate, *rate);
     AdvanceClock(state);
     drawPlannedOccupancy(state, host);
-    showLabels(state, host);
+    showTopBar(state, host);
     for (auto step : {RunStations, RunBlockPosts}) {
         step(state, ports, host);
         if (state.AppClosing)

@@ -8,16 +8,27 @@ struct SimState;
 struct Ports;
 class TrafficLogHost;
 
+// The texts of the bar above the panel that the tick writes.
+enum class TopBarText {
+    TimeOfDay,     // the simulated time of day
+    Tenths,        // the tenths of a second of the simulated time
+    TickRate,      // the measured tick rate
+    ForecastCalls, // how often the departure forecast has been asked
+    ForecastSteps, // how many steps its answers have taken
+};
+
 // What a tick needs of the windows, the telephone's needs among them.
 class TickHost : public TelephoneHost {
 public:
     // The first tick's start-up work (panel switch, initial-delay question, sounds). It asks questions, so
     // the host runs it outside the timer's handler and ordinary ticks go on meanwhile.
     virtual void PostFirstTickWork() = 0;
-    // Whether the main window has a label of this name ("Label1", "tr5", "te7").
-    virtual bool HasLabel(const QString& name) const = 0;
-    // Sets the text of the named label; a name without a label is skipped.
-    virtual void SetLabelText(const QString& name, const QString& text) = 0;
+    // The top bar: one of its texts, the state of a line (a line without a place there is skipped) and
+    // the state of a station, worked out only for the stations that have a place there.
+    virtual void ShowTopBarText(TopBarText text, const QString& value) = 0;
+    virtual void ShowLineState(int line, const QString& state) = 0;
+    virtual bool ShowsStationState(int station) const = 0;
+    virtual void ShowStationState(int station, const QString& state) = 0;
     // "Zobrazit plánované obsazení kolejí" is checked.
     virtual bool PlannedOccupancyShown() const = 0;
     // Repaints the timetable list and the track list.

@@ -1,5 +1,6 @@
 #include "simulator/windows/AboutBox.h"
 
+#include "common/ProgramVersion.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     Label1->setFont(bold);
     Label1->setGeometry(64, 16, 280, 22);
 
-    Label3 = new QLabel(QStringLiteral("Verze: 0.5.3.1"), this);
+    Label3 = new QLabel(QStringLiteral("Verze: ") + QLatin1String(ProgramVersion), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(64, 40, 280, 18);
 

@@ -145,6 +145,31 @@ void RowPlacer::place(QWidget* control, int width, int height) {
     x_ += width + 8;
 }
 
+namespace {
+
+void setWithCaption(QWidget* control, void (QWidget::*set)(bool), bool on) {
+    (control->*set)(on);
+    for (QLabel* label : control->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == control)
+            (label->*set)(on);
+}
+
+} // namespace
+
+void EnableWithCaption(QWidget* control, bool enabled) {
+    setWithCaption(control, &QWidget::setEnabled, enabled);
+}
+
+void ShowWithCaption(QWidget* control, bool visible) {
+    setWithCaption(control, &QWidget::setVisible, visible);
+}
+
+QLabel* RowPlacer::field(const QString& text, QWidget* control, int width, int height) {
+    QLabel* label = caption(text, control);
+    place(control, width, height);
+    return label;
+}
+
 QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, int minimum, int maximum) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(name);

@@ -56,6 +56,8 @@ public:
     RowPlacer(QWidget* parent, int y, int x = 4) : parent_(parent), y_(y), x_(x) {}
     QLabel* caption(const QString& text, QWidget* buddy = nullptr);
     void place(QWidget* control, int width, int height = EditHeight);
+    // A control with its caption before it; returns the caption.
+    QLabel* field(const QString& text, QWidget* control, int width, int height = EditHeight);
     void skip(int pixels) { x_ += pixels; }
     int x() const { return x_; }
 
@@ -64,6 +66,10 @@ private:
     int y_;
     int x_;
 };
+
+// A control enabled or shown together with the captions that name it as their buddy.
+void EnableWithCaption(QWidget* control, bool enabled);
+void ShowWithCaption(QWidget* control, bool visible);
 
 QSpinBox* NewSpinEdit(QWidget* parent, const QString& name, int minimum, int maximum);
 QComboBox* NewDropDownList(QWidget* parent, const QString& name, const QStringList& items = {});

@@ -9,8 +9,9 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-HotkeyFilter::HotkeyFilter(QObject* parent)
-    : QObject(parent), x11KeyCodes_(QGuiApplication::platformName() == QStringLiteral("xcb")) {
+HotkeyFilter::HotkeyFilter(JoystickPort* joystick, QObject* parent)
+    : QObject(parent), joystick_(joystick),
+      x11KeyCodes_(QGuiApplication::platformName() == QStringLiteral("xcb")) {
     qApp->installEventFilter(this);
 }
 
@@ -34,6 +35,14 @@ bool HotkeyFilter::EditorHasFocus() {
 
 bool HotkeyFilter::ModalWindowOpen() {
     return QApplication::activeModalWidget() != nullptr;
+}
+
+void HotkeyFilter::ReadJoystick() {
+    if (joystick_ == nullptr)
+        return;
+    // Keys reach the application only while one of its windows is active.
+    const bool active = QApplication::activeWindow() != nullptr;
+    ReadJoystickButtons(*joystick_, states_, active && !ModalWindowOpen());
 }
 
 bool HotkeyFilter::eventFilter(QObject* watched, QEvent* event) {

@@ -41,14 +41,14 @@ void IncomingCallWindow::Refresh() {
         return;
     const IncomingCallForm& form = state_->IncomingCall;
     setWindowTitle(form.Caption);
-    Label2->setText(form.Label2);
-    Button1->setText(form.Button1Caption);
-    Button2->setText(form.Button2Caption);
-    Button1->setVisible(form.Button1Visible);
-    Button2->setVisible(form.Button2Visible);
-    Button1->setEnabled(form.Button1Enabled);
-    Button2->setEnabled(form.Button2Enabled);
-    if (form.Timer1On && !Timer1->isActive())
+    Label2->setText(form.CallerWords);
+    Button1->setText(form.FirstAnswer);
+    Button2->setText(form.SecondAnswer);
+    Button1->setVisible(form.FirstAnswerShown);
+    Button2->setVisible(form.SecondAnswerShown);
+    Button1->setEnabled(form.FirstAnswerEnabled);
+    Button2->setEnabled(form.SecondAnswerEnabled);
+    if (form.ClosesWhenSpoken && !Timer1->isActive())
         Timer1->start();
 }
 

@@ -32,3 +32,11 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     }
     return editor;
 }
+
+bool IsSelected(const QStyleOptionViewItem& option) {
+    return option.state.testFlag(QStyle::State_Selected);
+}
+
+int ItemNumber(const QModelIndex& index, int skip) {
+    return index.data().toString().mid(skip).toInt();
+}

@@ -32,3 +32,9 @@ public:
 private:
     EditMask mask_;
 };
+
+// Whether a list draws its item selected.
+bool IsSelected(const QStyleOptionViewItem& option);
+// The number an item's text names after `skip` leading characters (the owner-drawn lists hold entry and
+// section numbers).
+int ItemNumber(const QModelIndex& index, int skip);

@@ -8,21 +8,26 @@
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/AbbreviationPage.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/HotkeyFilter.h"
+#include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
 #include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
+#include "simulator/windows/TimetableEditorPage.h"
+#include "simulator/windows/TimetablePage.h"
+#include "simulator/windows/TopBar.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 
 namespace {
@@ -62,8 +67,9 @@ MainWindow::BusyScope::~BusyScope() {
 }
 
 MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
-    : state_(state), ports_(ports), windows_(windows), startDirectory_(startDirectory) {
-    windows_.Form1 = this;
+    : state_(state), ports_(ports), windows_(windows),
+      startDirectory_(startDirectory), editor_{state, ports} {
+    windows_.mainWindow = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(DesignedCaption);
     setFont(WindowFont());
@@ -71,7 +77,7 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     setMinimumSize(600, 450);
 
     auto* client = new ClientArea(this);
-    CreateTopBar(client);
+    Panel1 = new TopBar(client);
     CreatePanelArea(client);
     CreatePages(client);
     client->topBar = Panel1;
@@ -82,7 +88,7 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     CreateTimers();
     // Whoever redraws a single panel element shows the image through this.
     state_.Display.ShowPanel = [this] {
-        if (CheckBox8->isChecked())
+        if (PlannedOccupancyShown())
             FitPaintBox();
         PaintBox1->update();
     };
@@ -94,8 +100,8 @@ MainWindow::~MainWindow() {
     state_.Display.ShowPanel = nullptr;
     if (!released_)
         ReleaseData();
-    if (windows_.Form1 == this)
-        windows_.Form1 = nullptr;
+    if (windows_.mainWindow == this)
+        windows_.mainWindow = nullptr;
 }
 
 void MainWindow::FormCreate() {
@@ -103,13 +109,7 @@ void MainWindow::FormCreate() {
     Timer1->stop();
     InitialiseRunState(state_, DefaultSettingsPath(), startDirectory_, ports_.clock);
     HideEditorPages();
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
-                                            QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
-    // Columns of the designed width, widened where their header text needs it.
-    for (int column = 0; column < StringGrid1->columnCount(); ++column)
-        StringGrid1->setColumnWidth(column,
-                                    std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
-                                             StringGrid1->horizontalHeader()->sectionSizeHint(column)));
+    TabSheet5->ShowGridHeadings();
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
     if (const QScreen* display = screen())
         setGeometry(display->availableGeometry());
@@ -123,8 +123,9 @@ void MainWindow::FormCreate() {
         return;
     }
     PaintBox1->setFixedSize(700, 450);
-    HeaderControl2->resize(942, HeaderControl2->height());
-    ComputeLogColumns(state_, SectionWidths(HeaderControl2));
+    QHeaderView* logColumns = TabSheet3->HeaderControl2;
+    logColumns->resize(942, logColumns->height());
+    ComputeLogColumns(state_, SectionWidths(logColumns));
     BuildBuiltinStation(state_);
     FinishStationStartUp(state_);
     NastJ1Click(false);
@@ -133,7 +134,7 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::HideEditorPages() {
-    for (QWidget* page : {TabSheet4, TabSheet5}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet4, TabSheet5}) {
         const int index = PageControl1->indexOf(page);
         page->setVisible(false);
         page->setEnabled(false);
@@ -186,7 +187,7 @@ void MainWindow::CreateTimers() {
     DXTimer1->setObjectName(QStringLiteral("DXTimer1"));
     DXTimer1->setInterval(15);
     connect(DXTimer1, &QTimer::timeout, this, &MainWindow::DXTimer1Timer);
-    hotkeys_ = new HotkeyFilter(this);
+    hotkeys_ = new HotkeyFilter(ports_.joystick, this);
     DXTimer1->start();
 }
 
@@ -229,13 +230,13 @@ void MainWindow::FirstTickWork() {
             PaintBox1->update();
         }
     }
-    Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
     if (state_.Settings.SoundsOn) {
         StartSounds();
         if (state_.AppClosing)
             return;
     }
-    Zvuky1->setChecked(state_.Settings.SoundsOn);
+    menu.Zvuky1->setChecked(state_.Settings.SoundsOn);
     // Without a window manager nobody gives the focus back after the start-up boxes; the menu shortcuts
     // (Ctrl+P) need an active window.
     activateWindow();
@@ -251,7 +252,7 @@ void MainWindow::PaintBox1Paint(QPainter& painter) {
     if (!state_.AppClosing)
         EnsurePanelBitmap(state_);
     // The chart stands in for the panel while it is shown; the panel image is kept up to date meanwhile.
-    if (CheckBox8->isChecked() && !state_.PlanBitmap.isNull())
+    if (PlannedOccupancyShown() && !state_.PlanBitmap.isNull())
         painter.drawImage(0, 0, state_.PlanBitmap);
     else
         painter.drawImage(0, 0, state_.PanelBitmap);
@@ -259,4 +260,20 @@ void MainWindow::PaintBox1Paint(QPainter& painter) {
 
 void MainWindow::NastJ1Click(bool withSender) {
     ::NastJ1Click(state_, ports_, withSender, this);
+}
+
+void MainWindow::CreatePanelArea(QWidget* client) {
+    ScrollBox1 = new QScrollArea(client);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setWidgetResizable(false);
+    auto* surface = new QWidget;
+    PaintBox1 = new PanelPaintBox(surface);
+    PaintBox1->move(8, 0);
+    PaintBox1->resize(700, 450);
+    surface->resize(8 + 700, 450);
+    ScrollBox1->setWidget(surface);
+    PaintBox1->onPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    PaintBox1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
+    PaintBox1->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
 }

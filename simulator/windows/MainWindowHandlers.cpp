@@ -1,9 +1,8 @@
-// The main window's event handlers. Most of them belong to the areas that give them their work (panel,
-// timetable, traffic and telephone) and do nothing until those areas fill them.
+// The main window's menu commands and the panel area's mouse: each hands its work to the logic and shows
+// the outcome (check marks, the panel image, the statistics windows).
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/MouseDispatch.h"
-#include "simulator/records/RecordLists.h"
 #include "simulator/records/TextExports.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
@@ -14,7 +13,6 @@
 #include "simulator/windows/TrainListWindow.h"
 
 #include <QAction>
-#include <QListWidget>
 
 void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
     if (state_.EditorMode)
@@ -51,23 +49,13 @@ void MainWindow::Stavdlo31Click() {
 }
 
 void MainWindow::CheckPanelMenuItem(StationPanel panel) {
-    (panel == StationPanel::Dispatcher ? Dispozinvprav1 : Stavdlo31)->setChecked(true);
-}
-
-void MainWindow::ReloadPanelAbbreviations(const QStringList& lines) {
-    // A sorted list: code-page byte order, as the abbreviation lists keep it.
-    ListBox6->clear();
-    ListBox6->addItems(SortedByCodePage(lines));
-}
-
-void MainWindow::ResortAbbreviations() {
-    RadioGroup1Click();
+    (panel == StationPanel::Dispatcher ? menu.Dispozinvprav1 : menu.Stavdlo31)->setChecked(true);
 }
 
 void MainWindow::Potenzpodn1Click() {
     BusyScope busy(*this);
     const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
-    Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
     if (!restarted)
         return;
     // The restart read the timetable anew: the editor's lists name the new records.
@@ -78,18 +66,20 @@ void MainWindow::Potenzpodn1Click() {
 
 void MainWindow::Zvuky1Click() {
     ::Zvuky1Click(state_, ports_);
-    Zvuky1->setChecked(state_.Settings.SoundsOn);
+    menu.Zvuky1->setChecked(state_.Settings.SoundsOn);
 }
 
 // A window already open is shown again: its rows are rebuilt as at every showing.
 void MainWindow::Dopravndenk1Click() {
-    if (windows_.Form4)
-        windows_.Form4->isVisible() ? windows_.Form4->FormShow() : windows_.Form4->show();
+    if (windows_.trafficLogWindow)
+        windows_.trafficLogWindow->isVisible() ? windows_.trafficLogWindow->FormShow()
+                                               : windows_.trafficLogWindow->show();
 }
 
 void MainWindow::Seznamvlak1Click() {
-    if (windows_.Form5)
-        windows_.Form5->isVisible() ? windows_.Form5->FormShow() : windows_.Form5->show();
+    if (windows_.trainListWindow)
+        windows_.trainListWindow->isVisible() ? windows_.trainListWindow->FormShow()
+                                              : windows_.trainListWindow->show();
 }
 
 void MainWindow::Obsah1Click() {
@@ -97,6 +87,6 @@ void MainWindow::Obsah1Click() {
 }
 
 void MainWindow::Oaplikaci1Click() {
-    if (windows_.Form6)
-        windows_.Form6->exec();
+    if (windows_.aboutBox)
+        windows_.aboutBox->exec();
 }

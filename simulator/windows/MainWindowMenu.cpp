@@ -1,3 +1,7 @@
+#include "simulator/windows/MainWindowMenu.h"
+
+#include "simulator/traffic/SpeedCommands.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/MainWindow.h"
 
 #include <QAction>
@@ -7,111 +11,142 @@
 
 namespace {
 
+static_assert(std::size(SpeedMenuItems) == std::tuple_size_v<decltype(MainWindowMenu::SpeedItems)>);
+
+constexpr bool speedsAsTheHotkeys() {
+    for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k)
+        if (SpeedMenuItems[k].factor != SpeedFactors[k])
+            return false;
+    return std::size(SpeedMenuItems) == std::size(SpeedFactors);
+}
+// The hotkeys "1" to "6" stand for the items in the menu's order.
+static_assert(speedsAsTheHotkeys());
+
+// A row of a menu: a command, a separator, or the speed items.
+enum class Row { Command, Separator, Speeds };
+
 struct Command {
-    QAction* MainWindowMenu::*field; // nullptr: a separator
+    Row row;
+    QAction* MainWindowMenu::*field;
     const char* name;
     const char* caption;
     const char* shortcut;
     void (MainWindow::*handler)();
 };
 
-QAction* addCommand(MainWindow& form, QMenu* menu, const Command& command) {
-    if (!command.field) {
-        menu->addSeparator();
-        return nullptr;
-    }
-    auto* action = menu->addAction(QString::fromUtf8(command.caption));
-    action->setObjectName(QString::fromLatin1(command.name));
-    if (command.shortcut)
-        action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
-    form.*command.field = action;
-    if (command.handler)
-        QObject::connect(action, &QAction::triggered, &form, command.handler);
+constexpr Command separator{Row::Separator, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr Command speeds{Row::Speeds, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+QAction* newAction(QMenu* menu, const char* name, const char* caption) {
+    auto* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
     return action;
 }
 
 } // namespace
 
+QAction* MainWindowMenu::SpeedItem(int factor) const {
+    for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k)
+        if (SpeedMenuItems[k].factor == factor)
+            return SpeedItems[k];
+    return nullptr;
+}
+
 void MainWindow::CreateMenu() {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainWindowMenu& m = menu;
+    m.MainMenu1 = menuBar();
+    m.MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     using M = MainWindowMenu;
+    using W = MainWindow;
     const struct {
         const char* caption;
         std::vector<Command> commands;
     } menus[] = {
         {"Soubor",
          {
-             {&M::Exportgrafikonu1, "Exportgrafikonu1", "Export grafikonu...", nullptr,
-              &MainWindow::Exportgrafikonu1Click},
-             {&M::Exportaspijetaodhlek1, "Exportaspijetaodhlek1", "Export časů přijetí a odhlášek...",
-              nullptr, &MainWindow::Exportaspijetaodhlek1Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::Konec1, "Konec1", "Konec", nullptr, &MainWindow::Konec1Click},
+             {Row::Command, &M::Exportgrafikonu1, "Exportgrafikonu1", "Export grafikonu...", nullptr,
+              &W::Exportgrafikonu1Click},
+             {Row::Command, &M::Exportaspijetaodhlek1, "Exportaspijetaodhlek1",
+              "Export časů přijetí a odhlášek...", nullptr, &W::Exportaspijetaodhlek1Click},
+             separator,
+             {Row::Command, &M::Konec1, "Konec1", "Konec", nullptr, &W::Konec1Click},
          }},
         {"Simulace",
          {
-             {&M::Dispozinvprav1, "Dispozinvprav1", "Dispoziční výpravčí", nullptr,
-              &MainWindow::Dispozinvprav1Click},
-             {&M::Stavdlo31, "Stavdlo31", "Stavědlo č. 3", nullptr, &MainWindow::Stavdlo31Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::Pauza1, "Pauza1", "Pauza", "Ctrl+P", &MainWindow::Pauza1Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::Normln1, "Normln1", "Normální", nullptr, &MainWindow::Normln1Click},
-             {&M::N2xzrychlen1, "N2xzrychlen1", "2x zrychlená", nullptr, &MainWindow::N2xzrychlen1Click},
-             {&M::N4xzrychlen1, "N4xzrychlen1", "4x zrychlená", nullptr, &MainWindow::N4xzrychlen1Click},
-             {&M::N8xzrychlen1, "N8xzrychlen1", "8x zrychlená", nullptr, &MainWindow::N8xzrychlen1Click},
-             {&M::N16xZrychlen1, "N16xZrychlen1", "16x zrychlená", nullptr, &MainWindow::N16xZrychlen1Click},
-             {&M::N64xzrychlen1, "N64xzrychlen1", "50x zrychlená", nullptr, &MainWindow::N64xzrychlen1Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::Potenzpodn1, "Potenzpodn1", "Počáteční zpoždění ...", nullptr,
-              &MainWindow::Potenzpodn1Click},
-             {&M::Zvuky1, "Zvuky1", "Zvuky", nullptr, &MainWindow::Zvuky1Click},
+             {Row::Command, &M::Dispozinvprav1, "Dispozinvprav1", "Dispoziční výpravčí", nullptr,
+              &W::Dispozinvprav1Click},
+             {Row::Command, &M::Stavdlo31, "Stavdlo31", "Stavědlo č. 3", nullptr, &W::Stavdlo31Click},
+             separator,
+             {Row::Command, &M::Pauza1, "Pauza1", "Pauza", "Ctrl+P", &W::Pauza1Click},
+             separator,
+             speeds,
+             separator,
+             {Row::Command, &M::Potenzpodn1, "Potenzpodn1", "Počáteční zpoždění ...", nullptr,
+              &W::Potenzpodn1Click},
+             {Row::Command, &M::Zvuky1, "Zvuky1", "Zvuky", nullptr, &W::Zvuky1Click},
          }},
         {"Statistika",
          {
-             {&M::Dopravndenk1, "Dopravndenk1", "Dopravní deník...", "Ctrl+D",
-              &MainWindow::Dopravndenk1Click},
-             {&M::Seznamvlak1, "Seznamvlak1", "Seznam vlaků...", "Ctrl+V", &MainWindow::Seznamvlak1Click},
+             {Row::Command, &M::Dopravndenk1, "Dopravndenk1", "Dopravní deník...", "Ctrl+D",
+              &W::Dopravndenk1Click},
+             {Row::Command, &M::Seznamvlak1, "Seznamvlak1", "Seznam vlaků...", "Ctrl+V",
+              &W::Seznamvlak1Click},
          }},
         {"Editor JŘ",
          {
-             {&M::EditovatJ1, "EditovatJ1", "Editovat JŘ", nullptr, &MainWindow::EditovatJ1Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::UloitJ1, "UloitJ1", "Uložit JŘ", nullptr, &MainWindow::UloitJ1Click},
-             {&M::NastJ1, "NastJ1", "Načíst JŘ", nullptr, nullptr},
+             {Row::Command, &M::EditovatJ1, "EditovatJ1", "Editovat JŘ", nullptr, &W::EditovatJ1Click},
+             separator,
+             {Row::Command, &M::UloitJ1, "UloitJ1", "Uložit JŘ", nullptr, &W::UloitJ1Click},
+             {Row::Command, &M::NastJ1, "NastJ1", "Načíst JŘ", nullptr, nullptr},
          }},
         {"Nápověda",
          {
-             {&M::Obsah1, "Obsah1", "&Obsah", "F1", &MainWindow::Obsah1Click},
-             {nullptr, nullptr, nullptr, nullptr, nullptr},
-             {&M::Oaplikaci1, "Oaplikaci1", "O aplikaci", nullptr, &MainWindow::Oaplikaci1Click},
+             {Row::Command, &M::Obsah1, "Obsah1", "&Obsah", "F1", &W::Obsah1Click},
+             separator,
+             {Row::Command, &M::Oaplikaci1, "Oaplikaci1", "O aplikaci", nullptr, &W::Oaplikaci1Click},
          }},
     };
-    for (const auto& menu : menus) {
-        QMenu* pulldown = MainMenu1->addMenu(QString::fromUtf8(menu.caption));
-        for (const Command& command : menu.commands)
-            addCommand(*this, pulldown, command);
+    for (const auto& entry : menus) {
+        QMenu* pulldown = m.MainMenu1->addMenu(QString::fromUtf8(entry.caption));
+        for (const Command& command : entry.commands) {
+            if (command.row == Row::Separator) {
+                pulldown->addSeparator();
+            } else if (command.row == Row::Speeds) {
+                for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k) {
+                    const SpeedMenuItem& speed = SpeedMenuItems[k];
+                    m.SpeedItems[k] = newAction(pulldown, speed.name, speed.caption);
+                    connect(m.SpeedItems[k], &QAction::triggered, this,
+                            [this, factor = speed.factor] { SpeedCommand(factor); });
+                }
+            } else {
+                QAction* action = newAction(pulldown, command.name, command.caption);
+                if (command.shortcut)
+                    action->setShortcut(QKeySequence(QString::fromLatin1(command.shortcut)));
+                m.*command.field = action;
+                if (command.handler)
+                    connect(action, &QAction::triggered, this, command.handler);
+            }
+        }
     }
-    connect(NastJ1, &QAction::triggered, this, [this] { NastJ1Click(true); });
+    connect(m.NastJ1, &QAction::triggered, this, [this] { NastJ1Click(true); });
 
-    PanelGroup = new QActionGroup(this);
-    for (QAction* item : {Dispozinvprav1, Stavdlo31}) {
+    m.PanelGroup = new QActionGroup(this);
+    for (QAction* item : {m.Dispozinvprav1, m.Stavdlo31}) {
         item->setCheckable(true);
-        PanelGroup->addAction(item);
+        m.PanelGroup->addAction(item);
     }
-    Stavdlo31->setChecked(true);
-    SpeedGroup = new QActionGroup(this);
-    for (QAction* item : {Normln1, N2xzrychlen1, N4xzrychlen1, N8xzrychlen1, N16xZrychlen1, N64xzrychlen1}) {
+    m.Stavdlo31->setChecked(true);
+    m.SpeedGroup = new QActionGroup(this);
+    for (QAction* item : m.SpeedItems) {
         item->setCheckable(true);
-        SpeedGroup->addAction(item);
+        m.SpeedGroup->addAction(item);
     }
-    Normln1->setChecked(true);
-    Pauza1->setCheckable(true);
+    m.SpeedItem(1)->setChecked(true);
+    m.Pauza1->setCheckable(true);
     // Both check marks start cleared; the first tick sets them from the settings.
-    Potenzpodn1->setCheckable(true);
-    Zvuky1->setCheckable(true);
+    m.Potenzpodn1->setCheckable(true);
+    m.Zvuky1->setCheckable(true);
     // Saving and reading a timetable are for the editor mode only.
-    UloitJ1->setEnabled(false);
-    NastJ1->setEnabled(false);
+    m.UloitJ1->setEnabled(false);
+    m.NastJ1->setEnabled(false);
 }

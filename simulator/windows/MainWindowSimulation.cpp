@@ -1,5 +1,5 @@
-// The main window's side of the simulation: what the tick writes into the window, the speed and pause
-// commands and the hotkeys.
+// The main window's side of the simulation: the top bar the tick writes, the speed and pause commands and
+// the hotkeys.
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -7,36 +7,31 @@
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
+#include "simulator/windows/TimetablePage.h"
+#include "simulator/windows/TopBar.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
 
 #include <QAction>
-#include <QCheckBox>
-#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
-bool MainWindow::HasLabel(const QString& name) const {
-    if (topBarLabels_.isEmpty()) {
-        for (QLabel* label : Panel1->findChildren<QLabel*>())
-            const_cast<MainWindow*>(this)->topBarLabels_.insert(label->objectName(), label);
-    }
-    return topBarLabels_.contains(name);
+void MainWindow::ShowTopBarText(TopBarText text, const QString& value) {
+    Panel1->ShowText(text, value);
 }
 
-void MainWindow::SetLabelText(const QString& name, const QString& text) {
-    if (HasLabel(name))
-        topBarLabels_.value(name)->setText(text);
+void MainWindow::ShowLineState(int line, const QString& state) {
+    Panel1->ShowLineState(line, state);
 }
 
-bool MainWindow::PlannedOccupancyShown() const {
-    return CheckBox8->isChecked();
+bool MainWindow::ShowsStationState(int station) const {
+    return Panel1->ShowsStationState(station);
 }
 
-void MainWindow::RepaintTimetableLists() {
-    TabList1->viewport()->update();
-    ListBox4->viewport()->update();
+void MainWindow::ShowStationState(int station, const QString& state) {
+    Panel1->ShowStationState(station, state);
 }
 
 void MainWindow::CloseMainWindow() {
@@ -45,30 +40,9 @@ void MainWindow::CloseMainWindow() {
 
 void MainWindow::SpeedCommand(int factor) {
     SelectSpeed(state_, factor);
-    QAction* items[] = {Normln1, N2xzrychlen1, N4xzrychlen1, N8xzrychlen1, N16xZrychlen1, N64xzrychlen1};
-    for (std::size_t k = 0; k < std::size(SpeedFactors); ++k)
-        if (SpeedFactors[k] == factor)
-            items[k]->setChecked(true);
+    if (QAction* item = menu.SpeedItem(factor))
+        item->setChecked(true);
     setWindowTitle(MainCaption(state_));
-}
-
-void MainWindow::Normln1Click() {
-    SpeedCommand(1);
-}
-void MainWindow::N2xzrychlen1Click() {
-    SpeedCommand(2);
-}
-void MainWindow::N4xzrychlen1Click() {
-    SpeedCommand(4);
-}
-void MainWindow::N8xzrychlen1Click() {
-    SpeedCommand(8);
-}
-void MainWindow::N16xZrychlen1Click() {
-    SpeedCommand(16);
-}
-void MainWindow::N64xzrychlen1Click() {
-    SpeedCommand(50);
 }
 
 void MainWindow::Pauza1Click() {
@@ -79,22 +53,23 @@ void MainWindow::Pauza1Click() {
     } else {
         ResumeSimulation(state_);
     }
-    for (QAction* item : {Dispozinvprav1, Seznamvlak1, Dopravndenk1, N2xzrychlen1, N4xzrychlen1, N8xzrychlen1,
-                          N16xZrychlen1, N64xzrychlen1, Normln1, Stavdlo31})
+    for (QAction* item : {menu.Dispozinvprav1, menu.Seznamvlak1, menu.Dopravndenk1, menu.Stavdlo31})
+        item->setEnabled(!pausing);
+    for (QAction* item : menu.SpeedItems)
         item->setEnabled(!pausing);
     if (pausing) {
-        if (windows_.Form4)
-            windows_.Form4->hide();
-        if (windows_.Form5)
-            windows_.Form5->hide();
+        if (windows_.trafficLogWindow)
+            windows_.trafficLogWindow->hide();
+        if (windows_.trainListWindow)
+            windows_.trainListWindow->hide();
     }
-    Pauza1->setChecked(pausing);
+    menu.Pauza1->setChecked(pausing);
     if (!pausing)
         Timer1->start();
-    CheckListBox1->setEnabled(!pausing);
+    TabSheet1->CheckListBox1->setEnabled(!pausing);
     setWindowTitle(MainCaption(state_));
-    TabList1->viewport()->update();
-    ListBox5->viewport()->update();
+    TabSheet1->Repaint();
+    TabSheet3->RepaintLog();
 }
 
 void MainWindow::RunHotkey(Hotkey key) {
@@ -114,8 +89,9 @@ void MainWindow::RunHotkey(Hotkey key) {
 void MainWindow::DXTimer1Timer() {
     // One command a pass. While paused or while a modal window is open the hotkeys rest like the menu
     // items they stand for; a key held meanwhile is let go unused.
+    hotkeys_->ReadJoystick();
     const auto key = hotkeys_->states().take();
     if (key && !state_.Paused && !state_.AppClosing && !HotkeyFilter::ModalWindowOpen())
         RunHotkey(*key);
-    Label7->setText(QString::number(frameRate_.pass(ports_.clock.elapsedMs())));
+    Panel1->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
 }

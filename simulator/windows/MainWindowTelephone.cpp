@@ -8,48 +8,29 @@
 #include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/OutgoingCallWindow.h"
-#include "simulator/windows/ShapeLamp.h"
 #include "simulator/windows/SimWindows.h"
+#include "simulator/windows/TimetablePage.h"
 
-#include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
 
 namespace {
-
-// The key number is the last character of the key's name.
-int keyNumber(const QObject* sender) {
-    return sender ? sender->objectName().back().digitValue() : 0;
-}
 
 void centreOver(const QWidget& main, QDialog& dialog) {
     const QRect g = main.geometry();
     dialog.move(g.left() + (g.width() - dialog.width()) / 2, g.top() + (g.height() - dialog.height()) / 2);
 }
 
-void showLamps(MainWindow& form, const QString& prefix, const bool* lit, int count) {
-    for (int n = 1; n <= count; ++n) {
-        auto* lamp = form.Component<ShapeLamp>(prefix + QString::number(n));
-        if (!lamp)
-            continue;
-        const bool red = n % 2 == 1;
-        const QColor colour =
-            red ? (lit[n] ? QColor(255, 0, 0) : DarkRedLamp) : (lit[n] ? QColor(0, 255, 0) : DarkGreenLamp);
-        lamp->setBrushColor(colour);
-    }
-}
-
 } // namespace
 
-void MainWindow::TratTelefon1Click(QObject* sender) {
-    const bool answered = ::TratTelefon1Click(state_, keyNumber(sender));
+void MainWindow::TratTelefon1Click(int key) {
+    const bool answered = ::TratTelefon1Click(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
 }
 
-void MainWindow::HlaskaTelefon1Click(QObject* sender) {
-    const bool answered = ::HlaskaTelefon1Click(state_, keyNumber(sender));
+void MainWindow::HlaskaTelefon1Click(int key) {
+    const bool answered = ::HlaskaTelefon1Click(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
@@ -68,7 +49,7 @@ void MainWindow::Sluchatko1Click() {
 }
 
 void MainWindow::OpenIncomingCall() {
-    IncomingCallWindow* dialog = windows_.Form2;
+    IncomingCallWindow* dialog = windows_.incomingCallWindow;
     if (!dialog)
         return;
     dialog->setState(&state_);
@@ -86,7 +67,7 @@ void MainWindow::OpenIncomingCall() {
 }
 
 void MainWindow::OpenOutgoingCall() {
-    OutgoingCallWindow* dialog = windows_.Form3;
+    OutgoingCallWindow* dialog = windows_.outgoingCallWindow;
     if (!dialog)
         return;
     dialog->setContext(&state_, &ports_);
@@ -104,27 +85,22 @@ void MainWindow::OpenOutgoingCall() {
 }
 
 void MainWindow::CloseCallDialogs() {
-    if (windows_.Form2 && windows_.Form2->isVisible())
-        windows_.Form2->done(QDialog::Rejected);
-    if (windows_.Form3 && windows_.Form3->isVisible())
-        windows_.Form3->done(QDialog::Rejected);
+    if (windows_.incomingCallWindow && windows_.incomingCallWindow->isVisible())
+        windows_.incomingCallWindow->done(QDialog::Rejected);
+    if (windows_.outgoingCallWindow && windows_.outgoingCallWindow->isVisible())
+        windows_.outgoingCallWindow->done(QDialog::Rejected);
 }
 
 void MainWindow::ShowTelephonePanel() {
     const TelephonePanel& phone = state_.Phone;
-    showLamps(*this, QStringLiteral("Shape"), phone.ShapeLit.data(), 10);
-    showLamps(*this, QStringLiteral("ShapeHl"), phone.ShapeHlLit.data(), 6);
-    if (Vyzvaneni1->isChecked() != phone.Vyzvaneni1Down)
-        Vyzvaneni1->setChecked(phone.Vyzvaneni1Down);
-    if (Sluchatko1->isChecked() != phone.Sluchatko1Down)
-        Sluchatko1->setChecked(phone.Sluchatko1Down);
+    TabSheet1->telephone.Show(phone);
     QFont font = PageControl1->font();
-    if (font.underline() != phone.PageControl1Underlined) {
-        font.setUnderline(phone.PageControl1Underlined);
+    if (font.underline() != phone.PageCaptionsUnderlined) {
+        font.setUnderline(phone.PageCaptionsUnderlined);
         PageControl1->setFont(font);
     }
-    if (windows_.Form2 && windows_.Form2->isVisible())
-        windows_.Form2->Refresh();
-    if (windows_.Form3 && windows_.Form3->isVisible())
-        windows_.Form3->Refresh();
+    if (windows_.incomingCallWindow && windows_.incomingCallWindow->isVisible())
+        windows_.incomingCallWindow->Refresh();
+    if (windows_.outgoingCallWindow && windows_.outgoingCallWindow->isVisible())
+        windows_.outgoingCallWindow->Refresh();
 }

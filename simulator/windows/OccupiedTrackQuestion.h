@@ -23,8 +23,6 @@ public:
 
     // Shows the question modally with the given tracks; without tracks only waiting is offered.
     OccupiedTrackAnswer Ask(const QString& question, const QStringList& tracks);
-    // The other track was chosen in the last showing.
-    bool UseOtherTrack() const { return useOtherTrack_; }
 
     void FormShow();
     void Button1Click();

@@ -3,6 +3,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/windows/FormBuilder.h"
+#include "simulator/windows/ListWidgetItems.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,13 +23,8 @@ QLabel* wrappingLabel(QWidget* parent, const QString& name, int x, int y, int wi
 }
 
 void showItems(QListWidget* list, const QStringList& items, int index) {
-    QStringList shown;
-    for (int k = 0; k < list->count(); ++k)
-        shown << list->item(k)->text();
-    if (shown != items) {
-        list->clear();
-        list->addItems(items);
-    }
+    if (ItemTexts(list) != items)
+        SetItems(list, items);
     if (list->currentRow() != index)
         list->setCurrentRow(index);
 }
@@ -101,11 +97,11 @@ void OutgoingCallWindow::Refresh() {
         w->setEnabled(form.TimeEnabled);
     ListBox1->setEnabled(form.ListsEnabled);
     ListBox2->setEnabled(form.ListsEnabled);
-    Label4->setText(form.Label4);
-    Label6->setText(form.Label6);
-    BitBtn1->setEnabled(form.BitBtn1Enabled);
-    BitBtn2->setEnabled(form.BitBtn2Enabled);
-    if (form.Timer1On && !Timer1->isActive())
+    Label4->setText(form.MessageText);
+    Label6->setText(form.AnswerText);
+    BitBtn1->setEnabled(form.CallButtonEnabled);
+    BitBtn2->setEnabled(form.CancelButtonEnabled);
+    if (form.SendsWhenSpoken && !Timer1->isActive())
         Timer1->start();
     refreshing_ = false;
 }
@@ -148,7 +144,7 @@ void OutgoingCallWindow::Timer1Timer() {
         return;
     }
     OutgoingTimer1Timer(*state_);
-    if (!state_->OutgoingCall.Timer1On)
+    if (!state_->OutgoingCall.SendsWhenSpoken)
         Timer1->stop();
     Refresh();
 }

@@ -13,7 +13,7 @@
 #include <QUrl>
 
 QWidget* DialogParent(const SimWindows& windows) {
-    return windows.Form1;
+    return windows.mainWindow;
 }
 
 namespace {
@@ -37,16 +37,16 @@ QMessageBox::StandardButton showBox(const SimWindows& windows, QMessageBox::Icon
     return QMessageBox::StandardButton(box.exec());
 }
 
-QString filterText(const FileDialogSpec& spec) {
-    return spec.filters.join(QStringLiteral(";;"));
+QString filterText(const FileDialogOptions& options) {
+    return options.filters.join(QStringLiteral(";;"));
 }
 
-void prepare(QFileDialog& dialog, const FileDialogSpec& spec) {
-    dialog.setWindowTitle(spec.title);
-    dialog.setNameFilter(filterText(spec));
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    if (!spec.fileName.isEmpty())
-        dialog.selectFile(spec.fileName);
+void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
+    dialog.setWindowTitle(options.title);
+    dialog.setNameFilter(filterText(options));
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    if (!options.fileName.isEmpty())
+        dialog.selectFile(options.fileName);
 }
 
 std::optional<QString> run(QFileDialog& dialog) {
@@ -79,34 +79,34 @@ bool QtDialogs::askErrorYesNo(const QString& text) {
 }
 
 bool QtDialogs::askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) {
-    if (!windows_.Form7)
+    if (!windows_.questionWindow)
         return false;
-    return windows_.Form7->Ask(text, yesCaption, noCaption);
+    return windows_.questionWindow->Ask(text, yesCaption, noCaption);
 }
 
 QuestionAnswer QtDialogs::askSettingQuestion(const QString& caption, const QString& text, bool offerRestart) {
-    if (!windows_.Form7)
+    if (!windows_.questionWindow)
         return {false, false};
-    return windows_.Form7->AskSetting(caption, text, offerRestart);
+    return windows_.questionWindow->AskSetting(caption, text, offerRestart);
 }
 
 OccupiedTrackAnswer QtDialogs::askOccupiedTrack(const QString& text, const QStringList& tracks) {
-    if (!windows_.Form8)
+    if (!windows_.occupiedTrackQuestion)
         return {};
-    return windows_.Form8->Ask(text, tracks);
+    return windows_.occupiedTrackQuestion->Ask(text, tracks);
 }
 
-std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogSpec& spec) {
+std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogOptions& options) {
     QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, spec);
+    prepare(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);
 }
 
-std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogSpec& spec) {
+std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogOptions& options) {
     QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, spec);
+    prepare(dialog, options);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     return run(dialog);

@@ -31,8 +31,8 @@ private:
 class QtFileChooser : public FileChooserPort {
 public:
     explicit QtFileChooser(const SimWindows& windows) : windows_(windows) {}
-    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override;
-    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override;
+    std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override;
+    std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override;
 
 private:
     const SimWindows& windows_;

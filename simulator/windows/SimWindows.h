@@ -12,12 +12,12 @@ class OccupiedTrackQuestion;
 // The program's eight windows, created in this order by ProgramMain and kept for the whole run; each is
 // none until it has been created.
 struct SimWindows {
-    MainWindow* Form1 = nullptr;
-    IncomingCallWindow* Form2 = nullptr;
-    OutgoingCallWindow* Form3 = nullptr;
-    TrafficLogWindow* Form4 = nullptr;
-    TrainListWindow* Form5 = nullptr;
-    AboutBox* Form6 = nullptr;
-    QuestionWindow* Form7 = nullptr;
-    OccupiedTrackQuestion* Form8 = nullptr;
+    MainWindow* mainWindow = nullptr;
+    IncomingCallWindow* incomingCallWindow = nullptr;
+    OutgoingCallWindow* outgoingCallWindow = nullptr;
+    TrafficLogWindow* trafficLogWindow = nullptr;
+    TrainListWindow* trainListWindow = nullptr;
+    AboutBox* aboutBox = nullptr;
+    QuestionWindow* questionWindow = nullptr;
+    OccupiedTrackQuestion* occupiedTrackQuestion = nullptr;
 };

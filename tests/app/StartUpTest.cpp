@@ -1,33 +1,67 @@
 #include "simulator/app/StartUp.h"
 
+#include "common/TextUtils.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
+#include "simulator/station/StationBuild.h"
+#include "simulator/traffic/Tick.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
-TEST(StartUp, InitialRunState) {
+// The settings file named at start-up is read and kept for the run: a setting changed later lands in
+// the same file. Slowing down while the telephone is in use is on in every run.
+TEST(StartUp, ReadsTheSettingsFileAndKeepsItForTheRun) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Simulator.ini"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Nastaveni]\nZpozdeni=1\nZvuky=0\n");
+    }
+    FakeWorld world;
+    SimState state;
+    state.Settings.SlowDownWhilePhoning = false;
+    InitialiseRunState(state, path, dir.path(), world.clock);
+    EXPECT_TRUE(state.Settings.InitialDelays);
+    EXPECT_FALSE(state.Settings.SoundsOn);
+    EXPECT_TRUE(state.Settings.SlowDownWhilePhoning);
+    EXPECT_EQ(state.StartDirectory, dir.path());
+
+    ASSERT_NE(state.Ini, nullptr);
+    state.Ini->WriteBool(SettingsSection, SoundsKey, true);
+    TSettings next;
+    ReadSettings(IniFile(path), next);
+    EXPECT_TRUE(next.SoundsOn);
+    EXPECT_TRUE(next.InitialDelays);
+}
+
+// A started simulator without a timetable shows the signal-box panel. The first tick after the panel
+// image exists hands over the start-up work and moves no clock; from then on the clock runs from 4:16:00
+// at normal speed, a second in ten ticks.
+TEST(StartUp, TheClockRunsFromFourSixteenOnceTheStartUpWorkIsHandedOver) {
     QTemporaryDir dir;
     FakeWorld world;
-    world.clock.now = 0.25;
-    SimState state;
+    FakeTickHost host;
+    const auto owned = std::make_unique<SimState>();
+    SimState& state = *owned;
     InitialiseRunState(state, dir.filePath(QStringLiteral("Simulator.ini")), dir.path(), world.clock);
+    BuildBuiltinStation(state);
     FinishStationStartUp(state);
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
-    EXPECT_EQ(state.CurrentStation, 1);
-    EXPECT_EQ(state.CurrentSignalBox, 1);
-    EXPECT_EQ(state.SpeedFactor, 1);
-    EXPECT_EQ(state.SelectedSpeed, 1);
-    EXPECT_EQ(state.SimTenths, 0);
-    EXPECT_TRUE(state.FirstTick);
-    EXPECT_FALSE(state.Paused);
-    EXPECT_TRUE(state.PanelBitmap.isNull());
-    EXPECT_EQ(state.TimetableName, QStringLiteral("GVD 1999/2000"));
-    EXPECT_DOUBLE_EQ(state.SimStartTime, HoursMinutesSeconds(4, 16, 0));
-    EXPECT_DOUBLE_EQ(state.LastRealTime, 0.25);
-    EXPECT_EQ(state.StartDirectory, dir.path());
-    EXPECT_TRUE(state.Settings.SlowDownWhilePhoning);
-    EXPECT_FALSE(state.HasCurrentStation());
+
+    state.PanelBitmap = QImage(700, 450, QImage::Format_RGB32); // the first paint
+    Timer1Timer(state, world.ports, host);
+    EXPECT_EQ(host.firstTickPosts, 1);
+    EXPECT_TRUE(host.written.isEmpty());
+    for (int k = 0; k < 10; ++k)
+        Timer1Timer(state, world.ports, host);
+    EXPECT_EQ(host.firstTickPosts, 1);
+    EXPECT_EQ(host.texts.value(TopBarText::TimeOfDay), TimeToText(true, HoursMinutesSeconds(4, 16, 1)));
+    EXPECT_EQ(host.texts.value(TopBarText::Tenths), QStringLiteral(".0"));
 }
 
 TEST(StartUp, LogColumnsAreRightEdgesThen1000) {

@@ -6,46 +6,28 @@ EditorNetwork::EditorNetwork(int stations) {
     state.BlockPostRecords.allocate(MaxBlockPosts);
     state.TimetableTrains.allocate(MaxTimetableTrains);
     for (int i = 1; i <= stations; ++i) {
-        NewStation s;
-        s.Nazev = QStringLiteral("Stanice %1").arg(i);
+        TStation& s = state.StationRecords[net.station(QStringLiteral("Stanice %1").arg(i))];
         s.ZkracenyNazev = QStringLiteral("S%1").arg(i);
         s.Zkratka = QStringLiteral("s%1").arg(i);
         s.MapPos = QPoint(10 * i, 10);
-        AddStation(state.StationRecords, s);
     }
 }
 
 int EditorNetwork::line(int a, int b, int length) {
-    NewLine l;
-    l.EndStation = {a, b};
-    l.Length = length;
-    const int n = AddLine(state.LineRecords, l);
-    for (int end : {a, b}) {
-        TStation& s = state.StationRecords[end];
-        const auto k = std::size_t(++s.ExitCount);
-        s.ExitStation[k] = end == a ? b : a;
-        s.ExitLine[k] = n;
-        s.ExitSide[k] = end == a ? 0 : 1;
-    }
-    return n;
+    return net.line(a, b, length);
 }
 
 int EditorNetwork::train(int kind, const std::vector<int>& route) {
-    TTrain t;
-    t.Kind = std::uint8_t(kind);
-    t.TrainNumber = 1000 + state.TimetableTrainCount() + 1;
+    const int n = net.timetableTrain(1000 + state.TimetableTrainCount() + 1, kind);
+    TTrain& t = state.TimetableTrains[n];
     t.StartStation = route.front();
     t.EndStation = route.back();
-    const int n = state.TimetableTrains.add(t);
     for (std::size_t k = 0; k < route.size(); ++k) {
-        NewTimetableEntry e;
-        e.FromStation = k > 0 ? route[k - 1] : 0;
-        e.ToStation = k + 1 < route.size() ? route[k + 1] : 0;
-        e.PlanArrival = 10 / 24.0;
-        e.PlanDeparture = 10 / 24.0 + 1 / 1440.0;
-        e.Train = n;
-        e.TrainNumber = t.TrainNumber;
-        AddTimetableEntry(e, 60, 0, 0, {}, {}, state.StationRecords[route[k]].PlanEntries);
+        TTimetableEntry& e =
+            net.planEntry(route[k], n, k > 0 ? route[k - 1] : 0, k + 1 < route.size() ? route[k + 1] : 0,
+                          10 / 24.0, 10 / 24.0 + 1 / 1440.0);
+        e.StopHere = 1;
+        e.DwellSeconds = 60;
     }
     state.SelectedTrain = n;
     return n;

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "fakes/SmallNetwork.h"
 #include "simulator/app/SimState.h"
 
 #include <vector>
 
-// A small network built record by record for the editor's tests: stations with dots 10 pixels apart,
-// lines that add an exit at both ends in the order they are made, and timetable trains with one plan
-// entry per station of their route.
+// A small network for the editor's tests, every array present as after a load: stations with dots 10
+// pixels apart, lines that add an exit at both ends in the order they are made, and timetable trains with
+// one plan entry per station of their route.
 struct EditorNetwork {
     SimState state;
+    SmallNetwork net{state};
 
     explicit EditorNetwork(int stations);
     // A line of `length` metres from a to b; returns its number.

@@ -3,6 +3,8 @@
 
 #include "EditorNetwork.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(NetworkEditorTexts, StoreCutsToCapacityAndRefusesMissingFields) {
@@ -108,10 +110,10 @@ TEST(NetworkEditorSelections, NothingHappensWithoutRecords) {
     EXPECT_EQ(AddEditorStop(empty, 0).number, 0);
     EXPECT_EQ(AssignBlockPostToLine(empty, 1, 1).number, 0);
     EXPECT_FALSE(RemoveBlockPostFromLine(empty, 1, 1));
-    for (int spin = 1; spin <= 22; ++spin)
-        EXPECT_FALSE(StoreEditorSpin(empty, spin, 5)) << spin;
-    for (int box = 1; box <= 6; ++box)
-        EXPECT_FALSE(StoreEditorCheck(empty, box, true)) << box;
+    for (int field = 0; field <= int(EditorNumber::Probability); ++field)
+        EXPECT_FALSE(StoreEditorNumber(empty, EditorNumber(field), 5)) << field;
+    for (int field = 0; field <= int(EditorFlag::PostSignalmanMale); ++field)
+        EXPECT_FALSE(StoreEditorFlag(empty, EditorFlag(field), true)) << field;
     EXPECT_EQ(LineLabel(empty, 1), QString());
     // A block post can be added even to a network that had none.
     EXPECT_EQ(AddEditorBlockPost(empty).number, 1);
@@ -159,14 +161,81 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
 }
 
-TEST(StoreEditorSpin, OneByteFieldsKeepTheirLowBits) {
+TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
+    EditorNetwork net(2);
+    net.line(1, 2, 1000);
+    AddEditorBlockPost(net.state);
+    net.train(1, {1, 2});
+    SimState& s = net.state;
+    s.SelectedStation = 2;
+    s.SelectedLine = 1;
+    s.SelectedBlockPost = 1;
+    const TStation& station = s.StationRecords[2];
+    const TLine& line = s.LineRecords[1];
+    const TBlockPost& post = s.BlockPostRecords[1];
+    const TTrain& train = s.TimetableTrains[s.SelectedTrain];
+    const struct {
+        EditorNumber field;
+        std::function<int()> stored;
+    } cases[] = {
+        {EditorNumber::StationLength, [&] { return station.Length; }},
+        {EditorNumber::StationKind, [&] { return int(station.StationKind); }},
+        {EditorNumber::StationMapX, [&] { return station.MapPos.x(); }},
+        {EditorNumber::StationMapY, [&] { return station.MapPos.y(); }},
+        {EditorNumber::StationMapX2, [&] { return station.MapPos2.x(); }},
+        {EditorNumber::StationMapY2, [&] { return station.MapPos2.y(); }},
+        {EditorNumber::LineLength, [&] { return line.Length; }},
+        {EditorNumber::LineBlockKind, [&] { return int(line.BlockKind); }},
+        {EditorNumber::LineBlockEnd0, [&] { return int(line.BlockEndIndex[0]); }},
+        {EditorNumber::LineBlockEnd1, [&] { return int(line.BlockEndIndex[1]); }},
+        {EditorNumber::PostLocation, [&] { return post.Location; }},
+        {EditorNumber::PostMapX, [&] { return post.MapPos.x(); }},
+        {EditorNumber::PostMapY, [&] { return post.MapPos.y(); }},
+        {EditorNumber::PostMapX2, [&] { return post.MapPos2.x(); }},
+        {EditorNumber::PostMapY2, [&] { return post.MapPos2.y(); }},
+        {EditorNumber::TrainLength, [&] { return train.TrainLength; }},
+        {EditorNumber::TrainNumber, [&] { return train.TrainNumber; }},
+        {EditorNumber::TrainSpeed, [&] { return int(train.BaseSpeed); }},
+        {EditorNumber::TrainDirection, [&] { return int(train.HeadDir); }},
+        {EditorNumber::PreparationTime, [&] { return int(std::lround(train.PrepTime * 1440)); }},
+        {EditorNumber::Probability, [&] { return int(train.Probability); }},
+    };
+    // Every field gets a value of its own, so a number stored into another field shows there.
+    int value = 101;
+    for (const auto& c : cases)
+        ASSERT_TRUE(StoreEditorNumber(s, c.field, value++)) << int(c.field);
+    value = 101;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.stored(), value++) << int(c.field);
+    EXPECT_EQ(train.RearDir, train.HeadDir) << "the direction is the train's at both ends";
+}
+
+TEST(StoreEditorNumber, OneByteFieldsKeepTheirLowBits) {
     EditorNetwork net(1);
     net.train(1, {1});
-    ASSERT_TRUE(StoreEditorSpin(net.state, 22, 300));
+    ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::Probability, 300));
     EXPECT_EQ(net.state.TimetableTrains[1].Probability, 44);
-    ASSERT_TRUE(StoreEditorSpin(net.state, 20, 1));
+    ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::TrainDirection, 1));
     EXPECT_EQ(net.state.TimetableTrains[1].HeadDir, 1);
     EXPECT_EQ(net.state.TimetableTrains[1].RearDir, 1);
-    ASSERT_TRUE(StoreEditorSpin(net.state, 21, 90));
+    ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::PreparationTime, 90));
     EXPECT_DOUBLE_EQ(net.state.TimetableTrains[1].PrepTime, 90 / 1440.0);
+}
+
+TEST(StoreEditorFlag, EachFlagReachesItsFieldOfTheSelectedRecord) {
+    EditorNetwork net(2);
+    AddEditorBlockPost(net.state);
+    SimState& s = net.state;
+    s.SelectedStation = 2;
+    s.SelectedBlockPost = 1;
+    const TStation& station = s.StationRecords[2];
+    const TBlockPost& post = s.BlockPostRecords[1];
+    const std::uint8_t* fields[] = {&station.VypravciMale, &station.UseVe, &station.UseZe,
+                                    &post.UseVe,           &post.UseZe,    &post.HlaskarMale};
+    for (int field = 0; field <= int(EditorFlag::PostSignalmanMale); ++field) {
+        for (int k = 0; k < 6; ++k)
+            ASSERT_TRUE(StoreEditorFlag(s, EditorFlag(k), k == field));
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(*fields[k], k == field ? 1 : 0) << field << " " << k;
+    }
 }

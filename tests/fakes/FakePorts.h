@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // Test doubles of the ports: scripted answers, recorded messages.
@@ -91,13 +92,13 @@ class FakeFiles : public FileChooserPort {
 public:
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
-    std::vector<FileDialogSpec> asked;
-    std::optional<QString> chooseOpenFile(const FileDialogSpec& spec) override {
-        asked.push_back(spec);
+    std::vector<FileDialogOptions> asked;
+    std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override {
+        asked.push_back(options);
         return openAnswer;
     }
-    std::optional<QString> chooseSaveFile(const FileDialogSpec& spec) override {
-        asked.push_back(spec);
+    std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override {
+        asked.push_back(options);
         return saveAnswer;
     }
 };
@@ -188,6 +189,17 @@ public:
     }
 };
 
+// A joystick whose button changes the test queues; each read hands over what is queued.
+class FakeJoystick : public JoystickPort {
+public:
+    std::vector<JoystickButtonChange> queued;
+    void tap(int button) {
+        queued.push_back({button, true});
+        queued.push_back({button, false});
+    }
+    std::vector<JoystickButtonChange> readButtonChanges() override { return std::exchange(queued, {}); }
+};
+
 // All fakes together, with a Ports bundle over them.
 struct FakeWorld {
     FakeDialogs dialogs;
@@ -196,5 +208,6 @@ struct FakeWorld {
     FakeClock clock;
     FakeSound sound;
     FakeHelp help;
-    Ports ports{dialogs, files, random, clock, sound, help};
+    FakeJoystick joystick;
+    Ports ports{dialogs, files, random, clock, sound, help, &joystick};
 };

@@ -3,21 +3,23 @@
 #include "simulator/records/RecordLists.h"
 #include "simulator/traffic/Tick.h"
 
+#include <QList>
 #include <QMap>
 #include <QSet>
 #include <QString>
 #include <functional>
 
-// The window as the tick sees it: labels by name (only those it was given exist), counted repaints and
-// posts, the caption. A test may run its own code when a label is written, as a step that fails or
-// closes the window would.
+// The window as the tick sees it: the top bar's texts and the states of lines and stations (only the
+// stations it was given have a place), counted repaints and posts, the caption. A test may run its own
+// code when a top-bar text is written, as a step that fails or closes the window would.
 class FakeTickHost : public TickHost, public TrafficLogHost {
 public:
-    QSet<QString> labelNames{QStringLiteral("Label1"), QStringLiteral("Label2"), QStringLiteral("Label3"),
-                             QStringLiteral("Label4"), QStringLiteral("Label5")};
-    QMap<QString, QString> labels;
-    QStringList written; // label names in the order they were written
-    std::function<void(const QString&)> onLabel;
+    QMap<TopBarText, QString> texts;
+    QList<TopBarText> written; // the top bar's texts in the order they were written
+    std::function<void(TopBarText)> onText;
+    QMap<int, QString> lineStates;
+    QSet<int> stationPlaces;
+    QMap<int, QString> stationStates;
     bool plannedOccupancyShown = false;
     int firstTickPosts = 0;
     int listRepaints = 0;
@@ -28,15 +30,15 @@ public:
     QString caption;
 
     void PostFirstTickWork() override { ++firstTickPosts; }
-    bool HasLabel(const QString& name) const override { return labelNames.contains(name); }
-    void SetLabelText(const QString& name, const QString& text) override {
-        if (onLabel)
-            onLabel(name);
-        if (!labelNames.contains(name))
-            return;
-        labels[name] = text;
-        written << name;
+    void ShowTopBarText(TopBarText text, const QString& value) override {
+        if (onText)
+            onText(text);
+        texts[text] = value;
+        written << text;
     }
+    void ShowLineState(int line, const QString& state) override { lineStates[line] = state; }
+    bool ShowsStationState(int station) const override { return stationPlaces.contains(station); }
+    void ShowStationState(int station, const QString& state) override { stationStates[station] = state; }
     bool PlannedOccupancyShown() const override { return plannedOccupancyShown; }
     void RepaintTimetableLists() override { ++listRepaints; }
     TrafficLogHost& TrafficLog() override { return *this; }

@@ -43,13 +43,13 @@ TEST_F(CommandsTest, OpenReadsTheChosenFileAndOffersItsNameForSaving) {
     EXPECT_EQ(doc.Trains.size(), 2u);
     EXPECT_FALSE(doc.NoDocument);
     EXPECT_TRUE(doc.RedrawAll);
-    ASSERT_EQ(files.openSpecs.size(), 1u);
-    EXPECT_EQ(files.openSpecs[0].filters.first(), QStringLiteral("Soubory s grafikonem (*.gvd)"));
+    ASSERT_EQ(files.openOptions.size(), 1u);
+    EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Soubory s grafikonem (*.gvd)"));
     files.saveAnswer = std::nullopt;
     SaveGraph(doc, ports);
-    ASSERT_EQ(files.saveSpecs.size(), 1u);
-    EXPECT_EQ(files.saveSpecs[0].fileName, *files.openAnswer);
-    EXPECT_EQ(files.saveSpecs[0].defaultSuffix, QStringLiteral("gvd"));
+    ASSERT_EQ(files.saveOptions.size(), 1u);
+    EXPECT_EQ(files.saveOptions[0].fileName, *files.openAnswer);
+    EXPECT_EQ(files.saveOptions[0].defaultSuffix, QStringLiteral("gvd"));
 }
 
 TEST_F(CommandsTest, OpenFailuresShowTheirMessageAndKeepTheDocument) {
@@ -81,7 +81,7 @@ TEST_F(CommandsTest, CancelledOpenChangesNothing) {
 
 TEST_F(CommandsTest, SaveWithoutDocumentShowsNoDialog) {
     SaveGraph(doc, ports);
-    EXPECT_TRUE(files.saveSpecs.empty());
+    EXPECT_TRUE(files.saveOptions.empty());
 }
 
 TEST_F(CommandsTest, SaveWritesTheCurrentVersion) {

@@ -33,11 +33,6 @@ TEST(DiagramDocument, IndexLookupsGiveTheFirstForSmallIndicesAndNoneBeyondTheEnd
     EXPECT_EQ(TrainByIndex(doc, 3), nullptr);
     EXPECT_EQ(StationByIndex(doc, -4), &doc.Stations[0]);
     EXPECT_EQ(StationByIndex(doc, 4), nullptr);
-    TGraphTrain& train = doc.Trains[0];
-    EXPECT_EQ(StopByIndex(train, 0), nullptr);
-    EXPECT_EQ(StopByIndex(train, 1), &train.Stops[0]);
-    EXPECT_EQ(StopByIndex(train, 3), &train.Stops[2]);
-    EXPECT_EQ(StopByIndex(train, 4), nullptr);
     DiagramDocument empty;
     EXPECT_EQ(TrainByIndex(empty, 0), nullptr);
 }
@@ -82,5 +77,43 @@ TEST(DiagramDocument, NewLabelsArePutFirst) {
     NewTrainLabel(doc).Text = QStringLiteral("a");
     NewTrainLabel(doc).Text = QStringLiteral("b");
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("b"));
-    EXPECT_EQ(doc.TrainLabelCount(), 2);
+    EXPECT_EQ(doc.TrainLabels.size(), 2u);
+    // A batch put first in turn ends as each label put first on its own would.
+    DiagramDocument one = doc;
+    for (const char* text : {"c", "d", "e"})
+        NewTrainLabel(one).Text = QString::fromLatin1(text);
+    std::vector<TTrainLabel> made(3);
+    made[0].Text = QStringLiteral("c");
+    made[1].Text = QStringLiteral("d");
+    made[2].Text = QStringLiteral("e");
+    PutFirstInTurn(doc.TrainLabels, std::move(made));
+    ASSERT_EQ(doc.TrainLabels.size(), 5u);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(doc.TrainLabels[i].Text, one.TrainLabels[i].Text) << i;
+    EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("e"));
+}
+
+TEST(DiagramDocument, LinkingTakesTheFirstRecordOfANumberAndPutsNewOnesFirstInTurn) {
+    DiagramDocument doc;
+    for (const char* name : {"A", "B", "C", "D"})
+        doc.Stations.push_back({QString::fromLatin1(name), 0, nullptr});
+    const auto kind = [](std::int32_t number, std::uint8_t hradlo) {
+        auto k = std::make_shared<TGraphStationKind>();
+        k->StationNo = number;
+        k->Hradlo = hradlo;
+        return k;
+    };
+    // Two records of station 3 (the first is the one), one of a station that does not exist.
+    doc.StationKinds = {kind(3, 1), kind(9, 0), kind(3, 0)};
+    const StationKindRef first3 = doc.StationKinds[0];
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    EXPECT_EQ(doc.Stations[2].Kind, first3);
+    std::vector<std::int32_t> numbers;
+    for (const StationKindRef& k : doc.StationKinds)
+        numbers.push_back(k->StationNo);
+    // Stations 1, 2 and 4 got records in that order, each put first.
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{4, 2, 1, 3, 9, 3}));
+    EXPECT_EQ(doc.Stations[3].Kind, doc.StationKinds[0]);
+    EXPECT_EQ(doc.Stations[0].Kind, doc.StationKinds[2]);
+    EXPECT_EQ(doc.Stations[0].Kind->Dopravna, 1);
 }

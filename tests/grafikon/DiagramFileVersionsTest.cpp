@@ -141,3 +141,24 @@ TEST(GvdHeader, VersionDecidedByTheHeader) {
     for (const auto& c : cases)
         EXPECT_EQ(VersionOfHeader(QString::fromLatin1(c.header)), c.version) << c.header;
 }
+
+// An old file's traffic points become kind records put first in turn, and every station left without
+// one gets a halt's record put first after them: the order the list would have had record by record.
+TEST(OldVersions, TrafficPointsOfAnOldFileBecomeKindsPutFirstInTurn) {
+    GvdBytes b;
+    b.text("Dediroze 0.3!", 13).i32(4);
+    for (const char* name : {"Alfa", "Beta", "Gama", "Delta"})
+        b.text(name, 50).i32(0);
+    b.i32(0);                      // no trains
+    b.i32(3).i32(3).i32(1).i32(3); // list A: stations 3, 1 and 3 again
+    DiagramDocument doc;
+    ASSERT_EQ(ReadDiagram(doc, b.bytes(), {}, StartMetrics()), GvdReadResult::Ok);
+    std::vector<std::int32_t> numbers;
+    for (const StationKindRef& k : doc.StationKinds)
+        numbers.push_back(k->StationNo);
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{4, 2, 3, 1, 3}));
+    // Station 3 takes the first record of its number: the one migrated last.
+    EXPECT_EQ(doc.Stations[2].Kind, doc.StationKinds[2]);
+    EXPECT_EQ(doc.Stations[2].Kind->Dopravna, 1);
+    EXPECT_EQ(doc.Stations[3].Kind->Zastavka, 1);
+}

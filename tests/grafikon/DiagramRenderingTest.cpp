@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramRendering.h"
 #include "DiagramFixture.h"
+#include "NetworkDiagram.h"
 #include "grafikon/model/PathPens.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +207,78 @@ TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) 
     for (int y = std::max(0, top - 40); y < top - 2; ++y)
         above = above || !BlueColumns(box, y).empty();
     EXPECT_TRUE(above);
+}
+
+// The strip reaches 5 px below the time axis: the number of the bottom station, whose line lies on the
+// axis, keeps its lower half there instead of being wiped by the white under the axis.
+TEST(DiagramRendering, BottomStationNumberStandsAcrossTheTimeAxis) {
+    DiagramDocument doc = RisingLine();
+    const DiagramView view = ViewAt(4, 0);
+    QImage box = Box();
+    const DrawResult r = DrawGraph(box, doc, view);
+    ASSERT_EQ(r.AxisY, PaintY(view, 20, 0));
+    bool below = false;
+    for (int y = r.AxisY - 1; y < r.AxisY + 5; ++y)
+        for (int x = 20; x < 36; ++x)
+            below = below || box.pixelColor(x, y) != QColor(Qt::white);
+    EXPECT_TRUE(below);
+}
+
+namespace {
+
+// Every report of a drawing's progress, in order.
+struct RecordedProgress : DrawingProgress {
+    void stage(const QString& message, int gaugeMaximum) override {
+        stages.append(message);
+        maxima.push_back(gaugeMaximum);
+        positions.emplace_back();
+    }
+    void advance(int position) override { positions.back().push_back(position); }
+    void finished() override { ++finishes; }
+
+    QStringList stages;
+    std::vector<int> maxima;
+    std::vector<std::vector<int>> positions; // per stage
+    int finishes = 0;
+};
+
+// Positions a gauge of `count` items advanced at every `step`-th one shows.
+std::vector<int> Steps(int count, int step) {
+    std::vector<int> steps;
+    for (int p = step; p <= count; p += step)
+        steps.push_back(p);
+    return steps;
+}
+
+} // namespace
+
+TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
+    DiagramDocument doc = NetworkDiagram(40, 60);
+    CreateTrainLabels(doc, StartMetrics());
+    BuildTimeLabels(doc);
+    ASSERT_GT(doc.TimeLabelCount(), 1000);
+    QImage box = Box();
+    for (int zoom : {5, 4}) {
+        RecordedProgress progress;
+        doc.RedrawAll = true;
+        DrawGraph(box, doc, ViewAt(zoom, 0), &progress);
+        QStringList stages{ResizingBitmapText, DrawingPathsText, DrawingTrainLabelsText};
+        if (zoom >= 5) // minute digits are drawn from zoom 5 only
+            stages.insert(2, DrawingMinuteLabelsText);
+        EXPECT_EQ(progress.stages, stages) << zoom;
+        ASSERT_EQ(progress.maxima.size(), size_t(stages.size()));
+        EXPECT_EQ(progress.maxima.front(), 0);
+        EXPECT_EQ(progress.maxima.back(), doc.TrainLabelCount());
+        EXPECT_EQ(progress.positions.back(), Steps(doc.TrainLabelCount(), TrainLabelsPerGaugeStep));
+        if (zoom >= 5) {
+            EXPECT_EQ(progress.maxima[2], doc.TimeLabelCount());
+            EXPECT_EQ(progress.positions[2], Steps(doc.TimeLabelCount(), MinuteLabelsPerGaugeStep));
+        }
+        EXPECT_EQ(progress.finishes, 1) << zoom;
+    }
+    // A repaint of the same diagram (scrolling, a window uncovered) is no full drawing: no word of it.
+    RecordedProgress repaint;
+    DrawGraph(box, doc, ViewAt(5, 40), &repaint);
+    EXPECT_TRUE(repaint.stages.isEmpty());
+    EXPECT_EQ(repaint.finishes, 0);
 }

@@ -7,6 +7,7 @@
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/PathPens.h"
+#include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorStartUp.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -27,14 +29,14 @@ struct EditorTest : testing::Test {
     EditorTest() { SetApplicationTitle(); }
 
     bool anyPixel(const QColor& colour) {
-        const QImage& frame = form1().PaintBox1->frame();
+        const QImage& frame = diagramWindow().PaintBox1->frame();
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 40; x < frame.width(); ++x)
                 if (frame.pixelColor(x, y) == colour)
                     return true;
         return false;
     }
-    DiagramWindow& form1() { return *editor.windows.Form1; }
+    DiagramWindow& diagramWindow() { return *editor.windows.diagramWindow; }
 
     FakeEditorDialogs dialogs;
     FakeEditorFiles files;
@@ -47,39 +49,48 @@ struct EditorTest : testing::Test {
 
 TEST_F(EditorTest, StartsWithAnEmptyDiagramAtZoomFourMaximised) {
     EXPECT_EQ(QApplication::applicationDisplayName(), QStringLiteral("Dediroze 1.0"));
-    EXPECT_EQ(form1().windowTitle(), QStringLiteral("Program pro tvoření grafikonu"));
-    EXPECT_TRUE(form1().windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(form1().view().ZoomLevel, 4);
-    EXPECT_EQ(form1().view().Scale, 2.0);
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("100 %"));
-    EXPECT_TRUE(form1().document().NoDocument);
-    ASSERT_NE(editor.windows.Form8, nullptr);
-    EXPECT_EQ(editor.windows.Form7->windowTitle(), QStringLiteral("Měním velikost grafikonu"));
-    EXPECT_EQ(editor.windows.Form2->windowTitle(), QStringLiteral("Seznam stanic"));
+    EXPECT_EQ(diagramWindow().windowTitle(), QStringLiteral("Program pro tvoření grafikonu"));
+    EXPECT_TRUE(diagramWindow().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(diagramWindow().view().ZoomLevel, 4);
+    EXPECT_EQ(diagramWindow().view().Scale, 2.0);
+    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("100 %"));
+    EXPECT_TRUE(diagramWindow().document().NoDocument);
+    ASSERT_NE(editor.windows.aboutBox, nullptr);
+    EXPECT_EQ(editor.windows.resizeProgressWindow->windowTitle(), QStringLiteral("Měním velikost grafikonu"));
+    EXPECT_EQ(editor.windows.stationListEditor->windowTitle(), QStringLiteral("Seznam stanic"));
     // The empty time axis at 5·z + 20.
-    form1().show();
+    diagramWindow().show();
     QApplication::processEvents();
-    EXPECT_EQ(form1().PaintBox1->frame().pixelColor(200, 40), Olive);
+    EXPECT_EQ(diagramWindow().PaintBox1->frame().pixelColor(200, 40), Olive);
     EXPECT_FALSE(anyPixel(PathBlue));
 }
 
+TEST_F(EditorTest, AboutBoxShowsTheProjectsVersionAmongItsTexts) {
+    QStringList texts;
+    for (const QLabel* label : editor.windows.aboutBox->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Dediroze"), QStringLiteral("Verze: " SIM_PROJECT_VERSION),
+                                  QStringLiteral("Program pro tvoření grafikonu vlakové dopravy."),
+                                  AboutBox::ContactAddress, AboutBox::WebPage}));
+}
+
 TEST_F(EditorTest, LayoutFollowsTheClientArea) {
-    form1().setWindowState(Qt::WindowNoState);
-    form1().show();
-    form1().resize(800, 600);
+    diagramWindow().setWindowState(Qt::WindowNoState);
+    diagramWindow().show();
+    diagramWindow().resize(800, 600);
     QApplication::processEvents();
-    const QWidget* client = form1().centralWidget();
+    const QWidget* client = diagramWindow().centralWidget();
     const int w = client->width();
     const int h = client->height();
-    EXPECT_EQ(form1().PaintBox1->width(), w - 17);
-    EXPECT_EQ(form1().PaintBox1->geometry().bottom() + 1, h - 16);
-    EXPECT_EQ(form1().ScrollBar1->y(), h - 16);
-    EXPECT_EQ(form1().ScrollBar2->x(), w - 17);
-    EXPECT_EQ(form1().AnalogClock1->x(), form1().Panel1->width() - 60);
-    form1().resize(300, 200);
+    EXPECT_EQ(diagramWindow().PaintBox1->width(), w - 17);
+    EXPECT_EQ(diagramWindow().PaintBox1->geometry().bottom() + 1, h - 16);
+    EXPECT_EQ(diagramWindow().ScrollBar1->y(), h - 16);
+    EXPECT_EQ(diagramWindow().ScrollBar2->x(), w - 17);
+    EXPECT_EQ(diagramWindow().AnalogClock1->x(), diagramWindow().Panel1->width() - 60);
+    diagramWindow().resize(300, 200);
     QApplication::processEvents();
-    EXPECT_GE(form1().width(), 600);
-    EXPECT_GE(form1().height(), 400);
+    EXPECT_GE(diagramWindow().width(), 600);
+    EXPECT_GE(diagramWindow().height(), 400);
 }
 
 TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
@@ -89,21 +100,21 @@ TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(WriteDiagram(FixtureDocument()));
     }
-    form1().show();
+    diagramWindow().show();
     QApplication::processEvents();
     files.openAnswer = path;
-    form1().Otevt1->trigger();
+    diagramWindow().Otevt1->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_FALSE(form1().document().NoDocument);
+    EXPECT_FALSE(diagramWindow().document().NoDocument);
     EXPECT_TRUE(anyPixel(Qt::black)); // the passenger train's path and the top station line
     EXPECT_TRUE(anyPixel(Olive));
 
     files.saveAnswer = dir.filePath(QStringLiteral("copy.gvd"));
-    form1().Uloit1->trigger();
+    diagramWindow().Uloit1->trigger();
     QFile copy(*files.saveAnswer);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
-    EXPECT_EQ(copy.readAll(), WriteDiagram(form1().document()));
-    EXPECT_EQ(files.saveSpecs.back().fileName, path);
+    EXPECT_EQ(copy.readAll(), WriteDiagram(diagramWindow().document()));
+    EXPECT_EQ(files.saveOptions.back().fileName, path);
 }
 
 TEST_F(EditorTest, DamagedFileIsRefusedAndTheDiagramStays) {
@@ -116,38 +127,38 @@ TEST_F(EditorTest, DamagedFileIsRefusedAndTheDiagramStays) {
         file.write(content);
     }
     files.openAnswer = good;
-    form1().onOpen();
-    const QByteArray before = WriteDiagram(form1().document());
+    diagramWindow().onOpen();
+    const QByteArray before = WriteDiagram(diagramWindow().document());
     files.openAnswer = bad;
-    form1().onOpen();
+    diagramWindow().onOpen();
     EXPECT_EQ(dialogs.errors, QStringList{ReadErrorText});
-    EXPECT_EQ(WriteDiagram(form1().document()), before);
-    EXPECT_FALSE(form1().document().NoDocument);
+    EXPECT_EQ(WriteDiagram(diagramWindow().document()), before);
+    EXPECT_FALSE(diagramWindow().document().NoDocument);
 }
 
 TEST_F(EditorTest, ZoomStepsChangeTheCaptionWithinTheirRange) {
-    form1().show();
+    diagramWindow().show();
     for (int i = 0; i < 30; ++i)
-        form1().onZoomIn();
-    EXPECT_EQ(form1().view().ZoomLevel, 21);
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("525 %"));
+        diagramWindow().onZoomIn();
+    EXPECT_EQ(diagramWindow().view().ZoomLevel, 21);
+    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("525 %"));
     for (int i = 0; i < 30; ++i)
-        form1().onZoomOut();
-    EXPECT_EQ(form1().view().ZoomLevel, 2);
-    EXPECT_EQ(form1().Label1->text(), QStringLiteral("50 %"));
+        diagramWindow().onZoomOut();
+    EXPECT_EQ(diagramWindow().view().ZoomLevel, 2);
+    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("50 %"));
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
-    QApplication::sendEvent(&form1(), &plus);
-    EXPECT_EQ(form1().view().ZoomLevel, 3);
+    QApplication::sendEvent(&diagramWindow(), &plus);
+    EXPECT_EQ(diagramWindow().view().ZoomLevel, 3);
 }
 
 TEST_F(EditorTest, NewDocumentEmptiesTheDiagram) {
-    form1().document() = FixtureDocument();
-    form1().document().RedrawAll = true;
-    form1().show();
-    form1().DrawGraph();
-    form1().ScrollBar1->setValue(form1().ScrollBar1->maximum()); // late evening
-    EXPECT_TRUE(anyPixel(PathRed));                              // the cancelling freight train
-    form1().Nov1->trigger();
-    EXPECT_TRUE(form1().document().NoDocument);
+    diagramWindow().document() = FixtureDocument();
+    diagramWindow().document().RedrawAll = true;
+    diagramWindow().show();
+    diagramWindow().DrawGraph();
+    diagramWindow().ScrollBar1->setValue(diagramWindow().ScrollBar1->maximum()); // late evening
+    EXPECT_TRUE(anyPixel(PathRed)); // the cancelling freight train
+    diagramWindow().Nov1->trigger();
+    EXPECT_TRUE(diagramWindow().document().NoDocument);
     EXPECT_FALSE(anyPixel(PathRed));
 }

@@ -7,6 +7,7 @@
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ using namespace grafikon;
 
 TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
     showAt(QSize(1000, 700));
-    StationListEditor& editor2 = *editor.windows.Form2;
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
         QTableWidget* grid = editor2.StringGrid1;
         grid->item(0, 0)->setText(QStringLiteral("Tarnovec"));
@@ -28,9 +29,9 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
         EXPECT_FALSE(editor2.KindBoxes[0]->isChecked());
         editor2.BitBtn1->click();
     });
-    form1().Stanice1->trigger();
+    diagramWindow().Stanice1->trigger();
     EXPECT_EQ(dialogs.questions, QStringList{DeleteTrainsQuestion});
-    const DiagramDocument& doc = form1().document();
+    const DiagramDocument& doc = diagramWindow().document();
     EXPECT_FALSE(doc.NoDocument);
     ASSERT_EQ(doc.Stations.size(), 2u);
     EXPECT_EQ(doc.Stations[1].Name, QStringLiteral("Líšná"));
@@ -41,11 +42,11 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
 
 TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     showAt(QSize(1000, 700));
-    form1().Vlaky1->trigger();
+    diagramWindow().Vlaky1->trigger();
     EXPECT_EQ(dialogs.informations, QStringList{NoStationsText});
 
-    form1().document() = FixtureDocument();
-    TrainEditor& editor3 = *editor.windows.Form3;
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
         QTableWidget* trains = editor3.StringGrid1;
         EXPECT_EQ(trains->rowCount(), 3);
@@ -63,8 +64,8 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
         editor3.BitBtn2->click(); // "&Zrušit" keeps the changes
     });
     dialogs.answers = {true};
-    form1().Vlaky1->trigger();
-    const DiagramDocument& doc = form1().document();
+    diagramWindow().Vlaky1->trigger();
+    const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 3u);
     const TGraphTrain& train = doc.Trains[2];
     EXPECT_EQ(train.Number, QStringLiteral("Os 9"));
@@ -72,44 +73,79 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     EXPECT_EQ(train.Stops, (std::vector<TGraphStop>{{1, At(10, 7), 0}}));
     EXPECT_EQ(train.OnDemand, 1);
     EXPECT_EQ(dialogs.questions.last(), NewLabelsQuestion);
-    EXPECT_EQ(doc.TrainLabelCount(), 3); // a label for the new train, the placed ones kept
+    EXPECT_EQ(doc.TrainLabels.size(), 3u); // a label for the new train, the placed ones kept
 }
 
-// Typed into the grid's own cell editors and committed with Enter, as the user does.
+namespace {
+
+// Typed into the grid's own cell editor and committed with Enter, as the user does.
+void Type(QTableWidget* grid, int row, int column, const QString& text) {
+    // The user types into the window in front: the cell's editor has the focus.
+    grid->window()->activateWindow();
+    QApplication::processEvents();
+    grid->setCurrentCell(row, column);
+    grid->editItem(grid->item(row, column));
+    QLineEdit* line = nullptr;
+    for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            line = editor; // earlier editors may wait for their deletion
+    ASSERT_NE(line, nullptr);
+    line->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(line, &enter);
+    QApplication::processEvents();
+}
+
+} // namespace
+
 TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
     showAt(QSize(1000, 700));
-    form1().document() = FixtureDocument();
-    TrainEditor& editor3 = *editor.windows.Form3;
-    StationListEditor& editor2 = *editor.windows.Form2;
-    const auto type = [](QTableWidget* grid, int row, int column, const QString& text) {
-        grid->setCurrentCell(row, column);
-        grid->editItem(grid->item(row, column));
-        QLineEdit* line = nullptr;
-        for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                line = editor; // earlier editors may wait for their deletion
-        ASSERT_NE(line, nullptr);
-        line->setText(text);
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(line, &enter);
-        QApplication::processEvents();
-    };
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        type(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
-        type(editor3.StringGrid1, 1, 0, QStringLiteral("Mn 1"));
+        Type(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
+        Type(editor3.StringGrid1, 1, 0, QStringLiteral("Mn 1"));
         editor3.BitBtn1->click();
     });
-    form1().Vlaky1->trigger();
-    ASSERT_EQ(form1().document().Trains.size(), 3u);
-    EXPECT_EQ(form1().document().Trains[1].Number, QStringLiteral("Mn 1"));
-    EXPECT_EQ(form1().document().Trains[2].Number, QStringLiteral("Ex 1"));
+    diagramWindow().Vlaky1->trigger();
+    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains[1].Number, QStringLiteral("Mn 1"));
+    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 1"));
     whenModal([&] {
-        type(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
-        type(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
+        Type(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
+        Type(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
         EXPECT_EQ(editor2.StringGrid1->rowCount(), 5);
         editor2.BitBtn1->click();
     });
-    form1().Stanice1->trigger();
-    ASSERT_EQ(form1().document().Stations.size(), 4u);
-    EXPECT_EQ(form1().document().Stations[3].Km, 30);
+    diagramWindow().Stanice1->trigger();
+    ASSERT_EQ(diagramWindow().document().Stations.size(), 4u);
+    EXPECT_EQ(diagramWindow().document().Stations[3].Km, 30);
+}
+
+// A number typed and entered takes the cursor one row down, to the new empty row after a new train; the
+// number column holds its header and the longest number on one line.
+TEST_F(EditorWindowTest, TrainGridCursorGoesDownAndTheNumbersFit) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        QTableWidget* trains = editor3.StringGrid1;
+        EXPECT_EQ(trains->currentRow(), 1); // the last train's row
+        Type(trains, 2, 0, QStringLiteral("Ex 12345678901234567"));
+        EXPECT_EQ(trains->rowCount(), 4);
+        EXPECT_EQ(trains->currentRow(), 3);
+        Type(trains, 0, 0, QStringLiteral("Os 5403"));
+        EXPECT_EQ(trains->currentRow(), 1);
+        const int width = trains->columnWidth(0);
+        EXPECT_GE(width, trains->horizontalHeader()->sectionSizeHint(0));
+        for (int row = 0; row < trains->rowCount(); ++row)
+            EXPECT_GE(width, trains->sizeHintForIndex(trains->model()->index(row, 0)).width()) << row;
+        EXPECT_GE(trains->viewport()->width(), width); // and the grid shows the whole column
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains[0].Number, QStringLiteral("Os 5403"));
+    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 12345678901234567"));
 }

@@ -16,11 +16,11 @@
 struct EditorWindowTest : testing::Test {
     EditorWindowTest() { grafikon::SetApplicationTitle(); }
 
-    grafikon::DiagramWindow& form1() { return *editor.windows.Form1; }
+    grafikon::DiagramWindow& diagramWindow() { return *editor.windows.diagramWindow; }
     void showAt(QSize size) {
-        form1().setWindowState(Qt::WindowNoState);
-        form1().show();
-        form1().resize(size);
+        diagramWindow().setWindowState(Qt::WindowNoState);
+        diagramWindow().show();
+        diagramWindow().resize(size);
         QApplication::processEvents();
     }
     // Runs the action once the next modal dialog's event loop has started.

@@ -26,11 +26,3 @@ TEST(TextToTime, ReadsFieldsAtTheirPositions) {
     for (const auto& c : cases)
         EXPECT_EQ(TextToTime(QString::fromLatin1(c.text), c.withSeconds), c.time) << c.text;
 }
-
-TEST(RangeTests, BothBoundsIncluded) {
-    EXPECT_TRUE(InRange(5, 5, 5));
-    EXPECT_FALSE(InRange(4, 5, 3));
-    EXPECT_FALSE(InRange(6, 1, 5));
-    EXPECT_TRUE(InRangeFloat(0.5, 0.5, 0.5));
-    EXPECT_FALSE(InRangeFloat(0.50001, 0.0, 0.5));
-}

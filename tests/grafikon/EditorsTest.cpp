@@ -88,7 +88,7 @@ TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     EXPECT_TRUE(doc.NoDocument);
     EXPECT_TRUE(doc.Stations.empty());
     EXPECT_EQ(doc.Trains.size(), 2u);
-    EXPECT_EQ(doc.TrainLabelCount(), 2);
+    EXPECT_EQ(doc.TrainLabels.size(), 2u);
 }
 
 TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {

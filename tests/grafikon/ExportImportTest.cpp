@@ -66,6 +66,19 @@ TEST(ExportImport, ArrivalsBeforeTheFirstDepartureAndUnknownStationsAreLeftOut) 
     EXPECT_EQ(doc.Trains[0].Stops, (std::vector<TGraphStop>{{3, At(8, 21), 0}}));
 }
 
+// Two stations of one name: a line names the first of them, as a search along the list would find.
+TEST(ExportImport, NameOfTwoStationsIsTheFirstOfThem) {
+    DiagramDocument doc = Line();
+    doc.Trains.clear();
+    doc.Stations.push_back({QStringLiteral("Tarnovec"), 20, nullptr});
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("Tarnovec")), 1);
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("Líšná")), 3);
+    EXPECT_EQ(FindStationByName(StationNumbersByName(doc), QStringLiteral("tarnovec")), 0);
+    ReadGraphExport(doc, Lines({"Os 1", "Líšná		 7:00", "Tarnovec	 7:20	", Separator}));
+    ASSERT_EQ(doc.Trains.size(), 1u);
+    EXPECT_EQ(doc.Trains[0].Stops, (std::vector<TGraphStop>{{1, At(7, 20), 0}}));
+}
+
 TEST(ExportImport, BlocksWithoutTwoPointsAndShortFilesAddNothing) {
     DiagramDocument doc = Line();
     const auto before = doc.Trains;
@@ -151,19 +164,19 @@ struct ImportCommandTest : testing::Test {
 TEST_F(ImportCommandTest, ImportedTrainsGetNewLabelsAndMinuteDigits) {
     files.openAnswer = write(QStringLiteral("Sp 77\r\nTarnovec\t\t12:00\r\nLíšná\t12:14+1\t\r\n") +
                              Separator + QStringLiteral("\r\n"));
-    const int digitsBefore = doc.TimeLabelCount();
+    const std::size_t digitsBefore = doc.TimeLabels.size();
     doc.TrainLabels[0].Km = 100; // placed by hand: lost, all labels are made anew
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    ASSERT_EQ(files.openSpecs.size(), 1u);
-    EXPECT_EQ(files.openSpecs[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
-    EXPECT_EQ(files.openSpecs[0].defaultSuffix, QStringLiteral("txt"));
+    ASSERT_EQ(files.openOptions.size(), 1u);
+    EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Textové soubory (*.txt)"));
+    EXPECT_EQ(files.openOptions[0].defaultSuffix, QStringLiteral("txt"));
     ASSERT_EQ(doc.Trains.size(), 3u);
-    EXPECT_EQ(doc.TrainLabelCount(), 3);
+    EXPECT_EQ(doc.TrainLabels.size(), 3u);
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Sp 77"));
     for (const TTrainLabel& label : doc.TrainLabels)
         EXPECT_NE(label.Km, 100);
-    EXPECT_EQ(doc.TimeLabelCount(), digitsBefore + 2);
+    EXPECT_EQ(doc.TimeLabels.size(), digitsBefore + 2);
     EXPECT_TRUE(doc.RedrawAll);
 }
 
@@ -178,7 +191,7 @@ TEST_F(ImportCommandTest, UnreadableFileAndBadTimeAreReported) {
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral(" 6:6x"))});
     EXPECT_EQ(doc.Trains, before.Trains);
-    EXPECT_EQ(doc.TrainLabelCount(), before.TrainLabelCount());
+    EXPECT_EQ(doc.TrainLabels.size(), before.TrainLabels.size());
 
     files.openAnswer = std::nullopt;
     EXPECT_FALSE(ImportGraphExport(doc, ports, StartMetrics()));

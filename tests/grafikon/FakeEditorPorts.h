@@ -28,17 +28,17 @@ public:
 
 class FakeEditorFiles : public grafikon::EditorFileChooserPort {
 public:
-    std::optional<QString> chooseOpenFile(const grafikon::EditorFileDialogSpec& spec) override {
-        openSpecs.push_back(spec);
+    std::optional<QString> chooseOpenFile(const grafikon::EditorFileDialogOptions& options) override {
+        openOptions.push_back(options);
         return openAnswer;
     }
-    std::optional<QString> chooseSaveFile(const grafikon::EditorFileDialogSpec& spec) override {
-        saveSpecs.push_back(spec);
+    std::optional<QString> chooseSaveFile(const grafikon::EditorFileDialogOptions& options) override {
+        saveOptions.push_back(options);
         return saveAnswer;
     }
 
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
-    std::vector<grafikon::EditorFileDialogSpec> openSpecs;
-    std::vector<grafikon::EditorFileDialogSpec> saveSpecs;
+    std::vector<grafikon::EditorFileDialogOptions> openOptions;
+    std::vector<grafikon::EditorFileDialogOptions> saveOptions;
 };

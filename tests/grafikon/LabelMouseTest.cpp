@@ -15,14 +15,14 @@ namespace {
 struct LabelMouseTest : EditorWindowTest {
     LabelMouseTest() {
         showAt(QSize(1000, 700));
-        form1().document() = FixtureDocument();
-        form1().DrawGraph();
+        diagramWindow().document() = FixtureDocument();
+        diagramWindow().DrawGraph();
     }
     // The middle of a label's turned outline, in paint-box coordinates.
     QPoint labelPoint(int index) {
-        const DiagramView& v = form1().view();
-        const DiagramGeometry g{v.ZoomLevel, v.Scale, form1().document().MaxKm};
-        for (const TLabelRect& rect : LabelRects(form1().document(), g))
+        const DiagramView& v = diagramWindow().view();
+        const DiagramGeometry g{v.ZoomLevel, v.Scale, diagramWindow().document().MaxKm};
+        for (const TLabelRect& rect : LabelRects(diagramWindow().document(), g))
             if (rect.Index == index) {
                 QPoint sum;
                 for (const QPoint& p : rect.corners)
@@ -36,19 +36,19 @@ struct LabelMouseTest : EditorWindowTest {
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const Qt::MouseButtons buttons =
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), QPointF(form1().PaintBox1->mapToGlobal(at)),
+        QMouseEvent event(type, QPointF(at), QPointF(diagramWindow().PaintBox1->mapToGlobal(at)),
                           type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
-        QApplication::sendEvent(form1().PaintBox1, &event);
+        QApplication::sendEvent(diagramWindow().PaintBox1, &event);
     }
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
         mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, modifiers);
         mouse(QEvent::MouseMove, to, Qt::LeftButton, modifiers);
-        EXPECT_FALSE(form1().PaintBox1->overlay().isEmpty()); // the dotted outline follows the mouse
+        EXPECT_FALSE(diagramWindow().PaintBox1->overlay().isEmpty()); // the dotted outline follows the mouse
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, modifiers);
-        EXPECT_TRUE(form1().PaintBox1->overlay().isEmpty());
+        EXPECT_TRUE(diagramWindow().PaintBox1->overlay().isEmpty());
     }
-    TTrainLabel& label(int index) { return form1().document().TrainLabels[size_t(index) - 1]; }
+    TTrainLabel& label(int index) { return diagramWindow().document().TrainLabels[size_t(index) - 1]; }
 };
 
 double Minutes(double time) {
@@ -62,7 +62,7 @@ TEST_F(LabelMouseTest, DraggedLabelTakesItsNewPlace) {
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(100, -20));
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    ASSERT_EQ(form1().document().TrainLabelCount(), 2);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
     // 100 px right at 2 px per minute, 20 px up at 8 px per km.
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 50, 2.0);
     EXPECT_NEAR(label(1).Km, before.Km + 2.5, 0.3);
@@ -76,7 +76,7 @@ TEST_F(LabelMouseTest, CtrlDropCopiesAndShiftDragTurns) {
     const TTrainLabel before = label(1);
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(60, -30), Qt::ControlModifier);
-    ASSERT_EQ(form1().document().TrainLabelCount(), 3);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 3u);
     EXPECT_EQ(label(1).Text, before.Text); // the copy is put first
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 30, 2.0);
     EXPECT_TRUE(label(2).sameAs(before)); // the picked one stays
@@ -93,39 +93,39 @@ TEST_F(LabelMouseTest, DropOffTheDiagramAsksToDelete) {
     dialogs.answers = {false};
     drag(at, QPoint(10, at.y())); // over the kilometre strip
     EXPECT_EQ(dialogs.questions, QStringList{DeleteLabelQuestion});
-    ASSERT_EQ(form1().document().TrainLabelCount(), 2);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
     EXPECT_TRUE(label(1).sameAs(before));
 
     dialogs.answers = {true};
     drag(at, QPoint(at.x(), -15)); // released over the tool bar
     EXPECT_EQ(dialogs.questions.size(), 2);
-    ASSERT_EQ(form1().document().TrainLabelCount(), 1);
+    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 1u);
     EXPECT_EQ(label(1).Text, QStringLiteral("Mn 84312"));
 }
 
 TEST_F(LabelMouseTest, ClickWithoutMovingAndMissingChangeNothing) {
-    const DiagramDocument before = form1().document();
+    const DiagramDocument before = diagramWindow().document();
     const QPoint at = labelPoint(1);
     mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
     mouse(QEvent::MouseButtonPress, QPoint(300, 5), Qt::LeftButton); // no label there
     mouse(QEvent::MouseMove, QPoint(600, 50), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, QPoint(600, 50), Qt::LeftButton);
-    EXPECT_TRUE(SameContent(form1().document(), before));
+    EXPECT_TRUE(SameContent(diagramWindow().document(), before));
     EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
 TEST_F(LabelMouseTest, RightButtonPansTheView) {
-    form1().ScrollBar1->setValue(20);
+    diagramWindow().ScrollBar1->setValue(20);
     mouse(QEvent::MouseButtonPress, QPoint(500, 100), Qt::RightButton);
     mouse(QEvent::MouseMove, QPoint(495, 100), Qt::RightButton); // 5 px: nothing
-    EXPECT_EQ(form1().view().HScrollPos, 20);
+    EXPECT_EQ(diagramWindow().view().HScrollPos, 20);
     mouse(QEvent::MouseMove, QPoint(490, 100), Qt::RightButton); // 10 px to the left: 2 units
-    EXPECT_EQ(form1().view().HScrollPos, 22);
-    EXPECT_EQ(form1().ScrollBar1->value(), 22);
+    EXPECT_EQ(diagramWindow().view().HScrollPos, 22);
+    EXPECT_EQ(diagramWindow().ScrollBar1->value(), 22);
     mouse(QEvent::MouseButtonRelease, QPoint(490, 100), Qt::RightButton);
     mouse(QEvent::MouseMove, QPoint(400, 100), Qt::NoButton);
-    EXPECT_EQ(form1().view().HScrollPos, 22);
+    EXPECT_EQ(diagramWindow().view().HScrollPos, 22);
 }
 
 TEST(LabelEditing, TurningKeepsWithinAHalfTurnAndAvoidsExactAngles) {

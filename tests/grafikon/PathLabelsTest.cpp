@@ -9,6 +9,18 @@
 
 using namespace grafikon;
 
+namespace {
+
+// Station A at km 0 and B at km 10, without trains.
+DiagramDocument StationsTenKmApart() {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    BuildStationKmTable(doc);
+    return doc;
+}
+
+} // namespace
+
 TEST(MinuteDigits, LastDigitOfTheMinuteAndTheSignedDelay) {
     EXPECT_EQ(MinuteDigitText(At(10, 7), 3), QStringLiteral("7+3"));
     EXPECT_EQ(MinuteDigitText(At(10, 15), -12), QStringLiteral("5-12"));
@@ -18,9 +30,7 @@ TEST(MinuteDigits, LastDigitOfTheMinuteAndTheSignedDelay) {
 }
 
 TEST(MinuteDigits, PlacedAfterDeparturesAndBeforeArrivalsOnTheTrainsSide) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain rising;
     rising.StartPoint = 1;
     rising.StartTime = At(10, 7);
@@ -28,7 +38,7 @@ TEST(MinuteDigits, PlacedAfterDeparturesAndBeforeArrivalsOnTheTrainsSide) {
     rising.Stops = {{2, At(10, 15), -12}, {2, At(10, 17), 0}};
     doc.Trains = {rising};
     BuildTimeLabels(doc);
-    ASSERT_EQ(doc.TimeLabelCount(), 3);
+    ASSERT_EQ(doc.TimeLabels.size(), 3u);
     // Put first as made: the last stop's label leads.
     const TTimeLabel& origin = doc.TimeLabels[2];
     EXPECT_EQ(origin.Text, QStringLiteral("7+3"));
@@ -55,7 +65,7 @@ TEST(TrainLabels, LevelSegmentGivesAngleZeroBelowTheOrigin) {
     doc.Trains = {train};
     const LabelMetrics metrics{2.0, 4, [](const QString&) { return 30; }};
     CreateTrainLabels(doc, metrics);
-    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    ASSERT_EQ(doc.TrainLabels.size(), 1u);
     const TTrainLabel& label = doc.TrainLabels[0];
     EXPECT_EQ(label.Angle, -0.0);
     EXPECT_DOUBLE_EQ(label.Km, 3.0);
@@ -64,9 +74,7 @@ TEST(TrainLabels, LevelSegmentGivesAngleZeroBelowTheOrigin) {
 }
 
 TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain rising;
     rising.Number = QStringLiteral("R 2");
     rising.StartPoint = 1;
@@ -79,7 +87,7 @@ TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone
     stayOnly.Stops = {{1, At(8, 2), 0}};
     doc.Trains = {rising, vertical, stayOnly};
     CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
-    ASSERT_EQ(doc.TrainLabelCount(), 1);
+    ASSERT_EQ(doc.TrainLabels.size(), 1u);
     const TTrainLabel& label = doc.TrainLabels[0];
     EXPECT_DOUBLE_EQ(label.Angle, -std::atan(80.0 / 20.0));
     EXPECT_DOUBLE_EQ(label.Km, 2.0);
@@ -89,9 +97,7 @@ TEST(TrainLabels, RisingSegmentTurnsTheLabelUpAndFirstSegmentWithoutTimeGetsNone
 }
 
 TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    BuildStationKmTable(doc);
+    DiagramDocument doc = StationsTenKmApart();
     TGraphTrain train;
     train.StartPoint = 1;
     train.StartTime = 4.4e307;
@@ -99,7 +105,7 @@ TEST(TrainLabels, TimesFarOutsideTheDayGiveNoLabelThatCouldNotBeStored) {
     train.Number = QStringLiteral("Os 3");
     doc.Trains = {train};
     CreateTrainLabels(doc, {2.0, 4, [](const QString&) { return 16; }});
-    EXPECT_EQ(doc.TrainLabelCount(), 0);
+    EXPECT_EQ(doc.TrainLabels.size(), 0u);
 }
 
 TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
@@ -113,12 +119,63 @@ TEST(TrainLabels, NewTrainsGetLabelsAndLabelledOnesOnlyTheirColour) {
     stopless.StartPoint = 1;
     doc.Trains.push_back(stopless);
     CreateLabelsForNewTrains(doc, StartMetrics());
-    ASSERT_EQ(doc.TrainLabelCount(), 3);
+    ASSERT_EQ(doc.TrainLabels.size(), 3u);
     EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Ex 123456789012"));
     EXPECT_EQ(doc.TrainLabels[2].ColourFlag, 0);  // Mn 84312's label follows its train
     EXPECT_DOUBLE_EQ(doc.TrainLabels[1].Km, 3.5); // the placed labels stay where they are
     // A long number finds its own label again: no second one on the next run.
     CreateLabelsForNewTrains(doc, StartMetrics());
     CreateLabelsForNewTrains(doc, StartMetrics());
-    EXPECT_EQ(doc.TrainLabelCount(), 3);
+    EXPECT_EQ(doc.TrainLabels.size(), 3u);
+}
+
+TEST(MinuteDigits, LaterTrainsLabelsLeadTheList) {
+    DiagramDocument doc = StationsTenKmApart();
+    TGraphTrain first;
+    first.StartPoint = 1;
+    first.StartTime = At(8, 1);
+    first.Stops = {{2, At(8, 12), 0}};
+    TGraphTrain second = first;
+    second.StartTime = At(9, 3);
+    second.Stops = {{2, At(9, 14), 0}};
+    doc.Trains = {first, second};
+    BuildTimeLabels(doc);
+    QStringList texts;
+    for (const TTimeLabel& label : doc.TimeLabels)
+        texts.append(label.Text);
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("2"),
+                                  QStringLiteral("1")}));
+}
+
+// Trains of one number share their labels: the first without one makes it, and each train after it
+// colours every label of that number, so the last one's flag stays.
+TEST(TrainLabels, TrainsOfOneNumberShareLabelsColouredByTheLast) {
+    DiagramDocument doc = StationsTenKmApart();
+    const auto train = [](const char* number, std::uint8_t cancelling, double start, double end) {
+        TGraphTrain t;
+        t.Number = QString::fromLatin1(number);
+        t.Cancelling = cancelling;
+        t.StartPoint = 1;
+        t.StartTime = start;
+        t.Stops = {{2, end, 0}};
+        return t;
+    };
+    TTrainLabel placed;
+    placed.Text = QStringLiteral("Mn 1");
+    placed.ColourFlag = 1;
+    doc.TrainLabels = {placed};
+    doc.Trains = {
+        train("Os 7", 0, At(8, 0), At(8, 0)),  // no extent in time: no label of its own
+        train("Os 7", 1, At(9, 0), At(9, 10)), // makes the label of "Os 7"
+        train("Mn 1", 1, At(10, 0), At(10, 10)),
+        train("Os 7", 0, At(11, 0), At(11, 10)), // finds it and colours it
+        train("Mn 1", 0, At(12, 0), At(12, 10)),
+    };
+    CreateLabelsForNewTrains(doc, {2.0, 4, [](const QString&) { return 20; }});
+    ASSERT_EQ(doc.TrainLabelCount(), 2);
+    EXPECT_EQ(doc.TrainLabels[0].Text, QStringLiteral("Os 7"));
+    EXPECT_NEAR(doc.TrainLabels[0].Time, At(9, 0) + 0.5 * OneMinute, 1e-9); // the 9:00 train's place
+    EXPECT_EQ(doc.TrainLabels[0].ColourFlag, 0);
+    EXPECT_EQ(doc.TrainLabels[1].Text, QStringLiteral("Mn 1"));
+    EXPECT_EQ(doc.TrainLabels[1].ColourFlag, 0);
 }

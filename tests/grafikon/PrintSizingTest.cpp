@@ -2,7 +2,9 @@
 
 #include "grafikon/model/PrintSizing.h"
 #include "DiagramFixture.h"
+#include "grafikon/model/PathLabels.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 using namespace grafikon;
@@ -33,12 +35,10 @@ TEST(PrintSizing, WidthOfThePrint) {
     }
 }
 
-TEST(PrintSizing, HeightPaperScaleAndResolution) {
+TEST(PrintSizing, HeightScaleAndResolution) {
     EXPECT_EQ(PrintHeightPixels({2, 100, KmRange::All, 0, 60, 15, 14}), 2 * 4 * 14 * 2 + 60);
     EXPECT_EQ(PrintHeightPixels({2, 100, KmRange::Stations, 8, 0, 15, 14}), (5 * 15 + 2 * 4 * 8 + 13) * 2);
     EXPECT_EQ(PrintHeightPixels({1, 200, KmRange::Kilometres, 100, 0, 15, 14}), 5 * 15 + 2 * 8 * 100 + 13);
-    EXPECT_EQ(PrinterPixelsToMm(4960, 300), 423);
-    EXPECT_EQ(PrinterPixelsToMm(3508, 300), 299);
     EXPECT_EQ(ScaleOnLeaving(130), 125);
     EXPECT_EQ(ScaleOnLeaving(525), 525);
     EXPECT_EQ(ScaleOnLeaving(74), 50);
@@ -62,4 +62,66 @@ TEST(PrintSizing, TrainNumbersGoBelowTheCaptionsTheyOverlap) {
     // Only the freight train starts above km 10.
     EXPECT_EQ(CaptionLayoutHeight(doc, 100, 0, 5, fixed), captionsOnly + 15);
     EXPECT_EQ(CaptionLayoutHeight(doc, 100, 20, 30, fixed), captionsOnly);
+}
+
+namespace {
+
+// The layout as its procedure reads: every train number moved below whatever it overlaps, pass after
+// pass over all captions placed so far, until it overlaps nothing.
+int CaptionLayoutByPasses(const DiagramDocument& doc, int scalePercent, const TextSizeFn& textSize) {
+    const int s = PrintPixelsPerMinute(scalePercent);
+    std::vector<QRect> placed;
+    int lowest = 0;
+    for (int minutes = 0; minutes <= 1440; minutes += 20) {
+        const QString text =
+            QString::number(minutes / 60) + u':' + QString::number(minutes % 60).rightJustified(2, u'0');
+        const QSize size = textSize(text) + QSize(4, 5);
+        placed.emplace_back(40 + s * minutes - size.width() / 2, 10, size.width(), size.height());
+        lowest = std::max(lowest, placed.back().bottom() + 1);
+    }
+    for (const TGraphTrain& train : doc.Trains) {
+        const QSize size = textSize(train.Number) + QSize(4, 5);
+        QRect box(std::max(40 + s * MinutesOfDay(train.StartTime) - size.width() / 2, 42), 5, size.width(),
+                  size.height());
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const QRect& other : placed)
+                if (box.intersects(other)) {
+                    box.moveTop(other.bottom() + 1);
+                    moved = true;
+                }
+        }
+        placed.push_back(box);
+        lowest = std::max(lowest, box.bottom() + 1);
+    }
+    return lowest;
+}
+
+} // namespace
+
+// Each number goes to the first free place from the top: the same place as moving it pass after pass.
+TEST(PrintSizing, TrainNumbersFindTheirPlacesAsPassAfterPassWould) {
+    const TextSizeFn fixed = [](const QString& text) { return QSize(6 * int(text.size()), 10); };
+    QRandomGenerator random(7);
+    for (int round = 0; round < 20; ++round) {
+        DiagramDocument doc;
+        doc.Stations = {{QStringLiteral("A"), 0, nullptr}};
+        const int trains = 1 + int(random.bounded(150));
+        for (int t = 0; t < trains; ++t) {
+            TGraphTrain train;
+            train.Number = QString(int(random.bounded(1, 16)), u'8');
+            train.StartPoint = 1;
+            train.StartTime = At(0, int(random.bounded(round < 10 ? 1440 : 60)));
+            doc.Trains.push_back(train);
+        }
+        const int scale = 50 + 25 * int(random.bounded(20));
+        EXPECT_EQ(CaptionLayoutHeight(doc, scale, 0, 999, fixed), CaptionLayoutByPasses(doc, scale, fixed))
+            << round;
+    }
+    // Numbers of trains that all start at one time stack one under another.
+    DiagramDocument stacked;
+    stacked.Stations = {{QStringLiteral("A"), 0, nullptr}};
+    for (int t = 0; t < 300; ++t)
+        stacked.Trains.push_back({0, QStringLiteral("Os 1"), 1, At(6, 0), 0, 0, {}});
+    EXPECT_EQ(CaptionLayoutHeight(stacked, 100, 0, 999, fixed), 10 + 15 + 300 * 15);
 }

@@ -13,9 +13,9 @@ namespace {
 
 class FakePrinter : public EditorPrinterPort {
 public:
-    QSize pageSizePixels() override { return page; }
+    QSizeF pageSizeMillimetres() override { return page; }
     void showSetup() override { ++setups; }
-    QSize page{3508, 4960}; // A4 at 300 dpi
+    QSizeF page{210, 297}; // A4
     int setups = 0;
 };
 
@@ -24,18 +24,25 @@ void Focus(QWidget* widget, QEvent::Type type) {
     QApplication::sendEvent(widget, &event);
 }
 
-} // namespace
+// The dialog over the fixture's diagram, opened once, with an A4 page in the printer.
+struct PrintDialogTest : testing::Test {
+    PrintDialogTest() {
+        dialog.setPrinter(&printer);
+        dialog.FormShow(doc);
+    }
 
-TEST(PrintToBitmapDialog, SizesFollowTheValues) {
     FakePrinter printer;
     PrintToBitmapDialog dialog;
-    dialog.setPrinter(&printer);
     const DiagramDocument doc = FixtureDocument();
-    dialog.FormShow(doc);
+};
+
+} // namespace
+
+TEST_F(PrintDialogTest, SizesFollowTheValues) {
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tisk do bitmapy"));
     EXPECT_EQ(dialog.GraphWidthMm->text(), QStringLiteral("1338"));
-    EXPECT_EQ(dialog.PaperHeightMm->text(), QStringLiteral("423"));
-    EXPECT_EQ(dialog.PaperWidthMm->text(), QStringLiteral("299"));
+    EXPECT_EQ(dialog.PaperHeightMm->text(), QStringLiteral("297"));
+    EXPECT_EQ(dialog.PaperWidthMm->text(), QStringLiteral("210"));
     EXPECT_FALSE(dialog.MaskEdit1->isEnabled());
     EXPECT_GT(dialog.GraphHeightMm->text().toInt(), PixelsToMm(1 * 4 * 14 * 2));
 
@@ -64,10 +71,67 @@ TEST(PrintToBitmapDialog, SizesFollowTheValues) {
 
     dialog.ComboBox3->setCurrentText(QStringLiteral("75 X 75"));
     EXPECT_EQ(dialog.Dpi, 75);
-    EXPECT_EQ(dialog.PaperHeightMm->text(), QString::number(PrinterPixelsToMm(4960, 75)));
     // Every opening resets the values but keeps the resolution.
     dialog.FormShow(doc);
     EXPECT_EQ(dialog.SpinEdit1->value(), 1);
     EXPECT_TRUE(dialog.RadioButton1->isChecked());
     EXPECT_EQ(dialog.Dpi, 75);
+}
+
+// The paper is the page the printer's layout gives, in its own millimetres, at every resolution offered:
+// a printer counting 1200 dots per inch no longer makes an A4 sheet four times its size.
+TEST_F(PrintDialogTest, PaperIsThePrintersPageInMillimetresAtEveryResolution) {
+    const struct {
+        QSizeF page;
+        const char* height;
+        const char* width;
+    } pages[] = {
+        {{210, 297}, "297", "210"},     // A4
+        {{297, 210}, "210", "297"},     // A4 turned to landscape
+        {{215.9, 279.4}, "279", "216"}, // Letter
+    };
+    for (const auto& p : pages) {
+        printer.page = p.page;
+        dialog.FormShow(doc);
+        for (int choice = 0; choice < dialog.ComboBox3->count(); ++choice) {
+            dialog.ComboBox3->setCurrentIndex(choice);
+            EXPECT_EQ(dialog.PaperHeightMm->text(), QString::fromLatin1(p.height)) << dialog.Dpi;
+            EXPECT_EQ(dialog.PaperWidthMm->text(), QString::fromLatin1(p.width)) << dialog.Dpi;
+        }
+    }
+    // "&Nastavení ..." reads the page again: a page changed there shows at once.
+    printer.page = {148, 210}; // A5
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Nastavení ..."))
+            button->click();
+    EXPECT_EQ(printer.setups, 1);
+    EXPECT_EQ(dialog.PaperHeightMm->text(), QStringLiteral("210"));
+    EXPECT_EQ(dialog.PaperWidthMm->text(), QStringLiteral("148"));
+}
+
+// Choosing a range moves the focus to its first field, as the user types the range next.
+TEST_F(PrintDialogTest, ChosenRangeTakesTheFocusToItsFirstField) {
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::setActiveWindow(&dialog);
+    const struct {
+        QRadioButton* option;
+        QWidget* firstField;
+    } ranges[] = {
+        {dialog.RadioButton2, dialog.MaskEdit1}, // "Od:"
+        {dialog.RadioButton4, dialog.ComboBox1}, // "Od stanice:"
+        {dialog.RadioButton5, dialog.SpinEdit4}, // "Od kilometru:"
+    };
+    for (const auto& range : ranges) {
+        dialog.SpinEdit1->setFocus();
+        range.option->click();
+        EXPECT_TRUE(range.firstField->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), range.firstField) << range.option->text().toStdString();
+    }
+    // "Vše" leaves the focus where it is.
+    dialog.SpinEdit1->setFocus();
+    dialog.RadioButton1->click();
+    EXPECT_FALSE(dialog.MaskEdit1->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.SpinEdit1);
+    dialog.hide();
 }

@@ -2,7 +2,10 @@
 
 #include "grafikon/model/ZoomCommands.h"
 #include "DiagramFixture.h"
+#include "grafikon/model/LabelImages.h"
 
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 using namespace grafikon;
@@ -36,23 +39,43 @@ TEST(ZoomCommands, EndsOfTheRangeDoNothing) {
     EXPECT_EQ(ZoomCaption(2), QStringLiteral("50 %"));
 }
 
-TEST(ZoomCommands, LabelImagesRenewedWhereTheFontsChange) {
-    for (int from = 2; from <= 21; ++from) {
-        DiagramDocument doc;
-        DiagramView view;
-        ScrollState bars;
-        view.ZoomLevel = from;
-        if (ZoomIn(view, doc, bars, QSize(800, 600))) {
-            EXPECT_EQ(doc.RebuildLabelImages,
-                      view.ZoomLevel < 5 || view.ZoomLevel == 10 || view.ZoomLevel == 7)
-                << from;
-        }
-        doc.RebuildLabelImages = false;
-        view.ZoomLevel = from;
-        if (ZoomOut(view, doc, bars, QSize(800, 600))) {
-            EXPECT_EQ(doc.RebuildLabelImages,
-                      view.ZoomLevel < 4 || view.ZoomLevel == 9 || view.ZoomLevel == 6)
-                << from;
+namespace {
+
+// Draws every label as a full drawing does, which then has made the images the document asked for.
+void DrawAllLabels(DiagramDocument& doc, const DiagramView& view) {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter p(&image);
+    const QRect everywhere(-1000000, -1000000, 2000000, 2000000);
+    DrawTrainLabels(p, doc, DiagramGeometry{view.ZoomLevel, view.Scale, 14}, everywhere);
+    doc.RebuildLabelImages = false;
+}
+
+} // namespace
+
+// Labels are drawn from images the document keeps. After any zoom step, in or out, every label shows in
+// the font of the new level: where the fonts change, no image of the old level is drawn again.
+TEST(ZoomCommands, LabelsShowInTheFontOfTheNewLevel) {
+    for (int from = MinZoomLevel; from <= MaxZoomLevel; ++from) {
+        for (const bool in : {true, false}) {
+            DiagramDocument doc = FixtureDocument();
+            TTrainLabel fast; // drawn in the larger sans-serif font
+            fast.Text = QStringLiteral("EC 172");
+            fast.Time = At(12, 0);
+            fast.Km = 7;
+            fast.Angle = 0.2;
+            doc.TrainLabels.push_back(fast);
+            DiagramView view;
+            view.ZoomLevel = from;
+            view.Scale = from / 2.0;
+            DrawAllLabels(doc, view);
+            ScrollState bars;
+            if (!(in ? ZoomIn : ZoomOut)(view, doc, bars, QSize(800, 600)))
+                continue;
+            DrawAllLabels(doc, view);
+            for (const TTrainLabel& label : doc.TrainLabels)
+                EXPECT_EQ(label.Bitmap, MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
+                                                        TrainLabelFont(label.Text, view.ZoomLevel)))
+                    << label.Text.toStdString() << " from zoom " << from << " to " << view.ZoomLevel;
         }
     }
 }

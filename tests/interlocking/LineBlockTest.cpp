@@ -77,11 +77,26 @@ TEST_F(LineBlock, TheNeighboursOwnBlockEndChangesWithOurs) {
     EXPECT_EQ(mirror().LineClear, 1);
 }
 
-TEST_F(LineBlock, WithoutANeighbourPanelOnlyOurRecordChanges) {
+// A neighbour without a dispatcher panel holds no block end: all three buttons still work our own.
+TEST_F(LineBlock, WithoutANeighbourPanelTheButtonsWorkOurRecordAlone) {
     giveStationWithSignalBox();
+    ASSERT_EQ(state.StationRecords[2].DispatcherPanel, nullptr);
     grant();
     EXPECT_EQ(ours().State, BlockState::ConsentGiven);
-    EXPECT_EQ(state.BlockEnds.count(), 1);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Route);
+    withdraw();
+    EXPECT_EQ(ours().State, BlockState::Free);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Off);
+
+    // The train came in over the consent given again, and its arrival route was dissolved.
+    grant();
+    ASSERT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Route);
+    ours().LineClear = 0;
+    ours().State = BlockState::TrainArrived;
+    notice();
+    EXPECT_EQ(ours().State, BlockState::Free);
+    EXPECT_EQ(ours().LineClear, 1);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Off);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 
 #include <algorithm>
 
+void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y) {
+    PanelMouseDown(state, random, button, x, y);
+    PanelMouseUp(state, button);
+}
+
 void OperatedPanel::SetUp() {
     // Tests of several cases start each case afresh.
     state = SimState{};

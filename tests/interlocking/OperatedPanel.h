@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+// A click, as the user makes it: press and release at (x, y).
+void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
+
 // The built-in station with the dispatcher panel drawn, operated by clicks at its buttons' points. A
 // loaded station (signalBox) makes the signal box's release levers work their starts, as a timetable
 // load does.

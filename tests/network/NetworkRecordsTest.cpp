@@ -62,22 +62,6 @@ TEST(AddStation, FullArrayIsRefusedNotOverwritten) {
     EXPECT_EQ(stations.count(), 1);
 }
 
-TEST(ClearStation, EmptiesTheRecordAndSetsMsgTimeToNoTime) {
-    RecordArray<TStation> stations(2);
-    NewStation a;
-    a.Nazev = QStringLiteral("Dolní");
-    a.Entries.resize(3);
-    AddStation(stations, a);
-    stations[1].MsgTime = 0.5;
-    stations[1].Events.append({StationEventCode::PickUpStationPhone, 0.2, 1, 0});
-    ClearStation(1, stations);
-    EXPECT_TRUE(stations[1].Nazev.isEmpty());
-    EXPECT_FALSE(stations[1].Entries.allocated());
-    EXPECT_FALSE(stations[1].PlanEntries.allocated());
-    EXPECT_EQ(stations[1].EventCount(), 0);
-    EXPECT_DOUBLE_EQ(stations[1].MsgTime, NoTime);
-}
-
 TEST(PhoneLinks, AddPairAndFindTheLowestLink) {
     PhoneLinkList links{};
     EXPECT_EQ(FindPhoneLink(links, 0, 0), 0);
@@ -90,20 +74,46 @@ TEST(PhoneLinks, AddPairAndFindTheLowestLink) {
     EXPECT_THROW(AddPair(TLinkState::Idle, 1, PhoneLinkCapacity, links), RecordIndexError);
 }
 
-TEST(AddLine, EmptyListsGiveAnEmptyLine) {
+// The record a line goes into may hold an earlier line (its count was taken back): the new line has
+// only what it is given, no stops, posts, items, entry sections, traffic or matrices of the old one.
+TEST(AddLine, EmptyListsGiveAnEmptyLineWhateverTheRecordHeld) {
     RecordArray<TLine> lines(MaxLines);
+    TLine old;
+    old.StopCount = 1;
+    old.Stops[1] = {1200, QStringLiteral("Zastávka"), QStringLiteral("Z"), 150};
+    old.BlockPostCount = 1;
+    old.Posts[1] = 4;
+    old.ItemCount = 1;
+    old.Items[1] = {8, 2, 99};
+    old.BlockKind = TBlockKind::LineBlock;
+    old.BlockEndIndex = {1, 2};
+    old.EntrySection = {12, 3};
+    old.AcceptedTrain = 7;
+    old.DirectionLock = {1, 1};
+    old.LastTrain = {7, 7};
+    old.PostMatrices[1][2][3] = 0x11;
+    lines.add(old);
+    lines.setCount(0);
+
     NewLine a;
     a.Length = 5000;
     a.EndStation = {2, 1};
-    EXPECT_EQ(AddLine(lines, a), 1);
+    ASSERT_EQ(AddLine(lines, a), 1);
     const TLine& l = lines[1];
     EXPECT_EQ(l.StopCount, 0);
+    EXPECT_EQ(l.Stops[1].Nazev, QString());
     EXPECT_EQ(l.BlockPostCount, 0);
+    EXPECT_EQ(l.Posts[1], 0);
     EXPECT_EQ(l.ItemCount, 0);
+    EXPECT_EQ(l.BlockKind, TBlockKind::TelephoneOnly);
+    EXPECT_EQ(l.BlockEndIndex, (std::array<std::uint8_t, 2>{0, 0}));
     EXPECT_EQ(l.EntrySection, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(l.AcceptedTrain, 0);
+    EXPECT_EQ(l.DirectionLock, (std::array<std::uint8_t, 2>{0, 0}));
+    EXPECT_EQ(l.LastTrain, (std::array<std::uint8_t, 2>{0, 0}));
     EXPECT_EQ(l.PostMatrices, (std::array<PostMatrix, 3>{}));
-    EXPECT_EQ(l.EndStation[0], 2);
+    EXPECT_EQ(l.EndStation, (std::array<int, 2>{2, 1}));
+    EXPECT_EQ(l.Length, 5000);
 }
 
 TEST(AddLine, CopiesStopsPostsAndItems) {

@@ -1,5 +1,6 @@
 #include "simulator/panel/NetworkView.h"
 
+#include "fakes/SmallNetwork.h"
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelRepaint.h"
@@ -13,44 +14,19 @@ namespace {
 struct NetworkViewFixture : testing::Test {
     SimState state;
     void SetUp() override {
-        state.StationRecords.allocate(MaxStations);
-        state.LineRecords.allocate(MaxLines);
-        state.BlockPostRecords.allocate(MaxBlockPosts);
-        state.TimetableTrains.allocate(1);
-        const QPoint dots[] = {{100, 100}, {200, 100}, {100, 200}};
-        for (QPoint dot : dots) {
-            NewStation s;
+        SmallNetwork net(state);
+        for (const QPoint dot : {QPoint(100, 100), QPoint(200, 100), QPoint(100, 200)}) {
+            TStation& s = state.StationRecords[net.station(QString())];
             s.Zkratka = QStringLiteral("S");
             s.MapPos = dot;
-            AddStation(state.StationRecords, s);
         }
-        NewLine plain;
-        plain.EndStation = {1, 2};
-        AddLine(state.LineRecords, plain);
-        NewLine posted;
-        posted.EndStation = {1, 3};
-        posted.Posts = {1};
-        AddLine(state.LineRecords, posted);
-        NewBlockPost post;
-        post.Line = 2;
-        post.MapPos = QPoint(100, 150);
-        AddBlockPost(state.BlockPostRecords, post);
-        join(1, 2, 1, 0);
-        join(1, 3, 2, 0);
-        TTrain t;
+        net.line(1, 2, 5000);
+        const int posted = net.line(1, 3, 5000);
+        state.BlockPostRecords[net.post(posted, 2500)].MapPos = QPoint(100, 150);
+        TTrain& t = state.TimetableTrains[net.timetableTrain(1001)];
         t.StartStation = 2;
         t.EndStation = 3;
-        state.TimetableTrains.add(t);
         state.EditorMode = true;
-    }
-    void join(int a, int b, int line, std::uint8_t side) {
-        for (int end : {a, b}) {
-            TStation& s = state.StationRecords[end];
-            const auto k = std::size_t(++s.ExitCount);
-            s.ExitStation[k] = end == a ? b : a;
-            s.ExitLine[k] = line;
-            s.ExitSide[k] = end == a ? side : std::uint8_t(1 - side);
-        }
     }
     QColor at(int x, int y) {
         RepaintActivePanel(state);

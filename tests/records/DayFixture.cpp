@@ -15,40 +15,12 @@ double hm(int h, int m, int s = 0) {
     return HoursMinutesSeconds(h, m, s);
 }
 
-TStation station(const QString& name, const QString& abbreviation) {
-    TStation s;
-    s.Nazev = name;
-    s.ZkracenyNazev = name;
-    s.Zkratka = abbreviation;
-    s.StationKind = TStationKind::Neighbour;
-    return s;
-}
-
-TTrain train(int kind, int number, int start, int end, int length, int weight) {
-    TTrain t;
-    t.Kind = std::uint8_t(kind);
-    t.TrainNumber = number;
-    t.StartStation = start;
-    t.EndStation = end;
-    t.TrainLength = length;
-    t.Weight = weight;
-    t.CancelTime = NoTime;
-    t.PlaceTime = NoTime;
-    return t;
-}
-
-void add(SimState& s, int station, int train, int number, int from, int to, double arrival, double departure,
+// Every call of the day's trains stops, at the track given (0: none).
+void add(SmallNetwork& net, int station, int train, int from, int to, double arrival, double departure,
          int track) {
-    TTimetableEntry e;
-    e.Train = train;
-    e.TrainNumber = number;
-    e.FromStation = from;
-    e.ToStation = to;
-    e.PlanArrival = arrival;
-    e.PlanDeparture = departure;
+    TTimetableEntry& e = net.liveEntry(station, train, from, to, arrival, departure);
     e.DesignatedTrack = track;
     e.StopHere = 1;
-    s.StationRecords[station].Entries.add(e);
 }
 
 } // namespace
@@ -66,39 +38,55 @@ DayFixture::DayFixture() {
         s.TrackSections[TrackListSections[i]].Name = TrackListNames[i];
     s.TimetableName = QStringLiteral("GVD 2000-2001");
 
-    s.StationRecords.allocate(MaxStations);
-    TStation tarnovec = station(QStringLiteral("Tarnovec"), QStringLiteral("Tč"));
+    const QString names[][2] = {
+        {QStringLiteral("Tarnovec"), QStringLiteral("Tč")},
+        {QStringLiteral("Chrastava"), QStringLiteral("Cha")},
+        {QStringLiteral("Jeřmanice"), QStringLiteral("Jř")},
+    };
+    for (const auto& [name, abbreviation] : names) {
+        TStation& st = s.StationRecords[net.station(name)];
+        st.ZkracenyNazev = name;
+        st.Zkratka = abbreviation;
+    }
+    TStation& tarnovec = s.StationRecords[1];
     tarnovec.StationKind = TStationKind::Simulated;
-    tarnovec.ExitCount = 2;
-    tarnovec.ExitStation = {0, 2, 3};
     tarnovec.TrackSections = &s.TrackSections;
     tarnovec.TrackSectionCount = 64;
-    s.StationRecords.add(tarnovec);
-    s.StationRecords.add(station(QStringLiteral("Chrastava"), QStringLiteral("Cha")));
-    s.StationRecords.add(station(QStringLiteral("Jeřmanice"), QStringLiteral("Jř")));
-    for (int k = 1; k <= 3; ++k)
-        s.StationRecords[k].Entries.allocate(EntryListCapacity);
+    net.line(2, 1, 6000);
+    net.line(1, 3, 8000);
 
-    s.LiveTrains.allocate(MaxLiveTrains);
-    TTrain os = train(1, 5432, 2, 3, 180, 240);
-    os.Delay = 7;
-    s.LiveTrains.add(os);
-    s.LiveTrains.add(train(2, 1234, 1, 3, 150, 300));
-    s.LiveTrains.add(train(3, 77, 3, 2, 220, 410));
-    s.LiveTrains.add(train(12, 900, 2, 3, 450, 1200));
+    // Trains 1 Os 5432, 2 Sp 1234, 3 R 77, 4 Mn 900.
+    const struct {
+        int kind, number, start, end, length, weight;
+    } trains[] = {
+        {1, 5432, 2, 3, 180, 240},
+        {2, 1234, 1, 3, 150, 300},
+        {3, 77, 3, 2, 220, 410},
+        {12, 900, 2, 3, 450, 1200},
+    };
+    for (const auto& t : trains) {
+        TTrain& train = s.LiveTrains[net.liveTrain(t.number, t.kind)];
+        train.StartStation = t.start;
+        train.EndStation = t.end;
+        train.TrainLength = t.length;
+        train.Weight = t.weight;
+        train.CancelTime = NoTime;
+        train.PlaceTime = NoTime;
+    }
+    s.LiveTrains[1].Delay = 7;
 
     // Tarnovec, in list order: trains 2, 1, 3, 4.
-    add(s, 1, 2, 1234, 0, 3, NoTime, hm(4, 16), 2);
-    add(s, 1, 1, 5432, 2, 3, hm(10, 10), hm(10, 15), 1);
-    add(s, 1, 3, 77, 3, 2, hm(12, 20), hm(12, 22), 4);
-    add(s, 1, 4, 900, 2, 3, hm(23, 50), hm(23, 58), 6);
-    add(s, 2, 1, 5432, 0, 1, NoTime, hm(10, 0), 0);
-    add(s, 2, 3, 77, 1, 0, hm(12, 40), NoTime, 0);
-    add(s, 2, 4, 900, 0, 1, NoTime, hm(23, 40), 0);
-    add(s, 3, 2, 1234, 1, 0, hm(4, 30), NoTime, 0);
-    add(s, 3, 1, 5432, 1, 0, hm(10, 30), NoTime, 0);
-    add(s, 3, 3, 77, 0, 1, NoTime, hm(12, 0), 0);
-    add(s, 3, 4, 900, 1, 0, NoTime, NoTime, 0);
+    add(net, 1, 2, 0, 3, NoTime, hm(4, 16), 2);
+    add(net, 1, 1, 2, 3, hm(10, 10), hm(10, 15), 1);
+    add(net, 1, 3, 3, 2, hm(12, 20), hm(12, 22), 4);
+    add(net, 1, 4, 2, 3, hm(23, 50), hm(23, 58), 6);
+    add(net, 2, 1, 0, 1, NoTime, hm(10, 0), 0);
+    add(net, 2, 3, 1, 0, hm(12, 40), NoTime, 0);
+    add(net, 2, 4, 0, 1, NoTime, hm(23, 40), 0);
+    add(net, 3, 2, 1, 0, hm(4, 30), NoTime, 0);
+    add(net, 3, 1, 1, 0, hm(10, 30), NoTime, 0);
+    add(net, 3, 3, 0, 1, NoTime, hm(12, 0), 0);
+    add(net, 3, 4, 1, 0, NoTime, NoTime, 0);
     CopyNeighbourEntryTimes(s);
 
     TTimetableEntry& os1 = entry(1, 1);
@@ -131,6 +119,5 @@ DayFixture::DayFixture() {
 }
 
 TTimetableEntry& DayFixture::entry(int station, int train) {
-    TStation& s = state.StationRecords[station];
-    return s.Entries[FindEntryOfTrain(train, s.EntryCount(), s.Entries)];
+    return net.liveEntryOf(station, train);
 }

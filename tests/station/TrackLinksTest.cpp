@@ -1,5 +1,5 @@
 #include "TrackFixture.h"
-#include "simulator/station/TrackWalk.h"
+#include "station/TrackWalk.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "simulator/station/TrackWalk.h"
+#include "station/TrackWalk.h"
 #include "TrackFixture.h"
-#include "simulator/station/TrackAdders.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -46,37 +45,6 @@ TEST(TrackWalk, StopsAtDeadEnds) {
     EXPECT_EQ(walk.Passed, std::vector<TrackElement>{SwitchAt(132)});
     EXPECT_FALSE(walk.ReachedTarget);
     EXPECT_EQ(walk.StoppedAt, NoElement);
-}
-
-TEST(TrackCircuit, StopsAtAJointFlaggedOnEitherSide) {
-    // Sections 1 and 2 joined without a flag, 2 and 3 flagged on 3's side only, 3 and 4 on 3's side only.
-    RecordArray<TTrackSection> sections(4);
-    RecordArray<TSwitch> switches(1);
-    AddTrackSection(sections, {100, "A", NoElement, SectionAt(2), {0, 0}, 0});
-    AddTrackSection(sections, {100, "B", SectionAt(1), SectionAt(3), {0, 0}, 0});
-    AddTrackSection(sections, {100, "C", SectionAt(2), SectionAt(4), {1, 1}, 0});
-    AddTrackSection(sections, {100, "D", SectionAt(3), NoElement, {0, 0}, 0});
-    const struct {
-        TrackElement Start;
-        int Direction;
-        std::vector<TrackElement> Circuit;
-    } cases[] = {
-        {SectionAt(1), 1, {SectionAt(1), SectionAt(2)}},
-        {SectionAt(2), 0, {SectionAt(2), SectionAt(1)}},
-        {SectionAt(3), 0, {SectionAt(3)}},
-        {SectionAt(4), 0, {SectionAt(4)}},
-        {SectionAt(3), 1, {SectionAt(3)}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TrackCircuitFrom(sections, switches, c.Start, c.Direction), c.Circuit)
-            << c.Start.Index << " dir " << c.Direction;
-}
-
-TEST(TrackCircuit, TrailedSwitchUsesTheBoundaryOfItsPositionsBranch) {
-    auto state = BuiltTrack();
-    // "411" runs onto switch 409 (unflagged branch 0), whose tip meets 408's flagged branch 0.
-    EXPECT_EQ(TrackCircuitFrom(state->TrackSections, state->Switches, SectionAt(5), 1),
-              (std::vector<TrackElement>{SectionAt(5), SwitchAt(9)}));
 }
 
 TEST(CoupledSwitches, PlacingOneHalfPlacesItsPartnerOpposite) {

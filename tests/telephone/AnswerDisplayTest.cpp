@@ -34,9 +34,9 @@ TEST_F(Answers, OfferAcceptedOverALineWithoutPostsIsRecorded) {
     s.SimTime = HoursMinutesSeconds(9, 51, 0);
     farAnswers(Alfa, TReplyState::Accepted);
     update();
-    EXPECT_EQ(s.OutgoingCall.Label6,
+    EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 10:00. Dvořáková."));
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_EQ(line(1).DirectionLock[1], 1);
     EXPECT_DOUBLE_EQ(taEntry(train).AcceptanceReceived, HoursMinutesSeconds(9, 51, 0));
     EXPECT_DOUBLE_EQ(taEntry(train).OwnPredictedDeparture, HoursMinutesSeconds(10, 0, 0));
@@ -48,9 +48,9 @@ TEST_F(Answers, RefusalShowsTheReasonAndRecordsNothing) {
     say(1, Alfa, "Nabídka vlaku");
     farAnswers(Alfa, TReplyState::Refused, QStringLiteral("Vlak je nabízen předčasně."));
     update();
-    EXPECT_EQ(s.OutgoingCall.Label6,
+    EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Nikoliv, čekejte. Vlak je nabízen předčasně. Dvořáková."));
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_EQ(taEntry(train).AcceptanceReceived, NoTime);
     EXPECT_EQ(line(1).DirectionLock[1], 0);
     EXPECT_TRUE(host.logRows.isEmpty());
@@ -62,13 +62,13 @@ TEST_F(Answers, OfferOverPostsWithOneHoldingTheLineIsVoid) {
     farAnswers(Beta, TReplyState::Accepted);
     postReplies(1, TPostReplyState::Understood);
     update();
-    EXPECT_FALSE(s.OutgoingCall.BitBtn2Enabled) << "the second post has not replied";
+    EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled) << "the second post has not replied";
     postReplies(2, TPostReplyState::HoldTrains);
     update();
-    EXPECT_EQ(s.OutgoingCall.Label6,
+    EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 10:00. Procházka.; Rozumím, "
                              "Pilínkov.; Zadržte vlaky, trať obsazena! Malá."));
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_EQ(taEntry(train).AcceptanceReceived, NoTime);
     EXPECT_EQ(line(2).DirectionLock[1], 0);
     EXPECT_EQ(post(1).Listening, TListening::Idle);
@@ -89,18 +89,18 @@ TEST_F(Answers, OfferOverPostsClosesWithTheHandshake) {
     EXPECT_EQ(ta().CallClosing, TCallClosing::WaitingForPosts);
     EXPECT_NE(taEntry(train).AcceptanceReceived, NoTime);
     EXPECT_EQ(line(2).DirectionLock[1], 1);
-    EXPECT_FALSE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_FALSE(OutgoingCloseAllowed(s)) << "the window's own close waits for the handshake too";
 
     // The posts occupy their segments, the accepting station stamps its entry.
     post(1).Listening = TListening::Idle;
     post(2).Listening = TListening::Idle;
     update();
-    EXPECT_FALSE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled);
     station(Beta).CallClosing = TCallClosing::None;
     update();
     EXPECT_EQ(ta().CallClosing, TCallClosing::None);
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
 }
 
 // The answers to the other messages: the text, shown once.
@@ -134,8 +134,8 @@ TEST_F(Answers, OtherMessagesAnswered) {
         f.send();
         f.farAnswers(c.far, c.reply, QString::fromUtf8(c.reason));
         f.update();
-        EXPECT_EQ(f.s.OutgoingCall.Label6, QString::fromUtf8(c.text)) << c.kind << int(CodeValue(c.reply));
-        EXPECT_TRUE(f.s.OutgoingCall.BitBtn2Enabled);
+        EXPECT_EQ(f.s.OutgoingCall.AnswerText, QString::fromUtf8(c.text)) << c.kind << int(c.reply);
+        EXPECT_TRUE(f.s.OutgoingCall.CancelButtonEnabled);
         const bool predictedAccepted =
             QString::fromUtf8(c.kind).startsWith(u'P') && c.reply == TReplyState::Accepted;
         EXPECT_EQ(f.taEntry(f.train).AcceptanceReceivedHidden, predictedAccepted ? 1 : 0) << c.kind;
@@ -154,7 +154,7 @@ TEST_F(Answers, ArrivalNoticeFreesTheLineOrIsRefused) {
     EXPECT_EQ(station(Alfa).MsgKind, TMessageKind::ArrivalNotice);
     farAnswers(Alfa, TReplyState::Accepted);
     update();
-    EXPECT_EQ(s.OutgoingCall.Label6, QStringLiteral("Vlak 2210 v Tarnovci. Rozuměla Dvořáková."));
+    EXPECT_EQ(s.OutgoingCall.AnswerText, QStringLiteral("Vlak 2210 v Tarnovci. Rozuměla Dvořáková."));
     EXPECT_EQ(line(1).DirectionLock[1], 0);
     EXPECT_NE(taEntry(arriving).ArrivalNoticeGiven, NoTime);
 
@@ -167,7 +167,7 @@ TEST_F(Answers, ArrivalNoticeFreesTheLineOrIsRefused) {
     f.send();
     f.farAnswers(Alfa, TReplyState::Refused, QStringLiteral("Vlak ještě nebyl přijat."));
     f.update();
-    EXPECT_EQ(f.s.OutgoingCall.Label6,
+    EXPECT_EQ(f.s.OutgoingCall.AnswerText,
               QStringLiteral("Odhláška je neplatná. Vlak ještě nebyl přijat. Dvořáková."));
 }
 
@@ -185,7 +185,7 @@ TEST_F(Answers, ArrivalNoticeToAPostFreesTheLineOnlyForItsAcceptedTrain) {
         f.send();
         f.ta().ReplyState = TReplyState::Accepted;
         f.update();
-        EXPECT_EQ(f.s.OutgoingCall.Label6, QStringLiteral("Vlak 6801 v Tarnovci. Rozuměla Malá."));
+        EXPECT_EQ(f.s.OutgoingCall.AnswerText, QStringLiteral("Vlak 6801 v Tarnovci. Rozuměla Malá."));
         EXPECT_EQ(f.line(2).DirectionLock[1], accepted ? 0 : 1);
         EXPECT_NE(f.taEntry(arriving).ArrivalNoticeGiven, NoTime);
     }

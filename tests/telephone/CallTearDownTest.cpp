@@ -61,8 +61,8 @@ TEST_F(TearDown, EveryFieldOfAnOfferOverPostsGoesBackToRest) {
         EXPECT_EQ(post(p).CallCoolDown, 3);
         EXPECT_EQ(post(p).MessageDelivered, 0);
     }
-    EXPECT_FALSE(s.Phone.Sluchatko1Down);
-    EXPECT_FALSE(s.Phone.Vyzvaneni1Down);
+    EXPECT_FALSE(s.Phone.HandsetLifted);
+    EXPECT_FALSE(s.Phone.RingKeyDown);
     EXPECT_FALSE(s.OutgoingCall.Open);
     EXPECT_NE(taEntry(train).AcceptanceReceived, NoTime);
 }

@@ -12,7 +12,7 @@ struct IncomingScene : PhoneFixture {
     // Chooses an answer and lets the dialog's timers run until it closes.
     void answerWith(int button) {
         IncomingTimer2Timer(s);
-        ASSERT_TRUE(s.IncomingCall.Button1Enabled);
+        ASSERT_TRUE(s.IncomingCall.FirstAnswerEnabled);
         button == 1 ? IncomingButton1Click(s) : IncomingButton2Click(s);
         ASSERT_TRUE(IncomingTimer1Timer(s)) << "closes on the first poll after the answer was spoken";
         IncomingCallClosed(s, host);
@@ -26,12 +26,12 @@ TEST_F(Incoming, AnsweringShowsTheWaitingDialogAndPicksUp) {
     neighbourCalls(Alfa, TMessageKind::Offer, train, HoursMinutesSeconds(10, 0, 0));
     EXPECT_TRUE(s.IncomingCall.Open);
     EXPECT_EQ(s.IncomingCall.Caption, QStringLiteral("Telefonát ze stanice Alfa"));
-    EXPECT_EQ(s.IncomingCall.Label2, QStringLiteral("Čeká se na zprávu."));
-    EXPECT_FALSE(s.IncomingCall.Button1Visible);
-    EXPECT_FALSE(s.IncomingCall.Button2Visible);
+    EXPECT_EQ(s.IncomingCall.CallerWords, QStringLiteral("Čeká se na zprávu."));
+    EXPECT_FALSE(s.IncomingCall.FirstAnswerShown);
+    EXPECT_FALSE(s.IncomingCall.SecondAnswerShown);
     EXPECT_EQ(station(Alfa).PartnerAnswered, 1);
     EXPECT_EQ(ta().ActiveLink, 1);
-    EXPECT_TRUE(s.Phone.Sluchatko1Down);
+    EXPECT_TRUE(s.Phone.HandsetLifted);
     EXPECT_FALSE(IncomingTimer1Timer(s)) << "no answer, no closing";
 }
 
@@ -63,14 +63,14 @@ TEST_F(Incoming, CallerWordsByKind) {
         f.neighbourCalls(c.caller, c.kind, train, HoursMinutesSeconds(9, 58, 0));
         f.neighbourSpeaks(c.caller);
         const IncomingCallForm& form = f.s.IncomingCall;
-        EXPECT_EQ(form.Label2, QString::fromUtf8(c.words));
-        EXPECT_EQ(form.Button1Caption, QString::fromUtf8(c.answer1));
-        EXPECT_TRUE(form.Button1Visible);
-        EXPECT_EQ(form.Button2Visible, c.answer2 != nullptr) << c.words;
+        EXPECT_EQ(form.CallerWords, QString::fromUtf8(c.words));
+        EXPECT_EQ(form.FirstAnswer, QString::fromUtf8(c.answer1));
+        EXPECT_TRUE(form.FirstAnswerShown);
+        EXPECT_EQ(form.SecondAnswerShown, c.answer2 != nullptr) << c.words;
         if (c.answer2) {
-            EXPECT_EQ(form.Button2Caption, QString::fromUtf8(c.answer2));
+            EXPECT_EQ(form.SecondAnswer, QString::fromUtf8(c.answer2));
         }
-        EXPECT_FALSE(form.Button1Enabled) << "disabled while the caller speaks";
+        EXPECT_FALSE(form.FirstAnswerEnabled) << "disabled while the caller speaks";
     }
 }
 
@@ -80,7 +80,7 @@ TEST_F(Incoming, AWomanAtThePlayersStationAnswersRozumela) {
     const int train = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
     neighbourCalls(Alfa, TMessageKind::ArrivalNotice, train, HoursMinutesSeconds(9, 58, 0));
     neighbourSpeaks(Alfa);
-    EXPECT_EQ(s.IncomingCall.Button1Caption, QStringLiteral("Vlak 1141 v Alfě. Rozuměla Nováková."));
+    EXPECT_EQ(s.IncomingCall.FirstAnswer, QStringLiteral("Vlak 1141 v Alfě. Rozuměla Nováková."));
 }
 
 TEST_F(Incoming, AcceptedOfferIsRecordedAndLocksTheLine) {
@@ -106,7 +106,7 @@ TEST_F(Incoming, AcceptedOfferIsRecordedAndLocksTheLine) {
         EXPECT_EQ(f.line(c.line).DirectionLock[1], 1);
         EXPECT_EQ(f.line(c.line).AcceptedTrain, c.recordsAcceptedTrain ? train : 0);
         EXPECT_EQ(f.host.logRows, QList<int>{1});
-        EXPECT_FALSE(f.s.Phone.Sluchatko1Down);
+        EXPECT_FALSE(f.s.Phone.HandsetLifted);
         EXPECT_FALSE(f.s.IncomingCall.Open);
     }
 }
@@ -168,9 +168,9 @@ TEST_F(Incoming, BlockPostArrivalNotice) {
     ta().MsgTrain = post(2).MsgTrain;
     ta().MsgKind = TMessageKind::ArrivalNotice;
     update();
-    EXPECT_EQ(s.IncomingCall.Label2, QStringLiteral("Vlak 6802 v Ostrově. Malá."));
-    EXPECT_EQ(s.IncomingCall.Button1Caption, QStringLiteral("Vlak 6802 v Ostrově. Rozuměl Novotný."));
-    EXPECT_FALSE(s.IncomingCall.Button2Visible);
+    EXPECT_EQ(s.IncomingCall.CallerWords, QStringLiteral("Vlak 6802 v Ostrově. Malá."));
+    EXPECT_EQ(s.IncomingCall.FirstAnswer, QStringLiteral("Vlak 6802 v Ostrově. Rozuměl Novotný."));
+    EXPECT_FALSE(s.IncomingCall.SecondAnswerShown);
     answerWith(1);
     EXPECT_EQ(post(2).ReplyState, TReplyState::Accepted);
     EXPECT_NE(taEntry(train).ArrivalNoticeReceived, NoTime);

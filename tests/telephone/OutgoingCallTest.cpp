@@ -27,7 +27,7 @@ TEST_F(Outgoing, OfferPresetsThePlannedDepartureOrTheNextMinute) {
     choose(QStringLiteral("Nabídka vlaku"), 6802);
     EXPECT_EQ(s.OutgoingCall.Hour, 10);
     EXPECT_EQ(s.OutgoingCall.Minute, 7);
-    EXPECT_EQ(s.OutgoingCall.Label4,
+    EXPECT_EQ(s.OutgoingCall.MessageText,
               QStringLiteral("Přijmete vlak 6802 s odjezdem z Tarnovce v 10:07? Novotný."));
 
     s.SimTime = HoursMinutesSeconds(10, 20, 0);
@@ -42,20 +42,20 @@ TEST_F(Outgoing, TextsByKindGiveTheHourWithoutALeadingZero) {
     taEntry(train).ActualDeparture = HoursMinutesSeconds(9, 5, 30);
     open(1, Alfa);
     choose(QStringLiteral("Oznámení odjezdu"), 6802);
-    EXPECT_EQ(s.OutgoingCall.Label4, QStringLiteral("Vlak 6802 odjel z Tarnovce v 9:05. Novotný."));
+    EXPECT_EQ(s.OutgoingCall.MessageText, QStringLiteral("Vlak 6802 odjel z Tarnovce v 9:05. Novotný."));
     EXPECT_TRUE(s.OutgoingCall.TimeEnabled);
 
     // The time lists rebuild the text.
     s.OutgoingCall.Hour = 9;
     s.OutgoingCall.Minute = 7;
     OutgoingTimeChanged(s);
-    EXPECT_EQ(s.OutgoingCall.Label4, QStringLiteral("Vlak 6802 odjel z Tarnovce v 9:07. Novotný."));
+    EXPECT_EQ(s.OutgoingCall.MessageText, QStringLiteral("Vlak 6802 odjel z Tarnovce v 9:07. Novotný."));
 
     ta().UseVe = 1;
     ta().NazevV = QStringLiteral("Tarnovci");
     const int arriving = addTrain(2210, Alfa, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
     choose(QStringLiteral("Odhláška vlaku"), 2210);
-    EXPECT_EQ(s.OutgoingCall.Label4, QStringLiteral("Vlak 2210 ve Tarnovci. Novotný."));
+    EXPECT_EQ(s.OutgoingCall.MessageText, QStringLiteral("Vlak 2210 ve Tarnovci. Novotný."));
     EXPECT_FALSE(s.OutgoingCall.TimeEnabled);
     (void)arriving;
 }
@@ -73,36 +73,36 @@ TEST_F(Outgoing, ChoosingTheSameKindAgainKeepsTheTrainList) {
 TEST_F(Outgoing, AKindWithoutTrainsLeavesTheCallButtonDisabled) {
     open(1, Alfa);
     EXPECT_TRUE(s.OutgoingCall.Trains.isEmpty());
-    EXPECT_TRUE(s.OutgoingCall.Label4.isEmpty());
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled);
+    EXPECT_TRUE(s.OutgoingCall.MessageText.isEmpty());
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled);
     OutgoingCallPressed(s, world.ports);
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
 }
 
 TEST_F(Outgoing, OfferOverPostsWaitsForThePostsAndNamesTheLastTrain) {
     const int train = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(10, 0, 0));
     open(2, Beta);
     EXPECT_EQ(
-        s.OutgoingCall.Label4,
+        s.OutgoingCall.MessageText,
         QStringLiteral("Vlak 66123 v Pilínkově. Přijmete vlak 6802 s odjezdem z Tarnovce v 10:00? Novotný."));
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled);
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled);
     postJoins(1);
     update();
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled) << "one of two posts has joined";
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled) << "one of two posts has joined";
     postJoins(2);
     update();
-    EXPECT_TRUE(s.OutgoingCall.BitBtn1Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CallButtonEnabled);
 
     // A train recorded on the line: it arrived, or it is still on its way past the nearest post.
     line(2).LastTrain[1] = std::uint8_t(train);
     s.LastKindIndex = -1;
     OutgoingKindChosen(s);
-    EXPECT_TRUE(s.OutgoingCall.Label4.startsWith(QStringLiteral("Vlak 6802 v Pilínkově. Přijmete")));
+    EXPECT_TRUE(s.OutgoingCall.MessageText.startsWith(QStringLiteral("Vlak 6802 v Pilínkově. Přijmete")));
     const int back = addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
     line(2).LastTrain[1] = std::uint8_t(back);
     s.LastKindIndex = -1;
     OutgoingKindChosen(s);
-    EXPECT_TRUE(s.OutgoingCall.Label4.startsWith(QStringLiteral("Vlak 6801 dojel. Přijmete")));
+    EXPECT_TRUE(s.OutgoingCall.MessageText.startsWith(QStringLiteral("Vlak 6801 dojel. Přijmete")));
 }
 
 TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
@@ -112,10 +112,10 @@ TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
     postJoins(2);
     update();
     OutgoingCallPressed(s, world.ports);
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled);
-    EXPECT_FALSE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled);
+    EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_FALSE(s.OutgoingCall.ListsEnabled);
-    EXPECT_EQ(s.OutgoingCall.Label6, QStringLiteral("Čeká se na odpověď"));
+    EXPECT_EQ(s.OutgoingCall.AnswerText, QStringLiteral("Čeká se na odpověď"));
     EXPECT_TRUE(SpeechIdle(s)) << "no recorded voices: the stage is idle at once";
     EXPECT_EQ(station(Beta).MsgKind, TMessageKind::None) << "sent on the timer's next poll";
     OutgoingTimer1Timer(s);
@@ -130,7 +130,7 @@ TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
         EXPECT_EQ(post(p).MsgTrain, train);
     }
     update();
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled) << "the message goes out once";
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled) << "the message goes out once";
 }
 
 TEST_F(Outgoing, ArrivalNoticeToAPostListsTrainsFromTheFarEnd) {
@@ -159,8 +159,8 @@ TEST_F(Outgoing, Hour24IsRefusedAndTheDialogStaysUsable) {
     ASSERT_EQ(world.dialogs.shown.size(), 1u);
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
     EXPECT_EQ(world.dialogs.shown[0].text, QString::fromUtf8(Hour24Refusal));
-    EXPECT_TRUE(s.OutgoingCall.BitBtn1Enabled);
-    EXPECT_TRUE(s.OutgoingCall.BitBtn2Enabled);
+    EXPECT_TRUE(s.OutgoingCall.CallButtonEnabled);
+    EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_TRUE(s.OutgoingCall.ListsEnabled);
     EXPECT_TRUE(OutgoingCloseAllowed(s));
     EXPECT_EQ(station(Alfa).MsgKind, TMessageKind::None);
@@ -173,12 +173,12 @@ TEST_F(Outgoing, APostJoiningAfterTheMessageLeavesTheCallButtonDisabled) {
     taEntry(train).ActualDeparture = HoursMinutesSeconds(9, 45, 0);
     open(2, Beta);
     choose(QStringLiteral("Oznámení odjezdu"), 6802);
-    ASSERT_TRUE(s.OutgoingCall.BitBtn1Enabled);
+    ASSERT_TRUE(s.OutgoingCall.CallButtonEnabled);
     send();
     postJoins(1);
     postJoins(2);
     update();
-    EXPECT_FALSE(s.OutgoingCall.BitBtn1Enabled);
+    EXPECT_FALSE(s.OutgoingCall.CallButtonEnabled);
 }
 
 } // namespace

@@ -10,45 +10,27 @@
 
 namespace {
 
-TStation makeStation(const char* name, const char* v, const char* z, const char* shortName,
-                     const char* dispatcher, bool man) {
-    TStation st;
-    st.Nazev = QString::fromUtf8(name);
-    st.NazevV = QString::fromUtf8(v);
-    st.NazevZ = QString::fromUtf8(z);
-    st.ZkracenyNazev = QString::fromUtf8(shortName);
-    st.Vypravci = QString::fromUtf8(dispatcher);
-    st.VypravciMale = man ? 1 : 0;
-    st.StationKind = TStationKind::Neighbour;
-    st.Entries.allocate(EntryListCapacity);
-    return st;
+// A station's or a block post's names and the dispatcher or signalman who answers there.
+struct People {
+    const char* name;
+    const char* v;
+    const char* z;
+    const char* person;
+    bool man;
+};
+
+// The names a station and a block post share; the short one is the name itself.
+template <typename Record> void name(Record& record, const People& p) {
+    record.Nazev = QString::fromUtf8(p.name);
+    record.NazevV = QString::fromUtf8(p.v);
+    record.NazevZ = QString::fromUtf8(p.z);
+    record.ZkracenyNazev = record.Nazev;
 }
 
-TStation neighbour(const char* name, const char* v, const char* z, const char* shortName,
-                   const char* dispatcher, bool man, int line) {
-    TStation st = makeStation(name, v, z, shortName, dispatcher, man);
-    st.ExitCount = 1;
-    st.ExitStation[1] = 1;
-    st.ExitLine[1] = line;
-    st.ExitSide[1] = 1;
-    st.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, st.PhoneLinks));
-    return st;
-}
-
-TBlockPost blockPost(const char* name, const char* v, const char* shortName, const char* keeper,
-                     int location) {
-    TBlockPost p;
-    p.Line = 2;
-    p.SideStation = {3, 1};
-    p.Nazev = QString::fromUtf8(name);
-    p.NazevV = QString::fromUtf8(v);
-    p.ZkracenyNazev = QString::fromUtf8(shortName);
-    p.Hlaskar = QString::fromUtf8(keeper);
-    p.HlaskarMale = 1;
-    p.Location = location;
-    p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, 0, p.PhoneLinks));
-    p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
-    return p;
+// Every call of the fixture's trains stops for half a minute.
+void stops(TTimetableEntry& e) {
+    e.StopHere = 1;
+    e.DwellSeconds = 30;
 }
 
 } // namespace
@@ -60,73 +42,57 @@ PhoneFixture::PhoneFixture() {
     s.SimStartTime = HoursMinutesSeconds(9, 50, 0);
     s.SimTime = s.SimStartTime;
 
-    s.StationRecords.allocate(MaxStations);
-    TStation ta = makeStation("Tarnovec", "Tarnovci", "Tarnovce", "Tarnovec", "Novotný", true);
-    ta.StationKind = TStationKind::Simulated;
-    ta.ExitCount = 3;
-    for (int k = 1; k <= 3; ++k) {
-        ta.ExitStation[std::size_t(k)] = k + 1;
-        ta.ExitLine[std::size_t(k)] = k;
-        ta.ExitSide[std::size_t(k)] = 0;
-        ta.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, k + 1, ta.PhoneLinkCount, ta.PhoneLinks));
+    const People stations[] = {
+        {"Tarnovec", "Tarnovci", "Tarnovce", "Novotný", true},
+        {"Alfa", "Alfě", "Alfy", "Dvořáková", false},
+        {"Beta", "Betě", "Bety", "Procházka", true},
+        {"Gama", "Gamě", "Gamy", "Kučera", true},
+    };
+    for (const People& p : stations) {
+        TStation& st = station(net.station(QString()));
+        name(st, p);
+        st.Vypravci = QString::fromUtf8(p.person);
+        st.VypravciMale = p.man ? 1 : 0;
     }
-    ta.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, ta.PostLinks));
-    ta.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, ta.PostLinkCount, ta.PostLinks));
-    s.StationRecords.add(ta);
-    s.StationRecords.add(neighbour("Alfa", "Alfě", "Alfy", "Alfa", "Dvořáková", false, 1));
-    s.StationRecords.add(neighbour("Beta", "Betě", "Bety", "Beta", "Procházka", true, 2));
-    TStation gama = neighbour("Gama", "Gamě", "Gamy", "Gama", "Kučera", true, 3);
-    gama.UseZe = 1;
-    gama.UseVe = 1;
-    s.StationRecords.add(gama);
-
-    s.LineRecords.allocate(MaxLines);
-    for (int k = 1; k <= 3; ++k) {
-        TLine l;
-        l.EndStation = {k + 1, 1};
-        l.Length = 5000;
-        s.LineRecords.add(l);
+    ta().StationKind = TStationKind::Simulated;
+    station(Gama).UseZe = 1;
+    station(Gama).UseVe = 1;
+    for (const int neighbour : {Alfa, Beta, Gama}) {
+        net.line(neighbour, Ta, 5000);
+        net.phones(Ta, neighbour);
     }
-    line(2).BlockPostCount = 2;
-    line(2).Posts[1] = 1;
-    line(2).Posts[2] = 2;
     line(3).BlockKind = TBlockKind::LineBlock;
 
-    s.BlockPostRecords.allocate(MaxBlockPosts);
-    s.BlockPostRecords.add(blockPost("Pilínkov", "Pilínkově", "Pilínkov", "Pokorný", 2000));
-    s.BlockPostRecords.add(blockPost("Ostrov", "Ostrově", "Ostrov", "Malá", 4000));
-    post(2).HlaskarMale = 0;
-
-    s.LiveTrains.allocate(MaxLiveTrains);
+    const struct {
+        People keeper;
+        int location;
+    } posts[] = {
+        {{"Pilínkov", "Pilínkově", "", "Pokorný", true}, 2000},
+        {{"Ostrov", "Ostrově", "", "Malá", false}, 4000},
+    };
+    for (const auto& [keeper, location] : posts) {
+        const int k = net.post(2, location);
+        name(post(k), keeper);
+        post(k).Hlaskar = QString::fromUtf8(keeper.person);
+        post(k).HlaskarMale = keeper.man ? 1 : 0;
+        net.postPhones(k);
+    }
 }
 
 int PhoneFixture::addTrain(int number, int from, int to, double planArrival, double planDeparture) {
-    TTrain t;
-    t.TrainNumber = number;
-    t.StartStation = from == 0 ? Ta : from;
-    t.EndStation = to == 0 ? Ta : to;
-    const int train = s.LiveTrains.add(t);
-    NewTimetableEntry e;
-    e.FromStation = from;
-    e.ToStation = to;
-    e.PlanArrival = planArrival;
-    e.PlanDeparture = planDeparture;
-    e.Train = train;
-    e.TrainNumber = number;
-    InitTimetableEntry(e, 1, ta().Entries);
+    const int train = net.liveTrain(number);
+    s.LiveTrains[train].StartStation = from == 0 ? Ta : from;
+    s.LiveTrains[train].EndStation = to == 0 ? Ta : to;
+    stops(net.liveEntry(Ta, train, from, to, planArrival, planDeparture));
     for (const int other : {from, to}) {
         if (other == 0)
             continue;
-        NewTimetableEntry n;
-        n.FromStation = other == to ? Ta : 0;
-        n.ToStation = other == from ? Ta : 0;
-        n.PlanArrival = other == to ? planArrival + 5 * OneMinute : NoTime;
-        n.PlanDeparture = other == from ? planArrival - 5 * OneMinute : NoTime;
-        n.Train = train;
-        n.TrainNumber = number;
-        InitTimetableEntry(n, 1, station(other).Entries);
+        TTimetableEntry& n = net.liveEntry(other, train, other == to ? Ta : 0, other == from ? Ta : 0,
+                                           other == to ? planArrival + 5 * OneMinute : NoTime,
+                                           other == from ? planArrival - 5 * OneMinute : NoTime);
+        stops(n);
     }
-    ta().Entries[ta().EntryCount()].PrevDeparture = planArrival - 5 * OneMinute;
+    taEntry(train).PrevDeparture = planArrival - 5 * OneMinute;
     return train;
 }
 
@@ -135,7 +101,7 @@ TTimetableEntry& PhoneFixture::taEntry(int train) {
 }
 
 TTimetableEntry& PhoneFixture::entryAt(int st, int train) {
-    return station(st).Entries[FindEntryOfTrain(train, station(st).Entries)];
+    return net.liveEntryOf(st, train);
 }
 
 void PhoneFixture::callStation(int link) {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "fakes/FakePorts.h"
-#include "fakes/FakeTickHost.h"
-#include "simulator/app/SimState.h"
-
-#include <memory>
+#include "fakes/NetworkFixture.h"
 
 // The player's station Tarnovec (1) with three neighbours and the far sides played by hand:
 //
@@ -13,26 +9,18 @@
 //   Gama (4)  == line 3, line block ==                Tarnovec
 //
 // Every line runs from the neighbour (end 0) to Tarnovec (end 1). Tarnovec's phone links are 1 Alfa,
-// 2 Beta, 3 Gama; its post links 1 P1, 2 P2 (P2 is nearest to Tarnovec). Each neighbour's link 1 leads to
-// Tarnovec; each post's links are 1 Beta and 2 Tarnovec. The helpers write the far side's records as the
-// neighbour dispatchers and the block-post keepers do.
-struct PhoneFixture {
+// 2 Beta, 3 Gama; its post links 1 P1, 2 P2 (P2 is nearest to Tarnovec), and so are Beta's. Each
+// neighbour's link 1 leads to Tarnovec; each post's links are 1 Beta and 2 Tarnovec. The helpers write
+// the far side's records as the neighbour dispatchers and the block-post keepers do.
+struct PhoneFixture : NetworkFixture {
     static constexpr int Ta = 1;
     static constexpr int Alfa = 2;
     static constexpr int Beta = 3;
     static constexpr int Gama = 4;
 
-    std::unique_ptr<SimState> owned = std::make_unique<SimState>();
-    SimState& s = *owned;
-    FakeWorld world;
-    FakeTickHost host;
-
     PhoneFixture();
 
     TStation& ta() { return s.StationRecords[Ta]; }
-    TStation& station(int k) { return s.StationRecords[k]; }
-    TBlockPost& post(int k) { return s.BlockPostRecords[k]; }
-    TLine& line(int k) { return s.LineRecords[k]; }
 
     // A live train with entries at Tarnovec (from, to) and at the neighbour it leaves for or comes from.
     int addTrain(int number, int from, int to, double planArrival, double planDeparture);

@@ -13,14 +13,14 @@ struct Keys : PhoneFixture, ::testing::Test {};
 TEST_F(Keys, LineKeySelectsAndDeselectsWithItsRedLamp) {
     TratTelefon1Click(s, 2);
     EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Calling);
-    EXPECT_TRUE(s.Phone.ShapeLit[3]);
+    EXPECT_TRUE(s.Phone.LineKeyLamps[3]);
     TratTelefon1Click(s, 2);
     EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Idle);
-    EXPECT_FALSE(s.Phone.ShapeLit[3]);
+    EXPECT_FALSE(s.Phone.LineKeyLamps[3]);
 
     HlaskaTelefon1Click(s, 1);
     EXPECT_EQ(ta().PostLinks[1].State, TLinkState::Calling);
-    EXPECT_TRUE(s.Phone.ShapeHlLit[1]);
+    EXPECT_TRUE(s.Phone.PostKeyLamps[1]);
 }
 
 TEST_F(Keys, KeysRestWhilePausedDuringACallAndBeyondTheLinks) {
@@ -108,7 +108,7 @@ TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
         c.setUp(f);
         EXPECT_EQ(Vyzvaneni1Click(f.s), c.placed) << c.what;
         EXPECT_EQ(f.ta().CallActive, c.placed ? 1 : 0) << c.what;
-        EXPECT_EQ(f.s.Phone.Vyzvaneni1Down, c.placed) << c.what;
+        EXPECT_EQ(f.s.Phone.RingKeyDown, c.placed) << c.what;
     }
 }
 
@@ -143,15 +143,15 @@ TEST_F(Keys, RingingAPostRingsItsLinkToTheStation) {
 
 TEST_F(Keys, HandsetSpringsBackBeforeTheFarSideAnswers) {
     EXPECT_FALSE(Sluchatko1Click(s));
-    EXPECT_FALSE(s.Phone.Sluchatko1Down);
+    EXPECT_FALSE(s.Phone.HandsetLifted);
     callStation(1);
     update();
     EXPECT_FALSE(Sluchatko1Click(s));
-    EXPECT_FALSE(s.Phone.Sluchatko1Down);
+    EXPECT_FALSE(s.Phone.HandsetLifted);
     EXPECT_FALSE(s.OutgoingCall.Open);
     farStationPicksUp(Alfa);
     update();
-    EXPECT_TRUE(s.Phone.Sluchatko1Down) << "pressed as the far side answers";
+    EXPECT_TRUE(s.Phone.HandsetLifted) << "pressed as the far side answers";
     EXPECT_TRUE(Sluchatko1Click(s));
     EXPECT_TRUE(s.OutgoingCall.Open);
 }
@@ -187,7 +187,7 @@ TEST_F(Keys, HandsetOffersTheKindsOfTheLine) {
             f.postJoins(2);
             f.update();
             EXPECT_EQ(f.ta().PartnerAnswered, 1);
-            EXPECT_TRUE(f.s.Phone.Sluchatko1Down);
+            EXPECT_TRUE(f.s.Phone.HandsetLifted);
             ASSERT_TRUE(Sluchatko1Click(f.s));
             EXPECT_EQ(f.s.CalledPost, 2);
         } else {

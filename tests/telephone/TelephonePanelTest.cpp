@@ -39,14 +39,14 @@ TEST_F(Panel, LampsFollowTheLinkStatesAndBlink) {
     for (const Byte phase : {Byte(1), Byte(0)}) {
         s.BlinkPhase = phase;
         update();
-        EXPECT_TRUE(s.Phone.ShapeLit[1]);
-        EXPECT_FALSE(s.Phone.ShapeLit[2]);
-        EXPECT_TRUE(s.Phone.ShapeLit[3]);
-        EXPECT_EQ(s.Phone.ShapeLit[4], phase == 1);
-        EXPECT_FALSE(s.Phone.ShapeLit[5]);
-        EXPECT_FALSE(s.Phone.ShapeLit[6]);
-        EXPECT_TRUE(s.Phone.ShapeHlLit[3]);
-        EXPECT_EQ(s.Phone.ShapeHlLit[4], phase == 1);
+        EXPECT_TRUE(s.Phone.LineKeyLamps[1]);
+        EXPECT_FALSE(s.Phone.LineKeyLamps[2]);
+        EXPECT_TRUE(s.Phone.LineKeyLamps[3]);
+        EXPECT_EQ(s.Phone.LineKeyLamps[4], phase == 1);
+        EXPECT_FALSE(s.Phone.LineKeyLamps[5]);
+        EXPECT_FALSE(s.Phone.LineKeyLamps[6]);
+        EXPECT_TRUE(s.Phone.PostKeyLamps[3]);
+        EXPECT_EQ(s.Phone.PostKeyLamps[4], phase == 1);
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(Panel, RingSoundsUntilAnyCallIsAnswered) {
     EXPECT_TRUE(ringSound->atStart);
     s.BlinkPhase = 1;
     update();
-    EXPECT_TRUE(s.Phone.ShapeLit[4]) << "the other line keeps blinking";
+    EXPECT_TRUE(s.Phone.LineKeyLamps[4]) << "the other line keeps blinking";
 }
 
 TEST_F(Panel, SilentRingBlinksThePageCaptionsUntilAnswered) {
@@ -71,14 +71,14 @@ TEST_F(Panel, SilentRingBlinksThePageCaptionsUntilAnswered) {
     ring(1);
     s.BlinkPhase = 1;
     update();
-    EXPECT_TRUE(s.Phone.PageControl1Underlined);
+    EXPECT_TRUE(s.Phone.PageCaptionsUnderlined);
     s.BlinkPhase = 0;
     update();
-    EXPECT_FALSE(s.Phone.PageControl1Underlined);
+    EXPECT_FALSE(s.Phone.PageCaptionsUnderlined);
     s.BlinkPhase = 1;
     ASSERT_TRUE(TratTelefon1Click(s, 1));
     update();
-    EXPECT_FALSE(s.Phone.PageControl1Underlined);
+    EXPECT_FALSE(s.Phone.PageCaptionsUnderlined);
     EXPECT_FALSE(ringSound->playing);
 }
 
@@ -108,16 +108,16 @@ TEST_F(Panel, OwnCallSlowsOnlyOnceAnswered) {
     callStation(1);
     update();
     EXPECT_EQ(s.SpeedFactor, 8) << "ringing at the far side";
-    EXPECT_TRUE(s.Phone.Vyzvaneni1Down);
+    EXPECT_TRUE(s.Phone.RingKeyDown);
     farStationPicksUp(Alfa);
     update();
     EXPECT_EQ(s.SpeedFactor, 1);
-    EXPECT_TRUE(s.Phone.Sluchatko1Down);
+    EXPECT_TRUE(s.Phone.HandsetLifted);
     ASSERT_TRUE(Sluchatko1Click(s));
     OutgoingCallClosed(s, host);
     update();
     EXPECT_EQ(s.SpeedFactor, 8);
-    EXPECT_FALSE(s.Phone.Vyzvaneni1Down);
+    EXPECT_FALSE(s.Phone.RingKeyDown);
 }
 
 TEST_F(Panel, AtNormalSpeedACallChangesNeitherSpeedNorCaption) {

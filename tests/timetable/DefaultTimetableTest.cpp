@@ -2,10 +2,10 @@
 #include "fakes/FakePorts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/station/StationBuild.h"
-#include "simulator/station/TrackWalk.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
+#include "station/TrackWalk.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

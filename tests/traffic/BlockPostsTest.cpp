@@ -246,17 +246,52 @@ TEST_F(Posts, APassedTrainIsReportedToTheStationItCameFrom) {
     EXPECT_EQ(station(2).CallCoolDown, CallCoolDownTicks);
 }
 
-TEST_F(Posts, AReportToAStationWithoutALinkToThePostGoes) {
-    addEntry(3, i, 0, 1).AcceptanceReceived = s.SimTime; // Beta has no post link
-    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 3, i});
-    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 0, i}); // no station
-    runPosts();
+// A report to a station the post cannot telephone: the links are missing on one side or both, or the
+// report names no station. The report goes without a call: nobody is rung and the post stays free.
+struct UnlinkedStation {
+    const char* what;
+    int station;
+    void (*unlink)(Posts&);
+};
+
+struct UnlinkedReport : Posts, testing::WithParamInterface<UnlinkedStation> {
+    bool anyPostTelephoneInUse() {
+        for (int k = 1; k <= p.PhoneLinkCount; ++k)
+            if (p.PhoneLinks[std::size_t(k)].State != TLinkState::Idle)
+                return true;
+        for (int st = 1; st <= s.StationCount(); ++st)
+            for (int k = 1; k <= station(st).PostLinkCount; ++k)
+                if (station(st).PostLinks[std::size_t(k)].State != TLinkState::Idle)
+                    return true;
+        return false;
+    }
+};
+
+TEST_P(UnlinkedReport, GoesWithoutACall) {
+    const UnlinkedStation& c = GetParam();
+    SCOPED_TRACE(c.what);
+    c.unlink(*this);
+    if (c.station != 0)
+        addEntry(c.station, i, 0, 1).AcceptanceReceived = s.SimTime;
+    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, c.station, i});
     runPosts();
     EXPECT_EQ(p.EventCount(), 0);
     EXPECT_EQ(p.InCall, 0);
-    EXPECT_EQ(p.PhoneLinks[0].State, TLinkState::Idle);
-    EXPECT_EQ(station(3).PostLinks[0].State, TLinkState::Idle);
+    EXPECT_EQ(p.ActiveLink, 0);
+    EXPECT_EQ(p.MsgKind, TMessageKind::None);
+    EXPECT_FALSE(anyPostTelephoneInUse());
+    for (int st = 1; st <= s.StationCount(); ++st)
+        EXPECT_EQ(station(st).CallActive, 0) << st;
+    EXPECT_TRUE(world.dialogs.shown.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Posts, UnlinkedReport,
+                         testing::Values(UnlinkedStation{"Beta, linked neither way", 3, [](Posts&) {}},
+                                         UnlinkedStation{"Alfa, whose own links leave the post out", 2,
+                                                         [](Posts& f) { f.station(2).PostLinkCount = 0; }},
+                                         UnlinkedStation{"Tarnovec, whom the post's links leave out", 1,
+                                                         [](Posts& f) { f.p.PhoneLinkCount = 1; }},
+                                         UnlinkedStation{"no station", 0, [](Posts&) {}}));
 
 TEST_F(Posts, AReportWaitsWhileThePostAnswersAnotherStation) {
     TTimetableEntry& e = addEntry(2, i, 0, 1);

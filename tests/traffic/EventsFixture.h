@@ -7,42 +7,25 @@
 
 #include <gtest/gtest.h>
 
-// The movement fixture's network with telephones and a line block:
+// The movement fixture's network with its telephones (linkTelephones) and a line block:
 //   Alfa (2) ==line 1, post 1== Tarnovec (1) ==line 2, line block== Beta (3)
-// Tarnovec links to Alfa and Beta (links 1, 2) and to post 1 (post link 1); Alfa and Beta link back
-// (link 1), Alfa also to post 1 (post link 1); post 1 links to Alfa (1) and Tarnovec (2). Tarnovec's
-// dispatcher panel has block end 1 on line 2, free with the line clear.
+// Tarnovec's dispatcher panel has block end 1 on line 2, free with the line clear.
 struct EventsFixture : testing::Test, MovementFixture {
     EventsFixture() {
-        TStation& t = s.StationRecords[1];
-        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, t.PhoneLinks));
-        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, t.PhoneLinkCount, t.PhoneLinks));
-        t.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, t.PostLinks));
-        TStation& a = s.StationRecords[2];
-        a.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PhoneLinks));
-        a.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PostLinks));
-        TStation& b = s.StationRecords[3];
-        b.ExitSide[1] = 0; // leaving Beta runs towards end 0 of line 2
-        b.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, b.PhoneLinks));
-        TBlockPost& p = s.BlockPostRecords[1];
-        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, p.PhoneLinks));
-        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
-        p.SideStation = {2, 1};
-
+        linkTelephones();
         s.BlockEnds.allocate(10);
         TBlockEnd end;
         end.LineClear = 1;
         end.NeighbourStation = 3;
         s.BlockEnds.add(end);
         NewDispatcherPanel(BuiltinDispatcherPanelFields(s), 1, s.BuiltinDispatcherPanel);
-        t.DispatcherPanel = &s.BuiltinDispatcherPanel;
-        TLine& two = s.LineRecords[2];
+        station(1).DispatcherPanel = &s.BuiltinDispatcherPanel;
+        TLine& two = line(2);
         two.BlockKind = TBlockKind::LineBlock;
         two.BlockEndIndex = {1, 0}; // Tarnovec is end 0 of line 2
         s.Settings.SoundsOn = false;
     }
 
-    TStation& station(int k) { return s.StationRecords[k]; }
     TBlockEnd& blockEnd() { return s.BlockEnds[1]; }
 
     // Queues an event at `st`, due now plus `seconds`.

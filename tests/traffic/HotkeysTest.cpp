@@ -1,4 +1,5 @@
 #include "simulator/traffic/Hotkeys.h"
+#include "fakes/FakePorts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,69 @@ TEST(Hotkeys, TapBetweenTwoPassesIsSeenOnce) {
     EXPECT_EQ(states.take(), std::nullopt);
     states.press(Hotkey2x);
     states.releaseAll();
+    EXPECT_EQ(states.take(), std::nullopt);
+}
+
+TEST(Hotkeys, JoystickButtonsSetTheStatesOfTheirNumbersCountedFromOne) {
+    const struct {
+        int button; // as the kernel numbers it, from 0
+        std::optional<Hotkey> hotkey;
+    } cases[] = {
+        {9, HotkeyNormal},
+        {10, Hotkey2x},
+        {11, Hotkey4x},
+        {12, Hotkey8x},
+        {13, Hotkey16x},
+        {14, Hotkey50x},
+        {15, HotkeyDispatcherPanel},
+        {18, HotkeySignalBoxPanel},
+        {0, {}},
+        {8, {}},
+        {16, {}},
+        {17, {}},
+        {19, {}},
+        {255, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_EQ(HotkeyOfJoystickButton(c.button), c.hotkey);
+    }
+}
+
+TEST(Hotkeys, KeyboardAndJoystickHoldAStateTogether) {
+    HotkeyStates states;
+    states.press(Hotkey4x);
+    states.press(Hotkey4x, HotkeyDevice::Joystick);
+    states.release(Hotkey4x);
+    EXPECT_EQ(states.take(), Hotkey4x);
+    EXPECT_EQ(states.take(), Hotkey4x) << "the joystick still holds it";
+    states.release(Hotkey4x, HotkeyDevice::Joystick);
+    EXPECT_EQ(states.take(), std::nullopt);
+    states.press(Hotkey2x, HotkeyDevice::Joystick);
+    states.releaseAll();
+    EXPECT_EQ(states.take(), std::nullopt) << "leaving the application lets go of the joystick too";
+}
+
+TEST(Hotkeys, JoystickPressesCountOnlyWhileHotkeysAreTakenAndReleasesAlways) {
+    FakeJoystick joystick;
+    HotkeyStates states;
+    joystick.queued = {{14, true}};
+    ReadJoystickButtons(joystick, states, false);
+    EXPECT_EQ(states.take(), std::nullopt) << "a button pressed behind a modal window";
+
+    // Its release, a tap of the eleventh button and a button of no state: one command, once.
+    joystick.queued = {{14, false}, {3, true}, {10, true}, {10, false}, {3, false}};
+    ReadJoystickButtons(joystick, states, true);
+    EXPECT_EQ(states.take(), Hotkey2x);
+    EXPECT_EQ(states.take(), std::nullopt);
+
+    // Held while taken, it repeats until let go, even when let go behind a modal window.
+    joystick.queued = {{18, true}};
+    ReadJoystickButtons(joystick, states, true);
+    EXPECT_EQ(states.take(), HotkeySignalBoxPanel);
+    EXPECT_EQ(states.take(), HotkeySignalBoxPanel);
+    joystick.queued = {{18, false}};
+    ReadJoystickButtons(joystick, states, false);
     EXPECT_EQ(states.take(), std::nullopt);
 }
 

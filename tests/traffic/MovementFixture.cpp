@@ -60,19 +60,6 @@ void endButton(SimState& s, int section, int direction) {
     s.RouteEndButtons.add(e);
 }
 
-TStation neighbour(const char* name, int length, int other, int line, std::uint8_t side) {
-    TStation st;
-    st.Nazev = QString::fromUtf8(name);
-    st.StationKind = TStationKind::Neighbour;
-    st.Length = length;
-    st.ExitCount = 1;
-    st.ExitStation[1] = other;
-    st.ExitLine[1] = line;
-    st.ExitSide[1] = side;
-    st.Entries.allocate(EntryListCapacity);
-    return st;
-}
-
 } // namespace
 
 MovementFixture::MovementFixture() {
@@ -115,55 +102,31 @@ MovementFixture::MovementFixture() {
     s.ReleaseLampPairs.allocate(ReleaseLampPairCapacity);
     NewSignalBoxPanel(BuiltinSignalBoxPanelFields(s), 1, s.BuiltinSignalBoxPanel);
 
-    s.StationRecords.allocate(MaxStations);
-    TStation tarnovec;
-    tarnovec.Nazev = QStringLiteral("Tarnovec");
-    tarnovec.StationKind = TStationKind::Simulated;
-    tarnovec.ExitCount = 2;
-    tarnovec.ExitStation[1] = 2;
-    tarnovec.ExitLine[1] = 1;
-    tarnovec.ExitSide[1] = 0;
-    tarnovec.ExitStation[2] = 3;
-    tarnovec.ExitLine[2] = 2;
-    tarnovec.ExitSide[2] = 1;
-    tarnovec.SignalBoxCount = 1;
-    tarnovec.SignalBoxPanels[1] = &s.BuiltinSignalBoxPanel;
-    tarnovec.TrackGroupCount = 1;
-    tarnovec.TrackGroups[1] = {0, 2, 3};
-    tarnovec.Entries.allocate(EntryListCapacity);
-    s.StationRecords.add(tarnovec);
-    s.StationRecords.add(neighbour("Alfa", 400, 1, 1, 1));
-    s.StationRecords.add(neighbour("Beta", 400, 1, 2, 1));
+    const int tarnovec = net.station(QStringLiteral("Tarnovec"), TStationKind::Simulated);
+    for (const char* name : {"Alfa", "Beta"})
+        station(net.station(QString::fromLatin1(name))).Length = 400;
+    TStation& t = station(tarnovec);
+    t.SignalBoxCount = 1;
+    t.SignalBoxPanels[1] = &s.BuiltinSignalBoxPanel;
+    t.TrackGroupCount = 1;
+    t.TrackGroups[1] = {0, 2, 3};
+    const int one = net.line(2, tarnovec, 1000);
+    line(one).EntrySection = {0, 1};
+    const int two = net.line(tarnovec, 3, 1000);
+    line(two).EntrySection = {4, 0};
+    post(net.post(one, 500)).SignalClear = {1, 1};
+}
 
-    s.LineRecords.allocate(MaxLines);
-    TLine one;
-    one.EndStation = {2, 1};
-    one.Length = 1000;
-    one.BlockPostCount = 1;
-    one.Posts[1] = 1;
-    one.EntrySection = {0, 1};
-    s.LineRecords.add(one);
-    TLine two;
-    two.EndStation = {1, 3};
-    two.Length = 1000;
-    two.EntrySection = {4, 0};
-    s.LineRecords.add(two);
-    s.BlockPostRecords.allocate(MaxBlockPosts);
-    TBlockPost post;
-    post.Line = 1;
-    post.Location = 500;
-    post.SignalClear = {1, 1};
-    s.BlockPostRecords.add(post);
-
-    s.LiveTrains.allocate(MaxLiveTrains);
+void MovementFixture::linkTelephones() {
+    net.phones(1, 2);
+    net.phones(1, 3);
+    net.postPhones(1);
 }
 
 int MovementFixture::addTrain(int kind, int length, int speed) {
-    TTrain t;
-    t.Kind = std::uint8_t(kind);
+    TTrain& t = train(net.liveTrain(1000 + s.LiveTrainCount() + 1, kind));
     t.TrainLength = length;
     t.Speed = std::uint8_t(speed);
-    t.TrainNumber = 1000 + s.LiveTrainCount() + 1;
     t.LastMoveTime = NoTime;
     t.Active = 1;
     t.Placed = 1;
@@ -171,25 +134,19 @@ int MovementFixture::addTrain(int kind, int length, int speed) {
     t.RearNextPostPos = -1;
     t.PlaceTime = NoTime;
     t.CancelTime = NoTime;
-    return s.LiveTrains.add(t);
+    return s.LiveTrainCount();
 }
 
 TTimetableEntry& MovementFixture::addEntry(int station, int train, int from, int to) {
-    TTimetableEntry e;
-    e.Train = train;
-    e.TrainNumber = s.LiveTrains[train].TrainNumber;
-    e.FromStation = from;
-    e.ToStation = to;
+    TTimetableEntry& e = net.liveEntry(station, train, from, to);
     e.TrackGroup = 1;
     e.StopHere = 1;
     e.DwellSeconds = 30;
-    EntryList& list = s.StationRecords[station].Entries;
-    return list[list.add(e)];
+    return e;
 }
 
 TTimetableEntry& MovementFixture::entry(int station, int train) {
-    EntryList& list = s.StationRecords[station].Entries;
-    return list[FindEntryOfTrain(train, list)];
+    return net.liveEntryOf(station, train);
 }
 
 void MovementFixture::putOnLine(int k, int line, int dir, int headPos) {

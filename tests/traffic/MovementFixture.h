@@ -1,10 +1,6 @@
 #pragma once
 
-#include "fakes/FakePorts.h"
-#include "fakes/FakeTickHost.h"
-#include "simulator/app/SimState.h"
-
-#include <memory>
+#include "fakes/NetworkFixture.h"
 
 // A small station with two neighbours, for driving trains by hand:
 //
@@ -18,13 +14,14 @@
 // very end;
 // start buttons: 1 at E (routes 1 and 2 to ends 1 and 2 at the tracks), 2 and 3 at the tracks (routes 3
 // and 4 to end 3 at X). Group cancel buttons 1..3 belong to the start buttons.
-struct MovementFixture {
-    std::unique_ptr<SimState> owned = std::make_unique<SimState>();
-    SimState& s = *owned;
-    FakeWorld world;
-    FakeTickHost host;
+struct MovementFixture : NetworkFixture {
 
     MovementFixture();
+
+    // Telephones along both lines and between post 1 and both ends of line 1: Tarnovec's links 1 Alfa,
+    // 2 Beta and post link 1; Alfa's and Beta's link 1 and Alfa's post link 1 lead back; the post's links
+    // are 1 Alfa and 2 Tarnovec.
+    void linkTelephones();
 
     // A train of `kind` and `length` running at `speed` with entries at A, Tarnovec and B (as given).
     int addTrain(int kind, int length, int speed);

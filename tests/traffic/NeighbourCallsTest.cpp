@@ -237,7 +237,7 @@ TEST(NeighbourCalls, ABusyBlockPostSkipsTheTrainButTheStationAndLaterOnesGoOn) {
     EXPECT_EQ(f.station(F::C).AnswerPending, 1) << "and the stations after B are handled";
     f.post(1).Engaged = TEngaged::Free;
     f.station(F::B).AnswerPending = 0;
-    f.station(F::B).Events.clear();
+    f.station(F::B).Events = {};
     f.link(F::B, F::A).State = TLinkState::Idle;
     f.link(F::C, F::B).State = TLinkState::Idle;
     f.runStations();

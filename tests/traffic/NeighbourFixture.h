@@ -1,10 +1,6 @@
 #pragma once
 
-#include "fakes/FakePorts.h"
-#include "fakes/FakeTickHost.h"
-#include "simulator/app/SimState.h"
-
-#include <memory>
+#include "fakes/NetworkFixture.h"
 
 // A small network of telephones and lines, without the built-in station:
 //
@@ -15,11 +11,7 @@
 // holds telephone links to each other (in the order the lines are listed), and each post of line 3 links to
 // B (link 1) and C (link 2). Exit 1 of each station leads to the first line listed for it. A line's end 0
 // is its left station above, so a train from left to right runs in direction 1.
-struct NeighbourFixture {
-    std::unique_ptr<SimState> owned = std::make_unique<SimState>();
-    SimState& s = *owned;
-    FakeWorld world;
-    FakeTickHost host;
+struct NeighbourFixture : NetworkFixture {
     FakeRandom& random = world.random;
 
     static constexpr int Tarnovec = 1;
@@ -28,10 +20,6 @@ struct NeighbourFixture {
     static constexpr int C = 4;
 
     NeighbourFixture();
-
-    TStation& station(int k) { return s.StationRecords[k]; }
-    TLine& line(int k) { return s.LineRecords[k]; }
-    TBlockPost& post(int k) { return s.BlockPostRecords[k]; }
 
     // A live train of `kind`; its entries are added with addEntry.
     int addTrain(int number, int kind = 1);

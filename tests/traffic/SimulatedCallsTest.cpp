@@ -21,18 +21,12 @@ TEST(MinuteNumber, DelaysAreDifferencesOfTruncatedMinutes) {
         EXPECT_EQ(MinuteNumber(c.later) - MinuteNumber(c.earlier), c.delay) << c.later;
 }
 
+// The movement fixture's telephones, but Beta has no link to Tarnovec and Alfa none to the post.
 struct Calls : testing::Test, MovementFixture {
     Calls() {
-        // Tarnovec's links: 1 to Alfa, 2 to Beta; post link 1 to post 1. Each far side links back.
-        TStation& t = s.StationRecords[1];
-        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, t.PhoneLinks));
-        t.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 3, t.PhoneLinkCount, t.PhoneLinks));
-        t.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, t.PostLinks));
-        TStation& a = s.StationRecords[2];
-        a.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, 0, a.PhoneLinks));
-        TBlockPost& p = s.BlockPostRecords[1];
-        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 2, 0, p.PhoneLinks));
-        p.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, 1, p.PhoneLinkCount, p.PhoneLinks));
+        linkTelephones();
+        s.StationRecords[3].PhoneLinkCount = 0;
+        s.StationRecords[2].PostLinkCount = 0;
     }
 };
 

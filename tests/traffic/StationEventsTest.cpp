@@ -87,7 +87,7 @@ TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
         {BlockState::ConsentReceived, 1, 5, BlockState::ConsentReceived},
     };
     for (const Case& c : cases) {
-        station(3).Events.clear();
+        station(3).Events = {};
         blockEnd().State = c.state;
         blockEnd().LineClear = c.lineClear;
         queue(3, StationEventCode::GrantLineBlockConsent, 1, 1);

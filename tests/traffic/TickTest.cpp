@@ -100,10 +100,10 @@ TEST(Tick, WritesTheClockAndCounterLabels) {
     t.s().ForecastSteps = 345;
     for (int k = 0; k < 13; ++k)
         t.tick();
-    EXPECT_EQ(t.host.labels[QStringLiteral("Label1")], QStringLiteral(" 9:05:08"));
-    EXPECT_EQ(t.host.labels[QStringLiteral("Label2")], QStringLiteral(".3"));
-    EXPECT_EQ(t.host.labels[QStringLiteral("Label4")], QStringLiteral("12"));
-    EXPECT_EQ(t.host.labels[QStringLiteral("Label5")], QStringLiteral("345"));
+    EXPECT_EQ(t.host.texts[TopBarText::TimeOfDay], QStringLiteral(" 9:05:08"));
+    EXPECT_EQ(t.host.texts[TopBarText::Tenths], QStringLiteral(".3"));
+    EXPECT_EQ(t.host.texts[TopBarText::ForecastCalls], QStringLiteral("12"));
+    EXPECT_EQ(t.host.texts[TopBarText::ForecastSteps], QStringLiteral("345"));
 }
 
 TEST(Tick, SpeedMeterShowsTheTickRateRoundedHalfToEven) {
@@ -128,7 +128,7 @@ TEST(Tick, SpeedMeterShowsTheTickRateRoundedHalfToEven) {
             t.world.clock.now += seconds * OneSecond;
             t.tick();
         }
-        EXPECT_EQ(t.host.labels.value(QStringLiteral("Label3")), QString::fromLatin1(c.label));
+        EXPECT_EQ(t.host.texts.value(TopBarText::TickRate), QString::fromLatin1(c.label));
         EXPECT_DOUBLE_EQ(t.s().LastRealTime, t.world.clock.now);
     }
 }
@@ -139,13 +139,10 @@ TEST(Tick, LineAndStationLabelsOfTheDefaultTimetable) {
     t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
     ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
     ASSERT_GE(t.s().LineCount(), 2);
-    for (int i = 2; i <= 23; ++i)
-        t.host.labelNames << QStringLiteral("tr") + QString::number(i);
-    for (int i = 7; i <= 10; ++i)
-        t.host.labelNames << QStringLiteral("te") + QString::number(i);
+    t.host.stationPlaces = {7, 8, 9, 10};
     t.tick();
     for (int i = 2; i <= std::min(23, t.s().LineCount()); ++i) {
-        const QString text = t.host.labels.value(QStringLiteral("tr") + QString::number(i));
+        const QString text = t.host.lineStates.value(i);
         const TLine& line = t.s().LineRecords[i];
         EXPECT_TRUE(text.startsWith(t.s().StationRecords[line.EndStation[1]].Zkratka + u'|'))
             << text.toStdString();
@@ -153,8 +150,8 @@ TEST(Tick, LineAndStationLabelsOfTheDefaultTimetable) {
             << text.toStdString();
     }
     for (int i = 7; i <= 10; ++i)
-        EXPECT_EQ(t.host.labels.contains(QStringLiteral("te") + QString::number(i)),
-                  i <= t.s().StationCount());
+        EXPECT_EQ(t.host.stationStates.contains(i), i <= t.s().StationCount());
+    EXPECT_FALSE(t.host.stationStates.contains(1)) << "a station without a place is not worked out";
 }
 
 TEST(Tick, ListsAreRepaintedOnceWhenRowsFallDue) {
@@ -210,18 +207,18 @@ TEST(Tick, NothingRunsWhileClosingOrWithoutTheStation) {
 TEST(Tick, FailedStepEndsTheTickAndTheNextOneRuns) {
     Ticking t;
     bool fail = true;
-    t.host.onLabel = [&](const QString& name) {
-        if (fail && name == QStringLiteral("Label2"))
+    t.host.onText = [&](TopBarText text) {
+        if (fail && text == TopBarText::Tenths)
             throw std::runtime_error(QStringLiteral("Fronta událostí je plná").toStdString());
     };
     t.tick();
     EXPECT_FALSE(t.s().TickBusy);
     EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Fronta událostí je plná")});
-    EXPECT_FALSE(t.host.written.contains(QStringLiteral("Label4"))) << "the rest of the tick ran";
+    EXPECT_FALSE(t.host.written.contains(TopBarText::ForecastCalls)) << "the rest of the tick ran";
     fail = false;
     t.tick();
     EXPECT_EQ(t.s().SimTenths, 2);
-    EXPECT_TRUE(t.host.written.contains(QStringLiteral("Label5")));
+    EXPECT_TRUE(t.host.written.contains(TopBarText::ForecastSteps));
 }
 
 TEST(Tick, CloseDuringTheTickEndsItAtOnce) {
@@ -231,8 +228,8 @@ TEST(Tick, CloseDuringTheTickEndsItAtOnce) {
     moving.ThrowDoneTime = 0.0;
     t.s().Switches.add(moving);
     t.s().MovingSwitchCount = 1;
-    t.host.onLabel = [&](const QString& name) {
-        if (name == QStringLiteral("Label5"))
+    t.host.onText = [&](TopBarText text) {
+        if (text == TopBarText::ForecastSteps)
             t.s().AppClosing = true;
     };
     t.tick();

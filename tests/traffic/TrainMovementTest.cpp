@@ -116,7 +116,7 @@ TEST(TrainMovement, StandingTrainStartsOnlyOnceItsSignalShowsProceed) {
     EXPECT_EQ(t.train(t.k).HeadPos, 290) << "the start event restarts it";
     t.step(t.k, 5);
     EXPECT_EQ(queued(tarnovec, StationEventCode::StartStandingTrain), 1) << "queued once";
-    t.train(t.k).Standing = 0; // what event 8 does
+    t.train(t.k).Standing = 0; // what StartStandingTrain does
     t.train(t.k).StartPending = 0;
     t.step(t.k, 1);
     EXPECT_EQ(t.train(t.k).HeadSwitch, 1) << "past the end of its section";

@@ -84,124 +84,126 @@ TEST_F(EditorMode, EnteringPausesShowsThePagesAndLeavingUndoesIt) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
     ASSERT_FALSE(state.Paused);
-    EXPECT_FALSE(form.NastJ1->isEnabled());
-    EXPECT_FALSE(form.UloitJ1->isEnabled());
+    EXPECT_FALSE(form.menu.NastJ1->isEnabled());
+    EXPECT_FALSE(form.menu.UloitJ1->isEnabled());
 
-    form.EditovatJ1->trigger();
+    form.menu.EditovatJ1->trigger();
     EXPECT_TRUE(state.EditorMode);
     EXPECT_TRUE(state.Paused);
-    EXPECT_FALSE(form.Pauza1->isEnabled());
-    EXPECT_TRUE(form.Seznamvlak1->isEnabled());
-    EXPECT_TRUE(form.NastJ1->isEnabled());
-    EXPECT_TRUE(form.UloitJ1->isEnabled());
+    EXPECT_FALSE(form.menu.Pauza1->isEnabled());
+    EXPECT_TRUE(form.menu.Seznamvlak1->isEnabled());
+    EXPECT_TRUE(form.menu.NastJ1->isEnabled());
+    EXPECT_TRUE(form.menu.UloitJ1->isEnabled());
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet5);
     EXPECT_EQ(state.SelectedTrain, 1);
-    EXPECT_EQ(form.ComboBox6->currentText(), QStringLiteral("Os 100"));
+    EXPECT_EQ(form.TabSheet5->ComboBox6->currentText(), QStringLiteral("Os 100"));
     EXPECT_EQ(form.windowTitle(), state.BaseCaption + QStringLiteral(" - Zkušební - Pauza"));
 
     // A pick left pending must not keep the pages disabled outside the editor.
-    form.TransparentButton1->click();
+    form.TabSheet5->TransparentButton1->click();
     EXPECT_FALSE(form.PageControl1->isEnabled());
-    form.EditovatJ1->trigger();
+    form.menu.EditovatJ1->trigger();
     EXPECT_FALSE(state.EditorMode);
     EXPECT_FALSE(state.Paused);
     EXPECT_TRUE(form.PageControl1->isEnabled());
     EXPECT_EQ(state.PickStationForPath, 0);
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
     EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.TabSheet4)));
-    EXPECT_FALSE(form.NastJ1->isEnabled());
-    EXPECT_FALSE(form.UloitJ1->isEnabled());
-    EXPECT_TRUE(form.Pauza1->isEnabled());
+    EXPECT_FALSE(form.menu.NastJ1->isEnabled());
+    EXPECT_FALSE(form.menu.UloitJ1->isEnabled());
+    EXPECT_TRUE(form.menu.Pauza1->isEnabled());
 }
 
 TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
-    form.EditovatJ1->trigger();
+    NetworkEditorPage& network = *form.TabSheet4;
+    TimetableEditorPage& trains = *form.TabSheet5;
+    form.menu.EditovatJ1->trigger();
     form.PageControl1->setCurrentWidget(form.TabSheet4);
 
     // Stations B and C in a row after A, each named through its text.
-    form.SpinEdit7->setValue(1);
-    form.Button1->click();
-    typeText(form.Edit1, QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
-    form.Button1->click();
-    typeText(form.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G;Černý"));
+    network.SpinEdit7->setValue(1);
+    network.Button1->click();
+    typeText(network.Edit1, QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
+    network.Button1->click();
+    typeText(network.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G;Černý"));
     ASSERT_EQ(state.StationCount(), 3);
-    EXPECT_EQ(form.ComboBox1->itemText(1), QStringLiteral("Beta"));
-    EXPECT_EQ(form.ComboBox2->itemText(1), QStringLiteral("Beta-Gama"));
+    EXPECT_EQ(network.ComboBox1->itemText(1), QStringLiteral("Beta"));
+    EXPECT_EQ(network.ComboBox2->itemText(1), QStringLiteral("Beta-Gama"));
     EXPECT_EQ(state.StationRecords[3].MapPos, QPoint(200, 100));
     // A malformed text is refused and changes nothing.
-    typeText(form.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G"));
+    typeText(network.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G"));
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chyba v textu stanice"));
     EXPECT_EQ(state.StationRecords[3].Vypravci, QStringLiteral("Černý"));
 
     // Line A-B: length, line block, a stop and a block post.
-    choose(form.ComboBox2, 0);
-    form.SpinEdit8->setValue(3000);
-    form.SpinEdit9->setValue(1);
-    EXPECT_TRUE(form.SpinEdit10->isEnabled());
-    form.SpinEdit10->setValue(2);
-    form.Button2->click();
-    typeText(form.Edit2, QStringLiteral("Zastávka;Zs;1500;200"));
-    form.Button5->click();
-    typeText(form.Edit3, QStringLiteral("Hláska;Hlásky;Hlásce;Hláska;Hl;Dvořák"));
-    form.SpinEdit12->setValue(1200);
-    form.CheckBox6->setChecked(true);
-    form.Button3->click();
-    EXPECT_EQ(form.ComboBox2->itemText(0), QStringLiteral("Alfa-Hl-Beta"));
-    EXPECT_TRUE(form.ComboBox4->isEnabled());
+    choose(network.ComboBox2, 0);
+    network.SpinEdit8->setValue(3000);
+    network.SpinEdit9->setValue(1);
+    EXPECT_TRUE(network.SpinEdit10->isEnabled());
+    network.SpinEdit10->setValue(2);
+    network.Button2->click();
+    typeText(network.Edit2, QStringLiteral("Zastávka;Zs;1500;200"));
+    network.Button5->click();
+    typeText(network.Edit3, QStringLiteral("Hláska;Hlásky;Hlásce;Hláska;Hl;Dvořák"));
+    network.SpinEdit12->setValue(1200);
+    network.CheckBox6->setChecked(true);
+    network.Button3->click();
+    EXPECT_EQ(network.ComboBox2->itemText(0), QStringLiteral("Alfa-Hl-Beta"));
+    EXPECT_TRUE(network.ComboBox4->isEnabled());
 
     // The train: its fields, then a path picked on the network view, then times in the grid.
     form.PageControl1->setCurrentWidget(form.TabSheet5);
-    choose(form.ComboBox7, 2);
-    form.SpinEdit18->setValue(4711);
-    EXPECT_EQ(form.ComboBox6->itemText(0), QStringLiteral("R 4711"));
-    EXPECT_EQ(form.ComboBox9->itemText(1), QStringLiteral("R 4711"));
-    form.SpinEdit17->setValue(250);
-    form.SpinEdit19->setValue(300);
-    EXPECT_EQ(form.SpinEdit19->value(), 255); // the speed is one byte
-    form.SpinEdit20->setValue(1);
-    typeText(form.MaskEdit1, QStringLiteral("22:30:00"));
-    typeText(form.MaskEdit1, QStringLiteral("24:00:00")); // would be stored as "no time"
+    choose(trains.ComboBox7, 2);
+    trains.SpinEdit18->setValue(4711);
+    EXPECT_EQ(trains.ComboBox6->itemText(0), QStringLiteral("R 4711"));
+    EXPECT_EQ(trains.ComboBox9->itemText(1), QStringLiteral("R 4711"));
+    trains.SpinEdit17->setValue(250);
+    trains.SpinEdit19->setValue(300);
+    EXPECT_EQ(trains.SpinEdit19->value(), 255); // the speed is one byte
+    trains.SpinEdit20->setValue(1);
+    typeText(trains.MaskEdit1, QStringLiteral("22:30:00"));
+    typeText(trains.MaskEdit1, QStringLiteral("24:00:00")); // would be stored as "no time"
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
     EXPECT_DOUBLE_EQ(state.TimetableTrains[1].CancelTime, 22.5 / 24);
-    form.CheckBox7->setChecked(true);
-    EXPECT_TRUE(form.SpinEdit22->isVisibleTo(form.TabSheet5));
-    form.SpinEdit22->setValue(300);
-    EXPECT_EQ(form.SpinEdit22->value(), 255); // so is the probability
-    form.CheckListBox2->item(7)->setCheckState(Qt::Checked);
+    trains.CheckBox7->setChecked(true);
+    EXPECT_TRUE(trains.SpinEdit22->isVisibleTo(form.TabSheet5));
+    trains.SpinEdit22->setValue(300);
+    EXPECT_EQ(trains.SpinEdit22->value(), 255); // so is the probability
+    trains.CheckListBox2->item(7)->setCheckState(Qt::Checked);
 
-    form.TransparentButton1->click();
+    trains.TransparentButton1->click();
     EXPECT_FALSE(form.PageControl1->isEnabled());
     form.PaintBox1MouseDown(Qt::LeftButton, 150, 150); // nowhere: the pick goes on
     EXPECT_EQ(state.PickStationForPath, 1);
     form.PaintBox1MouseDown(Qt::RightButton, 201, 99);
     EXPECT_TRUE(form.PageControl1->isEnabled());
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Vzdal: 8000"));
-    EXPECT_EQ(form.Label37->text(), QStringLiteral("Gama"));
-    ASSERT_EQ(form.StringGrid1->rowCount(), 3);
-    EXPECT_EQ(form.StringGrid1->item(0, 0)->text(), QStringLiteral("Gama"));
+    EXPECT_EQ(trains.Label37->text(), QStringLiteral("Gama"));
+    ASSERT_EQ(trains.StringGrid1->rowCount(), 3);
+    EXPECT_EQ(trains.StringGrid1->item(0, 0)->text(), QStringLiteral("Gama"));
     EXPECT_EQ(state.TrainPathLines[1], 2);
     EXPECT_EQ(state.TrainPathLines[2], 1);
 
-    editCell(form.StringGrid1, 0, 2, QStringLiteral("07:40:00"));
-    EXPECT_EQ(form.StringGrid1->currentColumn(), 1); // on to the next row's arrival
-    EXPECT_EQ(form.StringGrid1->currentRow(), 1);
-    editCell(form.StringGrid1, 1, 1, QStringLiteral("07:48:00"));
-    EXPECT_EQ(form.StringGrid1->currentColumn(), 2);
-    editCell(form.StringGrid1, 1, 2, QStringLiteral("07:50:00"));
-    editCell(form.StringGrid1, 1, 1, QStringLiteral("24:00:00"));
+    editCell(trains.StringGrid1, 0, 2, QStringLiteral("07:40:00"));
+    EXPECT_EQ(trains.StringGrid1->currentColumn(), 1); // on to the next row's arrival
+    EXPECT_EQ(trains.StringGrid1->currentRow(), 1);
+    editCell(trains.StringGrid1, 1, 1, QStringLiteral("07:48:00"));
+    EXPECT_EQ(trains.StringGrid1->currentColumn(), 2);
+    editCell(trains.StringGrid1, 1, 2, QStringLiteral("07:50:00"));
+    editCell(trains.StringGrid1, 1, 1, QStringLiteral("24:00:00"));
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
-    EXPECT_EQ(form.StringGrid1->item(1, 1)->text(), QStringLiteral("07:48:00"));
+    EXPECT_EQ(trains.StringGrid1->item(1, 1)->text(), QStringLiteral("07:48:00"));
 
     const QString saved = runDir.filePath(QStringLiteral("built.sgv"));
     world.files.saveAnswer = saved;
-    form.UloitJ1->trigger();
+    form.menu.UloitJ1->trigger();
     const QByteArray bytes = readBytes(saved);
     ASSERT_FALSE(bytes.isEmpty());
 
     world.files.openAnswer = saved;
-    form.NastJ1->trigger();
+    form.menu.NastJ1->trigger();
     EXPECT_EQ(WriteTimetable(state.TimetableName, state.SimStartTime, state, state), bytes);
     ASSERT_EQ(state.StationCount(), 3);
     EXPECT_EQ(StationText(state.StationRecords[2]), QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
@@ -231,8 +233,8 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(atB.ToStation, 1);
     EXPECT_DOUBLE_EQ(atB.PlanDeparture, 7 / 24.0 + 50 / 1440.0);
     // The lists show what was read.
-    EXPECT_EQ(form.ComboBox1->count(), 3);
-    EXPECT_EQ(form.ComboBox6->itemText(0), QStringLiteral("R 4711"));
+    EXPECT_EQ(network.ComboBox1->count(), 3);
+    EXPECT_EQ(trains.ComboBox6->itemText(0), QStringLiteral("R 4711"));
 }
 
 TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
@@ -241,33 +243,35 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
     ASSERT_FALSE(original.isEmpty());
     writeBytes(runDir.filePath(DefaultTimetableName), original);
     MainWindow& form = start();
-    form.EditovatJ1->trigger();
+    NetworkEditorPage& network = *form.TabSheet4;
+    TimetableEditorPage& trains = *form.TabSheet5;
+    form.menu.EditovatJ1->trigger();
 
     // Entering, looking at every train and every station and saving changes nothing.
-    for (int k = 0; k < form.ComboBox6->count(); ++k)
-        choose(form.ComboBox6, k);
+    for (int k = 0; k < trains.ComboBox6->count(); ++k)
+        choose(trains.ComboBox6, k);
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    for (int k = 0; k < form.ComboBox1->count(); ++k)
-        choose(form.ComboBox1, k);
-    for (int k = 0; k < form.ComboBox2->count(); ++k)
-        choose(form.ComboBox2, k);
-    for (int k = 0; k < form.ComboBox5->count(); ++k)
-        choose(form.ComboBox5, k);
+    for (int k = 0; k < network.ComboBox1->count(); ++k)
+        choose(network.ComboBox1, k);
+    for (int k = 0; k < network.ComboBox2->count(); ++k)
+        choose(network.ComboBox2, k);
+    for (int k = 0; k < network.ComboBox5->count(); ++k)
+        choose(network.ComboBox5, k);
     const QString unchanged = runDir.filePath(QStringLiteral("unchanged.sgv"));
     world.files.saveAnswer = unchanged;
-    form.UloitJ1->trigger();
+    form.menu.UloitJ1->trigger();
     EXPECT_EQ(readBytes(unchanged), original);
 
     // A few edits: exactly those fields differ.
-    choose(form.ComboBox1, 1);
-    typeText(form.Edit1, QStringLiteral("Jiná;Jiné;Jiné;Jiná;Ji;Malý"));
+    choose(network.ComboBox1, 1);
+    typeText(network.Edit1, QStringLiteral("Jiná;Jiné;Jiné;Jiná;Ji;Malý"));
     form.PageControl1->setCurrentWidget(form.TabSheet5);
-    choose(form.ComboBox6, 4);
-    form.SpinEdit18->setValue(form.SpinEdit18->value() + 1);
-    editCell(form.StringGrid1, 0, 3, QStringLiteral("45"));
+    choose(trains.ComboBox6, 4);
+    trains.SpinEdit18->setValue(trains.SpinEdit18->value() + 1);
+    editCell(trains.StringGrid1, 0, 3, QStringLiteral("45"));
     const QString edited = runDir.filePath(QStringLiteral("edited.sgv"));
     world.files.saveAnswer = edited;
-    form.UloitJ1->trigger();
+    form.menu.UloitJ1->trigger();
 
     LoadedTimetable expected;
     ASSERT_EQ(ReadTimetable(original, state, expected), TimetableReadResult::Ok);
@@ -284,41 +288,44 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
 TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
-    form.EditovatJ1->trigger();
+    NetworkEditorPage& network = *form.TabSheet4;
+    form.menu.EditovatJ1->trigger();
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    form.Button1->click();
-    ASSERT_EQ(form.ComboBox1->count(), 2);
+    network.Button1->click();
+    ASSERT_EQ(network.ComboBox1->count(), 2);
     world.dialogs.answers = {true};
     world.dialogs.restartAnswers = {true};
-    form.Potenzpodn1->trigger();
+    form.menu.Potenzpodn1->trigger();
     EXPECT_EQ(state.StationCount(), 1);
-    EXPECT_EQ(form.ComboBox1->count(), 1);
-    EXPECT_EQ(form.ComboBox2->count(), 0);
+    EXPECT_EQ(network.ComboBox1->count(), 1);
+    EXPECT_EQ(network.ComboBox2->count(), 0);
 }
 
 TEST_F(EditorMode, WithoutATimetableEveryCommandChangesNothing) {
     MainWindow& form = start(); // the run directory holds no timetable
+    NetworkEditorPage& network = *form.TabSheet4;
+    TimetableEditorPage& trains = *form.TabSheet5;
     ASSERT_EQ(state.StationCount(), 0);
-    form.EditovatJ1->trigger();
+    form.menu.EditovatJ1->trigger();
     ASSERT_TRUE(state.EditorMode);
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    for (QPushButton* button : {form.Button1, form.Button2, form.Button3, form.Button4})
+    for (QPushButton* button : {network.Button1, network.Button2, network.Button3, network.Button4})
         button->click();
-    for (QLineEdit* edit : {form.Edit1, form.Edit2, form.Edit3})
+    for (QLineEdit* edit : {network.Edit1, network.Edit2, network.Edit3})
         typeText(edit, QStringLiteral("a;b;c;d;e;f"));
-    form.SpinEdit3->setValue(7);
-    form.CheckBox1->setChecked(true);
+    network.SpinEdit3->setValue(7);
+    network.CheckBox1->setChecked(true);
     form.PageControl1->setCurrentWidget(form.TabSheet5);
-    form.TransparentButton1->click();
+    trains.TransparentButton1->click();
     EXPECT_EQ(state.PickStationForPath, 0);
     form.PaintBox1MouseDown(Qt::LeftButton, 100, 100);
-    typeText(form.MaskEdit1, QStringLiteral("10:00:00"));
-    form.SpinEdit18->setValue(5);
+    typeText(trains.MaskEdit1, QStringLiteral("10:00:00"));
+    trains.SpinEdit18->setValue(5);
     EXPECT_EQ(state.StationCount(), 0);
     EXPECT_EQ(state.TimetableTrainCount(), 0);
     // A block post needs nothing else: it is the one record the editor can add here.
     form.PageControl1->setCurrentWidget(form.TabSheet4);
-    form.Button5->click();
+    network.Button5->click();
     EXPECT_EQ(state.BlockPostCount(), 1);
-    EXPECT_EQ(form.ComboBox5->count(), 1);
+    EXPECT_EQ(network.ComboBox5->count(), 1);
 }

@@ -1,10 +1,12 @@
-// Test program of the windows: one application object for all tests.
+// Test program of the windows: one application object for all tests, the program's own, so that the
+// windows' handlers run under the same net.
 
-#include <QApplication>
+#include "common/GuardedApplication.h"
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
+    GuardedApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

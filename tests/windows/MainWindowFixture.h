@@ -2,8 +2,14 @@
 
 #include "fakes/FakePorts.h"
 #include "simulator/app/SimState.h"
+#include "simulator/windows/AbbreviationPage.h"
 #include "simulator/windows/MainWindow.h"
+#include "simulator/windows/NetworkEditorPage.h"
+#include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
+#include "simulator/windows/TimetableEditorPage.h"
+#include "simulator/windows/TimetablePage.h"
+#include "simulator/windows/TopBar.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -73,8 +73,43 @@ TEST_F(Layout, TopBarLabelsSitWhereTheTickFindsThem) {
         ASSERT_NE(label, nullptr) << name;
         EXPECT_TRUE(label->isHidden()) << name;
     }
-    EXPECT_EQ(f.Bevel1->geometry(), QRect(515, 3, 9, 35));
-    EXPECT_EQ(f.Bevel2->geometry(), QRect(352, 16, 9, 13));
+    EXPECT_EQ(f.Panel1->Bevel1->geometry(), QRect(515, 3, 9, 35));
+    EXPECT_EQ(f.Panel1->Bevel2->geometry(), QRect(352, 16, 9, 13));
+}
+
+// What the tick tells the window by meaning lands in the label of the design's name, which the
+// design's texts use.
+TEST_F(Layout, EachTopBarTextAndStateShowsInItsDesignedLabel) {
+    MainWindow& f = start();
+    const struct {
+        TopBarText text;
+        const char* name;
+    } texts[] = {
+        {TopBarText::TimeOfDay, "Label1"},     {TopBarText::Tenths, "Label2"},
+        {TopBarText::TickRate, "Label3"},      {TopBarText::ForecastCalls, "Label4"},
+        {TopBarText::ForecastSteps, "Label5"},
+    };
+    for (const auto& c : texts)
+        f.ShowTopBarText(c.text, QString::fromLatin1(c.name));
+    for (const auto& c : texts)
+        EXPECT_EQ(f.Component<QLabel>(QString::fromLatin1(c.name))->text(), QString::fromLatin1(c.name));
+
+    f.ShowLineState(1, QStringLiteral("no place"));
+    for (const int line : {2, 13, 23})
+        f.ShowLineState(line, QStringLiteral("line %1").arg(line));
+    for (const int line : {2, 13, 23})
+        EXPECT_EQ(f.Component<QLabel>(QStringLiteral("tr%1").arg(line))->text(),
+                  QStringLiteral("line %1").arg(line));
+
+    for (const int station : {1, 6, 11})
+        EXPECT_FALSE(f.ShowsStationState(station)) << station;
+    for (const int station : {7, 8, 9, 10}) {
+        ASSERT_TRUE(f.ShowsStationState(station)) << station;
+        f.ShowStationState(station, QStringLiteral("station %1").arg(station));
+    }
+    for (const int station : {7, 8, 9, 10})
+        EXPECT_EQ(f.Component<QLabel>(QStringLiteral("te%1").arg(station))->text(),
+                  QStringLiteral("station %1").arg(station));
 }
 
 TEST_F(Layout, TelephoneKeysAndLampsUnderTheirFixedNames) {
@@ -95,9 +130,9 @@ TEST_F(Layout, TelephoneKeysAndLampsUnderTheirFixedNames) {
         EXPECT_EQ(button->text(), QString::fromUtf8(key.caption)) << key.name;
         EXPECT_EQ(button->geometry(), key.geometry) << key.name;
     }
-    EXPECT_EQ(f.Sluchatko1->geometry(), QRect(681, 24, 17, 105));
-    EXPECT_TRUE(f.Sluchatko1->isCheckable());
-    EXPECT_EQ(f.Label6->text(), QStringLiteral("Telefon:"));
+    EXPECT_EQ(f.TabSheet1->telephone.Sluchatko1->geometry(), QRect(681, 24, 17, 105));
+    EXPECT_TRUE(f.TabSheet1->telephone.Sluchatko1->isCheckable());
+    EXPECT_EQ(f.TabSheet1->telephone.Label6->text(), QStringLiteral("Telefon:"));
 
     const QColor red(130, 0, 0);
     const QColor green(0, 128, 0);
@@ -165,70 +200,75 @@ TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
 
 TEST_F(Layout, HeadersAndListsOfThePages) {
     MainWindow& f = start();
-    EXPECT_EQ(headerTexts(f.HeaderControl1),
+    EXPECT_EQ(headerTexts(f.TabSheet1->HeaderControl1),
               QStringList({"", "Číslo vlaku", "Odj.sou.st.", "Jizd.d.", "Příjezd", "Pob.", "Odjezd",
                            "Jízd.d.", "Ze směru", "Urč..k.", "Na směr", "Délka", "Hmot.", "Kolej"}));
-    EXPECT_EQ(SectionWidths(f.HeaderControl1),
+    EXPECT_EQ(SectionWidths(f.TabSheet1->HeaderControl1),
               std::vector<int>({20, 64, 57, 38, 41, 30, 45, 38, 50, 38, 46, 40, 37, 33}));
-    EXPECT_EQ(f.HeaderControl1->sectionResizeMode(0), QHeaderView::Fixed);
-    EXPECT_FALSE(f.HeaderControl1->sectionsMovable());
-    EXPECT_EQ(f.TabList1->geometry(), QRect(8, 15, 590, 121));
-    EXPECT_EQ(itemTexts(f.CheckListBox1), QStringList({"Vt", "Hr", "Jř", "Mn", "Cha"}));
+    EXPECT_EQ(f.TabSheet1->HeaderControl1->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_FALSE(f.TabSheet1->HeaderControl1->sectionsMovable());
+    EXPECT_EQ(f.TabSheet1->TabList1->geometry(), QRect(8, 15, 590, 121));
+    EXPECT_EQ(itemTexts(f.TabSheet1->CheckListBox1), QStringList({"Vt", "Hr", "Jř", "Mn", "Cha"}));
 
-    for (QHeaderView* header : {f.HeaderControl5, f.HeaderControl6, f.HeaderControl7, f.HeaderControl8}) {
+    for (QHeaderView* header : {f.TabSheet2->HeaderControl5, f.TabSheet2->HeaderControl6,
+                                f.TabSheet2->HeaderControl7, f.TabSheet2->HeaderControl8}) {
         EXPECT_EQ(headerTexts(header), QStringList({"Kolej", "Délka", "Obsazení"}));
         EXPECT_EQ(SectionWidths(header), std::vector<int>({33, 36, 60}));
     }
-    const QStringList tracks = itemTexts(f.ListBox4);
+    const QStringList tracks = itemTexts(f.TabSheet2->ListBox4);
     ASSERT_EQ(tracks.size(), 34);
     EXPECT_EQ(tracks.first(), QStringLiteral("'23"));
     EXPECT_EQ(tracks.at(23), QStringLiteral("'3"));
     EXPECT_EQ(tracks.last(), QStringLiteral("'18"));
-    EXPECT_EQ(f.CheckBox8->text(), QStringLiteral("Zobrazit plánované obsazení kolejí"));
+    EXPECT_EQ(f.TabSheet2->CheckBox8->text(), QStringLiteral("Zobrazit plánované obsazení kolejí"));
 
-    EXPECT_EQ(headerTexts(f.HeaderControl3), QStringList({"Vlak", "Přijetí", "Předv.odj", "PMD ", "Odj.",
-                                                          "Kolej", "", "", "Délka", "Odhláš.", "Poznámky"}));
-    EXPECT_EQ(headerTexts(f.HeaderControl4), QStringList({"Druh", "Dal ", "Sousední", "dovolen", "sous.",
-                                                          "na", "Příj.", "+/-", "metrů", "Dána", ""}));
-    EXPECT_EQ(headerTexts(f.HeaderControl2), QStringList({"Číslo", "Dostal", "Vlastní  ", "do  ", "stanice",
-                                                          "z", "Odj.", "+/-", "nápr.", "Došla", ""}));
-    EXPECT_EQ(f.HeaderControl2->width(), 942);
-    EXPECT_EQ(f.ListBox5->geometry(), QRect(8, 40, 481, 137));
+    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl3),
+              QStringList({"Vlak", "Přijetí", "Předv.odj", "PMD ", "Odj.", "Kolej", "", "", "Délka",
+                           "Odhláš.", "Poznámky"}));
+    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl4),
+              QStringList({"Druh", "Dal ", "Sousední", "dovolen", "sous.", "na", "Příj.", "+/-", "metrů",
+                           "Dána", ""}));
+    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl2),
+              QStringList({"Číslo", "Dostal", "Vlastní  ", "do  ", "stanice", "z", "Odj.", "+/-", "nápr.",
+                           "Došla", ""}));
+    EXPECT_EQ(f.TabSheet3->HeaderControl2->width(), 942);
+    EXPECT_EQ(f.TabSheet3->ListBox5->geometry(), QRect(8, 40, 481, 137));
 }
 
 TEST_F(Layout, AbbreviationListsSortedInCodePageOrder) {
     MainWindow& f = start();
-    const QStringList panel = itemTexts(f.ListBox6);
+    const QStringList panel = itemTexts(f.TabSheet6->ListBox6);
     ASSERT_EQ(panel.size(), 19);
     EXPECT_EQ(panel.first(), QStringLiteral("A .. E\toznačení skupiny závěru vlakové cesty"));
     // Code page 1250 puts Č (0xC8) before Ú (0xDA), after every plain letter.
     EXPECT_TRUE(panel.at(17).startsWith(QStringLiteral("ČO\t")));
     EXPECT_TRUE(panel.at(18).startsWith(QStringLiteral("ÚTD\t")));
-    EXPECT_EQ(itemTexts(f.ListBox7),
+    EXPECT_EQ(itemTexts(f.TabSheet6->ListBox7),
               QStringList({"Cha\tChrastava", "Hr\tTarnovec-Horní Růžodol", "Jř\tJeřmanice",
                            "Mn\tMníšek u Tarnovce", "Pi\tPilínkov", "Vt\tVesec u Tarnovce"}));
-    EXPECT_EQ(f.RadioGroup1->title(), QStringLiteral("Řadit podle"));
-    EXPECT_EQ(f.RadioGroup1Items->checkedId(), 0);
-    EXPECT_EQ(f.RadioGroup1Items->button(1)->text(), QStringLiteral("Popisu"));
+    EXPECT_EQ(f.TabSheet6->RadioGroup1->title(), QStringLiteral("Řadit podle"));
+    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->checkedId(), 0);
+    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->button(1)->text(), QStringLiteral("Popisu"));
 }
 
 TEST_F(Layout, TimetableEditorControls) {
     MainWindow& f = start();
-    ASSERT_EQ(f.ComboBox7->count(), 27);
-    EXPECT_EQ(f.ComboBox7->itemText(0), QStringLiteral("Os"));
-    EXPECT_EQ(f.ComboBox7->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
-    EXPECT_EQ(f.ComboBox8->itemText(1), QStringLiteral("S poč. poz."));
-    EXPECT_EQ(itemTexts(f.CheckListBox2), QStringList({"1", "2", "3", "4", "5", "6", "7", "X", "N"}));
+    ASSERT_EQ(f.TabSheet5->ComboBox7->count(), 27);
+    EXPECT_EQ(f.TabSheet5->ComboBox7->itemText(0), QStringLiteral("Os"));
+    EXPECT_EQ(f.TabSheet5->ComboBox7->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
+    EXPECT_EQ(f.TabSheet5->ComboBox8->itemText(1), QStringLiteral("S poč. poz."));
+    EXPECT_EQ(itemTexts(f.TabSheet5->CheckListBox2),
+              QStringList({"1", "2", "3", "4", "5", "6", "7", "X", "N"}));
     // The designed mask "!90:00:00" in Qt's notation, where the two digit characters swap meaning.
-    EXPECT_EQ(f.MaskEdit1->inputMask(), QStringLiteral("09:99:99;_"));
-    EXPECT_EQ(f.StringGrid1->geometry(), QRect(432, 24, 225, 145));
-    EXPECT_EQ(f.StringGrid1->columnCount(), 4);
+    EXPECT_EQ(f.TabSheet5->MaskEdit1->inputMask(), QStringLiteral("09:99:99;_"));
+    EXPECT_EQ(f.TabSheet5->StringGrid1->geometry(), QRect(432, 24, 225, 145));
+    EXPECT_EQ(f.TabSheet5->StringGrid1->columnCount(), 4);
     QStringList grid;
     for (int c = 0; c < 4; ++c)
-        grid << f.StringGrid1->horizontalHeaderItem(c)->text();
+        grid << f.TabSheet5->StringGrid1->horizontalHeaderItem(c)->text();
     EXPECT_EQ(grid, QStringList({"Stanice", "Přijezd", "Odjezd", "Min.pob."}));
-    EXPECT_EQ(f.Label46->text(), QStringLiteral("Čas zruš.:"));
-    EXPECT_EQ(f.Label46->buddy(), f.MaskEdit1);
+    EXPECT_EQ(f.TabSheet5->Label46->text(), QStringLiteral("Čas zruš.:"));
+    EXPECT_EQ(f.TabSheet5->Label46->buddy(), f.TabSheet5->MaskEdit1);
 }
 
 TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
@@ -258,7 +298,7 @@ TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
         EXPECT_EQ(spin->minimum(), range.minimum) << range.name;
         EXPECT_EQ(spin->maximum(), range.maximum) << range.name;
     }
-    EXPECT_EQ(f.SpinEdit22->value(), 1);
+    EXPECT_EQ(f.TabSheet5->SpinEdit22->value(), 1);
 }
 
 TEST_F(Layout, MainMenuCommands) {
@@ -275,7 +315,7 @@ TEST_F(Layout, MainMenuCommands) {
         {"Editor JŘ", {"EditovatJ1", "-", "UloitJ1", "NastJ1"}},
         {"Nápověda", {"Obsah1", "-", "Oaplikaci1"}},
     };
-    const QList<QAction*> top = f.MainMenu1->actions();
+    const QList<QAction*> top = f.menu.MainMenu1->actions();
     ASSERT_EQ(top.size(), 5);
     for (int m = 0; m < 5; ++m) {
         EXPECT_EQ(top[m]->text(), QString::fromUtf8(menus[m].menu));
@@ -324,10 +364,10 @@ TEST_F(Layout, MainMenuCommands) {
         EXPECT_EQ(action->isChecked(), c.checked) << c.name;
         EXPECT_EQ(action->isEnabled(), c.enabled) << c.name;
     }
-    EXPECT_TRUE(f.PanelGroup->isExclusive());
-    EXPECT_TRUE(f.SpeedGroup->isExclusive());
-    f.N8xzrychlen1->setChecked(true);
-    EXPECT_FALSE(f.Normln1->isChecked());
+    EXPECT_TRUE(f.menu.PanelGroup->isExclusive());
+    EXPECT_TRUE(f.menu.SpeedGroup->isExclusive());
+    f.menu.SpeedItem(8)->setChecked(true);
+    EXPECT_FALSE(f.menu.SpeedItem(1)->isChecked());
 }
 
 TEST_F(Layout, TimersOfTheWindow) {

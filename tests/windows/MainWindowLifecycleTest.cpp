@@ -36,7 +36,7 @@ TEST_F(Lifecycle, StartUpBuildsTheStationAndStartsTheTimer) {
     EXPECT_TRUE(f.Timer1->isActive());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Simulace železniční stanice Tarnovec - GVD 2000/2001"));
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
-    EXPECT_EQ(windows.Form1, &f);
+    EXPECT_EQ(windows.mainWindow, &f);
     // Without the default timetable: its one error box, and the names of the designed start.
     EXPECT_EQ(world.dialogs.texts(), QStringList({OpenError}));
     EXPECT_EQ(state.TimetableName, QStringLiteral("GVD 1999/2000"));
@@ -100,12 +100,12 @@ TEST_F(Lifecycle, FirstTickAfterThePanelImageExists) {
     EXPECT_FALSE(state.FirstTick);
     QCoreApplication::processEvents();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
     ASSERT_EQ(world.dialogs.shown.size(), 2u);
     EXPECT_EQ(world.dialogs.shown[1].kind, QStringLiteral("question"));
     EXPECT_EQ(world.dialogs.shown[1].text, InitialDelayQuestion);
-    EXPECT_FALSE(f.Potenzpodn1->isChecked());
-    EXPECT_TRUE(f.Zvuky1->isChecked());
+    EXPECT_FALSE(f.menu.Potenzpodn1->isChecked());
+    EXPECT_TRUE(f.menu.Zvuky1->isChecked());
     EXPECT_TRUE(QDir(config.path()).isEmpty());
 }
 
@@ -134,8 +134,8 @@ TEST_F(Lifecycle, FirstTickCheckMarksFollowTheSettings) {
         for (const auto& shown : world.dialogs.shown)
             asked |= shown.kind == QStringLiteral("question");
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(f.Potenzpodn1->isChecked(), c.delaysChecked);
-        EXPECT_EQ(f.Zvuky1->isChecked(), c.soundsChecked);
+        EXPECT_EQ(f.menu.Potenzpodn1->isChecked(), c.delaysChecked);
+        EXPECT_EQ(f.menu.Zvuky1->isChecked(), c.soundsChecked);
         form.reset();
     }
 }
@@ -149,7 +149,7 @@ TEST_F(Lifecycle, YesToTheInitialDelayQuestionStoresItAndReloads) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(state.Settings.InitialDelays);
     EXPECT_TRUE(state.InitialDelayWanted);
-    EXPECT_TRUE(f.Potenzpodn1->isChecked());
+    EXPECT_TRUE(f.menu.Potenzpodn1->isChecked());
     QSettings ini(config.filePath(QStringLiteral("Simulator.ini")), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("Nastaveni/Zpozdeni")).toString(), QStringLiteral("1"));
     // The default timetable was tried again.
@@ -198,7 +198,7 @@ TEST_F(Lifecycle, CloseFromInsideATickReleasesWhenTheTickReturns) {
     giveStations(3);
     {
         MainWindow::BusyScope tick(f);
-        f.Konec1->trigger();
+        f.menu.Konec1->trigger();
         EXPECT_TRUE(state.AppClosing);
         EXPECT_EQ(state.StationCount(), 3) << "released under the running tick";
     }
@@ -228,14 +228,14 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
 
 TEST_F(Lifecycle, StatisticsCommandsShowTheListWindows) {
     MainWindow& f = start();
-    TrafficLogWindow form4;
-    TrainListWindow form5;
-    windows.Form4 = &form4;
-    windows.Form5 = &form5;
-    f.Dopravndenk1->trigger();
-    EXPECT_TRUE(form4.isVisible());
-    f.Seznamvlak1->trigger();
-    EXPECT_TRUE(form5.isVisible());
-    windows.Form4 = nullptr;
-    windows.Form5 = nullptr;
+    TrafficLogWindow trafficLog;
+    TrainListWindow trainList;
+    windows.trafficLogWindow = &trafficLog;
+    windows.trainListWindow = &trainList;
+    f.menu.Dopravndenk1->trigger();
+    EXPECT_TRUE(trafficLog.isVisible());
+    f.menu.Seznamvlak1->trigger();
+    EXPECT_TRUE(trainList.isVisible());
+    windows.trafficLogWindow = nullptr;
+    windows.trainListWindow = nullptr;
 }

@@ -124,7 +124,7 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     press(Qt::LeftButton, {state.RouteStartButtons[3].X, state.RouteStartButtons[3].Y});
     press(Qt::LeftButton, {state.RouteEndButtons[14].X, state.RouteEndButtons[14].Y});
     ASSERT_EQ(state.Routes[7].State, RouteState::Chosen);
-    form->Stavdlo31->trigger();
+    form->menu.Stavdlo31->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::SignalBox);
 

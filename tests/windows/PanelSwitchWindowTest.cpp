@@ -18,8 +18,8 @@ protected:
     }
     QStringList listItems() const {
         QStringList items;
-        for (int i = 0; i < form->ListBox6->count(); ++i)
-            items << form->ListBox6->item(i)->text();
+        for (int i = 0; i < form->TabSheet6->ListBox6->count(); ++i)
+            items << form->TabSheet6->ListBox6->item(i)->text();
         return items;
     }
 };
@@ -33,13 +33,13 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     f.Timer1Timer();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 
-    f.Stavdlo31->trigger();
+    f.menu.Stavdlo31->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
-    EXPECT_TRUE(f.Stavdlo31->isChecked());
-    EXPECT_FALSE(f.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.Stavdlo31->isChecked());
+    EXPECT_FALSE(f.menu.Dispozinvprav1->isChecked());
     const QStringList items = listItems();
     EXPECT_EQ(items.size(), ReadAbbreviationFile(runDir.filePath(SignalBoxAbbreviationFile)).size());
     EXPECT_TRUE(items.contains(QStringLiteral("KPV\ttlačítko kontroly polohy výhybek")));
@@ -49,7 +49,7 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     const TSwitchLever& lever = state.SwitchLevers[4];
     EXPECT_EQ(state.PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
 
-    f.Dispozinvprav1->trigger();
+    f.menu.Dispozinvprav1->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 }

@@ -68,24 +68,24 @@ TEST(QtPorts, QuestionWindowAnswers) {
     EXPECT_FALSE(dialogs.askQuestion(QStringLiteral("?"), QStringLiteral("Ano"), QStringLiteral("Ne")))
         << "no question window yet";
 
-    QuestionWindow form7;
-    windows.Form7 = &form7;
-    EXPECT_EQ(form7.windowTitle(), QStringLiteral("Zpoždění"));
+    QuestionWindow question;
+    windows.questionWindow = &question;
+    EXPECT_EQ(question.windowTitle(), QStringLiteral("Zpoždění"));
     const struct {
         const char* how;
         std::function<void()> answer;
         bool expected;
     } cases[] = {
-        {"Ano", [&] { form7.Button1->click(); }, true},
-        {"Ne", [&] { form7.Button2->click(); }, false},
-        {"closed", [&] { form7.reject(); }, false},
+        {"Ano", [&] { question.Button1->click(); }, true},
+        {"Ne", [&] { question.Button2->click(); }, false},
+        {"closed", [&] { question.reject(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
-            EXPECT_EQ(modal, &form7);
-            EXPECT_EQ(form7.Label1->text(), QStringLiteral("Chcete?"));
-            EXPECT_TRUE(form7.RadioButton1->isHidden());
+            EXPECT_EQ(modal, &question);
+            EXPECT_EQ(question.Label1->text(), QStringLiteral("Chcete?"));
+            EXPECT_TRUE(question.RadioButton1->isHidden());
             c.answer();
         });
         EXPECT_EQ(dialogs.askQuestion(QStringLiteral("Chcete?"), QStringLiteral("Ano"), QStringLiteral("Ne")),
@@ -99,9 +99,9 @@ TEST(QtPorts, OccupiedTrackQuestionAnswers) {
     const QStringList tracks{QStringLiteral("1"), QStringLiteral("2")};
     EXPECT_FALSE(dialogs.askOccupiedTrack(QStringLiteral("?"), tracks).useOtherTrack) << "no window: wait";
 
-    OccupiedTrackQuestion form8;
-    windows.Form8 = &form8;
-    EXPECT_EQ(form8.windowTitle(), QStringLiteral("Dotaz"));
+    OccupiedTrackQuestion occupiedTrack;
+    windows.occupiedTrackQuestion = &occupiedTrack;
+    EXPECT_EQ(occupiedTrack.windowTitle(), QStringLiteral("Dotaz"));
     const struct {
         const char* how;
         QStringList tracks;
@@ -111,27 +111,27 @@ TEST(QtPorts, OccupiedTrackQuestionAnswers) {
     } cases[] = {
         {"other track", tracks,
          [&] {
-             form8.ComboBox1->setCurrentIndex(1);
-             form8.Button2->click();
+             occupiedTrack.ComboBox1->setCurrentIndex(1);
+             occupiedTrack.Button2->click();
          },
          true, 1},
         {"track chosen, then wait", tracks,
          [&] {
-             form8.ComboBox1->setCurrentIndex(0);
-             form8.Button1->click();
+             occupiedTrack.ComboBox1->setCurrentIndex(0);
+             occupiedTrack.Button1->click();
          },
          false, 0},
-        {"other track without a choice", tracks, [&] { form8.Button2->click(); }, true, -1},
-        {"closed", tracks, [&] { form8.reject(); }, false, -1},
-        {"no group: only waiting", {}, [&] { form8.Button1->click(); }, false, -1},
+        {"other track without a choice", tracks, [&] { occupiedTrack.Button2->click(); }, true, -1},
+        {"closed", tracks, [&] { occupiedTrack.reject(); }, false, -1},
+        {"no group: only waiting", {}, [&] { occupiedTrack.Button1->click(); }, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
-            EXPECT_EQ(modal, &form8);
-            EXPECT_EQ(form8.Label1->text(), QStringLiteral("Kolej?"));
-            EXPECT_EQ(form8.ComboBox1->count(), c.tracks.size());
-            EXPECT_EQ(form8.Button2->isHidden(), c.tracks.isEmpty());
+            EXPECT_EQ(modal, &occupiedTrack);
+            EXPECT_EQ(occupiedTrack.Label1->text(), QStringLiteral("Kolej?"));
+            EXPECT_EQ(occupiedTrack.ComboBox1->count(), c.tracks.size());
+            EXPECT_EQ(occupiedTrack.Button2->isHidden(), c.tracks.isEmpty());
             c.answer();
         });
         const OccupiedTrackAnswer a = dialogs.askOccupiedTrack(QStringLiteral("Kolej?"), c.tracks);
@@ -157,10 +157,10 @@ TEST(QtPorts, FileChooserSpeaksCzech) {
                 seen << button->text();
         dialog->reject();
     });
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Načíst");
-    spec.filters = {QStringLiteral("Všechny soubory (*.*)")};
-    EXPECT_FALSE(files.chooseOpenFile(spec).has_value());
+    FileDialogOptions options;
+    options.title = QStringLiteral("Načíst");
+    options.filters = {QStringLiteral("Všechny soubory (*.*)")};
+    EXPECT_FALSE(files.chooseOpenFile(options).has_value());
     QCoreApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(seen.join(u'|').toStdString(), "Hledat v:|Název &souboru:|Soubory typu:|&Otevřít|Zrušit");

@@ -5,11 +5,11 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -27,13 +27,6 @@ QString runDirectory() {
     return QString::fromLocal8Bit(qgetenv("SIM_RUN_DIR"));
 }
 
-// Lets the backend's asynchronous work arrive, up to a deadline.
-template <typename Done> void processEventsUntil(Done done, int deadlineMs = 10000) {
-    QDeadlineTimer deadline(deadlineMs);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
 const QString AllSounds[] = {RingSoundFile, RouteCancelSoundFile, LineFreeOffSoundFile, BlockNoticeSoundFile};
 
 } // namespace
@@ -43,7 +36,8 @@ TEST(QtSoundPort, QtMultimediaLoadsTheGeneratedSounds) {
     for (const QString& file : AllSounds) {
         QSoundEffect effect;
         effect.setSource(QUrl::fromLocalFile(runDirectory() + file));
-        processEventsUntil([&] { return effect.status() != QSoundEffect::Loading; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return effect.status() != QSoundEffect::Loading; }, 10000))
+            << file.toStdString();
         EXPECT_EQ(effect.status(), QSoundEffect::Ready) << file.toStdString();
     }
 }
@@ -87,8 +81,7 @@ TEST(QtSoundPort, StartsOrFailsOnceWithoutBlocking) {
     InitSounds(state, ports);
     StartLoopedSound(state, state.RingSound);
     PlayOneShotSound(state, state.BlockNoticeSound);
-    // Time for a late error to come in, should one come.
-    processEventsUntil([] { return false; }, 1000);
+    // A late error comes, if at all, as the backend ends loading.
     port.finishLoading(10000);
 
     EXPECT_EQ(state.Settings.SoundsOn, hasOutput);
@@ -120,8 +113,7 @@ TEST(QtSoundPort, LateErrorSwitchesSoundsOffQuietly) {
         state.RingSound = port.load(copy, true);
         ASSERT_TRUE(state.RingSound);
         QFile::remove(copy);
-        processEventsUntil([&] { return lateFailures > 0; }, 4000);
-        if (lateFailures == 0)
+        if (!QTest::qWaitFor([&] { return lateFailures > 0; }, 4000))
             continue;
 
         EXPECT_EQ(lateFailures, 1);

@@ -22,14 +22,14 @@ protected:
         const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
         ASSERT_TRUE(
             QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
-        form4.setState(&state);
-        form5.setState(&state);
-        windows.Form4 = &form4;
-        windows.Form5 = &form5;
+        trafficLog.setState(&state);
+        trainList.setState(&state);
+        windows.trafficLogWindow = &trafficLog;
+        windows.trainListWindow = &trainList;
     }
     void TearDown() override {
-        windows.Form4 = nullptr;
-        windows.Form5 = nullptr;
+        windows.trafficLogWindow = nullptr;
+        windows.trainListWindow = nullptr;
         MainWindowFixture::TearDown();
     }
     QStringList items(const QListWidget* list) const {
@@ -48,8 +48,8 @@ protected:
         return false;
     }
 
-    TrafficLogWindow form4;
-    TrainListWindow form5;
+    TrafficLogWindow trafficLog;
+    TrainListWindow trainList;
 };
 
 } // namespace
@@ -64,14 +64,14 @@ TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation)
     const TStation& tarnovec = state.StationRecords[state.CurrentStation];
 
     // The direction filter and the rows come from the loaded station.
-    const QStringList filter = items(f.CheckListBox1);
+    const QStringList filter = items(f.TabSheet1->CheckListBox1);
     ASSERT_EQ(filter.size(), tarnovec.ExitCount + 1);
     EXPECT_EQ(filter.last(), QStringLiteral("Všechny"));
-    EXPECT_EQ(f.CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Checked);
-    EXPECT_EQ(f.TabList1->count(), tarnovec.EntryCount());
-    EXPECT_EQ(items(f.TabList1).first(), QStringLiteral("'1"));
+    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.TabSheet1->TabList1->count(), tarnovec.EntryCount());
+    EXPECT_EQ(items(f.TabSheet1->TabList1).first(), QStringLiteral("'1"));
 
-    f.N64xzrychlen1->trigger();
+    f.menu.SpeedItem(50)->trigger();
     for (int tick = 0; tick < 10 * 60 / 5; ++tick)
         f.Timer1Timer();
     QCoreApplication::processEvents();
@@ -79,38 +79,38 @@ TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation)
     for (int k = 1; k <= tarnovec.EntryCount(); ++k)
         due += tarnovec.Entries[k].RowState == TRowState::Due ? 1 : 0;
     EXPECT_GT(due, 0);
-    EXPECT_TRUE(markShown(f.TabList1, qRgb(0, 0, 255)));
+    EXPECT_TRUE(markShown(f.TabSheet1->TabList1, qRgb(0, 0, 255)));
     // Trains do not move yet: nothing has been recorded, so the log has no rows.
-    EXPECT_EQ(f.ListBox5->count(), 0);
+    EXPECT_EQ(f.TabSheet3->ListBox5->count(), 0);
 
     // Only one direction: the rows of the other directions are left out.
-    f.CheckListBox1->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(f.CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Unchecked);
-    EXPECT_LT(f.TabList1->count(), tarnovec.EntryCount());
-    f.CheckListBox1->item(filter.size() - 1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(f.CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+    f.TabSheet1->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Unchecked);
+    EXPECT_LT(f.TabSheet1->TabList1->count(), tarnovec.EntryCount());
+    f.TabSheet1->CheckListBox1->item(filter.size() - 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
 
-    EXPECT_EQ(f.Dopravndenk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    EXPECT_EQ(f.Seznamvlak1->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
-    f.Dopravndenk1->trigger();
-    f.Seznamvlak1->trigger();
+    EXPECT_EQ(f.menu.Dopravndenk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_EQ(f.menu.Seznamvlak1->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    f.menu.Dopravndenk1->trigger();
+    f.menu.Seznamvlak1->trigger();
     for (StationRowsWindow* window :
-         {static_cast<StationRowsWindow*>(&form4), static_cast<StationRowsWindow*>(&form5)}) {
+         {static_cast<StationRowsWindow*>(&trafficLog), static_cast<StationRowsWindow*>(&trainList)}) {
         ASSERT_TRUE(window->isVisible());
         EXPECT_EQ(window->ComboBox1->count(), state.StationCount());
     }
     const int logStation = state.LogStation;
     ASSERT_GT(logStation, 0);
-    EXPECT_EQ(state.StationRecords[logStation].Nazev, form4.ComboBox1->currentText());
-    EXPECT_EQ(form4.ListBox5->count(), state.StationRecords[logStation].EntryCount());
-    const int tarnovecIndex = form5.ComboBox1->findText(tarnovec.Nazev);
+    EXPECT_EQ(state.StationRecords[logStation].Nazev, trafficLog.ComboBox1->currentText());
+    EXPECT_EQ(trafficLog.ListBox5->count(), state.StationRecords[logStation].EntryCount());
+    const int tarnovecIndex = trainList.ComboBox1->findText(tarnovec.Nazev);
     ASSERT_GE(tarnovecIndex, 0);
-    form5.ComboBox1->setCurrentIndex(tarnovecIndex);
-    form5.ComboBox1Click();
+    trainList.ComboBox1->setCurrentIndex(tarnovecIndex);
+    trainList.ComboBox1Click();
     EXPECT_EQ(state.ListStation, state.CurrentStation);
-    EXPECT_EQ(form5.TabList1->count(), tarnovec.EntryCount());
+    EXPECT_EQ(trainList.TabList1->count(), tarnovec.EntryCount());
     // The train list has no state marks.
-    EXPECT_FALSE(markShown(form5.TabList1, qRgb(0, 0, 255)));
+    EXPECT_FALSE(markShown(trainList.TabList1, qRgb(0, 0, 255)));
 }
 
 TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
@@ -119,7 +119,7 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     showAndPaint();
     f.Timer1Timer();
     QCoreApplication::processEvents();
-    f.CheckBox8->setChecked(true);
+    f.TabSheet2->CheckBox8->setChecked(true);
     QCoreApplication::processEvents();
     ASSERT_FALSE(state.PlanBitmap.isNull());
     EXPECT_EQ(f.PaintBox1->size(), state.PlanBitmap.size());
@@ -127,7 +127,7 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     const QImage shown = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(0, 0, 200, 200), state.PlanBitmap.copy(0, 0, 200, 200));
 
-    f.CheckBox8->setChecked(false);
+    f.TabSheet2->CheckBox8->setChecked(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.PaintBox1->size(), QSize(700, 370));
     const QImage panel = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -140,12 +140,12 @@ TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
     showAndPaint();
     f.Timer1Timer();
     QCoreApplication::processEvents();
-    f.RadioGroup1Items->button(1)->click();
-    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
-    EXPECT_EQ(f.ListBox7->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
-    f.Stavdlo31->trigger();
-    EXPECT_EQ(f.RadioGroup1Items->checkedId(), 1);
-    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
-    f.RadioGroup1Items->button(0)->click();
-    EXPECT_EQ(f.ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
+    f.TabSheet6->RadioGroup1Items->button(1)->click();
+    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    EXPECT_EQ(f.TabSheet6->ListBox7->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
+    f.menu.Stavdlo31->trigger();
+    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->checkedId(), 1);
+    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    f.TabSheet6->RadioGroup1Items->button(0)->click();
+    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
 }

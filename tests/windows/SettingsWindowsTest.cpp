@@ -27,8 +27,8 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
     SimWindows windows;
     QtDialogs dialogs(windows);
     EXPECT_FALSE(dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false).yes) << "no window yet";
-    QuestionWindow form7;
-    windows.Form7 = &form7;
+    QuestionWindow question;
+    windows.questionWindow = &question;
 
     const struct {
         const char* how;
@@ -41,27 +41,27 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
     } cases[] = {
         {"Ano, Nerestartovat", InitialDelayCaption, InitialDelayQuestion, true,
          [&] {
-             form7.RadioButton2->click();
-             form7.Button1->click();
+             question.RadioButton2->click();
+             question.Button1->click();
          },
          true, false},
-        {"sound question closed", SoundsCaption, SoundsQuestion, false, [&] { form7.reject(); }, false,
+        {"sound question closed", SoundsCaption, SoundsQuestion, false, [&] { question.reject(); }, false,
          false},
         {"Ne, Restartovat preselected again", InitialDelayCaption, InitialDelayQuestion, true,
-         [&] { form7.Button2->click(); }, false, true},
+         [&] { question.Button2->click(); }, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
-            EXPECT_EQ(modal, &form7);
-            EXPECT_EQ(form7.windowTitle(), c.caption);
-            EXPECT_EQ(form7.Label1->text(), c.question);
-            EXPECT_EQ(form7.Button1->text(), QStringLiteral("Ano"));
-            EXPECT_EQ(form7.Button2->text(), QStringLiteral("Ne"));
-            EXPECT_EQ(form7.RadioButton1->isVisible(), c.offer);
-            EXPECT_EQ(form7.RadioButton2->isVisible(), c.offer);
+            EXPECT_EQ(modal, &question);
+            EXPECT_EQ(question.windowTitle(), c.caption);
+            EXPECT_EQ(question.Label1->text(), c.question);
+            EXPECT_EQ(question.Button1->text(), QStringLiteral("Ano"));
+            EXPECT_EQ(question.Button2->text(), QStringLiteral("Ne"));
+            EXPECT_EQ(question.RadioButton1->isVisible(), c.offer);
+            EXPECT_EQ(question.RadioButton2->isVisible(), c.offer);
             if (c.offer) {
-                EXPECT_TRUE(form7.RadioButton1->isChecked());
+                EXPECT_TRUE(question.RadioButton1->isChecked());
             }
             c.answer();
         });
@@ -74,24 +74,24 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
 }
 
 TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
-    AboutBox form6;
-    EXPECT_EQ(form6.windowTitle(), QStringLiteral("Form6"));
+    AboutBox aboutBox;
+    EXPECT_EQ(aboutBox.windowTitle(), QStringLiteral("Form6"));
     QStringList texts;
-    for (const QLabel* label : form6.findChildren<QLabel*>())
+    for (const QLabel* label : aboutBox.findChildren<QLabel*>())
         texts << label->text();
     const QString all = texts.join(u'\n');
     EXPECT_TRUE(all.contains(QStringLiteral("Simulátor ŽST Tarnovec")));
-    EXPECT_TRUE(all.contains(QStringLiteral("Verze: 0.5.3.1")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Verze: " SIM_PROJECT_VERSION)));
     EXPECT_TRUE(
         all.contains(QStringLiteral("Program simuluje provoz v železniční stanici Tarnovec a okolí.")));
     EXPECT_FALSE(all.contains(u'@'));
-    EXPECT_TRUE(form6.Button1->isDefault());
+    EXPECT_TRUE(aboutBox.Button1->isDefault());
 
     whenModalOpens([&](QWidget* modal) {
-        EXPECT_EQ(modal, &form6);
-        form6.Button1->click();
+        EXPECT_EQ(modal, &aboutBox);
+        aboutBox.Button1->click();
     });
-    EXPECT_EQ(form6.exec(), QDialog::Accepted);
+    EXPECT_EQ(aboutBox.exec(), QDialog::Accepted);
 }
 
 class SettingsMenu : public MainWindowFixture {};
@@ -102,20 +102,20 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
     state.Settings.SoundsOn = true;
 
     world.dialogs.answers = {false};
-    f.Zvuky1->trigger();
+    f.menu.Zvuky1->trigger();
     EXPECT_FALSE(state.Settings.SoundsOn);
-    EXPECT_FALSE(f.Zvuky1->isChecked());
+    EXPECT_FALSE(f.menu.Zvuky1->isChecked());
 
     world.dialogs.answers = {true};
-    f.Zvuky1->trigger();
+    f.menu.Zvuky1->trigger();
     EXPECT_TRUE(state.Settings.SoundsOn);
-    EXPECT_TRUE(f.Zvuky1->isChecked());
+    EXPECT_TRUE(f.menu.Zvuky1->isChecked());
 
     world.dialogs.answers = {true};
     world.dialogs.restartAnswers = {false};
-    f.Potenzpodn1->trigger();
+    f.menu.Potenzpodn1->trigger();
     EXPECT_TRUE(state.Settings.InitialDelays);
-    EXPECT_TRUE(f.Potenzpodn1->isChecked());
+    EXPECT_TRUE(f.menu.Potenzpodn1->isChecked());
 
     ASSERT_EQ(world.dialogs.questions.size(), 3u);
     EXPECT_EQ(world.dialogs.questions[0].caption, SoundsCaption);
@@ -124,8 +124,8 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
 
 TEST_F(SettingsMenu, HelpOpensFromTheMenuAndOnF1) {
     MainWindow& f = start();
-    EXPECT_EQ(f.Obsah1->shortcut(), QKeySequence(Qt::Key_F1));
-    f.Obsah1->trigger();
+    EXPECT_EQ(f.menu.Obsah1->shortcut(), QKeySequence(Qt::Key_F1));
+    f.menu.Obsah1->trigger();
     ASSERT_EQ(world.help.opened.size(), 1u);
     EXPECT_EQ(world.help.opened[0], state.StartDirectory + QStringLiteral("/Help/obsah.html"));
 }

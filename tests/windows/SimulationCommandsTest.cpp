@@ -33,6 +33,11 @@ QString caption(const SimState& state, const char* speedText) {
            QString::fromUtf8(speedText);
 }
 
+// The components by their names of the window design, as the design's texts refer to them.
+QString label(const MainWindow& f, const char* name) {
+    return f.Component<QLabel>(QString::fromLatin1(name))->text();
+}
+
 // Dialogs whose error box runs some work while it is "open", as a modal box lets the timer go on.
 class DialogsWithOpenError : public FakeDialogs {
 public:
@@ -46,53 +51,55 @@ public:
 
 TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
     MainWindow& f = start();
-    TrafficLogWindow form4;
-    TrainListWindow form5;
-    windows.Form4 = &form4;
-    windows.Form5 = &form5;
-    form4.show();
-    form5.show();
-    f.N4xzrychlen1->trigger();
-    const QList<QAction*> stopped{f.Dispozinvprav1, f.Seznamvlak1,  f.Dopravndenk1, f.Normln1,
-                                  f.N2xzrychlen1,   f.N4xzrychlen1, f.N8xzrychlen1, f.N16xZrychlen1,
-                                  f.N64xzrychlen1,  f.Stavdlo31};
+    TrafficLogWindow trafficLog;
+    TrainListWindow trainList;
+    windows.trafficLogWindow = &trafficLog;
+    windows.trainListWindow = &trainList;
+    trafficLog.show();
+    trainList.show();
+    f.menu.SpeedItem(4)->trigger();
+    const QList<QAction*> stopped{f.menu.Dispozinvprav1, f.menu.Seznamvlak1,   f.menu.Dopravndenk1,
+                                  f.menu.SpeedItem(1),   f.menu.SpeedItem(2),  f.menu.SpeedItem(4),
+                                  f.menu.SpeedItem(8),   f.menu.SpeedItem(16), f.menu.SpeedItem(50),
+                                  f.menu.Stavdlo31};
 
-    f.Pauza1->trigger();
+    f.menu.Pauza1->trigger();
     EXPECT_TRUE(state.Paused);
     EXPECT_FALSE(f.Timer1->isActive());
     for (const QAction* item : stopped)
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_TRUE(f.Pauza1->isEnabled());
-    EXPECT_TRUE(f.Pauza1->isChecked());
-    EXPECT_FALSE(form4.isVisible());
-    EXPECT_FALSE(form5.isVisible());
-    EXPECT_FALSE(f.CheckListBox1->isEnabled());
+    EXPECT_TRUE(f.menu.Pauza1->isEnabled());
+    EXPECT_TRUE(f.menu.Pauza1->isChecked());
+    EXPECT_FALSE(trafficLog.isVisible());
+    EXPECT_FALSE(trainList.isVisible());
+    EXPECT_FALSE(f.TabSheet1->CheckListBox1->isEnabled());
     EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
 
-    f.Pauza1->trigger();
+    f.menu.Pauza1->trigger();
     EXPECT_FALSE(state.Paused);
     EXPECT_TRUE(f.Timer1->isActive());
     for (const QAction* item : stopped)
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_FALSE(f.Pauza1->isChecked());
-    EXPECT_TRUE(f.CheckListBox1->isEnabled());
-    EXPECT_FALSE(form4.isVisible()) << "the list windows stay hidden until asked for";
+    EXPECT_FALSE(f.menu.Pauza1->isChecked());
+    EXPECT_TRUE(f.TabSheet1->CheckListBox1->isEnabled());
+    EXPECT_FALSE(trafficLog.isVisible()) << "the list windows stay hidden until asked for";
     EXPECT_EQ(f.windowTitle(), caption(state, "4x zrychlená"));
     EXPECT_EQ(state.SpeedFactor, 4);
-    windows.Form4 = nullptr;
-    windows.Form5 = nullptr;
+    windows.trafficLogWindow = nullptr;
+    windows.trainListWindow = nullptr;
 }
 
 TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
     MainWindow& f = start();
+    const auto item = [&f](const char* name) { return f.Component<QAction>(QString::fromLatin1(name)); };
     const struct {
         QAction* item;
         int factor;
         const char* text;
     } cases[] = {
-        {f.N2xzrychlen1, 2, "2x zrychlená"},    {f.N4xzrychlen1, 4, "4x zrychlená"},
-        {f.N8xzrychlen1, 8, "8x zrychlená"},    {f.N16xZrychlen1, 16, "16x zrychlená"},
-        {f.N64xzrychlen1, 50, "50x zrychlená"}, {f.Normln1, 1, "Normální rychlost"},
+        {item("N2xzrychlen1"), 2, "2x zrychlená"},    {item("N4xzrychlen1"), 4, "4x zrychlená"},
+        {item("N8xzrychlen1"), 8, "8x zrychlená"},    {item("N16xZrychlen1"), 16, "16x zrychlená"},
+        {item("N64xzrychlen1"), 50, "50x zrychlená"}, {item("Normln1"), 1, "Normální rychlost"},
     };
     for (const auto& c : cases) {
         c.item->trigger();
@@ -102,7 +109,7 @@ TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
     }
     // During a call the chosen speed waits for its end.
     state.SelectedSpeed = 16;
-    f.N8xzrychlen1->trigger();
+    f.menu.SpeedItem(8)->trigger();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_EQ(f.windowTitle(), caption(state, "8x zrychlená (zpomaleno při telefonování)"));
 }
@@ -113,7 +120,7 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
     tapKey(&f, Qt::Key_6);
     f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 50);
-    EXPECT_TRUE(f.N64xzrychlen1->isChecked());
+    EXPECT_TRUE(f.menu.SpeedItem(50)->isChecked());
     EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
 
     // Two keys held: the first of the table, again on every pass until it is let go.
@@ -132,12 +139,12 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
     tapKey(&f, Qt::Key_0, Qt::KeypadModifier);
     f.DXTimer1Timer();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
 }
 
 TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
     MainWindow& f = start();
-    f.Pauza1->trigger();
+    f.menu.Pauza1->trigger();
     tapKey(&f, Qt::Key_6);
     f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1);
@@ -158,7 +165,7 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
     for (int pass = 0; pass < 3; ++pass)
         f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1);
-    EXPECT_TRUE(f.Normln1->isChecked());
+    EXPECT_TRUE(f.menu.SpeedItem(1)->isChecked());
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     sendKey(&f, QEvent::KeyRelease, Qt::Key_4);
 
@@ -170,6 +177,74 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
     tapKey(&f, Qt::Key_3);
     f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 4);
+}
+
+// The main window shown and active, as when the user works in it.
+void activate(MainWindow& form) {
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(SimulationCommands, JoystickButtonsRunTheCommandsOfTheirInputStates) {
+    MainWindow& f = start();
+    tickByHand();
+    activate(f);
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    world.joystick.tap(14);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+    EXPECT_TRUE(f.menu.SpeedItem(50)->isChecked());
+    EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
+
+    world.joystick.tap(15);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
+
+    // Buttons without an input state of the table, and the keys' own numbers, do nothing.
+    for (const int button : {0, 1, 5, 16, 17, 19})
+        world.joystick.tap(button);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 50);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
+
+    // A button held repeats its command on every pass, like a key.
+    world.joystick.queued = {{18, true}};
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
+    f.menu.Dispozinvprav1->trigger();
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
+    world.joystick.queued = {{18, false}};
+}
+
+TEST_F(SimulationCommands, JoystickRestsWhileTheApplicationIsInactiveOrAModalWindowIsOpen) {
+    MainWindow& f = start();
+    tickByHand();
+    ASSERT_EQ(QApplication::activeWindow(), nullptr) << "another application's window is active";
+    world.joystick.tap(12);
+    f.DXTimer1Timer();
+    activate(f);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1) << "a press while another application was active comes never";
+
+    AboutBox box(&f);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &box);
+    world.joystick.tap(11);
+    world.joystick.queued.push_back({13, true});
+    for (int pass = 0; pass < 3; ++pass)
+        f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1);
+    box.close();
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 1) << "a button held from behind the box does not act";
+    world.joystick.queued = {{13, false}};
+
+    world.joystick.tap(12);
+    f.DXTimer1Timer();
+    EXPECT_EQ(state.SpeedFactor, 8);
 }
 
 TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
@@ -201,22 +276,22 @@ TEST_F(SimulationCommands, IdleLoopShowsItsFrameRate) {
     MainWindow& f = start();
     for (world.clock.ms = 0; world.clock.ms <= 1000; world.clock.ms += 20)
         f.DXTimer1Timer();
-    EXPECT_EQ(f.Label7->text(), QStringLiteral("50"));
+    EXPECT_EQ(label(f, "Label7"), QStringLiteral("50"));
 }
 
 TEST_F(SimulationCommands, TickWritesTheTopBar) {
     MainWindow& f = start();
     tickByHand();
-    f.N64xzrychlen1->trigger();
+    f.menu.SpeedItem(50)->trigger();
     for (int k = 0; k < 10; ++k) {
         world.clock.now += OneSecond / 10;
         f.Timer1Timer();
     }
     EXPECT_EQ(state.SimTenths, 500);
-    EXPECT_EQ(f.Label1->text(), QStringLiteral(" 4:16:50"));
-    EXPECT_EQ(f.Label2->text(), QStringLiteral(".0"));
-    EXPECT_EQ(f.Label3->text(), QStringLiteral("100%"));
-    EXPECT_EQ(f.Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(label(f, "Label1"), QStringLiteral(" 4:16:50"));
+    EXPECT_EQ(label(f, "Label2"), QStringLiteral(".0"));
+    EXPECT_EQ(label(f, "Label3"), QStringLiteral("100%"));
+    EXPECT_EQ(label(f, "Label4"), QStringLiteral("0"));
 }
 
 TEST_F(SimulationCommands, NoTickRunsOnTheDayTheFirstTickReplaces) {

@@ -7,11 +7,11 @@
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -23,15 +23,15 @@ protected:
         const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
         ASSERT_TRUE(
             QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
-        windows.Form2 = &form2;
-        windows.Form3 = &form3;
-        form2.setState(&state);
-        form3.setContext(&state, &world.ports);
+        windows.incomingCallWindow = &incomingCall;
+        windows.outgoingCallWindow = &outgoingCall;
+        incomingCall.setState(&state);
+        outgoingCall.setContext(&state, &world.ports);
     }
     void TearDown() override {
         form.reset();
-        windows.Form2 = nullptr;
-        windows.Form3 = nullptr;
+        windows.incomingCallWindow = nullptr;
+        windows.outgoingCallWindow = nullptr;
         MainWindowFixture::TearDown();
     }
 
@@ -42,20 +42,16 @@ protected:
         showAndPaint();
         f.Timer1Timer();
         QCoreApplication::processEvents();
-        f.N64xzrychlen1->trigger();
+        f.menu.SpeedItem(50)->trigger();
         const int ticks = minutes * 600 / 50;
         for (int k = 0; k < ticks; ++k)
             f.Timer1Timer();
         return f;
     }
 
-    // Lets the dialogs' own timers run.
-    static void pause(int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    // Lets the dialogs' own timers run until `done` holds, with time to spare on a busy machine; false
+    // when it never does.
+    template <typename Done> static bool waitUntil(Done done) { return QTest::qWaitFor(done, 10000); }
 
     int station(const char* abbreviation) const {
         for (int k = 1; k <= state.StationCount(); ++k)
@@ -64,12 +60,14 @@ protected:
         return 0;
     }
 
+    // The keys and lamps by their names of the design, which lead to the telephone's links.
+    QPushButton* key(const char* name) { return form->Component<QPushButton>(QString::fromLatin1(name)); }
     QColor lamp(const char* name) {
         return form->Component<ShapeLamp>(QString::fromLatin1(name))->brushColor();
     }
 
-    IncomingCallWindow form2;
-    OutgoingCallWindow form3;
+    IncomingCallWindow incomingCall;
+    OutgoingCallWindow outgoingCall;
 };
 
 // The far side of the call as Horní Růžodol's dispatcher keeps it in the records: picking up, and
@@ -87,64 +85,67 @@ void hrAccepts(SimState& s, int hr) {
 
 TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     MainWindow& f = startDay(20); // 4:36, four minutes before 6802 leaves for Horní Růžodol
+    TelephoneControls& phone = f.TabSheet1->telephone;
     const int hr = station("Hr");
     ASSERT_NE(hr, 0);
-    ASSERT_EQ(f.TratTelefon2->text(), QStringLiteral("Hr"));
+    ASSERT_EQ(key("TratTelefon2")->text(), QStringLiteral("Hr"));
 
-    f.TratTelefon2->click();
+    key("TratTelefon2")->click();
     EXPECT_EQ(lamp("Shape3"), QColor(255, 0, 0));
     EXPECT_EQ(lamp("Shape4"), DarkGreenLamp);
-    f.Vyzvaneni1->click();
-    EXPECT_TRUE(f.Vyzvaneni1->isChecked());
-    f.Sluchatko1->click();
-    EXPECT_FALSE(f.Sluchatko1->isChecked()) << "nobody has answered yet";
-    EXPECT_FALSE(form3.isVisible());
+    phone.Vyzvaneni1->click();
+    EXPECT_TRUE(phone.Vyzvaneni1->isChecked());
+    phone.Sluchatko1->click();
+    EXPECT_FALSE(phone.Sluchatko1->isChecked()) << "nobody has answered yet";
+    EXPECT_FALSE(outgoingCall.isVisible());
 
     hrPicksUp(state, hr);
     f.Timer1Timer();
-    EXPECT_TRUE(f.Sluchatko1->isChecked());
+    EXPECT_TRUE(phone.Sluchatko1->isChecked());
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("50x zrychlená (zpomaleno při telefonování)")));
 
-    f.Sluchatko1->click();
-    ASSERT_TRUE(form3.isVisible());
-    EXPECT_EQ(form3.windowTitle(), QStringLiteral("Telefonát do stanice Tarnovec-Horní Růžodol"));
-    EXPECT_EQ(form3.ListBox1->count(), 3);
-    EXPECT_EQ(form3.ListBox1->currentItem()->text(), QStringLiteral("Nabídka vlaku"));
-    ASSERT_GE(form3.ListBox2->count(), 1);
-    EXPECT_EQ(form3.ListBox2->item(0)->text(), QStringLiteral("6802"));
-    form3.ListBox2->setCurrentRow(0);
-    EXPECT_EQ(form3.Label4->text(),
+    phone.Sluchatko1->click();
+    ASSERT_TRUE(outgoingCall.isVisible());
+    EXPECT_EQ(outgoingCall.windowTitle(), QStringLiteral("Telefonát do stanice Tarnovec-Horní Růžodol"));
+    EXPECT_EQ(outgoingCall.ListBox1->count(), 3);
+    EXPECT_EQ(outgoingCall.ListBox1->currentItem()->text(), QStringLiteral("Nabídka vlaku"));
+    ASSERT_GE(outgoingCall.ListBox2->count(), 1);
+    EXPECT_EQ(outgoingCall.ListBox2->item(0)->text(), QStringLiteral("6802"));
+    outgoingCall.ListBox2->setCurrentRow(0);
+    EXPECT_EQ(outgoingCall.Label4->text(),
               QStringLiteral("Přijmete vlak 6802 s odjezdem z Tarnovce v 4:40? Novotný."));
 
-    form3.BitBtn1->click();
-    EXPECT_EQ(form3.Label6->text(), QStringLiteral("Čeká se na odpověď"));
-    EXPECT_FALSE(form3.BitBtn2->isEnabled());
-    pause(250);
+    outgoingCall.BitBtn1->click();
+    EXPECT_EQ(outgoingCall.Label6->text(), QStringLiteral("Čeká se na odpověď"));
+    EXPECT_FALSE(outgoingCall.BitBtn2->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
     EXPECT_EQ(state.StationRecords[hr].MsgKind, TMessageKind::Offer);
 
     hrAccepts(state, hr);
     f.Timer1Timer();
-    EXPECT_EQ(form3.Label6->text(),
+    EXPECT_EQ(outgoingCall.Label6->text(),
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
-    ASSERT_TRUE(form3.BitBtn2->isEnabled());
+    ASSERT_TRUE(outgoingCall.BitBtn2->isEnabled());
 
     // The acceptance is in the traffic log, at the top, and in the entry the timetable list draws.
     const TStation& ta = state.StationRecords[state.CurrentStation];
     const int entry = FindEntryOfTrain(state.StationRecords[hr].MsgTrain, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    ASSERT_GE(f.ListBox5->count(), 1);
-    EXPECT_EQ(f.ListBox5->item(0)->text(), QString::number(entry));
+    ASSERT_GE(f.TabSheet3->ListBox5->count(), 1);
+    EXPECT_EQ(f.TabSheet3->ListBox5->item(0)->text(), QString::number(entry));
     EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, entry).lower[1].text,
               ListTimeText(ta.Entries[entry].AcceptanceReceived));
     EXPECT_EQ(ta.Entries[entry].Accepted, 1);
     EXPECT_TRUE(
-        f.TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly).size() == 1);
+        f.TabSheet1->TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
+            .size() == 1);
 
-    form3.BitBtn2->click();
-    EXPECT_FALSE(form3.isVisible());
-    EXPECT_FALSE(f.Sluchatko1->isChecked());
-    EXPECT_FALSE(f.Vyzvaneni1->isChecked());
+    outgoingCall.BitBtn2->click();
+    EXPECT_FALSE(outgoingCall.isVisible());
+    EXPECT_FALSE(phone.Sluchatko1->isChecked());
+    EXPECT_FALSE(phone.Vyzvaneni1->isChecked());
     EXPECT_EQ(state.StationRecords[hr].ActiveLink, 0);
     f.Timer1Timer();
     EXPECT_EQ(lamp("Shape3"), DarkRedLamp);
@@ -155,22 +156,24 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
 // The dialog cannot be closed by the window system while its answer is awaited.
 TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
     MainWindow& f = startDay(20);
+    TelephoneControls& phone = f.TabSheet1->telephone;
     const int hr = station("Hr");
-    f.TratTelefon2->click();
-    f.Vyzvaneni1->click();
+    key("TratTelefon2")->click();
+    phone.Vyzvaneni1->click();
     hrPicksUp(state, hr);
     f.Timer1Timer();
-    f.Sluchatko1->click();
-    ASSERT_TRUE(form3.isVisible());
-    form3.BitBtn1->click();
-    form3.close();
-    form3.reject();
-    EXPECT_TRUE(form3.isVisible());
-    pause(250);
+    phone.Sluchatko1->click();
+    ASSERT_TRUE(outgoingCall.isVisible());
+    outgoingCall.BitBtn1->click();
+    outgoingCall.close();
+    outgoingCall.reject();
+    EXPECT_TRUE(outgoingCall.isVisible());
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
     hrAccepts(state, hr);
     f.Timer1Timer();
-    form3.close();
-    EXPECT_FALSE(form3.isVisible());
+    outgoingCall.close();
+    EXPECT_FALSE(outgoingCall.isVisible());
     EXPECT_EQ(state.StationRecords[state.CurrentStation].CallActive, 0);
 }
 
@@ -178,17 +181,18 @@ TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
 // closes first and its closing touches no record; the data go when the tick is over.
 TEST_F(TelephoneWindow, GameOverWhileACallDialogIsOpenClosesItAndTouchesNothing) {
     MainWindow& f = startDay(20);
+    TelephoneControls& phone = f.TabSheet1->telephone;
     const int hr = station("Hr");
-    f.TratTelefon2->click();
-    f.Vyzvaneni1->click();
+    key("TratTelefon2")->click();
+    phone.Vyzvaneni1->click();
     hrPicksUp(state, hr);
     f.Timer1Timer();
-    f.Sluchatko1->click();
-    ASSERT_TRUE(form3.isVisible());
+    phone.Sluchatko1->click();
+    ASSERT_TRUE(outgoingCall.isVisible());
     {
         MainWindow::BusyScope tick(f);
         f.CloseMainWindow();
-        EXPECT_FALSE(form3.isVisible());
+        EXPECT_FALSE(outgoingCall.isVisible());
         EXPECT_TRUE(state.AppClosing);
         // Not torn down: the call's fields are as the close found them.
         EXPECT_EQ(state.StationRecords[state.CurrentStation].CallActive, 1);
@@ -226,11 +230,11 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
         f.Timer1Timer();
     EXPECT_NE(lamp("Shape4"), green) << "the green lamp blinks";
 
-    f.TratTelefon2->click();
-    ASSERT_TRUE(form2.isVisible());
-    EXPECT_EQ(form2.windowTitle(), QStringLiteral("Telefonát ze stanice Tarnovec-Horní Růžodol"));
-    EXPECT_EQ(form2.Label2->text(), QStringLiteral("Čeká se na zprávu."));
-    EXPECT_FALSE(form2.Button1->isVisible());
+    key("TratTelefon2")->click();
+    ASSERT_TRUE(incomingCall.isVisible());
+    EXPECT_EQ(incomingCall.windowTitle(), QStringLiteral("Telefonát ze stanice Tarnovec-Horní Růžodol"));
+    EXPECT_EQ(incomingCall.Label2->text(), QStringLiteral("Čeká se na zprávu."));
+    EXPECT_FALSE(incomingCall.Button1->isVisible());
     EXPECT_EQ(far.PartnerAnswered, 1);
 
     // The caller speaks.
@@ -238,64 +242,67 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     ta.MsgKind = far.MsgKind;
     far.MessageDelivered = 1;
     f.Timer1Timer();
-    EXPECT_EQ(form2.Label2->text(), QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Procházka."));
-    EXPECT_TRUE(form2.Button1->isVisible());
-    EXPECT_FALSE(form2.Button2->isVisible());
-    pause(250);
-    ASSERT_TRUE(form2.Button1->isEnabled());
-    EXPECT_EQ(form2.Button1->text(),
+    EXPECT_EQ(incomingCall.Label2->text(),
+              QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Procházka."));
+    EXPECT_TRUE(incomingCall.Button1->isVisible());
+    EXPECT_FALSE(incomingCall.Button2->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return incomingCall.Button1->isEnabled(); })) << "the answer can be given";
+    EXPECT_EQ(incomingCall.Button1->text(),
               QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Rozuměl Novotný."));
-    form2.reject();
-    EXPECT_TRUE(form2.isVisible()) << "only an answer ends the dialog";
-    form2.Button1->click();
-    pause(250);
-    EXPECT_FALSE(form2.isVisible());
+    incomingCall.reject();
+    EXPECT_TRUE(incomingCall.isVisible()) << "only an answer ends the dialog";
+    incomingCall.Button1->click();
+    EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }))
+        << "the answer spoken, the dialog closes";
     EXPECT_EQ(far.ReplyState, TReplyState::Accepted);
     EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
-    EXPECT_FALSE(f.Sluchatko1->isChecked());
+    EXPECT_FALSE(f.TabSheet1->telephone.Sluchatko1->isChecked());
 }
 
-// The whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
+// A whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
 // rings, lifts the handset once the dispatcher has picked up, offers 6802 with the dialog, and the
 // dispatcher's acceptance reaches the traffic log and the timetable list's entry.
 TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
     MainWindow& f = startDay(20); // 4:36, four minutes before 6802 leaves for Horní Růžodol
+    TelephoneControls& phone = f.TabSheet1->telephone;
     const int hr = station("Hr");
-    f.TratTelefon2->click();
-    f.Vyzvaneni1->click();
-    ASSERT_TRUE(f.Vyzvaneni1->isChecked());
+    key("TratTelefon2")->click();
+    phone.Vyzvaneni1->click();
+    ASSERT_TRUE(phone.Vyzvaneni1->isChecked());
     int ticks = 0;
-    while (!f.Sluchatko1->isChecked() && ticks++ < 300)
+    while (!phone.Sluchatko1->isChecked() && ticks++ < 300)
         f.Timer1Timer();
-    ASSERT_TRUE(f.Sluchatko1->isChecked()) << "the dispatcher picks up within seconds";
-    f.Sluchatko1->click();
-    ASSERT_TRUE(form3.isVisible());
-    ASSERT_GE(form3.ListBox2->count(), 1);
-    EXPECT_EQ(form3.ListBox2->item(0)->text(), QStringLiteral("6802"));
-    form3.ListBox2->setCurrentRow(0);
-    form3.BitBtn1->click();
-    pause(250);
+    ASSERT_TRUE(phone.Sluchatko1->isChecked()) << "the dispatcher picks up within seconds";
+    phone.Sluchatko1->click();
+    ASSERT_TRUE(outgoingCall.isVisible());
+    ASSERT_GE(outgoingCall.ListBox2->count(), 1);
+    EXPECT_EQ(outgoingCall.ListBox2->item(0)->text(), QStringLiteral("6802"));
+    outgoingCall.ListBox2->setCurrentRow(0);
+    outgoingCall.BitBtn1->click();
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
     ticks = 0;
-    while (!form3.BitBtn2->isEnabled() && ticks++ < 300)
+    while (!outgoingCall.BitBtn2->isEnabled() && ticks++ < 300)
         f.Timer1Timer();
-    ASSERT_TRUE(form3.BitBtn2->isEnabled());
-    EXPECT_EQ(form3.Label6->text(),
+    ASSERT_TRUE(outgoingCall.BitBtn2->isEnabled());
+    EXPECT_EQ(outgoingCall.Label6->text(),
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
 
     const TStation& ta = state.StationRecords[state.CurrentStation];
     const int entry = FindEntryOfTrain(ta.MsgTrain, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    EXPECT_EQ(f.ListBox5->item(0)->text(), QString::number(entry));
+    EXPECT_EQ(f.TabSheet3->ListBox5->item(0)->text(), QString::number(entry));
     EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, entry).lower[1].text,
               ListTimeText(ta.Entries[entry].AcceptanceReceived));
-    EXPECT_EQ(f.TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly).size(),
+    EXPECT_EQ(f.TabSheet1->TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
+                  .size(),
               1);
     const TStation& far = state.StationRecords[hr];
     const int farEntry = FindEntryOfTrain(ta.MsgTrain, far.EntryCount(), far.Entries);
     EXPECT_NE(far.Entries[farEntry].AcceptanceGiven, NoTime) << "the dispatcher stamped its own entry";
 
-    form3.BitBtn2->click();
-    EXPECT_FALSE(form3.isVisible());
+    outgoingCall.BitBtn2->click();
+    EXPECT_FALSE(outgoingCall.isVisible());
     EXPECT_EQ(far.ActiveLink, 0);
     f.Timer1Timer();
     EXPECT_EQ(state.SpeedFactor, 50);

@@ -146,25 +146,25 @@ TEST_F(TextFit, MainWindowTextsFit) {
 }
 
 TEST(TextFitWindows, QuestionWindowTextsFitWithAndWithoutTheRestartChoice) {
-    QuestionWindow form7;
-    form7.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), true);
-    EXPECT_EQ(clippedTexts(form7), "");
-    const int withChoices = form7.height();
-    const int gapBelowChoices = form7.Button1->y() - form7.RadioButton2->geometry().bottom();
+    QuestionWindow question;
+    question.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), true);
+    EXPECT_EQ(clippedTexts(question), "");
+    const int withChoices = question.height();
+    const int gapBelowChoices = question.Button1->y() - question.RadioButton2->geometry().bottom();
     EXPECT_GT(gapBelowChoices, 0);
 
     // Without the choices the buttons follow the question as closely as they follow the choices.
-    form7.Prepare(SoundsQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
-    EXPECT_EQ(clippedTexts(form7), "");
-    EXPECT_TRUE(form7.RadioButton2->isHidden());
-    EXPECT_EQ(form7.Button1->y() - form7.Label1->geometry().bottom(), gapBelowChoices);
-    EXPECT_EQ(form7.height(),
-              withChoices - (form7.RadioButton2->geometry().bottom() - form7.Label1->geometry().bottom()));
-    form7.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
-    EXPECT_EQ(clippedTexts(form7), "");
+    question.Prepare(SoundsQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
+    EXPECT_EQ(clippedTexts(question), "");
+    EXPECT_TRUE(question.RadioButton2->isHidden());
+    EXPECT_EQ(question.Button1->y() - question.Label1->geometry().bottom(), gapBelowChoices);
+    EXPECT_EQ(question.height(), withChoices - (question.RadioButton2->geometry().bottom() -
+                                                question.Label1->geometry().bottom()));
+    question.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
+    EXPECT_EQ(clippedTexts(question), "");
 }
 
 TEST(TextFitWindows, AboutBoxTextsFit) {
-    AboutBox form6;
-    EXPECT_EQ(clippedTexts(form6), "");
+    AboutBox aboutBox;
+    EXPECT_EQ(clippedTexts(aboutBox), "");
 }

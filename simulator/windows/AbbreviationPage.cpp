@@ -1,27 +1,18 @@
+#include "simulator/windows/AbbreviationPage.h"
+
 #include "simulator/records/ListDrawing.h"
 #include "simulator/records/RecordLists.h"
-#include "simulator/records/TrackList.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
-#include "simulator/windows/MainWindow.h"
-#include "simulator/windows/RecordListHeaders.h"
+#include "simulator/windows/ListWidgetItems.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <iterator>
 
 namespace {
-
-const std::vector<HeaderSection> TrackListHeader = {
-    {QStringLiteral("Kolej"), 33},
-    {QStringLiteral("Délka"), 36},
-    {QStringLiteral("Obsazení"), 60},
-};
 
 struct Abbreviation {
     QString abbreviation;
@@ -70,58 +61,13 @@ QStringList items(const Abbreviation* rows, std::size_t count) {
 
 } // namespace
 
-void MainWindow::CreateTrackPage() {
-    QWidget* page = TabSheet2;
-    const int headerX[] = {8, 137, 266, 394};
-    QHeaderView** headers[] = {&HeaderControl5, &HeaderControl6, &HeaderControl7, &HeaderControl8};
-    for (int i = 0; i < 4; ++i)
-        *headers[i] = AddHeader(page, QStringLiteral("HeaderControl%1").arg(5 + i), headerX[i], 0, 129, 17,
-                                TrackListHeader);
-    ListBox4 = AddListBox(page, QStringLiteral("ListBox4"), 8, 16, 515, 137);
-    // Four columns filled top to bottom, items of one fixed height.
-    ListBox4->setFlow(QListView::TopToBottom);
-    ListBox4->setWrapping(true);
-    ListBox4->setUniformItemSizes(true);
-    ListBox4->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListBox4->setGridSize(QSize(515 / 4, TrackRowHeight));
-    for (int section : TrackListSections)
-        ListBox4->addItem(u'\'' + QString::number(section));
-    ListBox4->setItemDelegate(new OwnerDrawDelegate(
-        ListBox4,
-        [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
-            return ListBox4DrawItem(p, o, i);
-        },
-        [this](const QModelIndex& i) { return ListBox4MeasureItem(i); }));
-    CheckBox8 = AddCheckBox(page, QStringLiteral("CheckBox8"),
-                            QStringLiteral("Zobrazit plánované obsazení kolejí"), 8, 160);
-    connect(CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
-}
-
-void MainWindow::CreateLogPage() {
-    QWidget* page = TabSheet3;
-    HeaderControl3 = AddHeader(page, QStringLiteral("HeaderControl3"), 8, 0, 481, 13, TrafficLogHeaderRow(0));
-    HeaderControl4 =
-        AddHeader(page, QStringLiteral("HeaderControl4"), 8, 13, 481, 13, TrafficLogHeaderRow(1));
-    HeaderControl2 =
-        AddHeader(page, QStringLiteral("HeaderControl2"), 8, 26, 481, 14, TrafficLogHeaderRow(2));
-    for (QHeaderView* header : {HeaderControl3, HeaderControl4, HeaderControl2})
-        header->setFont(SmallFont(8));
-    ListBox5 = AddListBox(page, QStringLiteral("ListBox5"), 8, 40, 481, 137);
-    ListBox5->setItemDelegate(new OwnerDrawDelegate(
-        ListBox5,
-        [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
-            return ListBox5DrawItem(p, o, i);
-        },
-        [this](const QModelIndex& i) { return ListBox5MeasureItem(i); }));
-}
-
-void MainWindow::CreateAbbreviationPage() {
-    QWidget* page = TabSheet6;
-    AddLabel(page, QString(), QStringLiteral("Zkratky na panelu:"), 8, 0);
-    ListBox6 = AddListBox(page, QStringLiteral("ListBox6"), 8, 16, 401, 153);
+AbbreviationPage::AbbreviationPage(QWidget* parent, SimState& state) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("TabSheet6"));
+    AddLabel(this, QString(), QStringLiteral("Zkratky na panelu:"), 8, 0);
+    ListBox6 = AddListBox(this, QStringLiteral("ListBox6"), 8, 16, 401, 153);
     ListBox6->addItems(SortedByCodePage(items(PanelAbbreviations, std::size(PanelAbbreviations))));
-    AddLabel(page, QString(), QStringLiteral("Zkratky sousedních stanic:"), 416, 0);
-    ListBox7 = AddListBox(page, QStringLiteral("ListBox7"), 416, 16, 217, 153);
+    AddLabel(this, QString(), QStringLiteral("Zkratky sousedních stanic:"), 416, 0);
+    ListBox7 = AddListBox(this, QStringLiteral("ListBox7"), 416, 16, 217, 153);
     ListBox7->addItems(SortedByCodePage(items(NeighbourAbbreviations, std::size(NeighbourAbbreviations))));
     for (QListWidget* list : {ListBox6, ListBox7})
         list->setItemDelegate(new OwnerDrawDelegate(
@@ -129,9 +75,9 @@ void MainWindow::CreateAbbreviationPage() {
             [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
                 return ListBox6DrawItem(p, o, i);
             },
-            [this](const QModelIndex& i) { return ListBox6MeasureItem(i); }));
+            [this](const QModelIndex&) { return AbbreviationRowHeight(ListBox6->font()); }));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Řadit podle"), page);
+    RadioGroup1 = new QGroupBox(QStringLiteral("Řadit podle"), this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->setGeometry(640, 16, 145, 33);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
@@ -145,6 +91,35 @@ void MainWindow::CreateAbbreviationPage() {
     connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
 
     // Work space of the sort, never shown.
-    List = AddListBox(page, QStringLiteral("List"), 0, 0, 10, 10);
+    List = AddListBox(this, QStringLiteral("List"), 0, 0, 10, 10);
     List->hide();
+}
+
+bool AbbreviationPage::ListBox6DrawItem(QPainter* painter, const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
+    const QListWidget* list = index.model() == ListBox7->model() ? ListBox7 : ListBox6;
+    const bool byAbbreviation = RadioGroup1Items->checkedId() != 1;
+    const int widest = WidestFirstPart(ItemTexts(list), AbbreviationFont(list->font(), byAbbreviation));
+    DrawAbbreviationRow(*painter, option.rect, IsSelected(option), index.data().toString(), list->font(),
+                        widest, byAbbreviation);
+    return true;
+}
+
+void AbbreviationPage::RadioGroup1Click() {
+    QStringList panelItems = ItemTexts(ListBox6);
+    QStringList neighbourItems = ItemTexts(ListBox7);
+    const Resort resort =
+        ::RadioGroup1Click(state_, RadioGroup1Items->checkedId(), panelItems, neighbourItems);
+    if (resort.panelList)
+        SetItems(ListBox6, panelItems);
+    if (resort.neighbourList)
+        SetItems(ListBox7, neighbourItems);
+    // The fonts follow the choice even where no list was turned.
+    ListBox6->viewport()->update();
+    ListBox7->viewport()->update();
+}
+
+void AbbreviationPage::ReloadPanelAbbreviations(const QStringList& lines) {
+    // A sorted list: code-page byte order, as the abbreviation lists keep it.
+    SetItems(ListBox6, SortedByCodePage(lines));
 }

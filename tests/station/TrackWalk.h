@@ -4,8 +4,8 @@
 
 #include <vector>
 
-// The rules by which walks and trains move through the track graph. Every function takes the arrays it
-// reads, so it serves any station's track; indexes are checked by the arrays.
+// Walks through a station's track graph by the switches' positions, with which the tests check the built
+// station's links and routes. Every function takes the arrays it reads; indexes are checked by the arrays.
 
 inline bool FacesSwitch(const TSwitch& sw, int direction) {
     return direction == sw.FacingDirection;
@@ -24,19 +24,6 @@ int BranchTowards(const TSwitch& sw, TrackElement from);
 // trailed switch either branch counts, whatever its position.
 bool EntryLinksTo(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,
                   TrackElement at, int direction, TrackElement from);
-
-// The boundary flag at the end by which a movement in `direction` leaves, or enters, `at`. For a switch
-// the branch is that of its position.
-bool ExitBoundary(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,
-                  TrackElement at, int direction);
-bool EntryBoundary(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,
-                   TrackElement at, int direction);
-
-// The elements of the track circuit that a movement in `direction` finds from `start` on: `start`, then
-// each next element up to a joint where either side's boundary flag is set, a dead end or a line.
-std::vector<TrackElement> TrackCircuitFrom(const RecordArray<TTrackSection>& sections,
-                                           const RecordArray<TSwitch>& switches, TrackElement start,
-                                           int direction);
 
 struct TrackWalk {
     std::vector<TrackElement> Passed; // after the start, up to and with the target or the last element

@@ -1,4 +1,4 @@
-#include "simulator/station/TrackWalk.h"
+#include "station/TrackWalk.h"
 
 namespace {
 
@@ -57,46 +57,6 @@ bool EntryLinksTo(const RecordArray<TTrackSection>& sections, const RecordArray<
         return FacesSwitch(sw, direction) ? TipOf(sw) == from : BranchTowards(sw, from) >= 0;
     }
     return false;
-}
-
-bool ExitBoundary(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,
-                  TrackElement at, int direction) {
-    if (at.Kind == TrackElementKind::Section)
-        return sections[at.Index].Boundary[direction] != 0;
-    if (at.Kind == TrackElementKind::Switch) {
-        const TSwitch& sw = switches[at.Index];
-        return (FacesSwitch(sw, direction) ? sw.BranchBoundary[sw.Position] : sw.TipBoundary) != 0;
-    }
-    return false;
-}
-
-bool EntryBoundary(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,
-                   TrackElement at, int direction) {
-    if (at.Kind == TrackElementKind::Section)
-        return sections[at.Index].Boundary[1 - direction] != 0;
-    if (at.Kind == TrackElementKind::Switch) {
-        const TSwitch& sw = switches[at.Index];
-        return (FacesSwitch(sw, direction) ? sw.TipBoundary : sw.BranchBoundary[sw.Position]) != 0;
-    }
-    return false;
-}
-
-std::vector<TrackElement> TrackCircuitFrom(const RecordArray<TTrackSection>& sections,
-                                           const RecordArray<TSwitch>& switches, TrackElement start,
-                                           int direction) {
-    std::vector<TrackElement> circuit{start};
-    const int limit = sections.count() + switches.count();
-    TrackElement at = start;
-    while (int(circuit.size()) <= limit && !ExitBoundary(sections, switches, at, direction)) {
-        const TrackElement next = NextElement(sections, switches, at, direction);
-        if (next.Kind != TrackElementKind::Section && next.Kind != TrackElementKind::Switch)
-            break;
-        if (EntryBoundary(sections, switches, next, direction))
-            break;
-        circuit.push_back(next);
-        at = next;
-    }
-    return circuit;
 }
 
 TrackWalk WalkTo(const RecordArray<TTrackSection>& sections, const RecordArray<TSwitch>& switches,

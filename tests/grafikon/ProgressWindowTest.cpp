@@ -1,0 +1,84 @@
+// The progress window of a full drawing ("Měním velikost grafikonu"), with a clock of the test's own so
+// that how long the drawing lasts is the test's choice.
+
+#include "DiagramFixture.h"
+#include "EditorTestFixture.h"
+#include "NetworkDiagram.h"
+#include "grafikon/windows/ResizeProgressWindow.h"
+
+#include <QEvent>
+
+using namespace grafikon;
+
+namespace {
+
+// What the window showed: when it came up and went, and its message at every repaint while up.
+struct WindowWatch : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window && event->type() == QEvent::Show)
+            ++shows;
+        if (watched == window && event->type() == QEvent::Hide)
+            ++hides;
+        if (watched == window->Label1 && event->type() == QEvent::Paint) {
+            if (messages.isEmpty() || messages.last() != window->Label1->text())
+                messages.append(window->Label1->text());
+        }
+        return false;
+    }
+
+    ResizeProgressWindow* window = nullptr;
+    int shows = 0;
+    int hides = 0;
+    QStringList messages;
+};
+
+struct ProgressWindowTest : EditorWindowTest {
+    ProgressWindowTest() {
+        showAt(QSize(1000, 700));
+        diagramWindow().activateWindow();
+        QApplication::processEvents();
+        DiagramDocument& doc = diagramWindow().document();
+        doc = NetworkDiagram(40, 60);
+        CreateTrainLabels(doc, StartMetrics());
+        BuildTimeLabels(doc);
+        diagramWindow().DrawGraph();
+        watch.window = &progressWindow();
+        progressWindow().installEventFilter(&watch);
+        progressWindow().Label1->installEventFilter(&watch);
+    }
+    ResizeProgressWindow& progressWindow() { return *editor.windows.resizeProgressWindow; }
+
+    WindowWatch watch;
+};
+
+} // namespace
+
+// Zooming in to 5 draws everything anew, the minute digits too. Every look at the clock finds a second
+// gone: the drawing outlasts the window's delay at its first stage.
+TEST_F(ProgressWindowTest, LongDrawingBringsTheWindowUpWithItsStagesAndTakesItAwayAtTheEnd) {
+    progressWindow().setClock([now = std::int64_t(0)]() mutable { return now += 1000; });
+    QWidget* const focus = QApplication::focusWidget();
+    QWidget* const active = QApplication::activeWindow();
+    ASSERT_EQ(active, &diagramWindow());
+    diagramWindow().onZoomIn();
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.messages, (QStringList{ResizingBitmapText, DrawingPathsText, DrawingMinuteLabelsText,
+                                           DrawingTrainLabelsText}));
+    EXPECT_EQ(progressWindow().Gauge1->maximum(), diagramWindow().document().TrainLabelCount());
+    EXPECT_FALSE(progressWindow().isVisible());
+    EXPECT_EQ(watch.hides, 1);
+    // The user is back in the main window, where the focus was, once the window system has told.
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), active);
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+// A drawing over before anyone could notice it shows nothing: here no time passes at all.
+TEST_F(ProgressWindowTest, QuickDrawingShowsNoWindow) {
+    progressWindow().setClock([] { return std::int64_t(0); });
+    diagramWindow().onZoomIn();
+    diagramWindow().onZoomOut();
+    EXPECT_EQ(watch.shows, 0);
+    EXPECT_FALSE(progressWindow().isVisible());
+    EXPECT_EQ(progressWindow().windowTitle(), QStringLiteral("Měním velikost grafikonu"));
+}
