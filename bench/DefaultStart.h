@@ -11,14 +11,14 @@
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
 
-inline void StartWithDefaultTimetable(SimState& s, FakeWorld& world, int panel) {
+inline void StartWithDefaultTimetable(SimState& s, FakeWorld& world, StationPanel panel) {
     s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
     LoadButtonImages(s);
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
     NastJ1Click(s, world.ports, false);
     s.FirstTick = false;
-    s.ActivePanel = Byte(panel);
+    s.ActivePanel = panel;
     RefreshSectionIndications(s);
     EnsurePanelBitmap(s);
     RepaintActivePanel(s);

@@ -21,7 +21,7 @@ struct Started {
     FakeWorld world;
     FakeTickHost host;
 
-    explicit Started(int panel) {
+    explicit Started(StationPanel panel) {
         SimState& s = *state;
         StartWithDefaultTimetable(s, world, panel);
         host.stationPlaces = {7, 8, 9, 10};
@@ -29,7 +29,7 @@ struct Started {
 };
 
 void OrdinaryTickAt50x(benchmark::State& run) {
-    Started started(1);
+    Started started(StationPanel::Dispatcher);
     SelectSpeed(*started.state, 50);
     for (auto _ : run) {
         started.world.clock.now += OneSecond / 10;
@@ -40,7 +40,7 @@ BENCHMARK(OrdinaryTickAt50x);
 
 // Argument: 1 the dispatcher panel, 2 the signal box.
 void FullPanelRepaint(benchmark::State& run) {
-    Started started(int(run.range(0)));
+    Started started(StationPanel(run.range(0)));
     for (auto _ : run) {
         RepaintActivePanel(*started.state);
         benchmark::DoNotOptimize(started.state->PanelBitmap.constBits());

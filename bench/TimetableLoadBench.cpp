@@ -64,7 +64,7 @@ QByteArray fullTimetable(const LinkTables& links, int stations) {
         TStation station;
         station.Nazev = QStringLiteral("Stanice %1").arg(s);
         station.Zkratka = QString::number(s);
-        station.StationKind = NeighbourStationKind;
+        station.StationKind = TStationKind::Neighbour;
         station.Length = 800;
         station.PlanEntries.allocate(EntryListCapacity);
         for (int j = 0; j < EntryListCapacity; ++j) {

@@ -51,7 +51,7 @@ struct BusiestHour {
 
     BusiestHour() {
         SimState& s = *state;
-        StartWithDefaultTimetable(s, world, 1);
+        StartWithDefaultTimetable(s, world, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
         int hour = 0;
         const std::set<int> trains = busiestHour(s, hour);
@@ -112,7 +112,7 @@ struct DayUpToBusiestHour {
 
     DayUpToBusiestHour() {
         SimState& s = *state;
-        StartWithDefaultTimetable(s, world, 1);
+        StartWithDefaultTimetable(s, world, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
         const std::set<int> trains = TrainsTheScriptRuns(s);
         LeaveOutOtherTrains(s, trains);

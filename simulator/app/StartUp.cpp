@@ -105,7 +105,7 @@ void LoadButtonImages(SimState& state) {
 }
 
 void FinishStationStartUp(SimState& state) {
-    state.ActivePanel = 2;
+    state.ActivePanel = StationPanel::SignalBox;
     state.CurrentStation = 1;
     state.CurrentSignalBox = 1;
     RefreshSectionIndications(state);

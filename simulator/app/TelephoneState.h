@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -52,12 +54,12 @@ struct OutgoingCallForm {
 
 // The player's telephone: the call variables, the speech stage and the two dialogs.
 struct TelephoneState {
-    std::uint8_t IncomingLink = 0;   // the link of the station call being answered
-    int CalledStation = 0;           // the station at the far end of the player's call
-    int CalledPost = 0;              // the block post called
-    int CallLine = 0;                // the line of a station call over block posts, else 0
-    int CallLinePost = 0;            // the block post named in an offer over that line, else 0
-    std::uint8_t OutMessageKind = 0; // 0..3: the kind chosen; MsgKind is one more
+    std::uint8_t IncomingLink = 0; // the link of the station call being answered
+    int CalledStation = 0;         // the station at the far end of the player's call
+    int CalledPost = 0;            // the block post called
+    int CallLine = 0;              // the line of a station call over block posts, else 0
+    int CallLinePost = 0;          // the block post named in an offer over that line, else 0
+    TMessageKind OutMessageKind = TMessageKind::Offer; // the kind chosen in the outgoing dialog
     int LastKindIndex = -1;
     // The speech stage. Recorded speech is never switched on, so the stage is idle after every call.
     QString SpeechText;

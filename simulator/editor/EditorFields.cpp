@@ -17,7 +17,7 @@ bool storeStation(SimState& state, EditorNumber field, int value) {
         s.Length = value;
         break;
     case EditorNumber::StationKind:
-        s.StationKind = byte(value);
+        s.StationKind = TStationKind(byte(value));
         break;
     case EditorNumber::StationMapX:
         s.MapPos.setX(value);
@@ -44,7 +44,7 @@ bool storeLine(SimState& state, EditorNumber field, int value) {
         l.Length = value;
         break;
     case EditorNumber::LineBlockKind:
-        l.BlockKind = byte(value);
+        l.BlockKind = TBlockKind(byte(value));
         break;
     case EditorNumber::LineBlockEnd0:
         l.BlockEndIndex[0] = byte(value);

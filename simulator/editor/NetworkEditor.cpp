@@ -151,13 +151,13 @@ EditorResult AddEditorStation(NetworkModel& network, int selected, int direction
     station.Zkratka = QStringLiteral("Zkr.");
     station.Vypravci = QStringLiteral("Výpravčí");
     station.VypravciMale = 1;
-    station.StationKind = NeighbourStationKind;
+    station.StationKind = TStationKind::Neighbour;
     station.Length = NewStationLength;
     station.ExitStations = {selected};
     station.ExitLines = {l};
     station.ExitSides = {std::uint8_t((v + 1) % 2)};
     station.ExitCount = 1;
-    station.PhoneLinks = {TPhoneLink{0, selected}};
+    station.PhoneLinks = {TPhoneLink{TLinkState::Idle, selected}};
     station.SpeakerVoice = 1;
     station.MapPos = position;
     AddStation(network.StationRecords, station);
@@ -167,7 +167,7 @@ EditorResult AddEditorStation(NetworkModel& network, int selected, int direction
     from.ExitStation[exit] = n;
     from.ExitLine[exit] = l;
     from.ExitSide[exit] = std::uint8_t(v);
-    from.PhoneLinkCount = std::uint8_t(AddPair(0, n, from.PhoneLinkCount, from.PhoneLinks));
+    from.PhoneLinkCount = std::uint8_t(AddPair(TLinkState::Idle, n, from.PhoneLinkCount, from.PhoneLinks));
     return {n, {}};
 }
 
@@ -219,14 +219,14 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
                            .arg(PhoneLinkCapacity)};
 
     p.PhoneLinks = PhoneLinkList{};
-    p.PhoneLinks[1] = TPhoneLink{0, a};
-    p.PhoneLinks[2] = TPhoneLink{0, b};
+    p.PhoneLinks[1] = TPhoneLink{TLinkState::Idle, a};
+    p.PhoneLinks[2] = TPhoneLink{TLinkState::Idle, b};
     p.PhoneLinkCount = 2;
     p.Line = line;
     p.SideStation = {byte(a), byte(b)};
     for (int end : a == b ? std::vector<int>{a} : std::vector<int>{a, b}) {
         TStation& s = state.StationRecords[end];
-        s.PostLinkCount = std::uint8_t(AddPair(0, post, s.PostLinkCount, s.PostLinks));
+        s.PostLinkCount = std::uint8_t(AddPair(TLinkState::Idle, post, s.PostLinkCount, s.PostLinks));
     }
     l.AcceptedTrain = FindLastTrainTowards(state, a, b);
     l.LastTrain = {byte(l.AcceptedTrain), byte(l.AcceptedTrain)};

@@ -155,11 +155,11 @@ bool SetTrainKind(SimState& state, int kind) {
     return true;
 }
 
-bool SetTrainCreationType(SimState& state, int type) {
+bool SetTrainCreationType(SimState& state, TCreationType type) {
     TTrain* t = selectedTrain(state);
-    if (t == nullptr || type < 0 || type > 2)
+    if (t == nullptr || type > TCreationType::Continuing)
         return false;
-    t->CreationType = std::uint8_t(type);
+    t->CreationType = type;
     return true;
 }
 
@@ -196,17 +196,17 @@ bool SetTrainRunDays(SimState& state, int runDays) {
     return true;
 }
 
-double TrainEditorTime(const TTrain& train, int creationType) {
-    return creationType == 1 ? train.PlaceTime : train.CancelTime;
+double TrainEditorTime(const TTrain& train, TCreationType creationType) {
+    return creationType == TCreationType::Placed ? train.PlaceTime : train.CancelTime;
 }
 
-bool SetTrainEditorTime(SimState& state, int creationType, const QString& text) {
+bool SetTrainEditorTime(SimState& state, TCreationType creationType, const QString& text) {
     TTrain* t = selectedTrain(state);
     if (t == nullptr)
         return true;
     const auto time = EditTextToTime(text, true);
     if (!time)
         return false;
-    (creationType == 1 ? t->PlaceTime : t->CancelTime) = *time;
+    (creationType == TCreationType::Placed ? t->PlaceTime : t->CancelTime) = *time;
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,13 +45,13 @@ GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString&
 
 // Train fields chosen from lists and boxes.
 bool SetTrainKind(SimState& state, int kind);
-bool SetTrainCreationType(SimState& state, int type);
+bool SetTrainCreationType(SimState& state, TCreationType type);
 bool SetTrainContinuation(SimState& state, int continuesAs);
 bool SetTrainStartTrack(SimState& state, int section);
 bool SetTrainOnDemand(SimState& state, bool onDemand);
 bool SetTrainRunDays(SimState& state, int runDays);
 // The start or cancel time typed for the train's creation type; false ("Chybný čas") when it is not a
 // time.
-bool SetTrainEditorTime(SimState& state, int creationType, const QString& text);
-// The time that the creation type shows: PlaceTime for type 1, else CancelTime.
-double TrainEditorTime(const TTrain& train, int creationType);
+bool SetTrainEditorTime(SimState& state, TCreationType creationType, const QString& text);
+// The time that the creation type shows: PlaceTime for a placed train, else CancelTime.
+double TrainEditorTime(const TTrain& train, TCreationType creationType);

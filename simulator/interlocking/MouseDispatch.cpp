@@ -68,7 +68,7 @@ void dispatcherLeft(SimState& state, RandomPort& random, int x, int y) {
         b.Pressed = PressVariant::Left;
         DrawGroupCancelButton(state, k);
         ShowPanel(state);
-        if (b.State == 0)
+        if (b.State == GroupCancelState::Dark)
             break;
         CancelGroupRoute(state, random, k);
     }
@@ -99,9 +99,9 @@ void dispatcherRight(SimState& state, int x, int y) {
     }
 }
 
-// Presses a button-type lever: its byte set, redrawn and the panel shown, before its operation runs.
+// Presses a button-type lever: its variant set, redrawn and the panel shown, before its operation runs.
 template <typename Lever, typename Draw>
-void pressLever(SimState& state, Lever& lever, int k, std::uint8_t variant, Draw draw) {
+void pressLever(SimState& state, Lever& lever, int k, PressVariant variant, Draw draw) {
     lever.Pressed = variant;
     draw(state, k);
     ShowPanel(state);
@@ -182,12 +182,12 @@ void PanelMouseDown(SimState& state, RandomPort& random, Qt::MouseButton button,
         return;
     const bool left = button == Qt::LeftButton;
     const bool right = button == Qt::RightButton;
-    if (state.ActivePanel == 1) {
+    if (state.ActivePanel == StationPanel::Dispatcher) {
         if (left)
             dispatcherLeft(state, random, x, y);
         else if (right)
             dispatcherRight(state, x, y);
-    } else if (state.ActivePanel == 2) {
+    } else if (state.ActivePanel == StationPanel::SignalBox) {
         if (left)
             signalBoxLeft(state, random, x, y);
         else if (right)
@@ -198,10 +198,11 @@ void PanelMouseDown(SimState& state, RandomPort& random, Qt::MouseButton button,
 void PanelMouseUp(SimState& state, Qt::MouseButton button) {
     if (!state.StationBuilt)
         return;
-    if (state.ActivePanel == 2 && state.LampTestButton.Pressed != 0 && button == Qt::LeftButton)
+    if (state.ActivePanel == StationPanel::SignalBox &&
+        state.LampTestButton.Pressed != PressVariant::Released && button == Qt::LeftButton)
         EndLampTest(state);
-    const bool dispatcher = state.ActivePanel == 1;
-    const bool signalBox = state.ActivePanel == 2;
+    const bool dispatcher = state.ActivePanel == StationPanel::Dispatcher;
+    const bool signalBox = state.ActivePanel == StationPanel::SignalBox;
     release(state, state.RouteStartButtons, dispatcher, DrawRouteStartButton);
     release(state, state.RouteEndButtons, dispatcher, DrawRouteEndButton);
     release(state, state.RouteLockLevers, signalBox, DrawRouteLockLever);
@@ -213,9 +214,9 @@ void PanelMouseUp(SimState& state, Qt::MouseButton button) {
     for (int k = 1; k <= state.BlockEnds.count(); ++k) {
         TBlockEnd& end = state.BlockEnds[k];
         bool wasPressed = false;
-        for (std::uint8_t& pressed : end.Pressed) {
-            wasPressed = wasPressed || pressed != 0;
-            pressed = 0;
+        for (PressVariant& pressed : end.Pressed) {
+            wasPressed = wasPressed || pressed != PressVariant::Released;
+            pressed = PressVariant::Released;
         }
         if (wasPressed && dispatcher)
             DrawBlockEnd(state, k);

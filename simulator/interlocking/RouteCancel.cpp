@@ -34,7 +34,7 @@ ListedRoute firstRouteInUse(const SimState& state, int s, int list) {
 bool cancellableInEmergency(const SimState& state, const ListedRoute& listed) {
     if (listed.Route == 0 || !state.RouteEndButtons.valid(listed.End))
         return false;
-    const std::uint8_t routeState = state.Routes[listed.Route].State;
+    const RouteState routeState = state.Routes[listed.Route].State;
     return routeState >= RouteState::Chosen && routeState <= RouteState::Set;
 }
 
@@ -52,7 +52,7 @@ void freeEndReservation(SimState& state, int s, int e) {
 int darkenReleaseLever(TSignalBoxPanel& box, int lever) {
     const TReleaseLever& release = (*box.ReleaseLevers)[lever];
     if (box.RouteSetLevers != nullptr && box.RouteSetLevers->valid(release.RouteSetLever))
-        (*box.RouteSetLevers)[release.RouteSetLever].State = 0;
+        (*box.RouteSetLevers)[release.RouteSetLever].State = ButtonState::Dark;
     if (box.ReleaseLampPairs != nullptr && box.ReleaseLampPairs->valid(release.LampPair))
         (*box.ReleaseLampPairs)[release.LampPair].State = ReleaseLampState::Dark;
     if (box.SignalClearLevers == nullptr)
@@ -69,7 +69,7 @@ void darkenSignalClearLamp(SimState& state, TSignalBoxPanel& box, int element, b
         return;
     (*box.Elements)[element].State = IndicationState::Off;
     // Drawn only on its own panel, while that panel is shown.
-    if (draw && state.ActivePanel == 2 && box.Elements == &state.SignalBoxElements) {
+    if (draw && state.ActivePanel == StationPanel::SignalBox && box.Elements == &state.SignalBoxElements) {
         state.Canvas.PenWidth = 2;
         DrawIndicationElement(state, element);
         state.Canvas.PenWidth = 1;
@@ -98,15 +98,11 @@ void putRouteSignalToStop(SimState& state, int s, int e1, int e2) {
         return;
     }
     TSignal& sig = state.Signals[signal];
-    const auto darken = [](std::uint8_t& lamp) {
-        if (lamp == SignalLampState::Lit)
-            lamp = SignalLampState::Dark;
-    };
     if (sig.RedLamp == SignalLampState::Dark)
         sig.RedLamp = SignalLampState::Lit;
-    darken(sig.GreenLamp);
-    darken(sig.YellowLamp);
-    darken(sig.GreenStripe);
+    DarkenIfLit(sig.GreenLamp);
+    DarkenIfLit(sig.YellowLamp);
+    DarkenIfLit(sig.GreenStripe);
     lampOff(state, sig.PanelLamp);
 }
 
@@ -161,7 +157,7 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
     if (twoLists && !cancellableInEmergency(state, second))
         return;
 
-    const std::uint8_t firstState = state.Routes[first.Route].State;
+    const RouteState firstState = state.Routes[first.Route].State;
     if (firstState == RouteState::Set) {
         const ReleaseLeverRef release = FindReleaseLeverOfStart(state, s);
         const int clearLamp = release.Box != nullptr ? darkenReleaseLever(*release.Box, release.Lever) : 0;
@@ -182,7 +178,7 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
     DrawRouteStartButton(state, s);
     RedrawCancelCounter(state, button.Counter);
     if (twoLists) {
-        const std::uint8_t secondState = state.Routes[second.Route].State;
+        const RouteState secondState = state.Routes[second.Route].State;
         if (secondState == RouteState::Locked || secondState == RouteState::Set)
             ReleaseRouteTrack(state, s, second.End);
         darkenEnd(state, s, second.End);
@@ -212,7 +208,7 @@ int lineBehindStart(const SimState& state, const TRouteStartButton& start) {
 // A consent given on that line whose line clear the train has used up: the arrival notice becomes due.
 void markTrainArrived(SimState& state, const TRouteStartButton& start) {
     const int line = lineBehindStart(state, start);
-    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
+    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return;
     const TLine& l = state.LineRecords[line];
     const int blockEnd = l.BlockEndIndex[std::size_t(OwnLineSide(state, l, start.Direction == 0 ? 0 : 1))];
@@ -230,7 +226,7 @@ void markTrainArrived(SimState& state, const TRouteStartButton& start) {
 void CancelGroupRoute(SimState& state, RandomPort& random, int g) {
     if (!state.GroupCancelButtons.valid(g))
         return;
-    state.GroupCancelButtons[g].State = 0;
+    state.GroupCancelButtons[g].State = GroupCancelState::Dark;
     DrawGroupCancelButton(state, g);
     int s = 0;
     for (int k = 1; k <= state.RouteStartButtons.count() && s == 0; ++k)

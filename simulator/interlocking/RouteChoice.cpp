@@ -14,7 +14,8 @@ bool startDark(const SimState& state, int k) {
 }
 
 bool groupArmed(const SimState& state, int group) {
-    return state.GroupCancelButtons.valid(group) && state.GroupCancelButtons[group].State != 0;
+    return state.GroupCancelButtons.valid(group) &&
+           state.GroupCancelButtons[group].State != GroupCancelState::Dark;
 }
 
 bool endReserved(const SimState& state, int section) {

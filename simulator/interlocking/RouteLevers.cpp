@@ -15,7 +15,7 @@ struct ListedRoute {
     int Route = 0;
     int End = 0;
 };
-ListedRoute firstInState(const SimState& state, const TRouteStartButton& s, int list, std::uint8_t wanted) {
+ListedRoute firstInState(const SimState& state, const TRouteStartButton& s, int list, RouteState wanted) {
     const int count = list == 1 ? s.List1Count : s.List2Count;
     for (int i = 1; i <= count; ++i) {
         const std::size_t at = std::size_t(i);
@@ -62,7 +62,7 @@ int lineBeyond(const SimState& state, const TRouteStartButton& s) {
 // end and the consent given at the far end; it uses both line clears up. False when refused.
 bool takeLineClear(SimState& state, const TRouteStartButton& s) {
     const int line = lineBeyond(state, s);
-    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1)
+    if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return true;
     const TLine& l = state.LineRecords[line];
     const std::size_t d = std::size_t(1 - OwnLineSide(state, l, s.Direction == 0 ? 1 : 0));
@@ -105,7 +105,7 @@ void SetRouteByLever(SimState& state, std::uint8_t k) {
         return;
     int j = 0;
     for (int i = 1; i <= state.ReleaseLevers.count() && j == 0; ++i)
-        if (state.ReleaseLevers[i].RouteSetLever == k && state.ReleaseLevers[i].State != 0)
+        if (state.ReleaseLevers[i].RouteSetLever == k && state.ReleaseLevers[i].State != ButtonState::Dark)
             j = i;
     if (j == 0 || !state.RouteStartButtons.valid(state.ReleaseLevers[j].StartButton))
         return;
@@ -123,7 +123,7 @@ void SetRouteByLever(SimState& state, std::uint8_t k) {
     }
     s.State = ButtonState::Steady;
     state.Routes[r1.Route].State = RouteState::Set;
-    state.RouteSetLevers[k].State = 1;
+    state.RouteSetLevers[k].State = ButtonState::Steady;
     if (state.RouteEndButtons.valid(r1.End))
         state.RouteEndButtons[r1.End].State = ButtonState::Steady;
     state.ReleaseLevers[j].State = ButtonState::Steady;
@@ -140,8 +140,9 @@ void ClearSignalForRoute(SimState& state, std::uint8_t k) {
     if (!state.ReleaseLevers.valid(lever.ReleaseLever))
         return;
     const TReleaseLever& j = state.ReleaseLevers[lever.ReleaseLever];
-    if (j.State != 1 || !state.RouteSetLevers.valid(j.RouteSetLever) ||
-        state.RouteSetLevers[j.RouteSetLever].State != 1 || !state.RouteStartButtons.valid(j.StartButton))
+    if (j.State != ButtonState::Steady || !state.RouteSetLevers.valid(j.RouteSetLever) ||
+        state.RouteSetLevers[j.RouteSetLever].State != ButtonState::Steady ||
+        !state.RouteStartButtons.valid(j.StartButton))
         return;
     const TRouteStartButton& s = state.RouteStartButtons[j.StartButton];
     const ListedRoute r1 = firstInState(state, s, 1, RouteState::Set);
@@ -175,7 +176,7 @@ void ClearSignalForRoute(SimState& state, std::uint8_t k) {
     }
     if (signal != 0)
         clearSignal(state, signal);
-    state.SignalBoxElements[lever.Element].State = 1;
+    state.SignalBoxElements[lever.Element].State = IndicationState::Route;
     state.Canvas.PenWidth = 2;
     DrawIndicationElement(state, lever.Element);
     state.Canvas.PenWidth = 1;
@@ -190,11 +191,11 @@ void ReleaseRouteByLever(SimState& state, std::uint8_t k) {
         state.ReleaseLampPairs[j.LampPair].State != ReleaseLampState::RedWhite ||
         !state.RouteStartButtons.valid(j.StartButton))
         return;
-    j.State = 0;
+    j.State = ButtonState::Dark;
     TRouteStartButton& s = state.RouteStartButtons[j.StartButton];
     s.State = ButtonState::Dark;
     if (state.GroupCancelButtons.valid(s.Group))
-        state.GroupCancelButtons[s.Group].State = 1;
+        state.GroupCancelButtons[s.Group].State = GroupCancelState::Blinking;
     for (const int list : {1, 2})
         if (const ListedRoute r = firstInState(state, s, list, RouteState::Entered); r.Route != 0)
             state.Routes[r.Route].State = RouteState::Released;

@@ -70,8 +70,7 @@ ReleaseLeverRef FindReleaseLeverOfStart(const SimState& state, int start) {
 int FindStationSignal(const SimState& state, int section, int direction) {
     for (int k = 1; k <= state.Signals.count(); ++k) {
         const TSignal& signal = state.Signals[k];
-        if (signal.Section == section && signal.Direction == direction &&
-            (signal.Kind == 0 || signal.Kind == 2))
+        if (signal.Section == section && signal.Direction == direction && HoldsTrains(signal.Kind))
             return k;
     }
     return 0;

@@ -85,12 +85,12 @@ Stretch checkedStretch(const SimState& state, const TSignalLever& lever, int d) 
     return stretch;
 }
 
-void setSignalBoxSection(SimState& state, int section, std::uint8_t value) {
+void setSignalBoxSection(SimState& state, int section, IndicationState value) {
     if (section != 0)
         SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
 }
 
-void drawLeg(SimState& state, int element, std::uint8_t value) {
+void drawLeg(SimState& state, int element, IndicationState value) {
     if (element == 0 || !state.SignalBoxElements.valid(element))
         return;
     state.SignalBoxElements[element].State = value;
@@ -106,25 +106,20 @@ void leverLock(SimState& state, WalkPosition at, bool lock) {
     if (at.Section != 0) {
         TTrackSection& s = state.TrackSections[at.Section];
         s.LeverLocked = lock ? 1 : 0;
-        const std::uint8_t shown = lock
-                                       ? IndicationState::Route
-                                       : (s.Occupied != 0 ? IndicationState::Occupied : IndicationState::Off);
+        const IndicationState shown =
+            lock ? IndicationState::Route
+                 : (s.Occupied != 0 ? IndicationState::Occupied : IndicationState::Off);
         setSignalBoxSection(state, s.IndicationSection, shown);
         return;
     }
     TSwitch& w = state.Switches[at.Switch];
     w.LeverLocked = lock ? 1 : 0;
-    const std::uint8_t shown =
+    const IndicationState shown =
         lock ? IndicationState::Route : (w.Occupied != 0 ? IndicationState::Occupied : IndicationState::Off);
     const std::size_t p = w.Position == 0 ? 0 : 1;
     setSignalBoxSection(state, w.IndicationSection[0], shown);
     setSignalBoxSection(state, w.IndicationSection[1 + p], shown);
     drawLeg(state, w.LegElement[p], shown);
-}
-
-void darkenIfLit(std::uint8_t& lamp) {
-    if (lamp == SignalLampState::Lit)
-        lamp = SignalLampState::Dark;
 }
 
 } // namespace
@@ -147,10 +142,10 @@ void ClearSignalByLever(SimState& state, std::uint8_t k) {
     if (state.Signals.valid(lever.Signal)) {
         TSignal& signal = state.Signals[lever.Signal];
         signal.WhiteLamp = SignalLampState::Lit;
-        darkenIfLit(signal.YellowLamp);
-        darkenIfLit(signal.GreenLamp);
-        darkenIfLit(signal.RedLamp);
-        darkenIfLit(signal.GreenStripe);
+        DarkenIfLit(signal.YellowLamp);
+        DarkenIfLit(signal.GreenLamp);
+        DarkenIfLit(signal.RedLamp);
+        DarkenIfLit(signal.GreenStripe);
         DrawSignal(state, lever.Signal);
     }
     ShowPanel(state);

@@ -33,7 +33,7 @@ void StartSwitchThrow(SimState& state, RandomPort& random, int index, bool drawL
         ++state.MovingSwitchCount;
         w.ThrowDoneTime = state.SimTime + duration;
     }
-    const bool draw = drawLegs && state.ActivePanel == 2;
+    const bool draw = drawLegs && state.ActivePanel == StationPanel::SignalBox;
     if (draw)
         state.Canvas.PenWidth = 2;
     for (const std::uint8_t leg : w.LegElement) {

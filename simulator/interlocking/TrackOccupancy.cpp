@@ -47,19 +47,19 @@ bool exitBoundary(const SimState& state, Position at, int direction) {
     return (faces(w, direction) ? w.BranchBoundary[w.Position] : w.TipBoundary) != 0;
 }
 
-void setShownSection(SimState& state, int section, int value) {
-    if (state.ActivePanel == 1)
+void setShownSection(SimState& state, int section, IndicationState value) {
+    if (state.ActivePanel == StationPanel::Dispatcher)
         SetSectionIndication(state, section, value, true, state.DispatcherSections, state.DispatcherElements);
     else
         SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
 }
 
-void setSignalBoxSection(SimState& state, int section, int value) {
+void setSignalBoxSection(SimState& state, int section, IndicationState value) {
     if (section != 0)
         SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
 }
 
-void setSignalBoxElement(SimState& state, int element, std::uint8_t value) {
+void setSignalBoxElement(SimState& state, int element, IndicationState value) {
     if (element == 0 || !state.SignalBoxElements.valid(element))
         return;
     state.SignalBoxElements[element].State = value;
@@ -68,7 +68,7 @@ void setSignalBoxElement(SimState& state, int element, std::uint8_t value) {
 
 void occupySwitch(SimState& state, TSwitch& w, bool shown) {
     w.Occupied = 1;
-    if (!shown || state.ActivePanel != 2)
+    if (!shown || state.ActivePanel != StationPanel::SignalBox)
         return;
     state.Canvas.PenWidth = 2;
     setSignalBoxElement(state, w.LegElementCopy[w.Position], IndicationState::Occupied);
@@ -78,9 +78,10 @@ void occupySwitch(SimState& state, TSwitch& w, bool shown) {
 }
 
 // What a freed section shows: white while a route (or, on the signal box, a lever) still locks it.
-int freedSectionState(const SimState& state, const TTrackSection& s) {
-    const bool locked = state.ActivePanel == 1 ? (s.RouteLocked != 0 || s.EndReserved != 0)
-                                               : (s.RouteLocked != 0 || s.LeverLocked != 0);
+IndicationState freedSectionState(const SimState& state, const TTrackSection& s) {
+    const bool locked = state.ActivePanel == StationPanel::Dispatcher
+                            ? (s.RouteLocked != 0 || s.EndReserved != 0)
+                            : (s.RouteLocked != 0 || s.LeverLocked != 0);
     return locked ? IndicationState::Route : IndicationState::Off;
 }
 
@@ -128,7 +129,7 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
                 setShownSection(state, s.IndicationSection, freedSectionState(state, s));
         } else {
             state.Switches[at.Switch].Occupied = 0;
-            if (shown && state.ActivePanel == 2)
+            if (shown && state.ActivePanel == StationPanel::SignalBox)
                 RefreshSwitchIndication(state, at.Switch);
         }
         if (exitBoundary(state, at, walk))
@@ -146,17 +147,17 @@ void RefreshSwitchIndication(SimState& state, int sw) {
             setSignalBoxElement(state, element, IndicationState::Blinking);
         return;
     }
-    int target = IndicationState::Off;
+    IndicationState target = IndicationState::Off;
     if (w.Occupied != 0)
         target = IndicationState::Occupied;
     else if (w.RouteLocked != 0 || w.LeverLocked != 0)
         target = IndicationState::Route;
     for (int leg = 0; leg < 2; ++leg) {
-        const int legTarget = leg == w.Position ? target : IndicationState::Off;
+        const IndicationState legTarget = leg == w.Position ? target : IndicationState::Off;
         const int element = w.LegElementCopy[std::size_t(leg)];
         if (element != 0 && state.SignalBoxElements.valid(element) &&
             state.SignalBoxElements[element].State != legTarget)
-            setSignalBoxElement(state, element, std::uint8_t(legTarget));
+            setSignalBoxElement(state, element, legTarget);
         const int section = w.IndicationSectionCopy[std::size_t(1 + leg)];
         if (section != 0 && state.SignalBoxSections.valid(section) &&
             state.SignalBoxSections[section].State != legTarget)

@@ -9,7 +9,7 @@
 
 namespace {
 
-std::uint8_t routeState(const SimState& state, int route) {
+RouteState routeState(const SimState& state, int route) {
     return state.Routes.valid(route) ? state.Routes[route].State : RouteState::Free;
 }
 
@@ -43,7 +43,8 @@ TReleaseLever& releaseLever(const SimState& state, int station, int box, int lev
 }
 
 bool boxShown(const SimState& state, int station, int box) {
-    return state.ActivePanel == 2 && station == state.CurrentStation && box == state.CurrentSignalBox;
+    return state.ActivePanel == StationPanel::SignalBox && station == state.CurrentStation &&
+           box == state.CurrentSignalBox;
 }
 
 // The rear takes over the route the head has recorded; the head starts afresh.
@@ -61,7 +62,7 @@ void attachAtStart(SimState& state, TTrain& t) {
     const TRouteStartButton& s = state.RouteStartButtons[t.HeadRouteStart];
     int box = 0;
     if (const int lever = FindReleaseLever(state, t.HeadRouteStart, t.HeadStation, box); lever != 0) {
-        if (releaseLever(state, t.HeadStation, box, lever).State != 1)
+        if (releaseLever(state, t.HeadStation, box, lever).State != ButtonState::Steady)
             return;
         const int k = firstSetInList1(state, s);
         t.HeadRouteEnd = k != 0 ? s.EndList1[std::size_t(k)] : 0;
@@ -106,10 +107,10 @@ void attachAtEnd(SimState& state, TTrain& t) {
         return;
     int box = 0;
     if (const int lever = FindReleaseLever(state, t.HeadRouteStart, t.HeadStation, box);
-        lever != 0 && releaseLever(state, t.HeadStation, box, lever).State == 1) {
+        lever != 0 && releaseLever(state, t.HeadStation, box, lever).State == ButtonState::Steady) {
         if (TReleaseLampPair* pair = lampPairOf(state, t.HeadStation, box, lever)) {
             pair->State = ReleaseLampState::Red;
-            if (state.ActivePanel == 2 && t.HeadStation == state.CurrentStation) {
+            if (state.ActivePanel == StationPanel::SignalBox && t.HeadStation == state.CurrentStation) {
                 DrawReleaseLampPair(state, releaseLever(state, t.HeadStation, box, lever).LampPair);
                 ShowPanel(state);
             }
@@ -312,8 +313,8 @@ void TrainOccupiesRoute(SimState& state, int train, int station, int route, int 
             TRouteStartButton& s = state.RouteStartButtons[start];
             s.State = ButtonState::Dark;
             if (state.GroupCancelButtons.valid(s.Group))
-                state.GroupCancelButtons[s.Group].State = 1;
-            if (state.ActivePanel == 1 && station == state.CurrentStation) {
+                state.GroupCancelButtons[s.Group].State = GroupCancelState::Blinking;
+            if (state.ActivePanel == StationPanel::Dispatcher && station == state.CurrentStation) {
                 state.Canvas.PenWidth = 1;
                 DrawGroupCancelButton(state, s.Group);
                 DrawRouteStartButton(state, start);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-void AddStationEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int station,
+void AddStationEvent(NetworkModel& network, StationEventCode Code, int Param1, int Param2, int station,
                      double Due) {
     TStation& s = network.StationRecords[station];
     if (!s.Events.append({Code, Due, Param1, Param2}))
@@ -12,7 +12,7 @@ void AddStationEvent(NetworkModel& network, std::uint8_t Code, int Param1, int P
             QStringLiteral("Fronta událostí stanice %1 je plná.").arg(s.Nazev).toStdString());
 }
 
-void AddBlockPostEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int post,
+void AddBlockPostEvent(NetworkModel& network, BlockPostEventCode Code, int Param1, int Param2, int post,
                        double Due) {
     TBlockPost& p = network.BlockPostRecords[post];
     if (!p.Events.append({Code, Due, Param1, Param2}))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
 #include "simulator/station/RecordArray.h"
 
 #include <array>
@@ -7,13 +8,16 @@
 
 struct NetworkModel;
 
-// One delayed action of a simulated dispatcher or signalman. Stations and block posts share the record.
-struct TStationEvent {
-    std::uint8_t Code = 0;
+// One delayed action of a simulated dispatcher or signalman. Stations and block posts queue the same
+// record, each with its own codes.
+template <typename CodeType> struct TQueuedEvent {
+    CodeType Code{};
     double DueTime = 0;
     int Param1 = 0;
     int Param2 = 0;
 };
+using TStationEvent = TQueuedEvent<StationEventCode>;
+using TBlockPostEvent = TQueuedEvent<BlockPostEventCode>;
 
 inline constexpr int StationEventCapacity = 100;
 inline constexpr int BlockPostEventCapacity = 50;
@@ -26,13 +30,13 @@ public:
 
 // A queue of timed events kept in the order of appending (never sorted by due time). Positions
 // 1..count() hold the entries; removing one moves the later ones down. Fixed room, no allocation.
-template <int Capacity> class EventQueue {
+template <typename Event, int Capacity> class EventQueue {
 public:
     int count() const { return count_; }
     bool full() const { return count_ >= Capacity; }
 
     // Appends after the last entry; false, with nothing written, when the queue is full.
-    bool append(const TStationEvent& event) {
+    bool append(const Event& event) {
         if (full())
             return false;
         items_[std::size_t(++count_)] = event;
@@ -43,12 +47,12 @@ public:
         checked(position);
         for (int k = position; k < count_; ++k)
             items_[std::size_t(k)] = items_[std::size_t(k + 1)];
-        items_[std::size_t(count_)] = TStationEvent{};
+        items_[std::size_t(count_)] = Event{};
         --count_;
     }
 
-    TStationEvent& operator[](int position) { return items_[checked(position)]; }
-    const TStationEvent& operator[](int position) const { return items_[checked(position)]; }
+    Event& operator[](int position) { return items_[checked(position)]; }
+    const Event& operator[](int position) const { return items_[checked(position)]; }
 
 private:
     std::size_t checked(int position) const {
@@ -58,13 +62,16 @@ private:
         return std::size_t(position);
     }
 
-    std::array<TStationEvent, Capacity + 1> items_{};
+    std::array<Event, Capacity + 1> items_{};
     int count_ = 0;
 };
 
+using StationEventQueue = EventQueue<TStationEvent, StationEventCapacity>;
+using BlockPostEventQueue = EventQueue<TBlockPostEvent, BlockPostEventCapacity>;
+
 // Append one event to the queue of station (StationRecords) or block post (BlockPostRecords) number
 // `station` / `post`. A full queue raises EventQueueFull with a message for the error box.
-void AddStationEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int station,
+void AddStationEvent(NetworkModel& network, StationEventCode Code, int Param1, int Param2, int station,
                      double Due);
-void AddBlockPostEvent(NetworkModel& network, std::uint8_t Code, int Param1, int Param2, int post,
+void AddBlockPostEvent(NetworkModel& network, BlockPostEventCode Code, int Param1, int Param2, int post,
                        double Due);

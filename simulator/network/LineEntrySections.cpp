@@ -29,7 +29,7 @@ void FindLineEntrySections(NetworkModel& network) {
         for (std::size_t e = 0; e < 2; ++e) {
             const int s = line.EndStation[e];
             if (!network.StationRecords.valid(s) ||
-                network.StationRecords[s].StationKind != SimulatedStationKind)
+                network.StationRecords[s].StationKind != TStationKind::Simulated)
                 continue;
             // An end that no section names keeps the value read from the file.
             if (const int section = entrySectionOf(network.StationRecords[s], k); section != 0)

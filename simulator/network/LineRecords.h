@@ -2,6 +2,7 @@
 
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
+#include "simulator/network/RecordCodes.h"
 #include "simulator/station/RecordArray.h"
 
 #include <QPoint>
@@ -44,7 +45,7 @@ struct TLine {
     std::uint8_t StopCount = 0;
     std::uint8_t BlockPostCount = 0;
     std::uint8_t ItemCount = 0;
-    std::uint8_t BlockKind = 0; // 1 line block with block ends, 0 telephone dispatching only
+    TBlockKind BlockKind = TBlockKind::TelephoneOnly;
     std::array<std::uint8_t, 2> BlockEndIndex{};
     int Length = 0;
     std::array<std::uint8_t, 2> DirectionLock{};
@@ -73,23 +74,23 @@ struct TBlockPost {
     int Location = 0;
     std::array<std::uint8_t, 2> SignalClear{};
     PhoneLinkList PhoneLinks{};
-    std::uint8_t Listening = 0;
-    std::uint8_t Engaged = 0;
+    TListening Listening = TListening::Idle;
+    TEngaged Engaged = TEngaged::Free;
     int EngagedBy = 0;
     std::uint8_t PhoneLinkCount = 0;
     // The current message, the same group as in TStation.
     std::uint8_t MsgTrain = 0;
     double MsgTime = 0;
-    std::uint8_t MsgKind = 0;
+    TMessageKind MsgKind = TMessageKind::None;
     std::uint8_t CallCoolDown = 0;
-    std::uint8_t ReplyState = 0;
+    TReplyState ReplyState = TReplyState::None;
     QString ReplyText;
     std::uint8_t InCall = 0;
     std::uint8_t MessageDelivered = 0;
     std::uint8_t PartnerAnswered = 0;
     std::uint8_t AnswerPending = 0;
-    std::uint8_t ActiveLink = 0; // 100: the call of EngagedBy
-    EventQueue<BlockPostEventCapacity> Events;
+    std::uint8_t ActiveLink = 0; // StationCallLink: the call of EngagedBy
+    BlockPostEventQueue Events;
     std::uint8_t SpeakerVoice = 0;
     QPoint MapPos;
     QPoint MapPos2;
@@ -102,7 +103,7 @@ struct NewLine {
     std::vector<TLineStop> Stops;
     std::vector<TLineItem> Items;
     std::vector<int> Posts;
-    std::uint8_t BlockKind = 0;
+    TBlockKind BlockKind = TBlockKind::TelephoneOnly;
     int Length = 0;
     std::array<std::uint8_t, 2> BlockEndIndex{};
     std::array<int, 2> EndStation{};

@@ -2,7 +2,7 @@
 
 #include "simulator/station/RecordArray.h"
 
-int AddPair(std::uint8_t State, int Other, int count, PhoneLinkList& links) {
+int AddPair(TLinkState State, int Other, int count, PhoneLinkList& links) {
     if (count < 0 || count >= PhoneLinkCapacity)
         throw RecordIndexError("telephone link list full");
     links[std::size_t(count + 1)] = {State, Other};

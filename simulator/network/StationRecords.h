@@ -3,6 +3,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
+#include "simulator/network/RecordCodes.h"
 #include "simulator/network/TimetableEntries.h"
 #include "simulator/station/RecordArray.h"
 
@@ -29,15 +30,11 @@ inline constexpr int TrackGroupRowLength = 20;
 inline constexpr int PostReplyCapacity = 10;
 inline constexpr int PostAckCapacity = 10;
 
-// Station kinds.
-inline constexpr std::uint8_t SimulatedStationKind = 0;
-inline constexpr std::uint8_t NeighbourStationKind = 1;
-
 // Positions 1..20 of a track group: track-section numbers, a shorter row ended by 0.
 using TrackGroupRow = std::array<int, TrackGroupRowLength + 1>;
 
-// One station of the loaded network: the simulated station (kind 0, bound to the built-in panels and
-// track) or a neighbour modelled as a point with a length (kind 1).
+// One station of the loaded network: the simulated station (bound to the built-in panels and track) or a
+// neighbour modelled as a point with a length.
 struct TStation {
     QString Nazev;
     QString NazevV;
@@ -53,7 +50,7 @@ struct TStation {
     std::array<std::uint8_t, ExitCapacity + 1> ExitSide{};
     std::uint8_t ExitCount = 0;
     std::uint8_t PostLinkCount = 0;
-    std::uint8_t StationKind = 0;
+    TStationKind StationKind = TStationKind::Simulated;
     TDispatcherPanel* DispatcherPanel = nullptr;
     std::array<TSignalBoxPanel*, SignalBoxCapacity + 1> SignalBoxPanels{}; // 1..SignalBoxCount
     std::array<std::uint8_t, ExitCapacity + 1> ExitSignalClear{};
@@ -78,17 +75,17 @@ struct TStation {
     // The current message, one group that the call dialog copies whole.
     std::uint8_t MsgTrain = 0;
     double MsgTime = NoTime;
-    std::uint8_t MsgKind = 0;
+    TMessageKind MsgKind = TMessageKind::None;
     std::uint8_t CallCoolDown = 0;
     std::array<TPostReply, PostReplyCapacity + 1> PostReplies{};
-    std::uint8_t ReplyState = 0;
+    TReplyState ReplyState = TReplyState::None;
     QString ReplyText;
     std::uint8_t PostReplyCount = 0;
     std::uint8_t PostRepliesChanged = 0;
     std::uint8_t ActiveLink = 0;
     std::uint8_t ActivePostLink = 0;
-    std::uint8_t CallClosing = 0;
-    EventQueue<StationEventCapacity> Events;
+    TCallClosing CallClosing = TCallClosing::None;
+    StationEventQueue Events;
     int Length = 0;
     std::array<TPostAck, PostAckCapacity + 1> PostAcks{};
     std::uint8_t PostAckCount = 0;
@@ -118,7 +115,7 @@ struct NewStation {
     std::vector<std::uint8_t> ExitSides;
     std::vector<TSignalBoxPanel*> SignalBoxPanels;
     std::uint8_t ExitCount = 0;
-    std::uint8_t StationKind = NeighbourStationKind;
+    TStationKind StationKind = TStationKind::Neighbour;
     TDispatcherPanel* DispatcherPanel = nullptr;
     RecordArray<TRoute>* Routes = nullptr;
     std::array<TrackGroupRow, TrackGroupCapacity + 1> TrackGroups{};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
+#include "simulator/network/RecordCodes.h"
 #include "simulator/station/RecordArray.h"
 
 #include <array>
@@ -49,7 +50,7 @@ struct TTimetableEntry {
     std::uint8_t DepartureAllowed = 0;
     std::uint8_t StopHere = 0;
     std::uint8_t TrackGroup = 0;
-    std::uint8_t RowState = 0;
+    TRowState RowState = TRowState::None;
     std::uint8_t Logged = 0;
     std::uint8_t AcceptanceGivenHidden = 0;
     std::uint8_t AcceptanceReceivedHidden = 0;

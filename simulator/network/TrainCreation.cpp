@@ -8,7 +8,7 @@
 
 namespace {
 
-TTrain baseTrain(std::uint8_t creationType, const NewTrain& a) {
+TTrain baseTrain(TCreationType creationType, const NewTrain& a) {
     TTrain t;
     t.CreationType = creationType;
     t.TrainNumber = a.TrainNumber;
@@ -31,7 +31,7 @@ void standAtNeighbourEnd(const NetworkModel& network, TTrain& t) {
     if (!network.StationRecords.valid(t.StartStation))
         return;
     const TStation& start = network.StationRecords[t.StartStation];
-    if (start.StationKind == NeighbourStationKind) {
+    if (start.StationKind == TStationKind::Neighbour) {
         t.HeadPos = start.Length;
         t.RearPos = start.Length - t.TrainLength;
     }
@@ -65,7 +65,7 @@ std::uint8_t DrawInitialDelay(RandomPort& random, std::uint8_t kind, bool initia
 
 int CreateTrainNormal(NetworkModel& network, RandomPort& random, bool initialDelays, const NewTrain& a,
                       double CancelTime) {
-    TTrain t = baseTrain(0, a);
+    TTrain t = baseTrain(TCreationType::Normal, a);
     t.HeadStation = a.StartStation;
     t.RearStation = a.StartStation;
     t.HeadPos = a.TrainLength;
@@ -80,7 +80,7 @@ int CreateTrainNormal(NetworkModel& network, RandomPort& random, bool initialDel
 
 int CreateTrainPlaced(NetworkModel& network, RandomPort& random, bool initialDelays, const NewTrain& a,
                       int StartTrack, double PlaceTime) {
-    TTrain t = baseTrain(1, a);
+    TTrain t = baseTrain(TCreationType::Placed, a);
     t.HeadStation = a.StartStation;
     t.RearStation = a.StartStation;
     t.HeadSection = StartTrack;
@@ -93,14 +93,15 @@ int CreateTrainPlaced(NetworkModel& network, RandomPort& random, bool initialDel
     const auto [count, entry] = appendTrain(network, random, initialDelays, t);
     if (entry != 0) {
         const TTimetableEntry& e = network.StationRecords[a.StartStation].Entries[entry];
-        AddStationEvent(network, 12, entry, 0, a.StartStation, e.PlanDeparture + e.DelayMinutes / 1440.0);
+        AddStationEvent(network, StationEventCode::DispatchFromPlatform, entry, 0, a.StartStation,
+                        e.PlanDeparture + e.DelayMinutes / 1440.0);
     }
     return count;
 }
 
 int CreateTrainContinuing(NetworkModel& network, RandomPort& random, bool initialDelays, const NewTrain& a,
                           double CancelTime, double PrepTime) {
-    TTrain t = baseTrain(2, a);
+    TTrain t = baseTrain(TCreationType::Continuing, a);
     t.HeadPos = a.TrainLength + 1;
     t.RearPos = 1;
     t.OnPlannedTrack = 1;

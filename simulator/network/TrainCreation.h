@@ -27,8 +27,8 @@ std::uint8_t DrawInitialDelay(RandomPort& random, std::uint8_t kind, bool initia
 // A full LiveTrains raises RecordIndexError.
 int CreateTrainNormal(NetworkModel& network, RandomPort& random, bool initialDelays, const NewTrain& train,
                       double CancelTime);
-// Also queues station event 12 (dispatch from the platform) at the entry's planned departure plus the
-// delay, when the start station holds an entry of the train.
+// Also queues the station event DispatchFromPlatform at the entry's planned departure plus the delay,
+// when the start station holds an entry of the train.
 int CreateTrainPlaced(NetworkModel& network, RandomPort& random, bool initialDelays, const NewTrain& train,
                       int StartTrack, double PlaceTime);
 int CreateTrainContinuing(NetworkModel& network, RandomPort& random, bool initialDelays,

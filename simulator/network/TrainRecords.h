@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
+#include "simulator/network/RecordCodes.h"
 
 #include <QString>
 #include <array>
@@ -10,8 +11,8 @@
 // the running ones (LiveTrains); for a timetable train only the stored fields mean anything.
 struct TTrain {
     std::uint8_t BaseSpeed = 0;
-    std::uint8_t CreationType = 0; // 0 "Norm.", 1 "S poč. poz.", 2 "Pokrač."
-    std::uint8_t Kind = 0;         // 1..27, TrainKindNames
+    TCreationType CreationType = TCreationType::Normal;
+    std::uint8_t Kind = 0; // 1..27, TrainKindNames
     std::uint8_t Speed = 0;
     std::uint8_t HeadDir = 0;
     std::uint8_t RearDir = 0;
@@ -24,7 +25,7 @@ struct TTrain {
     int RearLinePos = 0;
     int HeadPos = 0;
     int RearPos = 0;
-    int HeadSection = 0; // in a timetable train of creation type 1: its start track
+    int HeadSection = 0; // in a timetable train created Placed: its start track
     int HeadSwitch = 0;
     int RearSection = 0;
     int RearSwitch = 0;

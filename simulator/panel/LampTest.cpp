@@ -11,8 +11,8 @@ bool freeAndAtRest(const TSwitch& w) {
     return w.Occupied == 0 && w.RouteLocked == 0 && w.LeverLocked == 0 && SwitchAtRest(w);
 }
 
-// Every free switch at rest shows (newState 1) or hides (0) the leg of its position.
-void showPositions(SimState& state, std::uint8_t newState) {
+// Every free switch at rest shows (Route) or hides (Off) the leg of its position.
+void showPositions(SimState& state, IndicationState newState) {
     for (int k = 1; k <= state.Switches.count(); ++k) {
         const TSwitch& w = state.Switches[k];
         if (!freeAndAtRest(w))
@@ -35,11 +35,11 @@ void showPositions(SimState& state, std::uint8_t newState) {
 } // namespace
 
 void StartLampTest(SimState& state) {
-    state.LampTestButton.Pressed = 1;
+    state.LampTestButton.Pressed = PressVariant::Left;
     showPositions(state, IndicationState::Route);
 }
 
 void EndLampTest(SimState& state) {
-    state.LampTestButton.Pressed = 0;
+    state.LampTestButton.Pressed = PressVariant::Released;
     showPositions(state, IndicationState::Off);
 }

@@ -64,13 +64,13 @@ private:
     void drawConnections(int i) {
         const TStation& station = state_.StationRecords[i];
         const QPoint at = station.MapPos;
-        const bool neighbour = station.StationKind != SimulatedStationKind;
+        const bool neighbour = station.StationKind != TStationKind::Simulated;
         for (int k = 1; k <= std::min<int>(station.ExitCount, ExitCapacity); ++k) {
             const int o = station.ExitStation[std::size_t(k)];
             if (o < i || !state_.StationRecords.valid(o))
                 continue;
             const TStation& other = state_.StationRecords[o];
-            const bool otherNeighbour = other.StationKind != SimulatedStationKind;
+            const bool otherNeighbour = other.StationKind != TStationKind::Simulated;
             const std::uint8_t otherExit = ExitTowards(other, i);
             const int n = station.ExitLine[std::size_t(k)];
             const int s = station.ExitSide[std::size_t(k)] & 1;

@@ -11,23 +11,32 @@ namespace {
 constexpr int ButtonRestoreHeight = 12;
 
 bool dispatcherShown(const SimState& state) {
-    return state.ActivePanel == 1 && !state.PanelBitmap.isNull();
+    return state.ActivePanel == StationPanel::Dispatcher && !state.PanelBitmap.isNull();
 }
 
-int variantOf(int pressed) {
-    return pressed >= 0 && pressed <= 2 ? pressed : 0;
+const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, bool lit, PressVariant pressed) {
+    return set[lit ? 1 : 0][ImageVariant(pressed)];
 }
 
-const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, bool lit, int pressed) {
-    return set[lit ? 1 : 0][std::size_t(variantOf(pressed))];
+// Both kinds of button lamp are dark at 0 and blink at their own value.
+bool lampLit(int value, int blinkingValue, int blinkPhase) {
+    if (value == 0)
+        return false;
+    return !(value == blinkingValue && blinkPhase == 0);
 }
 
 } // namespace
 
-bool ButtonLit(int buttonState, int blinkingState, int blinkPhase) {
-    if (buttonState == 0)
-        return false;
-    return !(buttonState == blinkingState && blinkPhase == 0);
+bool ButtonLit(ButtonState buttonState, int blinkPhase) {
+    return lampLit(CodeValue(buttonState), CodeValue(ButtonState::Blinking), blinkPhase);
+}
+
+bool ButtonLit(GroupCancelState buttonState, int blinkPhase) {
+    return lampLit(CodeValue(buttonState), CodeValue(GroupCancelState::Blinking), blinkPhase);
+}
+
+std::size_t ImageVariant(PressVariant pressed) {
+    return pressed <= PressVariant::Right ? CodeValue(pressed) : 0;
 }
 
 void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image) {
@@ -43,7 +52,7 @@ void DrawRouteStartButton(SimState& state, int button) {
     if (!dispatcherShown(state) || !state.RouteStartButtons.valid(button))
         return;
     const TRouteStartButton& b = state.RouteStartButtons[button];
-    const bool lit = ButtonLit(b.State, ButtonState::Blinking, state.BlinkPhase);
+    const bool lit = ButtonLit(b.State, state.BlinkPhase);
     DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
                     litImage(state.Images.GreenButtonImages, lit, b.Pressed));
 }
@@ -52,7 +61,7 @@ void DrawRouteEndButton(SimState& state, int button) {
     if (!dispatcherShown(state) || !state.RouteEndButtons.valid(button))
         return;
     const TRouteEndButton& b = state.RouteEndButtons[button];
-    const bool lit = ButtonLit(b.State, ButtonState::Blinking, state.BlinkPhase);
+    const bool lit = ButtonLit(b.State, state.BlinkPhase);
     DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
                     litImage(state.Images.WhiteButtonImages, lit, b.Pressed));
 }
@@ -61,15 +70,14 @@ void DrawGroupCancelButton(SimState& state, int button) {
     if (!dispatcherShown(state) || !state.GroupCancelButtons.valid(button))
         return;
     const TGroupCancelButton& b = state.GroupCancelButtons[button];
-    // A group cancel button blinks in state 1.
-    const bool lit = ButtonLit(b.State, 1, state.BlinkPhase);
+    const bool lit = ButtonLit(b.State, state.BlinkPhase);
     DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
                     litImage(state.Images.OrangeButtonImages, lit, b.Pressed));
 }
 
 namespace {
 
-void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, std::uint8_t lampState) {
+void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, IndicationState lampState) {
     if (elements.valid(element))
         elements[element].State = lampState;
 }
@@ -82,7 +90,7 @@ void DrawBlockEnd(SimState& state, int blockEnd) {
     const TBlockEnd& b = state.BlockEnds[blockEnd];
     const auto& plain = state.Images.PlainButtonImages;
     auto image = [&](int button) -> const QImage& {
-        return plain[std::size_t(variantOf(b.Pressed[std::size_t(button)]))];
+        return plain[ImageVariant(b.Pressed[std::size_t(button)])];
     };
     DrawButtonImage(state, state.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
     DrawButtonImage(state, state.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
@@ -99,29 +107,29 @@ void DrawBlockEnd(SimState& state, int blockEnd) {
     // A state outside the four known ones leaves the three state lamps as they are.
     switch (b.State) {
     case BlockState::Free:
-        setBlockLamp(elements, b.GivenElement, 0);
-        setBlockLamp(elements, b.ReceivedElement, 0);
-        setBlockLamp(elements, b.ArrivedElement, 0);
+        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
+        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
+        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
         break;
     case BlockState::ConsentGiven:
-        setBlockLamp(elements, b.GivenElement, 1);
-        setBlockLamp(elements, b.ReceivedElement, 0);
-        setBlockLamp(elements, b.ArrivedElement, 0);
+        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
+        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
+        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
         break;
     case BlockState::ConsentReceived:
-        setBlockLamp(elements, b.GivenElement, 0);
-        setBlockLamp(elements, b.ReceivedElement, 1);
-        setBlockLamp(elements, b.ArrivedElement, 0);
+        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
+        setBlockLamp(elements, b.ReceivedElement, IndicationState::Route);
+        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
         break;
     case BlockState::TrainArrived:
-        setBlockLamp(elements, b.GivenElement, 1);
-        setBlockLamp(elements, b.ReceivedElement, 0);
-        setBlockLamp(elements, b.ArrivedElement, 1);
+        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
+        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
+        setBlockLamp(elements, b.ArrivedElement, IndicationState::Route);
         break;
     default:
         break;
     }
-    setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? 1 : 0);
+    setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? IndicationState::Route : IndicationState::Off);
     DrawIndicationElement(state, b.ClearElement);
     DrawIndicationElement(state, b.GivenElement);
     DrawIndicationElement(state, b.ReceivedElement);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "simulator/station/StationCodes.h"
+
 #include <QImage>
+#include <cstddef>
 
 struct SimState;
 
@@ -8,8 +11,12 @@ struct SimState;
 // background, then draw image with its left edge at X - 4 and its bottom at Y + 3.
 void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image);
 
-// Whether a button is lit: any state but 0, except blinkingState while BlinkPhase is 0.
-bool ButtonLit(int buttonState, int blinkingState, int blinkPhase);
+// Whether a button's lamp is lit: any state but dark, a blinking one only while BlinkPhase is 1.
+bool ButtonLit(ButtonState buttonState, int blinkPhase);
+bool ButtonLit(GroupCancelState buttonState, int blinkPhase);
+
+// The image of a button held down with `pressed`; a value outside the three variants shows it released.
+std::size_t ImageVariant(PressVariant pressed);
 
 // Drawers of the dispatcher panel's furniture. The button drawers do nothing unless the dispatcher
 // panel is shown; all of them do nothing before the panel image exists.

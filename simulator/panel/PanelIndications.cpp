@@ -12,20 +12,20 @@
 namespace {
 
 RecordArray<TIndicationElement>* shownElements(SimState& state) {
-    if (state.ActivePanel == 1)
+    if (state.ActivePanel == StationPanel::Dispatcher)
         return &state.DispatcherElements;
-    if (state.ActivePanel == 2)
+    if (state.ActivePanel == StationPanel::SignalBox)
         return SignalBoxElementArray(state);
     return nullptr;
 }
 
-bool shownLit(int elementState, int blinkPhase) {
+bool shownLit(IndicationState elementState, int blinkPhase) {
     if (elementState == IndicationState::Blinking)
         return blinkPhase == 1;
     return elementState != IndicationState::Off;
 }
 
-QColor strokeColour(int elementState, int blinkPhase) {
+QColor strokeColour(IndicationState elementState, int blinkPhase) {
     switch (elementState) {
     case IndicationState::Route:
         return PanelColour::White;
@@ -38,11 +38,11 @@ QColor strokeColour(int elementState, int blinkPhase) {
     }
 }
 
-QColor lampColour(int lampKind, bool lit) {
+QColor lampColour(ElementKind lampKind, bool lit) {
     switch (lampKind) {
-    case 1:
+    case ElementKind::RedLamp:
         return lit ? PanelColour::Red : PanelColour::DarkRed;
-    case 2:
+    case ElementKind::GreenLamp:
         return lit ? PanelColour::Lime : PanelColour::Green;
     default:
         return lit ? PanelColour::White : PanelColour::Silver;
@@ -53,7 +53,7 @@ void drawElementRecord(SimState& state, const TIndicationElement& element) {
     PanelCanvas canvas(state);
     if (!canvas.active())
         return;
-    if (element.LampKind == 0) {
+    if (element.LampKind == ElementKind::TrackStroke) {
         canvas.setPenColor(strokeColour(element.State, state.BlinkPhase));
         canvas.moveTo(element.X1, element.Y1);
         canvas.lineTo(element.X2, element.Y2);
@@ -76,7 +76,7 @@ void DrawIndicationElement(SimState& state, int element) {
     drawElementRecord(state, (*elements)[element]);
 }
 
-void SetSectionIndication(SimState& state, int section, int newState, bool redraw,
+void SetSectionIndication(SimState& state, int section, IndicationState newState, bool redraw,
                           RecordArray<TIndicationSection>& sections,
                           RecordArray<TIndicationElement>& elements) {
     if (!sections.valid(section))
@@ -95,7 +95,7 @@ void SetSectionIndication(SimState& state, int section, int newState, bool redra
             drawElementRecord(state, element);
     }
     if (group.ElementCount > 0)
-        group.State = std::uint8_t(newState);
+        group.State = newState;
     if (redraw) {
         state.Canvas.PenWidth = 1;
         state.Canvas.PenColor = PanelColour::Gray;
@@ -150,7 +150,7 @@ void ellipseOf(PanelCanvas& canvas, const QRect& r) {
 } // namespace
 
 void DrawPanelSignalLamp(SimState& state, int lamp) {
-    if (state.ActivePanel != 1 || !state.PanelSignalLamps.valid(lamp))
+    if (state.ActivePanel != StationPanel::Dispatcher || !state.PanelSignalLamps.valid(lamp))
         return;
     const TPanelSignalLamp& symbol = state.PanelSignalLamps[lamp];
     QRect boxes[4];
@@ -171,7 +171,7 @@ void DrawPanelSignalLamp(SimState& state, int lamp) {
 }
 
 void DrawPanelSignalLamps(SimState& state) {
-    if (state.ActivePanel != 1)
+    if (state.ActivePanel != StationPanel::Dispatcher)
         return;
     state.Canvas.PenColor = PanelColour::Gray;
     state.Canvas.PenWidth = 1;
@@ -182,13 +182,13 @@ void DrawPanelSignalLamps(SimState& state) {
 
 bool AnyGroupCancelBlinking(const SimState& state) {
     for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-        if (state.GroupCancelButtons[i].State == 1)
+        if (state.GroupCancelButtons[i].State == GroupCancelState::Blinking)
             return true;
     return false;
 }
 
 void RefreshBlinkingElements(SimState& state) {
-    if (state.ActivePanel == 1) {
+    if (state.ActivePanel == StationPanel::Dispatcher) {
         for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
             if (state.RouteEndButtons[i].State == ButtonState::Blinking)
                 DrawRouteEndButton(state, i);
@@ -196,7 +196,7 @@ void RefreshBlinkingElements(SimState& state) {
             if (state.RouteStartButtons[i].State == ButtonState::Blinking)
                 DrawRouteStartButton(state, i);
         for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-            if (state.GroupCancelButtons[i].State == 1)
+            if (state.GroupCancelButtons[i].State == GroupCancelState::Blinking)
                 DrawGroupCancelButton(state, i);
         // The cancellation sound loops while a group cancel button blinks.
         const bool playing = state.RouteCancelSound && state.RouteCancelSound->isPlaying();
@@ -214,7 +214,7 @@ void RefreshBlinkingElements(SimState& state) {
     }
     state.Canvas.PenWidth = 1;
     state.Canvas.PenColor = PanelColour::Gray;
-    if (state.ActivePanel == 2)
+    if (state.ActivePanel == StationPanel::SignalBox)
         RefreshBlinkingSignalBoxLevers(state);
     ShowPanel(state);
 }

@@ -12,7 +12,7 @@ void DrawIndicationElement(SimState& state, int element);
 // each element is drawn at pen width 2 right after it is set (the arrays must be the shown panel's) and
 // the pen is left gray, 1 wide. Works over either panel's arrays; element numbers outside the array are
 // skipped.
-void SetSectionIndication(SimState& state, int section, int newState, bool redraw,
+void SetSectionIndication(SimState& state, int section, IndicationState newState, bool redraw,
                           RecordArray<TIndicationSection>& sections,
                           RecordArray<TIndicationElement>& elements);
 

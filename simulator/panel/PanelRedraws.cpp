@@ -9,8 +9,8 @@ namespace {
 constexpr int CounterFontSize = 7;
 }
 
-void ShowSectionOnDispatcher(SimState& state, int trackSection, std::uint8_t newState) {
-    if (state.ActivePanel != 1 || !state.TrackSections.valid(trackSection))
+void ShowSectionOnDispatcher(SimState& state, int trackSection, IndicationState newState) {
+    if (state.ActivePanel != StationPanel::Dispatcher || !state.TrackSections.valid(trackSection))
         return;
     const TTrackSection& section = state.TrackSections[trackSection];
     if (section.IndicationSection == 0 || section.Occupied != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/station/StationCodes.h"
+
 #include <cstdint>
 
 struct SimState;
@@ -10,7 +12,7 @@ struct SimState;
 // A track section's dispatcher indication gets newState and is redrawn, when the dispatcher panel is
 // shown, the section has an indication there and is not occupied (an occupied section keeps showing
 // occupied). While the signal box is shown the next panel switch derives it instead.
-void ShowSectionOnDispatcher(SimState& state, int trackSection, std::uint8_t newState);
+void ShowSectionOnDispatcher(SimState& state, int trackSection, IndicationState newState);
 
 // Signal symbol `lamp` of the dispatcher panel (gray pen, one pixel, solid brush).
 void RedrawPanelSignalLamp(SimState& state, int lamp);

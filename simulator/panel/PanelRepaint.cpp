@@ -77,12 +77,13 @@ void drawBackgroundAndLines(PanelCanvas& canvas, const QImage& image, const Pane
 // The background with the track lines. The stroked wide lines are the dearest part of a repaint and never
 // change, so a panel keeps the picture of them from its last repaint.
 void drawTrackLayer(SimState& state, PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth) {
-    const bool known = state.ActivePanel == 1 || state.ActivePanel == 2;
+    const bool known =
+        state.ActivePanel == StationPanel::Dispatcher || state.ActivePanel == StationPanel::SignalBox;
     if (!known) {
         drawBackgroundAndLines(canvas, state.PanelBitmap, lines, diagonalWidth);
         return;
     }
-    PanelTrackLayer& layer = state.TrackLayers[std::size_t(state.ActivePanel - 1)];
+    PanelTrackLayer& layer = state.TrackLayers[std::size_t(CodeValue(state.ActivePanel) - 1)];
     if (layer.Image.size() == state.PanelBitmap.size() && layer.DiagonalWidth == diagonalWidth &&
         sameLines(layer.Lines, lines)) {
         canvas.copyFrom(layer.Image, layer.Image.rect());
@@ -104,7 +105,7 @@ void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagona
     canvas.setPenColor(PanelColour::Black);
     canvas.setPenWidth(TrackLineWidth);
     for (const TPanelLine& line : lines) {
-        if (line.Kind == 1) {
+        if (line.Kind == PanelLineKind::Line) {
             const bool diagonal = line.X1 != line.X2 && line.Y1 != line.Y2;
             if (diagonal)
                 canvas.setPenWidth(diagonalWidth);
@@ -112,7 +113,7 @@ void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagona
             canvas.lineTo(line.X2, line.Y2);
             if (diagonal)
                 canvas.setPenWidth(TrackLineWidth);
-        } else if (line.Kind == 2) {
+        } else if (line.Kind == PanelLineKind::Continuation) {
             canvas.lineTo(line.X1, line.Y1);
         }
     }
@@ -136,13 +137,13 @@ void RepaintActivePanel(SimState& state) {
         return;
     }
 
-    const bool dispatcher = state.ActivePanel == 1;
+    const bool dispatcher = state.ActivePanel == StationPanel::Dispatcher;
     drawTrackLayer(state, canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
                    dispatcher ? DispatcherDiagonalWidth : SignalBoxDiagonalWidth);
     DrawPanelSignalLamps(state);
     if (dispatcher)
         drawDispatcherPanel(state);
-    else if (state.ActivePanel == 2)
+    else if (state.ActivePanel == StationPanel::SignalBox)
         DrawSignalBoxPanelElements(state, !state.SignalBoxBackground.isNull());
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
@@ -156,7 +157,8 @@ void RepaintActivePanel(SimState& state) {
         for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
             DrawGroupCancelButton(state, i);
         drawBlockEnds(state);
-    } else if (state.ActivePanel == 2 && state.CurrentSignalBox == 1 && state.SignalBoxBackground.isNull()) {
+    } else if (state.ActivePanel == StationPanel::SignalBox && state.CurrentSignalBox == 1 &&
+               state.SignalBoxBackground.isNull()) {
         state.SignalBoxBackground = state.PanelBitmap.copy();
         DrawSignalBoxButtons(state);
     }

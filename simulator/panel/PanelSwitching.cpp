@@ -42,10 +42,10 @@ QStringList AbbreviationLines(const QByteArray& bytes) {
 }
 
 bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
-    if (state.ActivePanel == 1)
+    if (state.ActivePanel == StationPanel::Dispatcher)
         return false;
-    host.CheckPanelMenuItem(1);
-    state.ActivePanel = 1;
+    host.CheckPanelMenuItem(StationPanel::Dispatcher);
+    state.ActivePanel = StationPanel::Dispatcher;
     reloadAbbreviations(state, host, DispatcherAbbreviationFile);
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
@@ -54,10 +54,10 @@ bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
 }
 
 bool Stavdlo31Click(SimState& state, PanelSwitchHost& host) {
-    if (state.ActivePanel == 2)
+    if (state.ActivePanel == StationPanel::SignalBox)
         return false;
-    host.CheckPanelMenuItem(2);
-    state.ActivePanel = 2;
+    host.CheckPanelMenuItem(StationPanel::SignalBox);
+    state.ActivePanel = StationPanel::SignalBox;
     // Its blinking group cancel buttons are not on this panel; the blink refresh starts it again once the
     // dispatcher panel is back.
     // Stopped where it is, not rewound.

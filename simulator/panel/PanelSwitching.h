@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/station/StationCodes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -10,9 +12,9 @@ struct SimState;
 class PanelSwitchHost {
 public:
     virtual ~PanelSwitchHost() = default;
-    // Checks the menu item of the panel (1 "Dispoziční výpravčí", 2 "Stavědlo č. 3"); the other one of the
+    // Checks the menu item of the panel ("Dispoziční výpravčí", "Stavědlo č. 3"); the other one of the
     // radio group unchecks.
-    virtual void CheckPanelMenuItem(int panel) = 0;
+    virtual void CheckPanelMenuItem(StationPanel panel) = 0;
     // The list of the panel's abbreviations holds these lines instead of its old ones.
     virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
     // Sorts both abbreviation lists as "Řadit podle" chooses (see RadioGroup1Click).

@@ -67,7 +67,7 @@ void DrawSignalBoxButtons(SimState& state) {
 }
 
 void RefreshBlinkingSignalBoxLevers(SimState& state) {
-    if (state.ActivePanel != 2)
+    if (state.ActivePanel != StationPanel::SignalBox)
         return;
     for (int i = 1; i <= state.ReleaseLevers.count(); ++i)
         if (state.ReleaseLevers[i].State == ButtonState::Blinking)

@@ -4,7 +4,7 @@
 
 struct SimState;
 
-// What the shared panel drawing needs of the signal-box panel (ActivePanel 2).
+// What the shared panel drawing needs of the signal-box panel.
 
 // Its indication elements.
 RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);
@@ -15,5 +15,5 @@ const PanelLineList& SignalBoxLineList(const SimState& state);
 void DrawSignalBoxPanelElements(SimState& state, bool withButtons);
 // The levers drawn after its background has been captured.
 void DrawSignalBoxButtons(SimState& state);
-// Its share of the blink refresh: release and route-lock levers in state 2.
+// Its share of the blink refresh: release and route-lock levers that blink.
 void RefreshBlinkingSignalBoxLevers(SimState& state);

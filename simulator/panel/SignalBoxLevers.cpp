@@ -14,17 +14,12 @@ constexpr int KnobRadius = 4;
 constexpr int LampRadius = 4;
 
 bool signalBoxShown(const SimState& state) {
-    return state.ActivePanel == 2 && !state.PanelBitmap.isNull();
+    return state.ActivePanel == StationPanel::SignalBox && !state.PanelBitmap.isNull();
 }
 
-int variantOf(int pressed) {
-    return pressed >= 0 && pressed <= 2 ? pressed : 0;
-}
-
-const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, int buttonState, int blinkPhase,
-                       int pressed) {
-    const bool lit = ButtonLit(buttonState, ButtonState::Blinking, blinkPhase);
-    return set[lit ? 1 : 0][std::size_t(variantOf(pressed))];
+const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, ButtonState buttonState,
+                       int blinkPhase, PressVariant pressed) {
+    return set[ButtonLit(buttonState, blinkPhase) ? 1 : 0][ImageVariant(pressed)];
 }
 
 void circle(PanelCanvas& canvas, int x, int y, int radius) {
@@ -69,7 +64,7 @@ void DrawSignalLever(SimState& state, int lever) {
         return;
     const TSignalLever& l = state.SignalLevers[lever];
     DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    state.Images.PlainButtonImages[std::size_t(variantOf(l.Pressed))]);
+                    state.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
 }
 
 void DrawSignalClearLever(SimState& state, int lever) {
@@ -77,7 +72,7 @@ void DrawSignalClearLever(SimState& state, int lever) {
         return;
     const TSignalClearLever& l = state.SignalClearLevers[lever];
     DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    state.Images.PlainButtonImages[std::size_t(variantOf(l.Pressed))]);
+                    state.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
 }
 
 int SwitchLeverDirection(const TSwitchLever& lever) {

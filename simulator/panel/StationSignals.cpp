@@ -9,14 +9,14 @@
 namespace {
 
 struct Lamp {
-    std::uint8_t State;
+    SignalLampState State;
     QColor Dark;
     QColor Lit;
 };
 
 int lampCount(const TSignal& s) {
     int n = 0;
-    for (std::uint8_t lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
+    for (SignalLampState lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
         if (lamp != SignalLampState::Absent)
             ++n;
     return n;
@@ -26,8 +26,8 @@ QColor lampColour(const Lamp& lamp) {
     return lamp.State == SignalLampState::Lit ? lamp.Lit : lamp.Dark;
 }
 
-bool diagonal(std::uint8_t orientation) {
-    return orientation == 3 || orientation == 5;
+bool diagonal(SignalBoxOrientation orientation) {
+    return orientation == SignalBoxOrientation::DownRight || orientation == SignalBoxOrientation::DownLeft;
 }
 
 // Body and head of the symbol.
@@ -36,20 +36,20 @@ void drawBody(PanelCanvas& canvas, const TSignal& s, int n) {
     const int Y = s.Y;
     const int m = 4 * n - 1;
     switch (s.Orientation) {
-    case 2:
+    case SignalBoxOrientation::Right:
         canvas.rectangle(X, Y - 1, X + 5 * n - 1, Y + 6);
         canvas.ellipse(X + 5 * n - 3, Y - 1, X + 5 * n + 4, Y + 6);
         break;
-    case 3:
+    case SignalBoxOrientation::DownRight:
         canvas.polygon(QPolygon{QPoint(X, Y - 1), QPoint(X + m, Y + m - 1), QPoint(X + m - 5, Y + m + 4),
                                 QPoint(X - 5, Y + 4)});
         canvas.ellipse(X + m - 5, Y + m - 1, X + m + 2, Y + m + 6);
         break;
-    case 4:
+    case SignalBoxOrientation::Down:
         canvas.rectangle(X - 6, Y, X + 1, Y + 5 * n - 1);
         canvas.ellipse(X - 6, Y + 5 * n - 3, X + 1, Y + 5 * n + 4);
         break;
-    case 5:
+    case SignalBoxOrientation::DownLeft:
         canvas.polygon(QPolygon{QPoint(X, Y - 1), QPoint(X - m, Y + m - 1), QPoint(X - m + 5, Y + m + 4),
                                 QPoint(X + 5, Y + 4)});
         canvas.ellipse(X - m - 1, Y + m - 1, X - m + 6, Y + m + 6);
@@ -66,16 +66,16 @@ void drawLamp(PanelCanvas& canvas, const TSignal& s, int k) {
     const int X = s.X;
     const int Y = s.Y;
     switch (s.Orientation) {
-    case 2:
+    case SignalBoxOrientation::Right:
         canvas.ellipse(X + 5 * k + 2, Y, X + 5 * k + 7, Y + 5);
         break;
-    case 3:
+    case SignalBoxOrientation::DownRight:
         canvas.ellipse(X + 4 * k - 2, Y + 4 * k + 2, X + 4 * k + 3, Y + 4 * k + 7);
         break;
-    case 4:
+    case SignalBoxOrientation::Down:
         canvas.ellipse(X - 5, Y + 5 * k + 2, X, Y + 5 * k + 7);
         break;
-    case 5:
+    case SignalBoxOrientation::DownLeft:
         canvas.ellipse(X - 4 * k - 2, Y + 4 * k + 2, X - 4 * k + 3, Y + 4 * k + 7);
         break;
     default:
@@ -90,7 +90,7 @@ void drawStripe(PanelCanvas& canvas, const TSignal& s, int k, const QColor& colo
     const int Y = s.Y;
     canvas.setPenColor(colour);
     canvas.setPenWidth(2);
-    if (s.Orientation == 3) {
+    if (s.Orientation == SignalBoxOrientation::DownRight) {
         canvas.moveTo(X + 4 * k - 1, Y + 4 * k + 6);
         canvas.lineTo(X + 4 * k + 2, Y + 4 * k + 3);
     } else {
@@ -105,10 +105,10 @@ void drawStripe(PanelCanvas& canvas, const TSignal& s, int k, const QColor& colo
 
 void DrawSignal(SimState& state, int signal) {
     PanelCanvas canvas(state);
-    if (!canvas.active() || state.ActivePanel != 2 || !state.Signals.valid(signal))
+    if (!canvas.active() || state.ActivePanel != StationPanel::SignalBox || !state.Signals.valid(signal))
         return;
     const TSignal& s = state.Signals[signal];
-    if (s.Orientation < 2 || s.Orientation > 6)
+    if (s.Orientation < SignalBoxOrientation::Right || s.Orientation > SignalBoxOrientation::Left)
         return;
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);

@@ -22,15 +22,15 @@ void drawText(QPainter& painter, int x, int y, const QString& text) {
         painter.drawText(QRect(x, y, 1000, 100), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
 }
 
-QColor markColour(int mark, bool selected) {
+QColor markColour(TRowState mark, bool selected) {
     switch (mark) {
-    case 1:
+    case TRowState::Due:
         return selected ? Qt::white : QColor(0, 0, 255);
-    case 2:
+    case TRowState::Standing:
         return QColor(255, 0, 0);
-    case 3:
+    case TRowState::Moving:
         return QColor(0, 255, 0);
-    case 4:
+    case TRowState::Departed:
         return QColor(128, 0, 128);
     default:
         return QColor();

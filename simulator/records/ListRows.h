@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
+
 #include <QString>
 #include <array>
 
@@ -18,9 +20,9 @@ struct TrafficLogRow {
     std::array<ListCell, 11> lower;
 };
 
-// A timetable-list row: the state mark (TTimetableEntry::RowState) and columns 1..13 (0 unused).
+// A timetable-list row: the state mark (the entry's RowState) and columns 1..13 (0 unused).
 struct TimetableRow {
-    int mark = 0;
+    TRowState mark = TRowState::None;
     std::array<ListCell, 14> columns;
 };
 

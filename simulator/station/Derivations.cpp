@@ -6,7 +6,7 @@
 namespace {
 
 // Occupied before any lock; a section or switch that is neither shows Off.
-std::uint8_t indicationFor(bool occupied, bool locked) {
+IndicationState indicationFor(bool occupied, bool locked) {
     if (occupied)
         return IndicationState::Occupied;
     return locked ? IndicationState::Route : IndicationState::Off;
@@ -17,7 +17,7 @@ bool switchLocked(const TSwitch& sw) {
 }
 
 // A branch of a switch lights only while the switch lies towards it.
-std::uint8_t branchIndication(const TSwitch& sw, int position) {
+IndicationState branchIndication(const TSwitch& sw, int position) {
     if (sw.Position != position)
         return IndicationState::Off;
     return indicationFor(sw.Occupied != 0, switchLocked(sw));
@@ -38,7 +38,7 @@ void refreshDispatcherPanel(StationState& state) {
             continue;
         TTrackSection& track = state.TrackSections[t];
         track.IndicationSection = std::uint8_t(i);
-        const std::uint8_t indication =
+        const IndicationState indication =
             indicationFor(track.Occupied != 0, track.RouteLocked != 0 || track.EndReserved != 0);
         SetSectionIndicationState(i, indication, sections, state.DispatcherElements);
     }
@@ -51,10 +51,10 @@ void refreshSwitchLegElements(StationState& state) {
             continue;
         TSwitch& sw = state.Switches[element.Switch];
         int position = 1;
-        if (element.Leg == 1) {
+        if (element.Leg == SwitchLeg::Position0) {
             sw.LegElement[0] = std::uint8_t(e);
             position = 0;
-        } else if (element.Leg == 2) {
+        } else if (element.Leg == SwitchLeg::Position1) {
             sw.LegElement[1] = std::uint8_t(e);
         }
         element.State = SwitchAtRest(sw) ? branchIndication(sw, position) : IndicationState::Blinking;
@@ -64,14 +64,15 @@ void refreshSwitchLegElements(StationState& state) {
 void refreshSignalBoxSections(StationState& state) {
     for (int i = 1; i <= state.SignalBoxSections.count(); ++i) {
         const TIndicationSection& section = state.SignalBoxSections[i];
-        std::uint8_t indication = IndicationState::Off;
+        IndicationState indication = IndicationState::Off;
         if (section.Switch != 0) {
-            if (!state.Switches.valid(section.Switch) || section.Leg > 2)
+            if (!state.Switches.valid(section.Switch) || section.Leg > SwitchLeg::Position1)
                 continue;
             TSwitch& sw = state.Switches[section.Switch];
             sw.IndicationSection[section.Leg] = std::uint8_t(i);
-            indication = section.Leg == 0 ? indicationFor(sw.Occupied != 0, switchLocked(sw))
-                                          : branchIndication(sw, section.Leg - 1);
+            indication = section.Leg == SwitchLeg::Common
+                             ? indicationFor(sw.Occupied != 0, switchLocked(sw))
+                             : branchIndication(sw, section.Leg - SwitchLeg::Position0);
         } else if (state.TrackSections.valid(section.TrackSection)) {
             TTrackSection& track = state.TrackSections[section.TrackSection];
             track.IndicationSection = std::uint8_t(i);
@@ -86,9 +87,9 @@ void refreshSignalBoxSections(StationState& state) {
 } // namespace
 
 void RefreshSectionIndications(StationState& state) {
-    if (state.ActivePanel == 1) {
+    if (state.ActivePanel == StationPanel::Dispatcher) {
         refreshDispatcherPanel(state);
-    } else if (state.ActivePanel == 2) {
+    } else if (state.ActivePanel == StationPanel::SignalBox) {
         clearSectionBindings(state);
         // Sections after the leg elements: a stroke that is both keeps what its section gives it.
         refreshSwitchLegElements(state);
@@ -124,7 +125,7 @@ std::uint8_t LeverAskedPosition(const TSwitchLever& lever, std::uint8_t invert) 
 }
 
 void MirrorDispatcherStates(StationState& state) {
-    if (state.ActivePanel != 2)
+    if (state.ActivePanel != StationPanel::SignalBox)
         return;
     for (int r = 1; r <= state.ReleaseLevers.count(); ++r) {
         TReleaseLever& lever = state.ReleaseLevers[r];
@@ -140,7 +141,7 @@ void MirrorDispatcherStates(StationState& state) {
         TRouteLockLever& lever = state.RouteLockLevers[l];
         if (!state.RouteEndButtons.valid(lever.EndButton))
             continue;
-        const std::uint8_t end = state.RouteEndButtons[lever.EndButton].State;
+        const ButtonState end = state.RouteEndButtons[lever.EndButton].State;
         lever.State = end == ButtonState::Steady || end == ButtonState::Blinking ? ButtonState::Steady
                                                                                  : ButtonState::Dark;
     }

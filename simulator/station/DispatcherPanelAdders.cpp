@@ -1,6 +1,6 @@
 #include "simulator/station/DispatcherPanelModel.h"
 
-int AddRouteStartButton(RecordArray<TRouteStartButton>& buttons, int X, int Y, std::uint8_t State,
+int AddRouteStartButton(RecordArray<TRouteStartButton>& buttons, int X, int Y, ButtonState State,
                         std::uint8_t Group, std::uint8_t PartnerStart, std::uint8_t StartSection,
                         std::uint8_t StartSwitch, std::uint8_t Direction) {
     TRouteStartButton button;
@@ -46,13 +46,13 @@ void SetStartButtonList2(RecordArray<TRouteStartButton>& buttons, int index,
     button.List2Count = n;
 }
 
-int AddRouteEndButton(RecordArray<TRouteEndButton>& buttons, int X, int Y, std::uint8_t State,
+int AddRouteEndButton(RecordArray<TRouteEndButton>& buttons, int X, int Y, ButtonState State,
                       std::uint8_t Section, std::uint8_t Direction) {
-    return buttons.add(TRouteEndButton{X, Y, State, 0, Section, Direction});
+    return buttons.add(TRouteEndButton{X, Y, State, PressVariant::Released, Section, Direction});
 }
 
-int AddGroupCancelButton(RecordArray<TGroupCancelButton>& buttons, int X, int Y, std::uint8_t State) {
-    return buttons.add(TGroupCancelButton{X, Y, State, 0});
+int AddGroupCancelButton(RecordArray<TGroupCancelButton>& buttons, int X, int Y, GroupCancelState State) {
+    return buttons.add(TGroupCancelButton{X, Y, State, PressVariant::Released});
 }
 
 int AddEmergencyCancelButton(RecordArray<TEmergencyCancelButton>& buttons, int X, int Y, std::uint8_t StartA,
@@ -68,7 +68,7 @@ int AddSealedButton(RecordArray<TSealedButton>& buttons, int X, int Y) {
     return buttons.add(TSealedButton{X, Y});
 }
 
-int AddPanelSignalLamp(RecordArray<TPanelSignalLamp>& lamps, int X, int Y, std::uint8_t Orientation,
+int AddPanelSignalLamp(RecordArray<TPanelSignalLamp>& lamps, int X, int Y, SignalOrientation Orientation,
                        std::uint8_t Lit, std::uint8_t Section, int StopDistance, std::uint8_t Direction) {
     return lamps.add(TPanelSignalLamp{X, Y, Orientation, Lit, Section, Direction, StopDistance});
 }

@@ -26,7 +26,7 @@ constexpr int BuiltBlockEndNeighbour = 2;
 void BuildDispatcherLines(StationState& state) {
     state.DispatcherLines.clear();
     for (const LineRow& row : DispatcherLineRows)
-        AddPanelLineNode(state.DispatcherLines, row.Kind, row.X1, row.Y1, row.X2, row.Y2);
+        AddPanelLineNode(state.DispatcherLines, PanelLineKind(row.Kind), row.X1, row.Y1, row.X2, row.Y2);
 }
 
 void BuildRouteEndButtons(StationState& state) {
@@ -45,28 +45,28 @@ void BuildRouteStartButtons(StationState& state) {
 void BuildGroupCancelButtons(StationState& state) {
     state.GroupCancelButtons.allocate(GroupCancelButtonCapacity);
     for (const PointRow& row : GroupCancelButtonRows)
-        AddGroupCancelButton(state.GroupCancelButtons, row.X, row.Y, 0);
+        AddGroupCancelButton(state.GroupCancelButtons, row.X, row.Y, GroupCancelState::Dark);
 }
 
 void BuildPanelSignalLamps(StationState& state) {
     state.PanelSignalLamps.allocate(PanelSignalLampCapacity);
     for (const SignalLampRow& row : PanelSignalLampRows)
-        AddPanelSignalLamp(state.PanelSignalLamps, row.X, row.Y, row.Orientation, 0, row.Section,
-                           row.StopDistance, row.Direction);
+        AddPanelSignalLamp(state.PanelSignalLamps, row.X, row.Y, SignalOrientation(row.Orientation), 0,
+                           row.Section, row.StopDistance, row.Direction);
 }
 
 void BuildDispatcherElements(StationState& state) {
     state.DispatcherElements.allocate(DispatcherElementCapacity);
     for (const ElementRow& row : DispatcherElementRows)
-        AddIndicationElement(state.DispatcherElements, row.X1, row.Y1, row.X2, row.Y2, row.State,
-                             row.LampKind, 0, 0);
+        AddIndicationElement(state.DispatcherElements, row.X1, row.Y1, row.X2, row.Y2,
+                             IndicationState(row.State), ElementKind(row.LampKind), 0, 0);
 }
 
 void BuildDispatcherSections(StationState& state) {
     state.DispatcherSections.allocate(DispatcherSectionCapacity);
     for (const SectionRow& row : DispatcherSectionRows)
-        AddIndicationSection(state.DispatcherSections, row.State, row.Elements, row.ElementCount,
-                             row.TrackSection, 0, 0);
+        AddIndicationSection(state.DispatcherSections, IndicationState(row.State), row.Elements,
+                             row.ElementCount, row.TrackSection, 0, 0);
 }
 
 namespace {
@@ -150,7 +150,7 @@ void ResetDispatcherPanelToRest(StationState& state) {
         start.ChosenEnd2 = 0;
     }
     for (int i = 1; i <= state.GroupCancelButtons.count(); ++i) {
-        state.GroupCancelButtons[i].State = 0;
+        state.GroupCancelButtons[i].State = GroupCancelState::Dark;
         state.GroupCancelButtons[i].Pressed = PressVariant::Released;
     }
     state.SelectingStart = 0;

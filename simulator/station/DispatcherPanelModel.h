@@ -8,26 +8,6 @@
 
 // Element tables of the dispatcher's route-setting panel. Coordinates are pixels of the panel image.
 
-namespace ButtonState {
-inline constexpr std::uint8_t Dark = 0;
-inline constexpr std::uint8_t Steady = 1;
-inline constexpr std::uint8_t Blinking = 2;
-} // namespace ButtonState
-
-// Which mouse button holds a button down; also the variant of its image.
-namespace PressVariant {
-inline constexpr std::uint8_t Released = 0;
-inline constexpr std::uint8_t Left = 1;
-inline constexpr std::uint8_t Right = 2;
-} // namespace PressVariant
-
-namespace BlockState {
-inline constexpr std::uint8_t Free = 0;
-inline constexpr std::uint8_t ConsentGiven = 1;
-inline constexpr std::uint8_t ConsentReceived = 2;
-inline constexpr std::uint8_t TrainArrived = 3;
-} // namespace BlockState
-
 // Room of each end list of a start button (entries 1..20); the built panel fills at most 10.
 inline constexpr int StartButtonListRoom = 20;
 inline constexpr int StartButtonListFill = 10;
@@ -35,8 +15,8 @@ inline constexpr int StartButtonListFill = 10;
 struct TRouteStartButton {
     int X = 0;
     int Y = 0;
-    std::uint8_t State = 0;
-    std::uint8_t Pressed = 0;
+    ButtonState State = ButtonState::Dark;
+    PressVariant Pressed = PressVariant::Released;
     std::array<std::uint8_t, StartButtonListRoom + 1> RouteList1{};
     std::array<std::uint8_t, StartButtonListRoom + 1> EndList1{};
     std::array<std::uint8_t, StartButtonListRoom + 1> RouteList2{};
@@ -55,8 +35,8 @@ struct TRouteStartButton {
 struct TRouteEndButton {
     int X = 0;
     int Y = 0;
-    std::uint8_t State = 0;
-    std::uint8_t Pressed = 0;
+    ButtonState State = ButtonState::Dark;
+    PressVariant Pressed = PressVariant::Released;
     std::uint8_t Section = 0;
     std::uint8_t Direction = 0;
 };
@@ -64,8 +44,8 @@ struct TRouteEndButton {
 struct TGroupCancelButton {
     int X = 0;
     int Y = 0;
-    std::uint8_t State = 0; // 0 dark, 1 blinking, any other value steadily lit
-    std::uint8_t Pressed = 0;
+    GroupCancelState State = GroupCancelState::Dark;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 struct TEmergencyCancelButton {
@@ -88,17 +68,10 @@ struct TSealedButton {
     int Y = 0;
 };
 
-namespace SignalOrientation {
-inline constexpr std::uint8_t Right = 1;
-inline constexpr std::uint8_t Left = 2;
-inline constexpr std::uint8_t Up = 3;
-inline constexpr std::uint8_t Down = 4;
-} // namespace SignalOrientation
-
 struct TPanelSignalLamp {
     int X = 0; // foot point of the symbol
     int Y = 0;
-    std::uint8_t Orientation = 0;
+    SignalOrientation Orientation{};
     std::uint8_t Lit = 0;
     std::uint8_t Section = 0;
     std::uint8_t Direction = 0;
@@ -110,15 +83,6 @@ struct TBlockButtonPoint {
     int Y = 0;
 };
 
-// Index of each button in TBlockEnd::Pressed.
-namespace BlockButton {
-inline constexpr int Grant = 1;
-inline constexpr int Notice = 2;
-inline constexpr int Withdraw = 3;
-inline constexpr int Extra1 = 4;
-inline constexpr int Extra2 = 5;
-} // namespace BlockButton
-
 struct TBlockEnd {
     int GrantX = 0;
     int GrantY = 0;
@@ -127,7 +91,7 @@ struct TBlockEnd {
     int WithdrawX = 0;
     int WithdrawY = 0;
     std::array<TBlockButtonPoint, 2> ExtraButtons{};
-    std::uint8_t State = 0;
+    BlockState State = BlockState::Free;
     std::uint8_t GivenElement = 0;
     std::uint8_t ReceivedElement = 0;
     std::uint8_t ClearElement = 0;
@@ -135,7 +99,7 @@ struct TBlockEnd {
     std::uint8_t LineClear = 0;
     std::uint8_t FiveButtons = 0;
     int NeighbourStation = 0;
-    std::array<std::uint8_t, 6> Pressed{}; // 1..5 used
+    std::array<PressVariant, 6> Pressed{}; // 1..5 used, by BlockButton
 };
 
 struct DispatcherPanelModel {
@@ -154,7 +118,7 @@ struct DispatcherPanelModel {
 };
 
 // The adders append one record and return the new count (RecordArray refuses a full array).
-int AddRouteStartButton(RecordArray<TRouteStartButton>& buttons, int X, int Y, std::uint8_t State,
+int AddRouteStartButton(RecordArray<TRouteStartButton>& buttons, int X, int Y, ButtonState State,
                         std::uint8_t Group, std::uint8_t PartnerStart, std::uint8_t StartSection,
                         std::uint8_t StartSwitch, std::uint8_t Direction);
 // Fills list 1 (or 2) of start button index with the first n routes and end buttons; the entries after n
@@ -165,14 +129,14 @@ void SetStartButtonList1(RecordArray<TRouteStartButton>& buttons, int index,
 void SetStartButtonList2(RecordArray<TRouteStartButton>& buttons, int index,
                          const std::array<std::uint8_t, StartButtonListFill>& routes,
                          const std::array<std::uint8_t, StartButtonListFill>& endButtons, std::uint8_t n);
-int AddRouteEndButton(RecordArray<TRouteEndButton>& buttons, int X, int Y, std::uint8_t State,
+int AddRouteEndButton(RecordArray<TRouteEndButton>& buttons, int X, int Y, ButtonState State,
                       std::uint8_t Section, std::uint8_t Direction);
-int AddGroupCancelButton(RecordArray<TGroupCancelButton>& buttons, int X, int Y, std::uint8_t State);
+int AddGroupCancelButton(RecordArray<TGroupCancelButton>& buttons, int X, int Y, GroupCancelState State);
 int AddEmergencyCancelButton(RecordArray<TEmergencyCancelButton>& buttons, int X, int Y, std::uint8_t StartA,
                              std::uint8_t StartB, std::uint8_t Counter);
 int AddCancelCounter(RecordArray<TCancelCounter>& counters, int X, int Y, std::uint8_t Value);
 int AddSealedButton(RecordArray<TSealedButton>& buttons, int X, int Y);
-int AddPanelSignalLamp(RecordArray<TPanelSignalLamp>& lamps, int X, int Y, std::uint8_t Orientation,
+int AddPanelSignalLamp(RecordArray<TPanelSignalLamp>& lamps, int X, int Y, SignalOrientation Orientation,
                        std::uint8_t Lit, std::uint8_t Section, int StopDistance, std::uint8_t Direction);
 int AddBlockEnd(RecordArray<TBlockEnd>& blockEnds, const TBlockEnd& built);
 

@@ -1,11 +1,11 @@
 #include "simulator/station/PanelElementAdders.h"
 
 int AddIndicationElement(RecordArray<TIndicationElement>& elements, int X1, int Y1, int X2, int Y2,
-                         std::uint8_t State, std::uint8_t LampKind, std::uint8_t Switch, std::uint8_t Leg) {
+                         IndicationState State, ElementKind LampKind, std::uint8_t Switch, std::uint8_t Leg) {
     return elements.add(TIndicationElement{X1, Y1, X2, Y2, State, LampKind, Switch, Leg});
 }
 
-int AddIndicationSection(RecordArray<TIndicationSection>& sections, std::uint8_t State,
+int AddIndicationSection(RecordArray<TIndicationSection>& sections, IndicationState State,
                          const std::array<int, 7>& elements, int ElementCount, std::uint8_t TrackSection,
                          std::uint8_t Switch, std::uint8_t Leg) {
     TIndicationSection section;
@@ -24,6 +24,6 @@ int AddPanelLabel(RecordArray<TPanelLabel>& labels, int X, int Y, std::uint8_t F
     return labels.add(TPanelLabel{X, Y, CutText(Text, PanelLabelCapacity), FontSize});
 }
 
-void AddPanelLineNode(PanelLineList& lines, std::uint8_t Kind, int X1, int Y1, int X2, int Y2) {
+void AddPanelLineNode(PanelLineList& lines, PanelLineKind Kind, int X1, int Y1, int X2, int Y2) {
     lines.push_back(TPanelLine{Kind, X1, Y1, X2, Y2});
 }

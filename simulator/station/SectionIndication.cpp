@@ -1,9 +1,9 @@
 #include "simulator/station/SectionIndication.h"
 
-std::uint8_t MemberIndicationState(std::uint8_t LampKind, int State, std::uint8_t current) {
-    const bool stroke = LampKind == 0;
-    const bool red = LampKind == 1;
-    const bool white = LampKind == 3;
+IndicationState MemberIndicationState(ElementKind LampKind, IndicationState State, IndicationState current) {
+    const bool stroke = LampKind == ElementKind::TrackStroke;
+    const bool red = LampKind == ElementKind::RedLamp;
+    const bool white = LampKind == ElementKind::WhiteLamp;
     switch (State) {
     case IndicationState::Off:
         return IndicationState::Off;
@@ -12,13 +12,13 @@ std::uint8_t MemberIndicationState(std::uint8_t LampKind, int State, std::uint8_
         return (stroke || white) ? IndicationState::Route : IndicationState::Off;
     case IndicationState::Blinking:
     case IndicationState::Occupied:
-        return (stroke || red) ? std::uint8_t(State) : current;
+        return (stroke || red) ? State : current;
     default:
         return current;
     }
 }
 
-void SetSectionIndicationState(int Section, int State, RecordArray<TIndicationSection>& Sections,
+void SetSectionIndicationState(int Section, IndicationState State, RecordArray<TIndicationSection>& Sections,
                                RecordArray<TIndicationElement>& Elements) {
     if (!Sections.valid(Section))
         return;
@@ -33,5 +33,5 @@ void SetSectionIndicationState(int Section, int State, RecordArray<TIndicationSe
         TIndicationElement& element = Elements[e];
         element.State = MemberIndicationState(element.LampKind, State, element.State);
     }
-    section.State = std::uint8_t(State);
+    section.State = State;
 }

@@ -6,8 +6,8 @@
 // The state part of setting an indication section: each member element takes the state its lamp kind
 // shows for the new section state, then the section keeps the state. Section 0 changes nothing; a
 // section or member index outside its array is skipped. Drawing is the panel's business.
-void SetSectionIndicationState(int Section, int State, RecordArray<TIndicationSection>& Sections,
+void SetSectionIndicationState(int Section, IndicationState State, RecordArray<TIndicationSection>& Sections,
                                RecordArray<TIndicationElement>& Elements);
 
 // The state an element of the given lamp kind takes when its section is set to State.
-std::uint8_t MemberIndicationState(std::uint8_t LampKind, int State, std::uint8_t current);
+IndicationState MemberIndicationState(ElementKind LampKind, IndicationState State, IndicationState current);

@@ -36,13 +36,13 @@ TSignal stationSignal(const SignalRow& r) {
     TSignal s;
     s.X = r.X;
     s.Y = r.Y;
-    s.Orientation = r.Orientation;
-    s.YellowLamp = r.YellowLamp;
-    s.GreenLamp = r.GreenLamp;
-    s.RedLamp = r.RedLamp;
-    s.WhiteLamp = r.WhiteLamp;
-    s.GreenStripe = r.GreenStripe;
-    s.Kind = r.Kind;
+    s.Orientation = SignalBoxOrientation(r.Orientation);
+    s.YellowLamp = SignalLampState(r.YellowLamp);
+    s.GreenLamp = SignalLampState(r.GreenLamp);
+    s.RedLamp = SignalLampState(r.RedLamp);
+    s.WhiteLamp = SignalLampState(r.WhiteLamp);
+    s.GreenStripe = SignalLampState(r.GreenStripe);
+    s.Kind = SignalKind(r.Kind);
     s.Section = r.Section;
     s.Switch = r.Switch;
     s.Direction = r.Direction;
@@ -54,7 +54,7 @@ TSignal stationSignal(const SignalRow& r) {
 
 TIndicationSection indicationSection(const IndicationSectionRow& r) {
     TIndicationSection s;
-    s.State = r.State;
+    s.State = IndicationState(r.State);
     for (int k = 0; k < 7; ++k)
         s.Elements[std::size_t(k + 1)] = r.Elements[k];
     s.ElementCount = r.ElementCount;
@@ -66,9 +66,8 @@ TIndicationSection indicationSection(const IndicationSectionRow& r) {
 
 // A signal at stop: its lit proceed, white and stripe lamps dark, its dark red lamp lit.
 void putSignalToStop(TSignal& s) {
-    for (std::uint8_t* lamp : {&s.YellowLamp, &s.GreenLamp, &s.WhiteLamp, &s.GreenStripe})
-        if (*lamp == SignalLampState::Lit)
-            *lamp = SignalLampState::Dark;
+    for (SignalLampState* lamp : {&s.YellowLamp, &s.GreenLamp, &s.WhiteLamp, &s.GreenStripe})
+        DarkenIfLit(*lamp);
     if (s.RedLamp == SignalLampState::Dark)
         s.RedLamp = SignalLampState::Lit;
 }
@@ -76,21 +75,27 @@ void putSignalToStop(TSignal& s) {
 } // namespace
 
 void BuildRouteLockLevers(StationState& state) {
-    buildArray(state.RouteLockLevers, RouteLockLeverCapacity, RouteLockLeverRows,
-               [](const RouteLockLeverRow& r) {
-                   return TRouteLockLever{r.X, r.Y, r.EndButton, r.State, 0};
-               });
+    buildArray(
+        state.RouteLockLevers, RouteLockLeverCapacity, RouteLockLeverRows, [](const RouteLockLeverRow& r) {
+            return TRouteLockLever{r.X, r.Y, r.EndButton, ButtonState(r.State), PressVariant::Released};
+        });
 }
 
 void BuildReleaseLevers(StationState& state) {
     buildArray(state.ReleaseLevers, ReleaseLeverCapacity, ReleaseLeverRows, [](const ReleaseLeverRow& r) {
-        return TReleaseLever{r.X, r.Y, r.StartButton, r.RouteSetLever, r.LampPair, r.State, 0};
+        return TReleaseLever{r.X,
+                             r.Y,
+                             r.StartButton,
+                             r.RouteSetLever,
+                             r.LampPair,
+                             ButtonState(r.State),
+                             PressVariant::Released};
     });
 }
 
 void BuildRouteSetLevers(StationState& state) {
     buildArray(state.RouteSetLevers, RouteSetLeverCapacity, RouteSetLeverRows, [](const RouteSetLeverRow& r) {
-        return TRouteSetLever{r.X, r.Y, r.State, 0};
+        return TRouteSetLever{r.X, r.Y, ButtonState(r.State), PressVariant::Released};
     });
 }
 
@@ -101,7 +106,9 @@ void BuildSignals(StationState& state) {
 void BuildSignalBoxElements(StationState& state) {
     buildArray(state.SignalBoxElements, SignalBoxElementCapacity, SignalBoxElementRows,
                [](const IndicationElementRow& r) {
-                   return TIndicationElement{r.X1, r.Y1, r.X2, r.Y2, r.State, r.LampKind, r.Switch, r.Leg};
+                   return TIndicationElement{
+                       r.X1,     r.Y1, r.X2, r.Y2, IndicationState(r.State), ElementKind(r.LampKind),
+                       r.Switch, r.Leg};
                });
 }
 
@@ -112,7 +119,7 @@ void BuildSignalBoxSections(StationState& state) {
 void BuildSignalClearLevers(StationState& state) {
     buildArray(state.SignalClearLevers, SignalClearLeverCapacity, SignalClearLeverRows,
                [](const SignalClearLeverRow& r) {
-                   return TSignalClearLever{r.X, r.Y, r.ReleaseLever, r.Element, 0};
+                   return TSignalClearLever{r.X, r.Y, r.ReleaseLever, r.Element, PressVariant::Released};
                });
 }
 
@@ -125,7 +132,7 @@ void BuildSignalBoxLabels(StationState& state) {
 void BuildReleaseLampPairs(StationState& state) {
     buildArray(state.ReleaseLampPairs, ReleaseLampPairCapacity, ReleaseLampPairRows,
                [](const ReleaseLampPairRow& r) {
-                   return TReleaseLampPair{r.X1, r.Y1, r.X2, r.Y2, r.State};
+                   return TReleaseLampPair{r.X1, r.Y1, r.X2, r.Y2, ReleaseLampState(r.State)};
                });
 }
 
@@ -141,18 +148,19 @@ void BuildPanelDots(StationState& state) {
 
 void BuildSignalLevers(StationState& state) {
     buildArray(state.SignalLevers, SignalLeverCapacity, SignalLeverRows, [](const SignalLeverRow& r) {
-        return TSignalLever{r.X, r.Y, r.StartSection, r.StartSwitch, r.Direction, r.Signal, 0};
+        return TSignalLever{r.X,         r.Y,      r.StartSection,        r.StartSwitch,
+                            r.Direction, r.Signal, PressVariant::Released};
     });
 }
 
 void BuildSignalBoxLines(StationState& state) {
     state.SignalBoxLines.clear();
     for (const PanelLineRow& r : SignalBoxLineRows)
-        state.SignalBoxLines.push_back(TPanelLine{r.Kind, r.X1, r.Y1, r.X2, r.Y2});
+        state.SignalBoxLines.push_back(TPanelLine{PanelLineKind(r.Kind), r.X1, r.Y1, r.X2, r.Y2});
 }
 
 void BuildLampTestButton(StationState& state) {
-    state.LampTestButton = TLampTestButton{LampTestButtonX, LampTestButtonY, 0};
+    state.LampTestButton = TLampTestButton{LampTestButtonX, LampTestButtonY, PressVariant::Released};
 }
 
 void RegisterPanels(StationState& state) {
@@ -164,27 +172,27 @@ void RegisterPanels(StationState& state) {
 
 void ResetSignalBoxToRest(StationState& state) {
     for (int k = 1; k <= state.RouteLockLevers.count(); ++k) {
-        state.RouteLockLevers[k].State = 0;
-        state.RouteLockLevers[k].Pressed = 0;
+        state.RouteLockLevers[k].State = ButtonState::Dark;
+        state.RouteLockLevers[k].Pressed = PressVariant::Released;
     }
     for (int k = 1; k <= state.ReleaseLevers.count(); ++k) {
-        state.ReleaseLevers[k].State = 0;
-        state.ReleaseLevers[k].Pressed = 0;
+        state.ReleaseLevers[k].State = ButtonState::Dark;
+        state.ReleaseLevers[k].Pressed = PressVariant::Released;
     }
     for (int k = 1; k <= state.RouteSetLevers.count(); ++k) {
-        state.RouteSetLevers[k].State = 0;
-        state.RouteSetLevers[k].Pressed = 0;
+        state.RouteSetLevers[k].State = ButtonState::Dark;
+        state.RouteSetLevers[k].Pressed = PressVariant::Released;
     }
     for (int k = 1; k <= state.SignalLevers.count(); ++k)
-        state.SignalLevers[k].Pressed = 0;
+        state.SignalLevers[k].Pressed = PressVariant::Released;
     // A signal-clear lamp left lit would claim a cleared signal on a route the load has freed.
     for (int k = 1; k <= state.SignalClearLevers.count(); ++k) {
         TSignalClearLever& lever = state.SignalClearLevers[k];
-        lever.Pressed = 0;
+        lever.Pressed = PressVariant::Released;
         if (state.SignalBoxElements.valid(lever.Element))
             state.SignalBoxElements[lever.Element].State = IndicationState::Off;
     }
-    state.LampTestButton.Pressed = 0;
+    state.LampTestButton.Pressed = PressVariant::Released;
     for (int k = 1; k <= state.ReleaseLampPairs.count(); ++k)
         state.ReleaseLampPairs[k].State = ReleaseLampState::Dark;
     for (int k = 1; k <= state.Signals.count(); ++k)

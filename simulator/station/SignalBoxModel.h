@@ -11,18 +11,6 @@
 // The operating elements, signals and drawing tables of the lever panel of signal box No. 3.
 // Positions are pixels of the panel image; references are 1-based indexes, 0 meaning none.
 
-namespace SignalLampState {
-inline constexpr std::uint8_t Absent = 0;
-inline constexpr std::uint8_t Dark = 1;
-inline constexpr std::uint8_t Lit = 2;
-} // namespace SignalLampState
-
-namespace ReleaseLampState {
-inline constexpr std::uint8_t Dark = 0;
-inline constexpr std::uint8_t Red = 1;
-inline constexpr std::uint8_t RedWhite = 2;
-} // namespace ReleaseLampState
-
 // A rotary switch lever: a knob with a pointer wedge that throws one or two switches.
 struct TSwitchLever {
     int X = 0;
@@ -48,7 +36,7 @@ struct TSignalLever {
     std::uint8_t StartSwitch = 0;
     std::uint8_t Direction = 0;
     std::uint8_t Signal = 0;
-    std::uint8_t Pressed = 0;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 // Locks, at its end, a route chosen on the dispatcher panel.
@@ -56,8 +44,8 @@ struct TRouteLockLever {
     int X = 0;
     int Y = 0;
     std::uint8_t EndButton = 0;
-    std::uint8_t State = 0;
-    std::uint8_t Pressed = 0;
+    ButtonState State = ButtonState::Dark;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 // Releases the route of its start button once the train has entered it.
@@ -67,15 +55,15 @@ struct TReleaseLever {
     std::uint8_t StartButton = 0;
     std::uint8_t RouteSetLever = 0;
     std::uint8_t LampPair = 0;
-    std::uint8_t State = 0;
-    std::uint8_t Pressed = 0;
+    ButtonState State = ButtonState::Dark;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 struct TRouteSetLever {
     int X = 0;
     int Y = 0;
-    std::uint8_t State = 0;
-    std::uint8_t Pressed = 0;
+    ButtonState State = ButtonState::Dark; // never Blinking
+    PressVariant Pressed = PressVariant::Released;
 };
 
 // Clears the main signal of a set route; Element is the red lamp it lights.
@@ -84,7 +72,7 @@ struct TSignalClearLever {
     int Y = 0;
     std::uint8_t ReleaseLever = 0;
     std::uint8_t Element = 0;
-    std::uint8_t Pressed = 0;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 struct TReleaseLampPair {
@@ -92,7 +80,7 @@ struct TReleaseLampPair {
     int Y1 = 0;
     int X2 = 0; // white lamp
     int Y2 = 0;
-    std::uint8_t State = 0; // ReleaseLampState
+    ReleaseLampState State = ReleaseLampState::Dark;
 };
 
 struct TPanelDot {
@@ -103,29 +91,35 @@ struct TPanelDot {
 struct TLampTestButton {
     int X = 0;
     int Y = 0;
-    std::uint8_t Pressed = 0;
+    PressVariant Pressed = PressVariant::Released;
 };
 
 inline constexpr int SignalNameCapacity = 15;
 
-// A light signal of the station; its five lamp fields hold SignalLampState values.
+// A light signal of the station.
 struct TSignal {
     int X = 0;
     int Y = 0;
-    std::uint8_t Orientation = 0; // 2 right, 3 down-right, 4 down, 5 down-left, 6 left
-    std::uint8_t YellowLamp = 0;
-    std::uint8_t GreenLamp = 0;
-    std::uint8_t RedLamp = 0;
-    std::uint8_t WhiteLamp = 0;
-    std::uint8_t GreenStripe = 0;
+    SignalBoxOrientation Orientation{};
+    SignalLampState YellowLamp = SignalLampState::Absent;
+    SignalLampState GreenLamp = SignalLampState::Absent;
+    SignalLampState RedLamp = SignalLampState::Absent;
+    SignalLampState WhiteLamp = SignalLampState::Absent;
+    SignalLampState GreenStripe = SignalLampState::Absent;
     std::uint8_t Section = 0;
     std::uint8_t Direction = 0; // at a switch: 0 direction 0, 1/2 direction 1 with position 0/1
     std::uint8_t Switch = 0;
     int StopDistance = 0;
     std::uint8_t PanelLamp = 0;
-    std::uint8_t Kind = 0; // 0 main, 1 shunting, 4 distant
+    SignalKind Kind = SignalKind::Main;
     QString Name;
 };
+
+// A lit lamp goes dark; an absent or dark one stays as it is.
+inline void DarkenIfLit(SignalLampState& lamp) {
+    if (lamp == SignalLampState::Lit)
+        lamp = SignalLampState::Dark;
+}
 
 // A signal shows proceed exactly when its yellow or green lamp is lit.
 inline bool SignalShowsProceed(const TSignal& signal) {

@@ -4,13 +4,14 @@
 #include "simulator/station/LinkTables.h"
 #include "simulator/station/PanelTables.h"
 #include "simulator/station/SignalBoxModel.h"
+#include "simulator/station/StationCodes.h"
 #include "simulator/station/TrackModel.h"
 
 #include <cstdint>
 
 // The panels' working variables that the station's construction and rest states set.
 struct StationPanelFlags {
-    std::uint8_t ActivePanel = 2;
+    StationPanel ActivePanel = StationPanel::SignalBox;
     int MovingSwitchCount = 0;
     int SelectingStart = 0;
     std::uint8_t AwaitingEnd1 = 0;

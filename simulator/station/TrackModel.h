@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/station/RecordArray.h"
+#include "simulator/station/StationCodes.h"
 
 #include <QString>
 #include <array>
@@ -47,7 +48,7 @@ struct TSwitch {
     std::uint8_t Position = 0;                // during a throw, the position being left
     std::array<std::uint8_t, 2> LegElement{}; // signal-box indication elements of the legs
     std::array<std::uint8_t, 2> LegElementCopy{};
-    std::array<std::uint8_t, 3> IndicationSection{}; // [0] common part, [1] leg 0, [2] leg 1
+    std::array<std::uint8_t, 3> IndicationSection{}; // by SwitchLeg: common part, leg 0, leg 1
     std::array<std::uint8_t, 3> IndicationSectionCopy{};
     // The SimTime at which the running throw ends; empty while the switch is at rest. An explicit "none"
     // rather than a time value, because the simulated clock runs on past midnight.
@@ -74,22 +75,13 @@ inline bool ThrowDue(const TSwitch& sw, double simTime) {
     return sw.ThrowDoneTime.has_value() && simTime > *sw.ThrowDoneTime;
 }
 
-namespace RouteState {
-inline constexpr std::uint8_t Free = 0;
-inline constexpr std::uint8_t Chosen = 1;
-inline constexpr std::uint8_t Locked = 2;
-inline constexpr std::uint8_t Set = 3;
-inline constexpr std::uint8_t Entered = 4;
-inline constexpr std::uint8_t Released = 5;
-} // namespace RouteState
-
 struct TRoutePair {
     std::uint8_t Switch = 0;
     std::uint8_t Position = 0; // the position the route needs plus one: 1 = position 0, 2 = position 1
 };
 
 struct TRoute {
-    std::uint8_t State = RouteState::Free;
+    RouteState State = RouteState::Free;
     std::array<TRoutePair, RoutePairPlaces + 1> Pairs{}; // 1..PairCount used, [0] unused
     std::uint8_t PairCount = 0;
     int TableNumber = 0; // record 1 only: the array's entry in RouteTable

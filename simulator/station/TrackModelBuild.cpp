@@ -38,7 +38,8 @@ bool LeadsOntoLine(const TrackSectionRow& row) {
 
 } // namespace
 
-int AddTrackSection(RecordArray<TTrackSection>& sections, const TrackSectionRow& row, int initialState) {
+int AddTrackSection(RecordArray<TTrackSection>& sections, const TrackSectionRow& row,
+                    SectionInitialState initialState) {
     TTrackSection section;
     section.Length = row.Length;
     section.Name = CutText(QString::fromUtf8(row.Name), TrackNameCapacity);
@@ -46,11 +47,11 @@ int AddTrackSection(RecordArray<TTrackSection>& sections, const TrackSectionRow&
     SetSectionEnd(section, 1, row.End1);
     section.Boundary = {std::uint8_t(row.Boundary[0]), std::uint8_t(row.Boundary[1])};
     section.HasSignal = std::uint8_t(row.HasSignal);
-    if (initialState == 1)
+    if (initialState == SectionInitialState::Occupied)
         section.Occupied = 1;
-    else if (initialState == 2)
+    else if (initialState == SectionInitialState::RouteLocked)
         section.RouteLocked = 1;
-    else if (initialState == 3)
+    else if (initialState == SectionInitialState::LeverLocked)
         section.LeverLocked = 1;
     return sections.add(section);
 }
@@ -70,7 +71,7 @@ int AddSwitch(RecordArray<TSwitch>& switches, const SwitchRow& row) {
     return switches.add(sw);
 }
 
-int AddRoute(RecordArray<TRoute>& routes, const RouteRow& row, std::uint8_t state) {
+int AddRoute(RecordArray<TRoute>& routes, const RouteRow& row, RouteState state) {
     if (row.size() > std::size_t(RoutePairLimit))
         throw RecordIndexError("route with " + std::to_string(row.size()) + " switches, at most " +
                                std::to_string(RoutePairLimit));

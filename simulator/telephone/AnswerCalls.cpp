@@ -35,22 +35,22 @@ void applyStationAnswer(SimState& state, TelephoneHost& host) {
         return;
     TStation& caller = state.StationRecords[callerIndex];
     const int entry = MessageEntry(state);
-    const std::uint8_t kind = s.MsgKind;
+    const TMessageKind kind = s.MsgKind;
     if (!state.IncomingCall.ReplyAccepted) {
-        if (kind == 1 || kind == 3) {
-            caller.ReplyState = 2;
+        if (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture) {
+            caller.ReplyState = TReplyState::Refused;
             caller.ReplyText.clear();
         }
         return;
     }
-    caller.ReplyState = 1;
+    caller.ReplyState = TReplyState::Accepted;
     caller.ReplyText.clear();
     if (entry == 0)
         return;
     TTimetableEntry& e = s.Entries[entry];
     const ExitLineRef exit = ExitLineTowards(state, state.CurrentStation, callerIndex);
     switch (kind) {
-    case 1:
+    case TMessageKind::Offer:
         e.AcceptanceGiven = state.SimTime;
         e.NeighbourPredictedDeparture = s.MsgTime;
         e.Accepted = 1;
@@ -63,14 +63,14 @@ void applyStationAnswer(SimState& state, TelephoneHost& host) {
         }
         LogTimetableEntry(state, host.TrafficLog(), entry);
         break;
-    case 2:
+    case TMessageKind::ArrivalNotice:
         e.ArrivalNoticeReceived = state.SimTime;
         if (e.FromStation == 0 || e.ArrivalNoticeGiven != NoTime)
             host.RemoveListRows(entry);
         if (exit.line)
             *exit.lockFlag = 0;
         break;
-    case 3:
+    case TMessageKind::PredictedDeparture:
         e.AcceptanceGiven = state.SimTime;
         e.AcceptanceGivenHidden = 1;
         e.NeighbourPredictedDeparture = s.MsgTime;
@@ -79,7 +79,7 @@ void applyStationAnswer(SimState& state, TelephoneHost& host) {
         host.RepaintTimetableLists();
         LogTimetableEntry(state, host.TrafficLog(), entry);
         break;
-    case 4:
+    case TMessageKind::DepartureNotice:
         e.DepartureNoticeReceived = s.MsgTime;
         recordDelay(e, s.MsgTime);
         host.RepaintTimetableLists();
@@ -92,10 +92,11 @@ void applyStationAnswer(SimState& state, TelephoneHost& host) {
 void applyPostAnswer(SimState& state, TelephoneHost& host) {
     TStation& s = state.StationRecords[state.CurrentStation];
     const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
-    if (!state.IncomingCall.ReplyAccepted || s.MsgKind != 2 || !state.BlockPostRecords.valid(postIndex))
+    if (!state.IncomingCall.ReplyAccepted || s.MsgKind != TMessageKind::ArrivalNotice ||
+        !state.BlockPostRecords.valid(postIndex))
         return;
     TBlockPost& post = state.BlockPostRecords[postIndex];
-    post.ReplyState = 1;
+    post.ReplyState = TReplyState::Accepted;
     post.ReplyText.clear();
     const int entry = MessageEntry(state);
     if (entry == 0)

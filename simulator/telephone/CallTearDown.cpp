@@ -13,7 +13,8 @@ bool isSet(double time) {
 // The rows of the timetable list after an arrival or departure notice given by the player.
 void updateListRows(SimState& state, TelephoneHost& host) {
     const TStation& s = state.StationRecords[state.CurrentStation];
-    if ((s.MsgKind != 2 && s.MsgKind != 4) || !state.LiveTrains.valid(s.MsgTrain))
+    if ((s.MsgKind != TMessageKind::ArrivalNotice && s.MsgKind != TMessageKind::DepartureNotice) ||
+        !state.LiveTrains.valid(s.MsgTrain))
         return;
     const int entry = MessageEntry(state);
     if (entry == 0)
@@ -22,9 +23,9 @@ void updateListRows(SimState& state, TelephoneHost& host) {
     const TTimetableEntry& e = s.Entries[entry];
     const bool away = train.HeadStation != state.CurrentStation && train.RearStation != state.CurrentStation;
     bool remove = false;
-    if (s.MsgKind == 2) {
+    if (s.MsgKind == TMessageKind::ArrivalNotice) {
         if (train.EndStation == state.CurrentStation) {
-            remove = e.RowState == 4;
+            remove = e.RowState == TRowState::Departed;
         } else if (away) {
             if (isSet(e.ArrivalNoticeReceived)) {
                 remove = true;
@@ -42,17 +43,18 @@ void updateListRows(SimState& state, TelephoneHost& host) {
 }
 
 void restPost(TBlockPost& post) {
-    post.Engaged = 0;
+    post.Engaged = TEngaged::Free;
     EndPostCall(post);
 }
 
 // A post the call engaged that has not picked up yet: its pending pick-up of this call is dropped, so it
 // does not join a call that no longer exists.
 void releaseWaitingPost(TBlockPost& post) {
-    post.Engaged = 0;
+    post.Engaged = TEngaged::Free;
     post.EngagedBy = 0;
     for (int k = post.EventCount(); k >= 1; --k)
-        if (post.Events[k].Code == 1 && post.Events[k].Param1 == 100) {
+        if (post.Events[k].Code == BlockPostEventCode::PickUpPhone &&
+            post.Events[k].Param1 == StationCallLink) {
             post.Events.removeAt(k);
             post.AnswerPending = 0;
         }
@@ -69,27 +71,27 @@ void releasePosts(SimState& state, int far) {
         if (!state.BlockPostRecords.valid(line.Posts[std::size_t(p)]))
             continue;
         TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
-        if (post.ActiveLink == 100)
+        if (post.ActiveLink == StationCallLink)
             restPost(post);
-        else if (post.Engaged != 0 && post.EngagedBy == state.CurrentStation)
+        else if (post.Engaged != TEngaged::Free && post.EngagedBy == state.CurrentStation)
             releaseWaitingPost(post);
     }
 }
 
 void restOwnStation(TStation& s) {
-    s.MsgKind = 0;
-    s.CallCoolDown = 3;
+    s.MsgKind = TMessageKind::None;
+    s.CallCoolDown = CallCoolDownTicks;
     s.ActiveLink = 0;
     s.ActivePostLink = 0;
     s.CallActive = 0;
     s.MessageDelivered = 0;
-    s.ReplyState = 0;
+    s.ReplyState = TReplyState::None;
     s.PartnerAnswered = 0;
     s.PostAcksUnseen = 0;
     s.PostAckCount = 0;
     s.PostReplyCount = 0;
     s.PostRepliesChanged = 0;
-    s.CallClosing = 0;
+    s.CallClosing = TCallClosing::None;
 }
 
 void tearDownStationCall(SimState& state, TelephoneHost& host) {
@@ -101,16 +103,16 @@ void tearDownStationCall(SimState& state, TelephoneHost& host) {
                              ? far.ActiveLink
                              : FindPhoneLink(far.PhoneLinks, far.PhoneLinkCount, state.CurrentStation);
         if (link >= 1 && link <= PhoneLinkCapacity)
-            far.PhoneLinks[std::size_t(link)].State = 0;
-        far.MsgKind = 0;
-        far.CallCoolDown = 3;
+            far.PhoneLinks[std::size_t(link)].State = TLinkState::Idle;
+        far.MsgKind = TMessageKind::None;
+        far.CallCoolDown = CallCoolDownTicks;
         far.ActiveLink = 0;
         far.CallActive = 0;
         far.MessageDelivered = 0;
-        far.ReplyState = 0;
-        far.CallClosing = 0;
+        far.ReplyState = TReplyState::None;
+        far.CallClosing = TCallClosing::None;
     }
-    s.PhoneLinks[std::size_t(s.ActiveLink)].State = 0;
+    s.PhoneLinks[std::size_t(s.ActiveLink)].State = TLinkState::Idle;
     updateListRows(state, host);
     restOwnStation(s);
     releasePosts(state, farIndex);
@@ -125,10 +127,10 @@ void tearDownPostCall(SimState& state, TelephoneHost& host) {
                              ? post.ActiveLink
                              : FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, state.CurrentStation);
         if (link >= 1 && link <= PhoneLinkCapacity)
-            post.PhoneLinks[std::size_t(link)].State = 0;
+            post.PhoneLinks[std::size_t(link)].State = TLinkState::Idle;
         EndPostCall(post);
     }
-    s.PostLinks[std::size_t(s.ActivePostLink)].State = 0;
+    s.PostLinks[std::size_t(s.ActivePostLink)].State = TLinkState::Idle;
     updateListRows(state, host);
     restOwnStation(s);
 }

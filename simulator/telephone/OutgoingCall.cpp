@@ -10,10 +10,6 @@
 
 namespace {
 
-QString kindName(int kind) {
-    return QString::fromUtf8(MessageKindNames[kind]);
-}
-
 TStation& own(SimState& state) {
     return state.StationRecords[state.CurrentStation];
 }
@@ -30,13 +26,14 @@ void setTimeLists(OutgoingCallForm& form, double t) {
     form.Minute = int(ms / 60000 % 60);
 }
 
-int selectedMessageKind(const OutgoingCallForm& form) {
+TMessageKind selectedMessageKind(const OutgoingCallForm& form) {
     if (form.KindIndex < 0 || form.KindIndex >= form.Kinds.size())
-        return 0;
-    for (int k = 0; k < 4; ++k)
-        if (form.Kinds[form.KindIndex] == kindName(k))
-            return k;
-    return 0;
+        return TMessageKind::Offer;
+    for (TMessageKind kind : {TMessageKind::Offer, TMessageKind::ArrivalNotice,
+                              TMessageKind::PredictedDeparture, TMessageKind::DepartureNotice})
+        if (form.Kinds[form.KindIndex] == MessageKindName(kind))
+            return kind;
+    return TMessageKind::Offer;
 }
 
 int selectedTrainEntry(const SimState& state) {
@@ -50,17 +47,17 @@ int selectedTrainEntry(const SimState& state) {
     return 0;
 }
 
-bool fitsKind(const SimState& state, const TTimetableEntry& e, int kind) {
+bool fitsKind(const SimState& state, const TTimetableEntry& e, TMessageKind kind) {
     const int called = state.CalledStation;
     switch (kind) {
-    case 0:
+    case TMessageKind::Offer:
         return e.ToStation == called && (e.Finished == 0 || !isSet(e.AcceptanceReceived));
-    case 1:
+    case TMessageKind::ArrivalNotice:
         return e.FromStation == called &&
                (!isSet(e.ArrivalNoticeGiven) || (!isSet(e.ActualArrival) && !isSet(e.ActualDeparture)));
-    case 2:
+    case TMessageKind::PredictedDeparture:
         return e.ToStation == called && e.Finished == 0;
-    case 3: {
+    case TMessageKind::DepartureNotice: {
         if (e.ToStation != called || !isSet(e.ActualDeparture) || isSet(e.ArrivalNoticeReceived))
             return false;
         const int there = FindStationEntry(state, e.Train, called);
@@ -77,17 +74,17 @@ bool fitsKind(const SimState& state, const TTimetableEntry& e, int kind) {
 
 // The time preset for entry e: the planned departure (delayed when the train starts here) unless the
 // clock is later; the actual departure for a departure notice; none for an arrival notice.
-double presetTime(const SimState& state, const TTimetableEntry& e, int kind) {
+double presetTime(const SimState& state, const TTimetableEntry& e, TMessageKind kind) {
     switch (kind) {
-    case 0:
-    case 2: {
-        double t = state.SimTime + (kind == 0 ? OneMinute : 0.0);
+    case TMessageKind::Offer:
+    case TMessageKind::PredictedDeparture: {
+        double t = state.SimTime + (kind == TMessageKind::Offer ? OneMinute : 0.0);
         double planned = e.PlanDeparture;
         if (e.FromStation == 0 && state.LiveTrains.valid(e.Train))
             planned += state.LiveTrains[e.Train].Delay * OneMinute;
         return std::max(t, planned);
     }
-    case 3:
+    case TMessageKind::DepartureNotice:
         return e.ActualDeparture;
     default:
         return 0.0;
@@ -117,7 +114,7 @@ QString timeText(const OutgoingCallForm& form) {
 
 void buildOutgoingMessage(SimState& state, bool refill) {
     OutgoingCallForm& form = state.OutgoingCall;
-    const int kind = state.OutMessageKind;
+    const TMessageKind kind = state.OutMessageKind;
     if (refill) {
         form.Trains.clear();
         form.TrainIndex = -1;
@@ -135,18 +132,20 @@ void buildOutgoingMessage(SimState& state, bool refill) {
         if (!form.Trains.isEmpty())
             form.TrainIndex = 0;
     }
-    form.TimeEnabled = kind != 1;
+    form.TimeEnabled = kind != TMessageKind::ArrivalNotice;
     if (form.TrainIndex < 0) {
         form.MessageText.clear();
         return;
     }
     const QString z = form.Trains[form.TrainIndex];
-    form.MessageText = OutgoingMessageText(state.StationRecords[state.CurrentStation], kind, z,
-                                           timeText(form), kind == 0 ? offerPrefix(state) : QString());
+    form.MessageText =
+        OutgoingMessageText(state.StationRecords[state.CurrentStation], kind, z, timeText(form),
+                            kind == TMessageKind::Offer ? offerPrefix(state) : QString());
 }
 
 bool postsStillJoining(SimState& state) {
-    if (state.OutMessageKind != 0 || state.CallLinePost == 0 || !state.LineRecords.valid(state.CallLine))
+    if (state.OutMessageKind != TMessageKind::Offer || state.CallLinePost == 0 ||
+        !state.LineRecords.valid(state.CallLine))
         return false;
     return state.LineRecords[state.CallLine].BlockPostCount != own(state).PostAckCount;
 }
@@ -159,21 +158,22 @@ void sendMessage(SimState& state) {
     const OutgoingCallForm& form = state.OutgoingCall;
     const int train = s.Entries[entry].Train;
     const double said = form.Hour * OneHour + form.Minute * OneMinute;
-    const int kind = state.OutMessageKind;
+    const TMessageKind kind = state.OutMessageKind;
     if (s.ActiveLink != 0) {
         if (!state.StationRecords.valid(state.CalledStation))
             return;
         TStation& far = state.StationRecords[state.CalledStation];
-        far.MsgKind = std::uint8_t(kind + 1);
+        far.MsgKind = kind;
         far.MsgTrain = std::uint8_t(train);
-        if (kind != 1)
+        if (kind != TMessageKind::ArrivalNotice)
             far.MsgTime = said;
         s.MsgTrain = far.MsgTrain;
         s.MsgTime = far.MsgTime;
         s.MsgKind = far.MsgKind;
         s.CallCoolDown = far.CallCoolDown;
         s.MessageDelivered = 1;
-        if ((kind == 0 || kind == 3) && state.CallLinePost != 0 && state.LineRecords.valid(state.CallLine)) {
+        if ((kind == TMessageKind::Offer || kind == TMessageKind::DepartureNotice) &&
+            state.CallLinePost != 0 && state.LineRecords.valid(state.CallLine)) {
             const TLine& line = state.LineRecords[state.CallLine];
             for (int p = 1; p <= line.BlockPostCount; ++p) {
                 if (!state.BlockPostRecords.valid(line.Posts[std::size_t(p)]))
@@ -188,9 +188,9 @@ void sendMessage(SimState& state) {
         if (!state.BlockPostRecords.valid(state.CalledPost))
             return;
         TBlockPost& post = state.BlockPostRecords[state.CalledPost];
-        post.MsgKind = 2;
+        post.MsgKind = TMessageKind::ArrivalNotice;
         post.MsgTrain = std::uint8_t(train);
-        s.MsgKind = 2;
+        s.MsgKind = TMessageKind::ArrivalNotice;
         s.MsgTrain = std::uint8_t(train);
         s.MessageDelivered = 1;
     }
@@ -209,7 +209,7 @@ bool PrepareOutgoingCall(SimState& state) {
         const TBlockPost& post = state.BlockPostRecords[postIndex];
         if (!state.LineRecords.valid(post.Line))
             return false;
-        form.Kinds = {kindName(1)};
+        form.Kinds = {MessageKindName(TMessageKind::ArrivalNotice)};
         const TLine& line = state.LineRecords[post.Line];
         state.CalledStation =
             line.EndStation[0] == state.CurrentStation ? line.EndStation[1] : line.EndStation[0];
@@ -225,16 +225,19 @@ bool PrepareOutgoingCall(SimState& state) {
         state.CallLinePost = 0;
         const int lineIndex = CallLineTowards(state, state.CurrentStation, farIndex);
         const TLine* line = lineIndex != 0 ? &state.LineRecords[lineIndex] : nullptr;
-        if (line && line->BlockKind != 0) {
-            form.Kinds = {kindName(2), kindName(3)};
+        if (line && line->BlockKind != TBlockKind::TelephoneOnly) {
+            form.Kinds = {MessageKindName(TMessageKind::PredictedDeparture),
+                          MessageKindName(TMessageKind::DepartureNotice)};
         } else if (line && line->BlockPostCount > 0) {
             state.CallLine = lineIndex;
             state.CallLinePost = line->EndStation[0] == state.CurrentStation
                                      ? line->Posts[std::size_t(line->BlockPostCount)]
                                      : line->Posts[1];
-            form.Kinds = {kindName(0), kindName(3)};
+            form.Kinds = {MessageKindName(TMessageKind::Offer),
+                          MessageKindName(TMessageKind::DepartureNotice)};
         } else {
-            form.Kinds = {kindName(0), kindName(1), kindName(3)};
+            form.Kinds = {MessageKindName(TMessageKind::Offer), MessageKindName(TMessageKind::ArrivalNotice),
+                          MessageKindName(TMessageKind::DepartureNotice)};
         }
         state.CalledStation = farIndex;
         form.Caption = QStringLiteral("Telefonát do stanice ") + state.StationRecords[farIndex].Nazev;
@@ -254,7 +257,7 @@ void OutgoingKindChosen(SimState& state) {
     state.LastKindIndex = form.KindIndex;
     form.Trains.clear();
     form.TrainIndex = -1;
-    state.OutMessageKind = std::uint8_t(selectedMessageKind(form));
+    state.OutMessageKind = selectedMessageKind(form);
     buildOutgoingMessage(state, true);
     form.CallButtonEnabled = form.TrainIndex >= 0 && !postsStillJoining(state);
 }
@@ -278,7 +281,7 @@ void OutgoingCallPressed(SimState& state, Ports& ports) {
     if (!form.CallButtonEnabled)
         return;
     // The lists offer hour 24, which is no time of day (and 24:00 reads as "no time" in the records).
-    if (state.OutMessageKind != 1 && form.Hour >= 24) {
+    if (state.OutMessageKind != TMessageKind::ArrivalNotice && form.Hour >= 24) {
         ports.dialogs.showError(QString::fromUtf8(Hour24Refusal));
         return;
     }

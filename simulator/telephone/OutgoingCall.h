@@ -27,9 +27,6 @@ bool OutgoingCloseAllowed(const SimState& state);
 // ends, the handset and the ringing key. Nothing is touched once the main window is closing.
 void OutgoingCallClosed(SimState& state, TelephoneHost& host);
 
-// The message kinds by their list texts, numbered 0..3.
-inline constexpr const char* MessageKindNames[] = {"Nabídka vlaku", "Odhláška vlaku", "Předvídaný odjezd",
-                                                   "Oznámení odjezdu"};
 // The text refusing hour 24.
 inline const char* const Hour24Refusal =
     "Hodina 24 není platný čas. Zvolte prosím hodinu 0 až 23 (půlnoc je 0:00).";

@@ -24,17 +24,17 @@ KeyStep keyStep(SimState& state, PhoneLinkList& links, int count, int n, bool* l
     TPhoneLink& link = links[std::size_t(n)];
     const int red = 2 * n - 1;
     switch (link.State) {
-    case 0:
-        link.State = 1;
+    case TLinkState::Idle:
+        link.State = TLinkState::Calling;
         if (red <= lampCount)
             lamps[red] = true;
         return KeyStep::Nothing;
-    case 1:
-        link.State = 0;
+    case TLinkState::Calling:
+        link.State = TLinkState::Idle;
         if (red <= lampCount)
             lamps[red] = false;
         return KeyStep::Nothing;
-    case 2:
+    case TLinkState::Ringing:
         // A call already answered stays up until its caller hangs up; a second one answered meanwhile
         // would lose its message when the first caller clears the station's call fields.
         if (s.ActiveLink != 0 || s.ActivePostLink != 0)
@@ -50,7 +50,8 @@ bool postsFree(const SimState& state, const TLine& line) {
         if (!state.BlockPostRecords.valid(line.Posts[std::size_t(p)]))
             return false;
         const TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
-        if (post.Engaged != 0 || post.PhoneLinks[1].State != 0 || post.PhoneLinks[2].State != 0)
+        if (post.Engaged != TEngaged::Free || post.PhoneLinks[1].State != TLinkState::Idle ||
+            post.PhoneLinks[2].State != TLinkState::Idle)
             return false;
     }
     return true;
@@ -90,12 +91,12 @@ bool Vyzvaneni1Click(SimState& state) {
     int j = 0;
     int p = 0;
     for (int k = 1; k <= s.PhoneLinkCount && k <= PhoneLinkCapacity; ++k)
-        if (s.PhoneLinks[std::size_t(k)].State == 1) {
+        if (s.PhoneLinks[std::size_t(k)].State == TLinkState::Calling) {
             ++selected;
             j = k;
         }
     for (int k = 1; k <= s.PostLinkCount && k <= PhoneLinkCapacity; ++k)
-        if (s.PostLinks[std::size_t(k)].State == 1) {
+        if (s.PostLinks[std::size_t(k)].State == TLinkState::Calling) {
             ++selected;
             p = k;
         }
@@ -108,9 +109,10 @@ bool Vyzvaneni1Click(SimState& state) {
         TBlockPost& post = state.BlockPostRecords[postIndex];
         const int i = FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, state.CurrentStation);
         // A post without a link back cannot be rung.
-        if (i == 0 || post.PhoneLinks[std::size_t(i)].State != 0 || post.Engaged != 0)
+        if (i == 0 || post.PhoneLinks[std::size_t(i)].State != TLinkState::Idle ||
+            post.Engaged != TEngaged::Free)
             return false;
-        post.PhoneLinks[std::size_t(i)].State = 2;
+        post.PhoneLinks[std::size_t(i)].State = TLinkState::Ringing;
         s.ActivePostLink = std::uint8_t(p);
     } else {
         const int farIndex = s.PhoneLinks[std::size_t(j)].Other;
@@ -118,7 +120,7 @@ bool Vyzvaneni1Click(SimState& state) {
             return false;
         TStation& far = state.StationRecords[farIndex];
         const int i = FindPhoneLink(far.PhoneLinks, far.PhoneLinkCount, state.CurrentStation);
-        if (i == 0 || far.PhoneLinks[std::size_t(i)].State != 0)
+        if (i == 0 || far.PhoneLinks[std::size_t(i)].State != TLinkState::Idle)
             return false;
         if (const int lineIndex = CallLineTowards(state, state.CurrentStation, farIndex)) {
             const TLine& line = state.LineRecords[lineIndex];
@@ -126,11 +128,11 @@ bool Vyzvaneni1Click(SimState& state) {
                 return false;
             for (int k = 1; k <= line.BlockPostCount; ++k) {
                 TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(k)]];
-                post.Engaged = 2;
+                post.Engaged = TEngaged::StationCall;
                 post.EngagedBy = state.CurrentStation;
             }
         }
-        far.PhoneLinks[std::size_t(i)].State = 2;
+        far.PhoneLinks[std::size_t(i)].State = TLinkState::Ringing;
         s.ActiveLink = std::uint8_t(j);
     }
     s.CallActive = 1;

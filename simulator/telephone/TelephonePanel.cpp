@@ -31,12 +31,12 @@ bool lampsAndRing(SimState& state, const PhoneLinkList& links, int count, bool* 
     bool ringing = false;
     for (int i = 1; i <= count && i <= PhoneLinkCapacity; ++i) {
         const int red = 2 * i - 1;
-        const std::uint8_t linkState = links[std::size_t(i)].State;
+        const TLinkState linkState = links[std::size_t(i)].State;
         if (red + 1 <= lampCount) {
-            lamps[red] = linkState == 1 || linkState == 2;
-            lamps[red + 1] = linkState == 2 && state.BlinkPhase == 1;
+            lamps[red] = linkState == TLinkState::Calling || linkState == TLinkState::Ringing;
+            lamps[red + 1] = linkState == TLinkState::Ringing && state.BlinkPhase == 1;
         }
-        if (linkState == 2) {
+        if (linkState == TLinkState::Ringing) {
             ringing = true;
             ring(state, callInProgress, captions);
         }

@@ -32,27 +32,27 @@ QString SaidTime(double time) {
     return TimeToText(false, time).trimmed();
 }
 
-CallerWords StationCallerWords(const TStation& caller, const TStation& own, int kind, const QString& n,
-                               const QString& t, const QString& prefix) {
+CallerWords StationCallerWords(const TStation& caller, const TStation& own, TMessageKind kind,
+                               const QString& n, const QString& t, const QString& prefix) {
     const QString train = QStringLiteral("Vlak ") + n + u' ';
     const QString from = FromPlace(caller.UseZe, caller.NazevZ);
     const QString wait = QStringLiteral("Nikoliv, čekejte.");
     switch (kind) {
-    case 1:
+    case TMessageKind::Offer:
         return {prefix + QStringLiteral("Přijmete vlak ") + n + QStringLiteral(" s odjezdem ") + from +
                     QStringLiteral(" v ") + t + QStringLiteral("? ") + dot(caller.Vypravci),
                 QStringLiteral("Ano, přijímám vlak ") + n + QStringLiteral(" s odjezdem ") + from +
                     QStringLiteral(" v ") + t + QStringLiteral(". ") + dot(own.Vypravci),
                 wait, true};
-    case 2: {
+    case TMessageKind::ArrivalNotice: {
         const QString at = train + InPlace(caller.UseVe, caller.NazevV) + QStringLiteral(". ");
         return {at + dot(caller.Vypravci), at + dot(Understood(own.VypravciMale, own.Vypravci)), {}, false};
     }
-    case 3: {
+    case TMessageKind::PredictedDeparture: {
         const QString said = train + QStringLiteral("odjede ") + from + QStringLiteral(" v ") + t;
         return {dot(said), said + QStringLiteral(". Rozumím ") + dot(own.ZkracenyNazev), wait, true};
     }
-    case 4: {
+    case TMessageKind::DepartureNotice: {
         const QString said =
             train + QStringLiteral("odjel ") + from + QStringLiteral(" v ") + t + QStringLiteral(". ");
         return {
@@ -76,8 +76,8 @@ QString OfferAcceptedText(const TStation& own, const TStation& answering, const 
            dot(answering.Vypravci);
 }
 
-QString PostReplyText(const TBlockPost& post, int replyState) {
-    if (replyState == 2)
+QString PostReplyText(const TBlockPost& post, TPostReplyState replyState) {
+    if (replyState == TPostReplyState::HoldTrains)
         return QStringLiteral("; Zadržte vlaky, trať obsazena! ") + dot(post.Hlaskar);
     return QStringLiteral("; Rozumím, ") + dot(post.ZkracenyNazev);
 }
@@ -112,20 +112,20 @@ QString PredictedAcceptedText(const TStation& own, const TStation& answering, co
            QStringLiteral(" v ") + t + QStringLiteral(". Rozumím ") + dot(answering.ZkracenyNazev);
 }
 
-QString OutgoingMessageText(const TStation& own, int kind, const QString& n, const QString& time,
+QString OutgoingMessageText(const TStation& own, TMessageKind kind, const QString& n, const QString& time,
                             const QString& prefix) {
     const QString from = FromPlace(own.UseZe, own.NazevZ);
     switch (kind) {
-    case 0:
+    case TMessageKind::Offer:
         return prefix + QStringLiteral("Přijmete vlak ") + n + QStringLiteral(" s odjezdem ") + from +
                QStringLiteral(" v ") + time + QStringLiteral("? ") + dot(own.Vypravci);
-    case 1:
+    case TMessageKind::ArrivalNotice:
         return QStringLiteral("Vlak ") + n + u' ' + InPlace(own.UseVe, own.NazevV) + QStringLiteral(". ") +
                dot(own.Vypravci);
-    case 2:
+    case TMessageKind::PredictedDeparture:
         return QStringLiteral("Vlak ") + n + QStringLiteral(" odjede ") + from + QStringLiteral(" v ") +
                dot(time);
-    case 3:
+    case TMessageKind::DepartureNotice:
         return QStringLiteral("Vlak ") + n + QStringLiteral(" odjel ") + from + QStringLiteral(" v ") + time +
                QStringLiteral(". ") + dot(own.Vypravci);
     default:

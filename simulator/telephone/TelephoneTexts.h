@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
+
 #include <QString>
 
 struct TStation;
@@ -22,15 +24,15 @@ struct CallerWords {
     QString answer2;
     bool answer2Shown = false;
 };
-// A station C calling the player's station S with message kind 1..4; `prefix` goes before an offer.
-CallerWords StationCallerWords(const TStation& caller, const TStation& own, int kind, const QString& n,
-                               const QString& t, const QString& prefix);
+// A station C calling the player's station S with a message of `kind`; `prefix` goes before an offer.
+CallerWords StationCallerWords(const TStation& caller, const TStation& own, TMessageKind kind,
+                               const QString& n, const QString& t, const QString& prefix);
 // A block post's arrival notice.
 CallerWords PostCallerWords(const TBlockPost& post, const TStation& own, const QString& n);
 
 // The far side's answer to the player's message, S the player's station, A the answering station.
 QString OfferAcceptedText(const TStation& own, const TStation& answering, const QString& n, const QString& t);
-QString PostReplyText(const TBlockPost& post, int replyState);
+QString PostReplyText(const TBlockPost& post, TPostReplyState replyState);
 QString RefusedText(const TStation& answering, const QString& reason);
 QString AlreadyAnnouncedText(const TStation& answering, const QString& reason);
 QString ArrivalAcceptedText(const TStation& own, bool man, const QString& name, const QString& n);
@@ -40,9 +42,8 @@ QString DepartureConfirmedText(const TStation& own, const TStation& answering, c
 QString PredictedAcceptedText(const TStation& own, const TStation& answering, const QString& n,
                               const QString& t);
 
-// The player's own message in the outgoing dialog, by kind 0..3 (offer, arrival notice, predicted
-// departure, departure notice); `time` is "H:M" as the lists read.
-QString OutgoingMessageText(const TStation& own, int kind, const QString& n, const QString& time,
+// The player's own message in the outgoing dialog; `time` is "H:M" as the lists read.
+QString OutgoingMessageText(const TStation& own, TMessageKind kind, const QString& n, const QString& time,
                             const QString& prefix);
 
 // The fixed start of an offer over a line with block posts when no train has gone that way yet.

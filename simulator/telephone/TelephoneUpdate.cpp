@@ -51,11 +51,12 @@ void showCallerWords(SimState& state, const QString& caption, const CallerWords&
 
 void stationCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind == 0 || state.IncomingCall.FirstAnswerShown)
+    if (s.MsgKind == TMessageKind::None || state.IncomingCall.FirstAnswerShown)
         return;
     const int callerIndex = s.PhoneLinks[std::size_t(state.IncomingLink)].Other;
     const TStation& caller = StationOrEmpty(state, callerIndex);
-    const QString prefix = s.MsgKind == 1 ? callerOfferPrefix(state, callerIndex) : QString();
+    const QString prefix =
+        s.MsgKind == TMessageKind::Offer ? callerOfferPrefix(state, callerIndex) : QString();
     showCallerWords(state, QStringLiteral("Telefonát ze stanice ") + caller.Nazev,
                     StationCallerWords(caller, s, s.MsgKind, TrainNumberText(state, s.MsgTrain),
                                        SaidTime(s.MsgTime), prefix),
@@ -64,7 +65,7 @@ void stationCallsPlayer(SimState& state) {
 
 void postCallsPlayer(SimState& state) {
     TStation& s = own(state);
-    if (s.MsgKind != 2 || state.IncomingCall.FirstAnswerShown)
+    if (s.MsgKind != TMessageKind::ArrivalNotice || state.IncomingCall.FirstAnswerShown)
         return;
     const int postIndex = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
     const TBlockPost& post = PostOrEmpty(state, postIndex);
@@ -105,7 +106,7 @@ void answerShown(SimState& state, const QString& text, int speaker) {
     Speak(state, text, speaker, StationOrEmpty(state, speaker).SpeakerVoice);
 }
 
-void setListening(SimState& state, const TLine& line, std::uint8_t from, std::uint8_t to) {
+void setListening(SimState& state, const TLine& line, TListening from, TListening to) {
     for (int p = 1; p <= line.BlockPostCount; ++p)
         if (state.BlockPostRecords.valid(line.Posts[std::size_t(p)])) {
             TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
@@ -116,7 +117,7 @@ void setListening(SimState& state, const TLine& line, std::uint8_t from, std::ui
 
 bool postsListening(const SimState& state, const TLine& line) {
     for (int p = 1; p <= line.BlockPostCount; ++p)
-        if (PostOrEmpty(state, line.Posts[std::size_t(p)]).Listening != 0)
+        if (PostOrEmpty(state, line.Posts[std::size_t(p)]).Listening != TListening::Idle)
             return true;
     return false;
 }
@@ -125,7 +126,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
     TStation& s = own(state);
     OutgoingCallForm& form = state.OutgoingCall;
     if (!form.AnswerText.contains(QStringLiteral("Čeká se")) && s.PostRepliesChanged == 0 &&
-        s.CallClosing != 1)
+        s.CallClosing != TCallClosing::WaitingForPosts)
         return;
     const int entry = MessageEntry(state);
     const int answering = entry != 0 ? s.Entries[entry].ToStation : 0;
@@ -133,14 +134,14 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
     const ExitLineRef exit = ExitLineTowards(state, state.CurrentStation, answering);
     static const TLine noLine;
     const TLine& line = exit.line ? *exit.line : noLine;
-    if (s.ReplyState == 1 && s.CallClosing == 1) {
-        if (postsListening(state, line) || a.CallClosing != 0)
+    if (s.ReplyState == TReplyState::Accepted && s.CallClosing == TCallClosing::WaitingForPosts) {
+        if (postsListening(state, line) || a.CallClosing != TCallClosing::None)
             return;
-        s.CallClosing = 0;
+        s.CallClosing = TCallClosing::None;
         form.CancelButtonEnabled = true;
         return;
     }
-    if (s.ReplyState != 1) {
+    if (s.ReplyState != TReplyState::Accepted) {
         s.PostRepliesChanged = 0;
         answerShown(state, RefusedText(a, s.ReplyText), answering);
         form.CancelButtonEnabled = true;
@@ -153,7 +154,7 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         for (int r = 1; r <= s.PostReplyCount && r <= PostReplyCapacity; ++r) {
             const TPostReply& reply = s.PostReplies[std::size_t(r)];
             text += PostReplyText(PostOrEmpty(state, reply.Post), reply.State);
-            void_ = void_ || reply.State == 2;
+            void_ = void_ || reply.State == TPostReplyState::HoldTrains;
         }
     } else {
         form.CancelButtonEnabled = true;
@@ -163,18 +164,18 @@ void offerAnswered(SimState& state, TelephoneHost& host) {
         return;
     TStation* accepting = state.StationRecords.valid(answering) ? &state.StationRecords[answering] : nullptr;
     if (void_) {
-        setListening(state, line, 1, 0);
-        if (accepting && accepting->CallClosing == 1)
-            accepting->CallClosing = 0;
-        s.CallClosing = 0;
+        setListening(state, line, TListening::Understood, TListening::Idle);
+        if (accepting && accepting->CallClosing == TCallClosing::WaitingForPosts)
+            accepting->CallClosing = TCallClosing::None;
+        s.CallClosing = TCallClosing::None;
         form.CancelButtonEnabled = true;
         return;
     }
     if (line.BlockPostCount > 0) {
-        setListening(state, line, 1, 2);
-        if (accepting && accepting->CallClosing == 1)
-            accepting->CallClosing = 2;
-        s.CallClosing = 1;
+        setListening(state, line, TListening::Understood, TListening::OfferAccepted);
+        if (accepting && accepting->CallClosing == TCallClosing::WaitingForPosts)
+            accepting->CallClosing = TCallClosing::PostsConfirmed;
+        s.CallClosing = TCallClosing::WaitingForPosts;
     } else {
         form.CancelButtonEnabled = true;
     }
@@ -195,7 +196,7 @@ void arrivalNoticeAnswered(SimState& state) {
     const int answering = entry != 0 ? s.Entries[entry].FromStation : 0;
     const TStation& a = StationOrEmpty(state, answering);
     QString text;
-    if (s.ReplyState == 1) {
+    if (s.ReplyState == TReplyState::Accepted) {
         text = ArrivalAcceptedText(s, a.VypravciMale, a.Vypravci, TrainNumberText(state, s.MsgTrain));
         const ExitLineRef exit = ExitLineTowards(state, state.CurrentStation, answering);
         if (exit.lockFlag)
@@ -227,7 +228,7 @@ void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
     const int answering = entry != 0 ? s.Entries[entry].ToStation : 0;
     const TStation& a = StationOrEmpty(state, answering);
     QString text;
-    if (s.ReplyState == 1) {
+    if (s.ReplyState == TReplyState::Accepted) {
         text = PredictedAcceptedText(s, a, TrainNumberText(state, s.MsgTrain), SaidTime(s.MsgTime));
         if (entry != 0) {
             TTimetableEntry& e = s.Entries[entry];
@@ -237,7 +238,7 @@ void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
             e.Accepted = 1;
             LogTimetableEntry(state, host.TrafficLog(), entry);
         }
-    } else if (s.ReplyState == 3) {
+    } else if (s.ReplyState == TReplyState::AlreadyAnnounced) {
         text = AlreadyAnnouncedText(a, s.ReplyText);
     } else {
         text = RefusedText(a, s.ReplyText);
@@ -249,18 +250,18 @@ void predictedDepartureAnswered(SimState& state, TelephoneHost& host) {
 void stationAnswered(SimState& state, TelephoneHost& host) {
     const bool once = !state.OutgoingCall.CancelButtonEnabled;
     switch (own(state).MsgKind) {
-    case 1:
+    case TMessageKind::Offer:
         offerAnswered(state, host);
         break;
-    case 2:
+    case TMessageKind::ArrivalNotice:
         if (once)
             arrivalNoticeAnswered(state);
         break;
-    case 3:
+    case TMessageKind::PredictedDeparture:
         if (once)
             predictedDepartureAnswered(state, host);
         break;
-    case 4:
+    case TMessageKind::DepartureNotice:
         if (once)
             departureNoticeAnswered(state);
         break;
@@ -275,7 +276,7 @@ void postAnswered(SimState& state) {
     const TBlockPost& post = PostOrEmpty(state, postIndex);
     const int entry = MessageEntry(state);
     QString text;
-    if (s.ReplyState == 1) {
+    if (s.ReplyState == TReplyState::Accepted) {
         text = ArrivalAcceptedText(s, post.HlaskarMale, post.Hlaskar, TrainNumberText(state, s.MsgTrain));
         if (entry != 0) {
             TTimetableEntry& e = s.Entries[entry];
@@ -303,12 +304,13 @@ bool runCases(SimState& state, TelephoneHost& host) {
         liftHandset(state, host);
     } else if (s.PostAcksUnseen > 0) {
         takeAcknowledgements(state, host);
-    } else if ((s.ActiveLink != 0 && s.CallActive != 0 && s.ReplyState > 0) || s.CallClosing == 1) {
+    } else if ((s.ActiveLink != 0 && s.CallActive != 0 && s.ReplyState != TReplyState::None) ||
+               s.CallClosing == TCallClosing::WaitingForPosts) {
         if (!state.SpeechText.isEmpty())
             return false;
         stationAnswered(state, host);
-    } else if (s.ActivePostLink != 0 && s.CallActive != 0 && s.ReplyState > 0 && s.MsgKind == 2 &&
-               !state.OutgoingCall.CancelButtonEnabled) {
+    } else if (s.ActivePostLink != 0 && s.CallActive != 0 && s.ReplyState != TReplyState::None &&
+               s.MsgKind == TMessageKind::ArrivalNotice && !state.OutgoingCall.CancelButtonEnabled) {
         if (!state.SpeechText.isEmpty())
             return false;
         postAnswered(state);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/station/CodeValue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -28,6 +30,9 @@ public:
     std::int32_t i32In(std::int32_t lo, std::int32_t hi);
     // A byte that must not exceed hi.
     std::uint8_t u8AtMost(int hi);
+    // A coded byte, as the enumeration it is stored for; the second form refuses one beyond `last`.
+    template <typename Code> Code code() { return Code(u8()); }
+    template <typename Code> Code codeAtMost(Code last) { return Code(u8AtMost(CodeValue(last))); }
 
 private:
     const char* take(int size);
@@ -39,6 +44,7 @@ private:
 class ByteWriter {
 public:
     void u8(std::uint8_t v) { bytes_.append(char(v)); }
+    template <typename Code> void code(Code v) { u8(CodeValue(v)); }
     void i32(std::int32_t v) { u32(std::uint32_t(v)); }
     void u32(std::uint32_t v);
     void f64(double v);

@@ -76,13 +76,13 @@ void createLiveTrains(NetworkModel& network, RandomPort& random, bool delays) {
                          t.Kind,         t.ContinuesAs != 0 ? network.LiveTrainIndex[t.ContinuesAs] : 0,
                          t.StartStation, t.EndStation};
         switch (t.CreationType) {
-        case 0:
+        case TCreationType::Normal:
             CreateTrainNormal(network, random, delays, a, t.CancelTime);
             break;
-        case 1:
+        case TCreationType::Placed:
             CreateTrainPlaced(network, random, delays, a, t.HeadSection, t.PlaceTime);
             break;
-        case 2:
+        case TCreationType::Continuing:
             CreateTrainContinuing(network, random, delays, a, t.CancelTime, t.PrepTime);
             break;
         default:

@@ -19,10 +19,10 @@ bool trainValid(const NetworkModel& n, const TTrain& t) {
         !within(t.ContinuesAs, 0, n.TimetableTrainCount()) || !within(t.StartStation, 1, stations) ||
         !within(t.EndStation, 1, stations))
         return false;
-    if (t.CreationType == 1) {
+    if (t.CreationType == TCreationType::Placed) {
         // Placed on a track of the simulated station.
         const TStation& start = n.StationRecords[t.StartStation];
-        return start.StationKind == SimulatedStationKind &&
+        return start.StationKind == TStationKind::Simulated &&
                within(t.HeadSection, 1, start.TrackSectionCount) && t.HeadSection <= 255;
     }
     return true;
@@ -103,7 +103,7 @@ bool dispatchesFitTheQueues(const NetworkModel& n) {
     std::vector<int> queued(std::size_t(n.StationCount()) + 1, 0);
     for (int k = 1; k <= n.TimetableTrainCount(); ++k) {
         const TTrain& t = n.TimetableTrains[k];
-        if (t.CreationType == 1 && entryAtStart[std::size_t(k)] &&
+        if (t.CreationType == TCreationType::Placed && entryAtStart[std::size_t(k)] &&
             ++queued[std::size_t(t.StartStation)] > StationEventCapacity)
             return false;
     }

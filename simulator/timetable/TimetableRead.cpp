@@ -55,7 +55,7 @@ template <typename T, typename ReadOne> void readRecords(int count, RecordArray<
 
 TTrain readTrain(ByteReader& in) {
     TTrain t;
-    t.CreationType = in.u8();
+    t.CreationType = in.code<TCreationType>();
     t.TrainNumber = readNumber(in);
     t.BaseSpeed = in.u8();
     t.HeadDir = in.u8();
@@ -65,14 +65,14 @@ TTrain readTrain(ByteReader& in) {
     t.StartStation = in.i32();
     t.EndStation = in.i32();
     switch (t.CreationType) {
-    case 0:
+    case TCreationType::Normal:
         t.CancelTime = readTime(in);
         break;
-    case 1:
+    case TCreationType::Placed:
         t.HeadSection = in.i32();
         t.PlaceTime = readTime(in);
         break;
-    case 2:
+    case TCreationType::Continuing:
         t.CancelTime = readTime(in);
         t.PrepTime = readTime(in);
         break;
@@ -153,7 +153,7 @@ void readSimulatedStationPart(ByteReader& in, const LinkTables& links, TStation&
 
 void readLinks(ByteReader& in, int count, PhoneLinkList& links) {
     for (int k = 1; k <= count; ++k)
-        links[std::size_t(k)] = {0, in.i32()};
+        links[std::size_t(k)] = {TLinkState::Idle, in.i32()};
 }
 
 TStation readStation(ByteReader& in, const LinkTables& links) {
@@ -173,17 +173,17 @@ TStation readStation(ByteReader& in, const LinkTables& links) {
         s.ExitLine[k] = in.i32();
         s.ExitSide[k] = in.u8AtMost(1);
     }
-    s.StationKind = in.u8();
-    if (s.StationKind == SimulatedStationKind)
+    s.StationKind = in.code<TStationKind>();
+    if (s.StationKind == TStationKind::Simulated)
         readSimulatedStationPart(in, links, s);
-    else if (s.StationKind == NeighbourStationKind)
+    else if (s.StationKind == TStationKind::Neighbour)
         s.Length = readMetres(in);
     else
         throw FileFormatError("unknown station kind");
     s.PhoneLinkCount = in.u8AtMost(PhoneLinkCapacity);
     readLinks(in, s.PhoneLinkCount, s.PhoneLinks);
     s.PostLinkCount = in.u8AtMost(PhoneLinkCapacity);
-    if (in.u8() != s.StationKind)
+    if (in.code<TStationKind>() != s.StationKind)
         throw FileFormatError("station kind stored twice differently");
     in.raw(2);
     readLinks(in, s.PostLinkCount, s.PostLinks);
@@ -240,8 +240,8 @@ TLine readLine(ByteReader& in) {
     }
     l.EndStation[0] = in.i32();
     l.EndStation[1] = in.i32();
-    l.BlockKind = in.u8AtMost(1);
-    if (l.BlockKind == 1) {
+    l.BlockKind = in.codeAtMost(TBlockKind::LineBlock);
+    if (l.BlockKind == TBlockKind::LineBlock) {
         l.BlockEndIndex[0] = in.u8();
         l.BlockEndIndex[1] = in.u8();
     }

@@ -32,7 +32,7 @@ void writePoint(ByteWriter& out, QPoint p) {
 }
 
 void writeTrain(ByteWriter& out, const TTrain& t) {
-    out.u8(t.CreationType);
+    out.code(t.CreationType);
     out.i32(t.TrainNumber);
     out.u8(t.BaseSpeed);
     out.u8(t.HeadDir);
@@ -42,14 +42,14 @@ void writeTrain(ByteWriter& out, const TTrain& t) {
     out.i32(t.StartStation);
     out.i32(t.EndStation);
     switch (t.CreationType) {
-    case 0:
+    case TCreationType::Normal:
         out.f64(t.CancelTime);
         break;
-    case 1:
+    case TCreationType::Placed:
         out.i32(t.HeadSection);
         out.f64(t.PlaceTime);
         break;
-    case 2:
+    case TCreationType::Continuing:
         out.f64(t.CancelTime);
         out.f64(t.PrepTime);
         break;
@@ -129,15 +129,15 @@ void writeStation(ByteWriter& out, const TStation& s, const LinkTables& links) {
         out.i32(s.ExitLine[k]);
         out.u8(s.ExitSide[k]);
     }
-    out.u8(s.StationKind);
-    if (s.StationKind == SimulatedStationKind)
+    out.code(s.StationKind);
+    if (s.StationKind == TStationKind::Simulated)
         writeSimulatedStationPart(out, s, links);
-    else if (s.StationKind == NeighbourStationKind)
+    else if (s.StationKind == TStationKind::Neighbour)
         out.i32(s.Length);
     out.u8(s.PhoneLinkCount);
     writeLinks(out, s.PhoneLinks, s.PhoneLinkCount);
     out.u8(s.PostLinkCount);
-    out.u8(s.StationKind);
+    out.code(s.StationKind);
     out.u8(0);
     out.u8(0);
     writeLinks(out, s.PostLinks, s.PostLinkCount);
@@ -189,8 +189,8 @@ void writeLine(ByteWriter& out, const TLine& l) {
     }
     out.i32(l.EndStation[0]);
     out.i32(l.EndStation[1]);
-    out.u8(l.BlockKind);
-    if (l.BlockKind == 1) {
+    out.code(l.BlockKind);
+    if (l.BlockKind == TBlockKind::LineBlock) {
         out.u8(l.BlockEndIndex[0]);
         out.u8(l.BlockEndIndex[1]);
     }

@@ -9,15 +9,11 @@
 
 namespace {
 
-constexpr std::uint8_t Understood = 1;    // "Rozumím"
-constexpr std::uint8_t HoldTrains = 2;    // "Zadržte vlaky, trať obsazena!"
-constexpr int StationCallOfTheLine = 100; // ActiveLink of a post that listens to a station call
-
 QString trainNumber(const SimState& state, int train) {
     return QString::number(state.LiveTrains.valid(train) ? state.LiveTrains[train].TrainNumber : 0);
 }
 
-void addReply(TStation& s, int post, std::uint8_t reply) {
+void addReply(TStation& s, int post, TPostReplyState reply) {
     // A line carries at most five posts, so the ten places never run out; a count at the end stays there.
     if (s.PostReplyCount >= PostReplyCapacity)
         return;
@@ -26,7 +22,7 @@ void addReply(TStation& s, int post, std::uint8_t reply) {
     s.PostRepliesChanged = 1;
 }
 
-void reply(TStation& s, std::uint8_t replyState, const QString& text) {
+void reply(TStation& s, TReplyState replyState, const QString& text) {
     s.ReplyState = replyState;
     s.ReplyText = text.left(ReplyTextCapacity);
 }
@@ -46,22 +42,22 @@ bool overheard(SimState& state, TBlockPost& p, int post) {
         return true;
     }
     TStation& S = state.StationRecords[p.EngagedBy];
-    if (S.ReplyState == 0)
+    if (S.ReplyState == TReplyState::None)
         return false;
-    if (p.MsgKind == OfferMessage) {
-        if (S.ReplyState == 1) {
+    if (p.MsgKind == TMessageKind::Offer) {
+        if (S.ReplyState == TReplyState::Accepted) {
             const int side = p.SideStation[0] == p.EngagedBy ? 0 : p.SideStation[1] == p.EngagedBy ? 1 : -1;
             if (side < 0 || p.SegmentOccupied[std::size_t(side)] == 0) {
-                addReply(S, post, Understood);
-                p.Listening = 1;
+                addReply(S, post, TPostReplyState::Understood);
+                p.Listening = TListening::Understood;
             } else {
-                addReply(S, post, HoldTrains);
+                addReply(S, post, TPostReplyState::HoldTrains);
             }
         } else {
-            addReply(S, post, Understood);
+            addReply(S, post, TPostReplyState::Understood);
         }
-    } else if (S.ReplyState == 1) {
-        addReply(S, post, Understood);
+    } else if (S.ReplyState == TReplyState::Accepted) {
+        addReply(S, post, TPostReplyState::Understood);
     }
     p.MessageDelivered = 1;
     return true;
@@ -70,7 +66,7 @@ bool overheard(SimState& state, TBlockPost& p, int post) {
 // An arrival notice told to the post by the station the train ran to.
 void arrivalNotice(SimState& state, TBlockPost& p) {
     p.MessageDelivered = 1;
-    const int s = p.ActiveLink == StationCallOfTheLine ? 0 : otherEnd(state, p, p.ActiveLink);
+    const int s = p.ActiveLink == StationCallLink ? 0 : otherEnd(state, p, p.ActiveLink);
     if (s == 0 || !state.LineRecords.valid(p.Line))
         return;
     TStation& S = state.StationRecords[s];
@@ -80,12 +76,12 @@ void arrivalNotice(SimState& state, TBlockPost& p) {
     const int k = FindEntryOfTrain(train, S.Entries);
     const int side = s == line.EndStation[1] ? 1 : 0;
     if (k == 0 || S.Entries[k].AcceptanceGiven == NoTime) {
-        reply(S, 2, QStringLiteral("Vlak %1 ještě nebyl přijat.").arg(n));
+        reply(S, TReplyState::Refused, QStringLiteral("Vlak %1 ještě nebyl přijat.").arg(n));
         return;
     }
     const TTimetableEntry& e = S.Entries[k];
     if (e.ArrivalNoticeGiven != NoTime) {
-        reply(S, 2, QStringLiteral("Vlak %1 už byl odhlášen.").arg(n));
+        reply(S, TReplyState::Refused, QStringLiteral("Vlak %1 už byl odhlášen.").arg(n));
         return;
     }
     bool notLeft = p.SignalClear[std::size_t(side)] != 0;
@@ -97,10 +93,10 @@ void arrivalNotice(SimState& state, TBlockPost& p) {
         }
     }
     if (notLeft) {
-        reply(S, 2, QStringLiteral("Vlak %1 ještě neodjel.").arg(n));
+        reply(S, TReplyState::Refused, QStringLiteral("Vlak %1 ještě neodjel.").arg(n));
         return;
     }
-    reply(S, 1, QString());
+    reply(S, TReplyState::Accepted, QString());
     p.SegmentOccupied[std::size_t(side)] = 0;
     if (line.AcceptedTrain != 0 && line.AcceptedTrain != train) {
         // Another train is accepted onto the line behind this one (a line that never had a train accepted
@@ -118,10 +114,10 @@ bool EvaluatePostMessage(SimState& state, int post) {
     if (p.ActiveLink == 0 || p.MessageDelivered != 0)
         return true;
     switch (p.MsgKind) {
-    case OfferMessage:
-    case DepartureNoticeMessage:
+    case TMessageKind::Offer:
+    case TMessageKind::DepartureNotice:
         return overheard(state, p, post);
-    case ArrivalNoticeMessage:
+    case TMessageKind::ArrivalNotice:
         arrivalNotice(state, p);
         return true;
     default:
@@ -131,10 +127,10 @@ bool EvaluatePostMessage(SimState& state, int post) {
 
 void TakeSegmentsForListenedOffer(SimState& state, int post) {
     TBlockPost& p = state.BlockPostRecords[post];
-    if (p.ActiveLink == 0 || p.MessageDelivered == 0 || p.Listening != 2)
+    if (p.ActiveLink == 0 || p.MessageDelivered == 0 || p.Listening != TListening::OfferAccepted)
         return;
-    p.Listening = 0;
-    if (p.MsgKind != OfferMessage || !state.LineRecords.valid(p.Line))
+    p.Listening = TListening::Idle;
+    if (p.MsgKind != TMessageKind::Offer || !state.LineRecords.valid(p.Line))
         return;
     const int side = state.LineRecords[p.Line].EndStation[0] == p.EngagedBy ? 1 : 0;
     p.SegmentOccupied[std::size_t(1 - side)] = 1;
@@ -160,9 +156,10 @@ bool RunOwnPostCall(SimState& state, int post) {
         return false;
     }
     // The called station answers into the post's own reply.
-    if (p.ReplyState == 0 && s != 0)
+    if (p.ReplyState == TReplyState::None && s != 0)
         return false;
-    if (p.ReplyState == 1 && p.MsgKind == ArrivalNoticeMessage && s != 0 && state.LineRecords.valid(p.Line)) {
+    if (p.ReplyState == TReplyState::Accepted && p.MsgKind == TMessageKind::ArrivalNotice && s != 0 &&
+        state.LineRecords.valid(p.Line)) {
         TLine& line = state.LineRecords[p.Line];
         const int side = s != line.EndStation[0] ? 1 : 0;
         p.SegmentOccupied[std::size_t(side)] = 0;
@@ -171,17 +168,17 @@ bool RunOwnPostCall(SimState& state, int post) {
     if (s != 0) {
         TStation& S = state.StationRecords[s];
         if (S.ActivePostLink != 0 && S.ActivePostLink <= PhoneLinkCapacity)
-            S.PostLinks[S.ActivePostLink].State = 0;
-        S.MsgKind = 0;
+            S.PostLinks[S.ActivePostLink].State = TLinkState::Idle;
+        S.MsgKind = TMessageKind::None;
         S.CallCoolDown = CallCoolDownTicks;
         S.ActivePostLink = 0;
         S.CallActive = 0;
         S.MessageDelivered = 0;
-        S.ReplyState = 0;
+        S.ReplyState = TReplyState::None;
         S.PartnerAnswered = 0;
     }
     if (p.ActiveLink >= 1 && p.ActiveLink <= PhoneLinkCapacity)
-        p.PhoneLinks[p.ActiveLink].State = 0;
+        p.PhoneLinks[p.ActiveLink].State = TLinkState::Idle;
     EndPostCall(p);
     p.PartnerAnswered = 0;
     return true;
@@ -197,14 +194,14 @@ void QueuePostPickUp(SimState& state, Ports& ports, int post) {
         if (p.AnswerPending != 0 || p.Events.full())
             return;
         const double due = state.SimTime + (ports.random.Random(spread) + 2) * OneSecond;
-        p.Events.append({1, due, link, 0});
+        p.Events.append({BlockPostEventCode::PickUpPhone, due, link, 0});
         p.AnswerPending = 1;
     };
     for (int j = 1; j <= p.PhoneLinkCount && j <= PhoneLinkCapacity; ++j)
-        if (p.PhoneLinks[std::size_t(j)].State == 2 && p.AnswerPending == 0) {
+        if (p.PhoneLinks[std::size_t(j)].State == TLinkState::Ringing && p.AnswerPending == 0) {
             queue(j, 10);
             break;
         }
-    if (p.Engaged == 2)
-        queue(StationCallOfTheLine, 5);
+    if (p.Engaged == TEngaged::StationCall)
+        queue(StationCallLink, 5);
 }

@@ -13,20 +13,18 @@ namespace {
 inline const QString GameOverText =
     QStringLiteral("Vlak odjel bez přijetí. Tak a teď si pár měsíců ani neškrtneš!");
 
-constexpr int StationCallOfTheLine = 100;
-
 enum class EventResult { Remove, Stay, GameOver };
 
-// Event 1: the signalman picks up; while he is in another call he tries again 10 s later.
-EventResult pickUp(SimState& state, int post, TStationEvent& event) {
+// The signalman picks up; while he is in another call he tries again 10 s later.
+EventResult pickUp(SimState& state, int post, TBlockPostEvent& event) {
     TBlockPost& p = state.BlockPostRecords[post];
     if (p.ActiveLink != 0) {
         event.DueTime = state.SimTime + 10 * OneSecond;
         return EventResult::Stay;
     }
     int s = 0;
-    if (event.Param1 == StationCallOfTheLine)
-        s = p.Engaged != 0 ? p.EngagedBy : 0;
+    if (event.Param1 == StationCallLink)
+        s = p.Engaged != TEngaged::Free ? p.EngagedBy : 0;
     else if (event.Param1 >= 1 && event.Param1 <= p.PhoneLinkCount && event.Param1 <= PhoneLinkCapacity)
         s = p.PhoneLinks[std::size_t(event.Param1)].Other;
     p.AnswerPending = 0;
@@ -36,15 +34,15 @@ EventResult pickUp(SimState& state, int post, TStationEvent& event) {
     TStation& S = state.StationRecords[s];
     if (S.PostAckCount < PostAckCapacity) {
         ++S.PostAckCount;
-        S.PostAcks[S.PostAckCount] = {1, post};
+        S.PostAcks[S.PostAckCount] = {TPostAckKind::PickedUp, post};
     }
     ++S.PostAcksUnseen;
     p.ActiveLink = std::uint8_t(event.Param1);
     return EventResult::Remove;
 }
 
-// Event 2: a train has passed the post; its station is told, unless nobody had accepted it.
-EventResult reportPassedTrain(SimState& state, int post, TStationEvent& event) {
+// A train has passed the post; its station is told, unless nobody had accepted it.
+EventResult reportPassedTrain(SimState& state, int post, TBlockPostEvent& event) {
     TBlockPost& p = state.BlockPostRecords[post];
     const int s = event.Param1;
     const int t = event.Param2;
@@ -62,14 +60,15 @@ EventResult reportPassedTrain(SimState& state, int post, TStationEvent& event) {
     if (stationLink == 0 || postLink == 0)
         return EventResult::Remove;
     // The post also waits while it is in another call, which its links alone do not show.
-    if (S.PostLinks[std::size_t(stationLink)].State != 0 || p.Engaged != 0 || p.ActiveLink != 0) {
+    if (S.PostLinks[std::size_t(stationLink)].State != TLinkState::Idle || p.Engaged != TEngaged::Free ||
+        p.ActiveLink != 0) {
         event.DueTime = state.SimTime + 10 * OneSecond;
         return EventResult::Stay;
     }
-    S.PostLinks[std::size_t(stationLink)].State = 2;
+    S.PostLinks[std::size_t(stationLink)].State = TLinkState::Ringing;
     p.MsgTrain = std::uint8_t(t);
-    p.MsgKind = ArrivalNoticeMessage;
-    p.PhoneLinks[std::size_t(postLink)].State = 1;
+    p.MsgKind = TMessageKind::ArrivalNotice;
+    p.PhoneLinks[std::size_t(postLink)].State = TLinkState::Calling;
     p.ActiveLink = std::uint8_t(postLink);
     p.InCall = 1;
     return EventResult::Remove;
@@ -82,15 +81,15 @@ bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
     int k = 1;
     for (int n = 0; n < present && k <= state.BlockPostRecords[post].Events.count(); ++n) {
         auto& queue = state.BlockPostRecords[post].Events;
-        TStationEvent& event = queue[k];
+        TBlockPostEvent& event = queue[k];
         if (state.SimTime < event.DueTime) {
             ++k;
             continue;
         }
         EventResult result = EventResult::Stay;
-        if (event.Code == 1)
+        if (event.Code == BlockPostEventCode::PickUpPhone)
             result = pickUp(state, post, event);
-        else if (event.Code == 2)
+        else if (event.Code == BlockPostEventCode::ReportPassedTrain)
             result = reportPassedTrain(state, post, event);
         if (result == EventResult::GameOver) {
             ports.dialogs.showMessage(GameOverText);

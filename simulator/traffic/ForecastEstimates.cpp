@@ -224,7 +224,8 @@ double LatestArrivalOnLine(const SimState& state, int line, int station, int toS
     if (!state.LineRecords.valid(line) || !state.StationRecords.valid(station))
         return 0;
     const TLine& l = state.LineRecords[line];
-    if (l.BlockKind == 0 && l.BlockPostCount == 0 && l.DirectionLock[0] == 0 && l.DirectionLock[1] == 0)
+    if (l.BlockKind == TBlockKind::TelephoneOnly && l.BlockPostCount == 0 && l.DirectionLock[0] == 0 &&
+        l.DirectionLock[1] == 0)
         return 0;
     double latest = 0;
     const TStation& s = state.StationRecords[station];

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr std::uint8_t Accepted = 1;
-constexpr std::uint8_t Refused = 2;
-constexpr std::uint8_t AlreadyAnnounced = 3;
-
 TPhoneLink* linkAt(PhoneLinkList& links, int count, int index) {
     if (index < 1 || index > count || index > PhoneLinkCapacity)
         return nullptr;
@@ -26,12 +22,12 @@ TPhoneLink* linkAt(PhoneLinkList& links, int count, int index) {
 }
 
 void endCallFields(TStation& s) {
-    s.MsgKind = 0;
-    s.CallCoolDown = 3;
+    s.MsgKind = TMessageKind::None;
+    s.CallCoolDown = CallCoolDownTicks;
     s.ActiveLink = 0;
     s.CallActive = 0;
     s.MessageDelivered = 0;
-    s.ReplyState = 0;
+    s.ReplyState = TReplyState::None;
     s.PartnerAnswered = 0;
 }
 
@@ -44,24 +40,25 @@ void releaseListeningPosts(SimState& state, const TLine* line) {
         if (!state.BlockPostRecords.valid(p))
             continue;
         TBlockPost& post = state.BlockPostRecords[p];
-        if (post.ActiveLink != 100)
+        if (post.ActiveLink != StationCallLink)
             continue;
-        post.Engaged = 0;
+        post.Engaged = TEngaged::Free;
         EndPostCall(post);
     }
 }
 
 // The posts that listened to an offer or a departure notice learn its outcome; the callee then closes.
 void closeOverPosts(SimState& state, const TLine& line, TStation& callee, TStation& caller,
-                    std::uint8_t listeningBecomes) {
+                    TListening listeningBecomes) {
     for (int n = 1; n <= line.BlockPostCount && n <= LinePostCapacity; ++n) {
         const int p = line.Posts[std::size_t(n)];
-        if (state.BlockPostRecords.valid(p) && state.BlockPostRecords[p].Listening == 1)
+        if (state.BlockPostRecords.valid(p) && state.BlockPostRecords[p].Listening == TListening::Understood)
             state.BlockPostRecords[p].Listening = listeningBecomes;
     }
-    if (callee.CallClosing == 1)
-        callee.CallClosing = listeningBecomes == 2 ? 2 : 0;
-    caller.CallClosing = 1;
+    if (callee.CallClosing == TCallClosing::WaitingForPosts)
+        callee.CallClosing =
+            listeningBecomes == TListening::OfferAccepted ? TCallClosing::PostsConfirmed : TCallClosing::None;
+    caller.CallClosing = TCallClosing::WaitingForPosts;
 }
 
 // The onward departure of a train S's neighbour has just accepted.
@@ -80,7 +77,7 @@ void queueOnwardDeparture(SimState& state, int S, int entry, int k) {
     } else {
         return; // the train queues it when it arrives
     }
-    AddStationEvent(state, 5, entry, k, S, due);
+    AddStationEvent(state, StationEventCode::AllowOnwardDeparture, entry, k, S, due);
 }
 
 // The line-block steps after S's predicted departure was accepted: the consent that C holds is returned
@@ -89,9 +86,11 @@ void queueConsentReturn(SimState& state, int S, int C, int k, const TLine& line)
     const int side = state.StationRecords[S].ExitSide[std::size_t(k)] % 2;
     const TBlockEnd* own = StationBlockEnd(state, S, line.BlockEndIndex[std::size_t((side + 1) % 2)]);
     const TBlockEnd* theirs = StationBlockEnd(state, C, line.BlockEndIndex[std::size_t(side)]);
-    const bool queue = own == nullptr ? theirs != nullptr && theirs->State == 2 : own->State == 1;
+    const bool queue = own == nullptr ? theirs != nullptr && theirs->State == BlockState::ConsentReceived
+                                      : own->State == BlockState::ConsentGiven;
     if (queue)
-        AddStationEvent(state, 3, k, C, S, state.SimTime + 2 * OneSecond);
+        AddStationEvent(state, StationEventCode::ReturnLineBlockConsent, k, C, S,
+                        state.SimTime + 2 * OneSecond);
 }
 
 // What the answer to S's call records, by its kind and the message's.
@@ -101,15 +100,15 @@ void recordAnswer(SimState& state, TickHost& host, int S, int C, int k, TLine* l
     if (entry == 0)
         return;
     TTimetableEntry& e = station.Entries[entry];
-    const std::uint8_t kind = station.MsgKind;
+    const TMessageKind kind = station.MsgKind;
     const bool posts = line != nullptr && line->BlockPostCount != 0;
     TStation& callee = state.StationRecords[C];
     const double now = state.SimTime;
-    if (station.ReplyState == Accepted) {
-        if (kind == OfferMessage || kind == PredictedDepartureMessage) {
+    if (station.ReplyState == TReplyState::Accepted) {
+        if (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture) {
             e.AcceptanceReceived = now;
             e.OwnPredictedDeparture = station.MsgTime;
-            if (kind == OfferMessage) {
+            if (kind == TMessageKind::Offer) {
                 if (std::uint8_t* lock = LineEndLock(state, S, k))
                     *lock = 1;
             } else {
@@ -118,30 +117,31 @@ void recordAnswer(SimState& state, TickHost& host, int S, int C, int k, TLine* l
                 if (line != nullptr)
                     queueConsentReturn(state, S, C, k, *line);
             }
-            AddStationEvent(state, 4, k, C, S, now + 4 * OneSecond);
-            if (kind == OfferMessage && posts)
-                closeOverPosts(state, *line, callee, station, 2);
+            AddStationEvent(state, StationEventCode::ClearExitSignal, k, C, S, now + 4 * OneSecond);
+            if (kind == TMessageKind::Offer && posts)
+                closeOverPosts(state, *line, callee, station, TListening::OfferAccepted);
             queueOnwardDeparture(state, S, entry, k);
             ReexamineWaitingRows(station, now);
-            if (kind == OfferMessage)
+            if (kind == TMessageKind::Offer)
                 LogEntryRow(state, host, S, entry);
             else if (e.ToStation != 0)
                 e.NextCheckTime = now;
-        } else if (kind == ArrivalNoticeMessage) {
+        } else if (kind == TMessageKind::ArrivalNotice) {
             e.ArrivalNoticeGiven = now;
             if (std::uint8_t* lock = LineEndLock(state, S, ExitTowards(station, e.FromStation)))
                 *lock = 0;
             ReexamineWaitingRows(station, now);
-        } else if (kind == DepartureNoticeMessage && posts) {
-            closeOverPosts(state, *line, callee, station, 2);
+        } else if (kind == TMessageKind::DepartureNotice && posts) {
+            closeOverPosts(state, *line, callee, station, TListening::OfferAccepted);
         }
-    } else if (station.ReplyState == Refused || station.ReplyState == AlreadyAnnounced) {
-        if (kind == OfferMessage || kind == PredictedDepartureMessage) {
+    } else if (station.ReplyState == TReplyState::Refused ||
+               station.ReplyState == TReplyState::AlreadyAnnounced) {
+        if (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture) {
             ReexamineWaitingRows(station, now);
             e.NextCheckTime = now + 2 * OneMinute;
         }
-        if (kind == OfferMessage && posts)
-            closeOverPosts(state, *line, callee, station, 0);
+        if (kind == TMessageKind::Offer && posts)
+            closeOverPosts(state, *line, callee, station, TListening::Idle);
     }
 }
 
@@ -162,8 +162,9 @@ OwnCallStep stationCallStep(SimState& state, TickHost& host, int S) {
     if (postCount != 0 && station.PostAckCount != postCount)
         return OwnCallStep::Done;
     if (station.MessageDelivered == 0) {
-        const std::uint8_t kind = station.MsgKind;
-        if (station.MsgTime < state.SimTime && (kind == OfferMessage || kind == PredictedDepartureMessage))
+        const TMessageKind kind = station.MsgKind;
+        if (station.MsgTime < state.SimTime &&
+            (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture))
             station.MsgTime = state.SimTime; // a departure already past is said as now
         callee.MsgTrain = station.MsgTrain;
         callee.MsgTime = station.MsgTime;
@@ -180,18 +181,18 @@ OwnCallStep stationCallStep(SimState& state, TickHost& host, int S) {
         }
         return OwnCallStep::Done;
     }
-    if (station.CallClosing == 1) {
-        if (callee.CallClosing == 0) {
-            station.CallClosing = 0;
+    if (station.CallClosing == TCallClosing::WaitingForPosts) {
+        if (callee.CallClosing == TCallClosing::None) {
+            station.CallClosing = TCallClosing::None;
             HangUpStationCall(state, S);
             releaseListeningPosts(state, line);
         }
         return OwnCallStep::Done;
     }
-    if (station.ReplyState == 0 || (postCount != 0 && station.PostReplyCount != postCount))
+    if (station.ReplyState == TReplyState::None || (postCount != 0 && station.PostReplyCount != postCount))
         return OwnCallStep::Done;
     recordAnswer(state, host, S, C, k, line);
-    if (station.CallClosing == 1)
+    if (station.CallClosing == TCallClosing::WaitingForPosts)
         return OwnCallStep::Done;
     HangUpStationCall(state, S);
     return OwnCallStep::GoOnIdle;
@@ -201,18 +202,18 @@ void hangUpPostCall(SimState& state, int S, TBlockPost* post) {
     TStation& station = state.StationRecords[S];
     if (post != nullptr) {
         if (TPhoneLink* l = linkAt(post->PhoneLinks, post->PhoneLinkCount, post->ActiveLink))
-            l->State = 0;
+            l->State = TLinkState::Idle;
         EndPostCall(*post);
         post->PartnerAnswered = 0;
     }
     if (TPhoneLink* l = linkAt(station.PostLinks, station.PostLinkCount, station.ActivePostLink))
-        l->State = 0;
-    station.MsgKind = 0;
-    station.CallCoolDown = 3;
+        l->State = TLinkState::Idle;
+    station.MsgKind = TMessageKind::None;
+    station.CallCoolDown = CallCoolDownTicks;
     station.ActivePostLink = 0;
     station.CallActive = 0;
     station.MessageDelivered = 0;
-    station.ReplyState = 0;
+    station.ReplyState = TReplyState::None;
     station.PartnerAnswered = 0;
     station.PostReplyCount = 0;
     station.PostAckCount = 0;
@@ -236,10 +237,11 @@ OwnCallStep postCallStep(SimState& state, int S) {
         station.MessageDelivered = 1;
         return OwnCallStep::Done;
     }
-    if (station.ReplyState == 0)
+    if (station.ReplyState == TReplyState::None)
         return OwnCallStep::GoOnIdle;
     const int entry = FindEntryOfTrain(station.MsgTrain, station.EntryCount(), station.Entries);
-    if (station.ReplyState == Accepted && station.MsgKind == ArrivalNoticeMessage && entry != 0) {
+    if (station.ReplyState == TReplyState::Accepted && station.MsgKind == TMessageKind::ArrivalNotice &&
+        entry != 0) {
         TTimetableEntry& e = station.Entries[entry];
         e.ArrivalNoticeGiven = state.SimTime;
         const int k2 = ExitTowards(station, e.FromStation);
@@ -261,11 +263,11 @@ void HangUpStationCall(SimState& state, int S) {
     if (state.StationRecords.valid(C) && C != S) {
         TStation& callee = state.StationRecords[C];
         if (TPhoneLink* l = linkAt(callee.PhoneLinks, callee.PhoneLinkCount, callee.ActiveLink))
-            l->State = 0;
+            l->State = TLinkState::Idle;
         endCallFields(callee);
     }
     if (link != nullptr)
-        link->State = 0;
+        link->State = TLinkState::Idle;
     endCallFields(station);
     station.PostReplyCount = 0;
     station.PostAckCount = 0;

@@ -25,16 +25,12 @@ const QString PredictedTooLate = QStringLiteral("Předvídaný odjezd je dáván
 // A message about a train this station does not handle, or that reaches it from a side it has no line to.
 const QString NotInTimetable = QStringLiteral("Vlak sem podle jízdního řádu nejede.");
 
-constexpr std::uint8_t Accepted = 1;
-constexpr std::uint8_t Refused = 2;
-constexpr std::uint8_t AlreadyAnnounced = 3;
-
 // Whom an answer goes to: a station's or a block post's reply fields.
 struct Answer {
-    std::uint8_t* state = nullptr;
+    TReplyState* state = nullptr;
     QString* text = nullptr;
 
-    void give(std::uint8_t value, const QString& reason = QString()) const {
+    void give(TReplyState value, const QString& reason = QString()) const {
         *state = value;
         *text = CutText(reason, ReplyTextCapacity);
     }
@@ -67,8 +63,8 @@ struct Judged {
 
 // The party a message of `kind` about entry e is answered to: where the train comes from, or, for an
 // arrival notice, where it went.
-int answeredStation(const TTimetableEntry& e, std::uint8_t kind) {
-    return kind == ArrivalNoticeMessage ? e.ToStation : e.FromStation;
+int answeredStation(const TTimetableEntry& e, TMessageKind kind) {
+    return kind == TMessageKind::ArrivalNotice ? e.ToStation : e.FromStation;
 }
 
 // The time test of an offer: in time no earlier than 5 to 7 minutes before the departure it names.
@@ -92,15 +88,15 @@ void judgeOfferWithoutPosts(Judged& j, Ports& ports) {
     if (j.lock != 0) {
         const bool seen =
             j.e.AcceptanceGiven != NoTime || j.e.ActualArrival != NoTime || j.e.ActualDeparture != NoTime;
-        j.answer.give(Refused, seen ? AlreadyOffered : OtherTrainOnLine);
+        j.answer.give(TReplyState::Refused, seen ? AlreadyOffered : OtherTrainOnLine);
     } else if (j.e.AcceptanceGiven != NoTime) {
-        j.answer.give(Refused, AlreadyOffered);
+        j.answer.give(TReplyState::Refused, AlreadyOffered);
     } else if (!offerInTime(j, ports)) {
-        j.answer.give(Refused, OfferedTooEarly);
+        j.answer.give(TReplyState::Refused, OfferedTooEarly);
     } else {
         j.lock = 1;
         stampAcceptance(j);
-        j.answer.give(Accepted);
+        j.answer.give(TReplyState::Accepted);
     }
 }
 
@@ -113,20 +109,20 @@ void judgeOfferOverPosts(Judged& j, Ports& ports) {
     }
     const int lastTowardsCaller = j.line.LastTrain[std::size_t(j.station.ExitSide[std::size_t(j.k)] % 2)];
     if (j.e.AcceptanceGiven != NoTime) {
-        j.answer.give(Refused, AlreadyOffered);
+        j.answer.give(TReplyState::Refused, AlreadyOffered);
     } else if (conflict || lastTowardsCaller != j.line.AcceptedTrain) {
-        j.answer.give(Refused, OtherTrainOnLine);
+        j.answer.give(TReplyState::Refused, OtherTrainOnLine);
     } else if (!offerInTime(j, ports)) {
-        j.answer.give(Refused, OfferedTooEarly);
+        j.answer.give(TReplyState::Refused, OfferedTooEarly);
     } else {
-        j.answer.give(Accepted);
-        j.station.CallClosing = 1;
+        j.answer.give(TReplyState::Accepted);
+        j.station.CallClosing = TCallClosing::WaitingForPosts;
     }
 }
 
 // Every post of the line has confirmed the accepted offer: the train is S's to take.
 void closeAcceptedOffer(Judged& j) {
-    j.station.CallClosing = 0;
+    j.station.CallClosing = TCallClosing::None;
     j.lock = 1;
     j.line.AcceptedTrain = j.station.MsgTrain;
     stampAcceptance(j);
@@ -136,40 +132,40 @@ void closeAcceptedOffer(Judged& j) {
 // ago and not been notified yet.
 void judgeArrivalNotice(Judged& j, double minutes) {
     if (j.e.AcceptanceReceived == NoTime) {
-        j.answer.give(Refused, NotYetAccepted);
+        j.answer.give(TReplyState::Refused, NotYetAccepted);
     } else if (j.now() < j.e.ActualDeparture + minutes * OneMinute) {
-        j.answer.give(Refused, NotYetLeft);
+        j.answer.give(TReplyState::Refused, NotYetLeft);
     } else if (j.e.ArrivalNoticeReceived != NoTime) {
-        j.answer.give(Refused, AlreadyNotified);
+        j.answer.give(TReplyState::Refused, AlreadyNotified);
     } else {
         j.lock = 0;
         j.e.ArrivalNoticeReceived = j.now();
-        j.answer.give(Accepted);
+        j.answer.give(TReplyState::Accepted);
         ReexamineWaitingRows(j.station, j.now());
     }
 }
 
 void judgePredictedDeparture(Judged& j, Ports& ports) {
     if (j.e.AcceptanceGiven != NoTime) {
-        j.answer.give(AlreadyAnnounced, PredictedAlready);
+        j.answer.give(TReplyState::AlreadyAnnounced, PredictedAlready);
         return;
     }
     const int s = ports.random.Random(59);
     const int n = ports.random.Random(2);
     const double said = j.station.MsgTime;
     if (j.now() < said - (n + 5) * OneMinute - s * OneSecond) {
-        j.answer.give(Refused, PredictedTooEarly);
+        j.answer.give(TReplyState::Refused, PredictedTooEarly);
         return;
     }
     if (j.now() >= said + OneMinute) {
-        j.answer.give(Refused, PredictedTooLate);
+        j.answer.give(TReplyState::Refused, PredictedTooLate);
         return;
     }
     j.e.AcceptanceGiven = j.now();
     j.e.AcceptanceGivenHidden = 1;
     j.e.NeighbourPredictedDeparture = said;
     j.e.DelayMinutes = int(MinuteNumber(said) - MinuteNumber(j.e.PrevDeparture));
-    j.answer.give(Accepted);
+    j.answer.give(TReplyState::Accepted);
     ReexamineWaitingRows(j.station, j.now());
     j.logEntry();
     // The line-block consent follows a little later, never after the announced departure and never
@@ -180,12 +176,12 @@ void judgePredictedDeparture(Judged& j, Ports& ports) {
         due = said + reaction;
     if (due < j.now() + reaction)
         due = j.now() + reaction;
-    const int caller = answeredStation(j.e, PredictedDepartureMessage);
-    AddStationEvent(j.state, 2, j.k, caller, j.S, due);
+    const int caller = answeredStation(j.e, TMessageKind::PredictedDeparture);
+    AddStationEvent(j.state, StationEventCode::GrantLineBlockConsent, j.k, caller, j.S, due);
 }
 
 void judgeDepartureNotice(Judged& j) {
-    j.answer.give(Accepted);
+    j.answer.give(TReplyState::Accepted);
     j.e.DelayMinutes = int(MinuteNumber(j.station.MsgTime) - MinuteNumber(j.e.PrevDeparture));
     j.e.DepartureNoticeReceived = j.station.MsgTime;
     ReexamineWaitingRows(j.station, j.now());
@@ -206,17 +202,17 @@ TStation* callerOf(SimState& state, TStation& station) {
 
 void EvaluateMessage(SimState& state, Ports& ports, TickHost& host, int S) {
     TStation& station = state.StationRecords[S];
-    const std::uint8_t kind = station.MsgKind;
+    const TMessageKind kind = station.MsgKind;
     const int entry = FindEntryOfTrain(station.MsgTrain, station.EntryCount(), station.Entries);
     const int R = entry != 0 ? answeredStation(station.Entries[entry], kind) : 0;
     const int k = ExitTowards(station, R);
     TLine* line = ExitLineOf(state, S, k);
     if (entry == 0 || !state.StationRecords.valid(R) || line == nullptr) {
         // Nothing to judge by: the caller hears that the train does not run here.
-        if (station.CallClosing == 2)
-            station.CallClosing = 0;
+        if (station.CallClosing == TCallClosing::PostsConfirmed)
+            station.CallClosing = TCallClosing::None;
         else if (TStation* caller = callerOf(state, station))
-            answerTo(*caller).give(Refused, NotInTimetable);
+            answerTo(*caller).give(TReplyState::Refused, NotInTimetable);
         station.MessageDelivered = 1;
         return;
     }
@@ -230,24 +226,24 @@ void EvaluateMessage(SimState& state, Ports& ports, TickHost& host, int S) {
              *line,
              *LineEndLock(state, S, k),
              answerTo(state.StationRecords[R])};
-    if (kind == OfferMessage && station.CallClosing == 2) {
+    if (kind == TMessageKind::Offer && station.CallClosing == TCallClosing::PostsConfirmed) {
         closeAcceptedOffer(j);
         return;
     }
     switch (kind) {
-    case OfferMessage:
+    case TMessageKind::Offer:
         if (line->BlockPostCount == 0)
             judgeOfferWithoutPosts(j, ports);
         else
             judgeOfferOverPosts(j, ports);
         break;
-    case ArrivalNoticeMessage:
+    case TMessageKind::ArrivalNotice:
         judgeArrivalNotice(j, 2);
         break;
-    case PredictedDepartureMessage:
+    case TMessageKind::PredictedDeparture:
         judgePredictedDeparture(j, ports);
         break;
-    case DepartureNoticeMessage:
+    case TMessageKind::DepartureNotice:
         judgeDepartureNotice(j);
         break;
     default:
@@ -269,7 +265,7 @@ void EvaluatePostArrivalNotice(SimState& state, TickHost& host, int S) {
     const int k = entry != 0 ? ExitTowards(station, station.Entries[entry].ToStation) : 0;
     TLine* line = ExitLineOf(state, S, k);
     if (line == nullptr) {
-        answerTo(post).give(Refused, NotInTimetable);
+        answerTo(post).give(TReplyState::Refused, NotInTimetable);
     } else {
         Judged j{state,
                  host,

@@ -40,7 +40,8 @@ bool postsFree(const SimState& state, const TLine& line) {
         if (!state.BlockPostRecords.valid(p))
             continue;
         const TBlockPost& post = state.BlockPostRecords[p];
-        if (post.Engaged != 0 || post.PhoneLinks[1].State != 0 || post.PhoneLinks[2].State != 0)
+        if (post.Engaged != TEngaged::Free || post.PhoneLinks[1].State != TLinkState::Idle ||
+            post.PhoneLinks[2].State != TLinkState::Idle)
             return false;
     }
     return true;
@@ -51,7 +52,7 @@ void engagePosts(SimState& state, const TLine& line, int S) {
         const int p = line.Posts[std::size_t(n)];
         if (!state.BlockPostRecords.valid(p))
             continue;
-        state.BlockPostRecords[p].Engaged = 2;
+        state.BlockPostRecords[p].Engaged = TEngaged::StationCall;
         state.BlockPostRecords[p].EngagedBy = S;
     }
 }
@@ -61,7 +62,7 @@ bool calleeIdle(const SimState& state, int T, int S) {
         return false;
     const TStation& callee = state.StationRecords[T];
     const int link = FindPhoneLink(callee.PhoneLinks, callee.PhoneLinkCount, S);
-    return link != 0 && callee.PhoneLinks[std::size_t(link)].State == 0;
+    return link != 0 && callee.PhoneLinks[std::size_t(link)].State == TLinkState::Idle;
 }
 
 // The entry is ready to be examined: it is S's to send and its time has come.
@@ -117,7 +118,7 @@ void examineEntry(SimState& state, Ports& ports, int S, int k) {
     const int T = station.ExitStation[std::size_t(x)];
     if (!calleeIdle(state, T, S))
         return;
-    if (line->BlockKind == 0) {
+    if (line->BlockKind == TBlockKind::TelephoneOnly) {
         const std::uint8_t* lock = LineEndLock(state, S, x);
         if (*lock != 0)
             return;
@@ -127,9 +128,9 @@ void examineEntry(SimState& state, Ports& ports, int S, int k) {
         if (FindPhoneLink(station.PhoneLinks, station.PhoneLinkCount, T) == 0)
             return;
         engagePosts(state, *line, S);
-        RingStation(state, S, T, OfferMessage, e.Train, d);
+        RingStation(state, S, T, TMessageKind::Offer, e.Train, d);
     } else {
-        RingStation(state, S, T, PredictedDepartureMessage, e.Train, d);
+        RingStation(state, S, T, TMessageKind::PredictedDeparture, e.Train, d);
     }
 }
 

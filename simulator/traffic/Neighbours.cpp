@@ -10,15 +10,15 @@
 
 namespace {
 
-// Station S's telephone rings on the first link of `links` in state 2: a pick-up event is queued
-// (`code` 1 for station links, 13 for post links), one at a time.
+// Station S's telephone rings on the first ringing link of `links`: a pick-up event of `code` is queued,
+// one at a time.
 void answerRinging(SimState& state, Ports& ports, int S, const PhoneLinkList& links, int count,
-                   std::uint8_t code) {
+                   StationEventCode code) {
     TStation& station = state.StationRecords[S];
     if (InCall(station) || station.AnswerPending != 0)
         return;
     for (int link = 1; link <= count && link <= PhoneLinkCapacity; ++link) {
-        if (links[std::size_t(link)].State != 2)
+        if (links[std::size_t(link)].State != TLinkState::Ringing)
             continue;
         const double due = state.SimTime + (ports.random.Random(10) + 2) * OneSecond;
         AddStationEvent(state, code, link, 0, S, due);
@@ -33,25 +33,27 @@ void goOnIdle(SimState& state, Ports& ports, TickHost& host, int S) {
     TStation& station = state.StationRecords[S];
     if (!InCall(station))
         ScanTimetable(state, ports, S);
-    answerRinging(state, ports, S, station.PhoneLinks, station.PhoneLinkCount, 1);
-    answerRinging(state, ports, S, station.PostLinks, station.PostLinkCount, 13);
+    answerRinging(state, ports, S, station.PhoneLinks, station.PhoneLinkCount,
+                  StationEventCode::PickUpStationPhone);
+    answerRinging(state, ports, S, station.PostLinks, station.PostLinkCount,
+                  StationEventCode::PickUpPostPhone);
     RunStationEvents(state, ports, host, S);
 }
 
 // S is not the caller: a waiting message is judged, else S goes on as idle.
 void beingCalled(SimState& state, Ports& ports, TickHost& host, int S) {
     TStation& station = state.StationRecords[S];
-    const bool messageWaiting =
-        (station.ActiveLink != 0 && station.MessageDelivered == 0) || station.CallClosing == 2;
+    const bool messageWaiting = (station.ActiveLink != 0 && station.MessageDelivered == 0) ||
+                                station.CallClosing == TCallClosing::PostsConfirmed;
     if (messageWaiting) {
-        if (station.MsgKind != 0)
+        if (station.MsgKind != TMessageKind::None)
             EvaluateMessage(state, ports, host, S);
         return;
     }
     if (station.ActivePostLink != 0 && station.MessageDelivered == 0) {
-        if (station.MsgKind == 0)
+        if (station.MsgKind == TMessageKind::None)
             return;
-        if (station.MsgKind == 2) {
+        if (station.MsgKind == TMessageKind::ArrivalNotice) {
             EvaluatePostArrivalNotice(state, host, S);
             return;
         }
@@ -64,7 +66,7 @@ void beingCalled(SimState& state, Ports& ports, TickHost& host, int S) {
 void RunStations(SimState& state, Ports& ports, TickHost& host) {
     for (int S = 1; S <= state.StationCount() && !state.AppClosing; ++S) {
         TStation& station = state.StationRecords[S];
-        if (station.StationKind == SimulatedStationKind) {
+        if (station.StationKind == TStationKind::Simulated) {
             RunStationEvents(state, ports, host, S);
         } else if (station.CallCoolDown > 0) {
             --station.CallCoolDown;

@@ -14,7 +14,7 @@ std::uint8_t* LineEndLock(SimState& state, int station, int exit) {
     return &state.LineRecords[line].DirectionLock[std::size_t((s.ExitSide[std::size_t(exit)] + 1) % 2)];
 }
 
-bool RingStation(SimState& state, int caller, int callee, std::uint8_t kind, int train,
+bool RingStation(SimState& state, int caller, int callee, TMessageKind kind, int train,
                  std::optional<double> messageTime) {
     if (!state.StationRecords.valid(caller) || !state.StationRecords.valid(callee))
         return false;
@@ -24,18 +24,18 @@ bool RingStation(SimState& state, int caller, int callee, std::uint8_t kind, int
     const int out = FindPhoneLink(s.PhoneLinks, s.PhoneLinkCount, callee);
     if (back == 0 || out == 0)
         return false;
-    t.PhoneLinks[std::size_t(back)].State = 2;
+    t.PhoneLinks[std::size_t(back)].State = TLinkState::Ringing;
     s.MsgTrain = std::uint8_t(train);
     if (messageTime)
         s.MsgTime = *messageTime;
     s.MsgKind = kind;
-    s.PhoneLinks[std::size_t(out)].State = 1;
+    s.PhoneLinks[std::size_t(out)].State = TLinkState::Calling;
     s.ActiveLink = std::uint8_t(out);
     s.CallActive = 1;
     return true;
 }
 
-bool RingBlockPost(SimState& state, int caller, int post, std::uint8_t kind, int train) {
+bool RingBlockPost(SimState& state, int caller, int post, TMessageKind kind, int train) {
     if (!state.StationRecords.valid(caller) || !state.BlockPostRecords.valid(post))
         return false;
     TStation& s = state.StationRecords[caller];
@@ -44,10 +44,10 @@ bool RingBlockPost(SimState& state, int caller, int post, std::uint8_t kind, int
     const int out = FindPhoneLink(s.PostLinks, s.PostLinkCount, post);
     if (back == 0 || out == 0)
         return false;
-    p.PhoneLinks[std::size_t(back)].State = 2;
+    p.PhoneLinks[std::size_t(back)].State = TLinkState::Ringing;
     s.MsgTrain = std::uint8_t(train);
     s.MsgKind = kind;
-    s.PostLinks[std::size_t(out)].State = 1;
+    s.PostLinks[std::size_t(out)].State = TLinkState::Calling;
     s.ActivePostLink = std::uint8_t(out);
     s.CallActive = 1;
     return true;

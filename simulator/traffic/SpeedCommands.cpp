@@ -35,7 +35,8 @@ void PauseSimulation(SimState& state) {
 }
 
 void ResumeSimulation(SimState& state) {
-    if (state.ActivePanel == 1 && state.Settings.SoundsOn && AnyGroupCancelBlinking(state))
+    if (state.ActivePanel == StationPanel::Dispatcher && state.Settings.SoundsOn &&
+        AnyGroupCancelBlinking(state))
         StartLoopedSound(state, state.RouteCancelSound);
     state.Paused = false;
 }

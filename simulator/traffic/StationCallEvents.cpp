@@ -8,6 +8,8 @@
 #include "simulator/traffic/StationEventHandlers.h"
 #include "simulator/traffic/TrainStep.h"
 
+#include <optional>
+
 namespace {
 
 inline const QString DepartedWithoutAcceptanceText =
@@ -17,15 +19,18 @@ bool busy(const TStation& s) {
     return s.ActiveLink != 0 || s.ActivePostLink != 0;
 }
 
-// The state of `from`'s link to `to`; -1 when there is no such link.
-int linkState(const PhoneLinkList& links, int count, int to) {
+// The state of `from`'s link to `to`; nothing when there is no such link.
+std::optional<TLinkState> linkState(const PhoneLinkList& links, int count, int to) {
     const int k = FindPhoneLink(links, count, to);
-    return k == 0 ? -1 : links[std::size_t(k)].State;
+    if (k == 0)
+        return std::nullopt;
+    return links[std::size_t(k)].State;
 }
 
 bool postBusy(const TBlockPost& p) {
-    return p.Engaged != 0 || (p.PhoneLinkCount >= 1 && p.PhoneLinks[1].State != 0) ||
-           (p.PhoneLinkCount >= 2 && p.PhoneLinks[2].State != 0);
+    return p.Engaged != TEngaged::Free ||
+           (p.PhoneLinkCount >= 1 && p.PhoneLinks[1].State != TLinkState::Idle) ||
+           (p.PhoneLinkCount >= 2 && p.PhoneLinks[2].State != TLinkState::Idle);
 }
 
 // A pick-up whose link is gone answers nobody: the pending flag goes and the event with it.
@@ -84,11 +89,11 @@ EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call) {
         if (!state.StationRecords.valid(F))
             return EventOutcome::remove();
         const TStation& from = state.StationRecords[F];
-        const int back = linkState(from.PhoneLinks, from.PhoneLinkCount, S);
-        const int out = linkState(station.PhoneLinks, station.PhoneLinkCount, F);
-        if (back < 0 || out < 0)
+        const auto back = linkState(from.PhoneLinks, from.PhoneLinkCount, S);
+        const auto out = linkState(station.PhoneLinks, station.PhoneLinkCount, F);
+        if (!back || !out)
             return EventOutcome::remove();
-        if (back != 0 || out != 0)
+        if (*back != TLinkState::Idle || *out != TLinkState::Idle)
             return EventOutcome::waitSeconds(10);
     } else {
         const int nearest =
@@ -97,11 +102,11 @@ EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call) {
         if (!state.BlockPostRecords.valid(post))
             return EventOutcome::remove();
         const TBlockPost& p = state.BlockPostRecords[post];
-        const int back = linkState(p.PhoneLinks, p.PhoneLinkCount, S);
-        const int out = linkState(station.PostLinks, station.PostLinkCount, post);
-        if (back < 0 || out < 0)
+        const auto back = linkState(p.PhoneLinks, p.PhoneLinkCount, S);
+        const auto out = linkState(station.PostLinks, station.PostLinkCount, post);
+        if (!back || !out)
             return EventOutcome::remove();
-        if (back != 0 || p.Engaged != 0 || out != 0)
+        if (*back != TLinkState::Idle || p.Engaged != TEngaged::Free || *out != TLinkState::Idle)
             return EventOutcome::waitSeconds(10);
     }
     if (e.AcceptanceGiven == NoTime) {
@@ -111,9 +116,9 @@ EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call) {
             return EventOutcome::remove();
     }
     if (post == 0)
-        RingStation(state, S, F, ArrivalNoticeMessage, i, std::nullopt);
+        RingStation(state, S, F, TMessageKind::ArrivalNotice, i, std::nullopt);
     else
-        RingBlockPost(state, S, post, ArrivalNoticeMessage, i);
+        RingBlockPost(state, S, post, TMessageKind::ArrivalNotice, i);
     return EventOutcome::remove();
 }
 
@@ -139,17 +144,17 @@ EventOutcome GiveDepartureNotice(StationEventCall& call) {
     if (!state.StationRecords.valid(T))
         return EventOutcome::remove();
     const TStation& to = state.StationRecords[T];
-    const int back = linkState(to.PhoneLinks, to.PhoneLinkCount, S);
-    if (back < 0 || linkState(station.PhoneLinks, station.PhoneLinkCount, T) < 0)
+    const auto back = linkState(to.PhoneLinks, to.PhoneLinkCount, S);
+    if (!back || !linkState(station.PhoneLinks, station.PhoneLinkCount, T))
         return EventOutcome::remove();
-    if (back != 0)
+    if (*back != TLinkState::Idle)
         return EventOutcome::waitSeconds(10);
     for (int j = 1; j <= posts; ++j)
         if (state.BlockPostRecords.valid(line.Posts[std::size_t(j)])) {
             TBlockPost& p = state.BlockPostRecords[line.Posts[std::size_t(j)]];
-            p.Engaged = 2;
+            p.Engaged = TEngaged::StationCall;
             p.EngagedBy = S;
         }
-    RingStation(state, S, T, DepartureNoticeMessage, i, e.ActualDeparture);
+    RingStation(state, S, T, TMessageKind::DepartureNotice, i, e.ActualDeparture);
     return EventOutcome::remove();
 }

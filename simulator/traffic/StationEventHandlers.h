@@ -26,24 +26,25 @@ struct StationEventCall {
     TStationEvent event; // a copy: the handler never moves the queue
 };
 
-// The handlers by code; each guards every number it looks up before using it as an index.
+// The handlers, one per StationEventCode of the same name; each guards every number it looks up before
+// using it as an index.
 // Line block and signals (StationLineBlockEvents.cpp).
-EventOutcome GrantLineBlockConsent(StationEventCall& call);    // 2
-EventOutcome ReturnLineBlockConsent(StationEventCall& call);   // 3
-EventOutcome ClearExitSignal(StationEventCall& call);          // 4
-EventOutcome ReportArrivalByLineBlock(StationEventCall& call); // 10
+EventOutcome GrantLineBlockConsent(StationEventCall& call);
+EventOutcome ReturnLineBlockConsent(StationEventCall& call);
+EventOutcome ClearExitSignal(StationEventCall& call);
+EventOutcome ReportArrivalByLineBlock(StationEventCall& call);
 // Trains and signals of the simulated station (StationTrainEvents.cpp).
-EventOutcome AllowOnwardDeparture(StationEventCall& call);  // 5
-EventOutcome BoxSignalBackToStop(StationEventCall& call);   // 6
-EventOutcome PanelSignalBackToStop(StationEventCall& call); // 7
-EventOutcome StartStandingTrain(StationEventCall& call);    // 8
-EventOutcome DispatchFromPlatform(StationEventCall& call);  // 12
-EventOutcome TakeOutEndedTrain(StationEventCall& call);     // 15
+EventOutcome AllowOnwardDeparture(StationEventCall& call);
+EventOutcome BoxSignalBackToStop(StationEventCall& call);
+EventOutcome PanelSignalBackToStop(StationEventCall& call);
+EventOutcome StartStandingTrain(StationEventCall& call);
+EventOutcome DispatchFromPlatform(StationEventCall& call);
+EventOutcome TakeOutEndedTrain(StationEventCall& call);
 // The telephone (StationCallEvents.cpp).
-EventOutcome PickUpStationPhone(StationEventCall& call);       // 1
-EventOutcome PickUpPostPhone(StationEventCall& call);          // 13
-EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call); // 11
-EventOutcome GiveDepartureNotice(StationEventCall& call);      // 14
+EventOutcome PickUpStationPhone(StationEventCall& call);
+EventOutcome PickUpPostPhone(StationEventCall& call);
+EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call);
+EventOutcome GiveDepartureNotice(StationEventCall& call);
 
 // Whether station `station` is the displayed one.
 bool StationShown(const SimState& state, int station);

@@ -8,33 +8,33 @@ namespace {
 
 EventOutcome carryOut(StationEventCall& call) {
     switch (call.event.Code) {
-    case 1:
+    case StationEventCode::PickUpStationPhone:
         return PickUpStationPhone(call);
-    case 2:
+    case StationEventCode::GrantLineBlockConsent:
         return GrantLineBlockConsent(call);
-    case 3:
+    case StationEventCode::ReturnLineBlockConsent:
         return ReturnLineBlockConsent(call);
-    case 4:
+    case StationEventCode::ClearExitSignal:
         return ClearExitSignal(call);
-    case 5:
+    case StationEventCode::AllowOnwardDeparture:
         return AllowOnwardDeparture(call);
-    case 6:
+    case StationEventCode::BoxSignalBackToStop:
         return BoxSignalBackToStop(call);
-    case 7:
+    case StationEventCode::PanelSignalBackToStop:
         return PanelSignalBackToStop(call);
-    case 8:
+    case StationEventCode::StartStandingTrain:
         return StartStandingTrain(call);
-    case 10:
+    case StationEventCode::ReportArrivalByLineBlock:
         return ReportArrivalByLineBlock(call);
-    case 11:
+    case StationEventCode::GiveArrivalNoticeByPhone:
         return GiveArrivalNoticeByPhone(call);
-    case 12:
+    case StationEventCode::DispatchFromPlatform:
         return DispatchFromPlatform(call);
-    case 13:
+    case StationEventCode::PickUpPostPhone:
         return PickUpPostPhone(call);
-    case 14:
+    case StationEventCode::GiveDepartureNotice:
         return GiveDepartureNotice(call);
-    case 15:
+    case StationEventCode::TakeOutEndedTrain:
         return TakeOutEndedTrain(call);
     default:
         // A code without a handler stays where it is.
@@ -53,7 +53,7 @@ bool StationShown(const SimState& state, int station) {
 }
 
 bool StationShownOnPanel1(const SimState& state, int station) {
-    return StationShown(state, station) && state.ActivePanel == 1;
+    return StationShown(state, station) && state.ActivePanel == StationPanel::Dispatcher;
 }
 
 void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station) {

@@ -95,8 +95,8 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
     }
     if (eitherShownOnPanel1(state, call.station, x.R))
         ShowPanel(state);
-    const bool onPanel2 =
-        state.ActivePanel == 2 && (StationShown(state, call.station) || StationShown(state, x.R));
+    const bool onPanel2 = state.ActivePanel == StationPanel::SignalBox &&
+                          (StationShown(state, call.station) || StationShown(state, x.R));
     if (onPanel2 && state.HeldSignalClearLever != 0)
         ClearSignalForRoute(state, state.HeldSignalClearLever);
     return EventOutcome::remove();
@@ -136,11 +136,11 @@ EventOutcome ClearExitSignal(StationEventCall& call) {
     if (!exitLine(call, x))
         return EventOutcome::remove();
     TStation& S = state.StationRecords[call.station];
-    if (x.line->BlockKind == 0) {
+    if (x.line->BlockKind == TBlockKind::TelephoneOnly) {
         S.ExitSignalClear[std::size_t(x.k)] = 1;
         return EventOutcome::remove();
     }
-    if (x.line->BlockKind != 1)
+    if (x.line->BlockKind != TBlockKind::LineBlock)
         return EventOutcome::remove();
     if (x.other) {
         if (x.other.end->State != BlockState::ConsentGiven)

@@ -30,14 +30,14 @@ bool arrived(const TTimetableEntry& e) {
     return e.ActualArrival != NoTime;
 }
 
-bool hasQueued(const TStation& station, std::uint8_t code, int param1) {
+bool hasQueued(const TStation& station, StationEventCode code, int param1) {
     for (int k = 1; k <= station.Events.count(); ++k)
         if (station.Events[k].Code == code && station.Events[k].Param1 == param1)
             return true;
     return false;
 }
 
-void markRow(SimState& state, int station, TTimetableEntry& e, std::uint8_t rowState) {
+void markRow(SimState& state, int station, TTimetableEntry& e, TRowState rowState) {
     if (station == state.CurrentStation && e.RowState != rowState) {
         e.RowState = rowState;
         state.TimetableChanged = true;
@@ -66,7 +66,7 @@ void keepOrRemoveRow(TrainStep& step, int S, int k, TTimetableEntry& e, bool pen
     if (S != step.state.CurrentStation)
         return;
     if (pending) {
-        e.RowState = 4;
+        e.RowState = TRowState::Departed;
         step.state.TimetableChanged = true;
     } else {
         step.host.RemoveListRows(k);
@@ -80,11 +80,11 @@ bool arrivalNoticePending(const SimState& state, int S, const TTimetableEntry& e
     const TStation& station = state.StationRecords[S];
     const int x = e.FromStation != 0 ? ExitTowards(station, e.FromStation) : 0;
     const int line = x != 0 ? station.ExitLine[std::size_t(x)] : 0;
-    return !state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != 1;
+    return !state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::LineBlock;
 }
 
 // The train ends on its platform track with its rear in the head's section: it is taken out later
-// (event 15), or its continuation takes over the track.
+// (TakeOutEndedTrain), or its continuation takes over the track.
 void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
@@ -94,7 +94,7 @@ void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
         // A train without a cancel time is taken out as soon as any other.
         const double earliest = state.SimTime + 8 * OneMinute;
         const double due = t.CancelTime != NoTime ? std::max(t.CancelTime, earliest) : earliest;
-        AddStationEvent(state, 15, step.train, k, S, due);
+        AddStationEvent(state, StationEventCode::TakeOutEndedTrain, step.train, k, S, due);
         return;
     }
     TTrain& next = state.LiveTrains[c];
@@ -111,7 +111,8 @@ void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
             next.Delay = ClampDelay(n);
             ec.DelayMinutes = next.Delay;
         }
-        AddStationEvent(state, 12, kc, 0, S, ec.PlanDeparture + ec.DelayMinutes * OneMinute);
+        AddStationEvent(state, StationEventCode::DispatchFromPlatform, kc, 0, S,
+                        ec.PlanDeparture + ec.DelayMinutes * OneMinute);
     }
     t.HeadSection = 0;
     t.RearSection = 0;
@@ -124,7 +125,7 @@ void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
 
 // Whether a train that ends here has been ended already (its removal is queued).
 bool endedOnPlatform(const SimState& state, int S, int train) {
-    return hasQueued(state.StationRecords[S], 15, train);
+    return hasQueued(state.StationRecords[S], StationEventCode::TakeOutEndedTrain, train);
 }
 
 // The head has stopped on the platform track.
@@ -144,7 +145,7 @@ void handleArrival(TrainStep& step) {
     double due = e.PlanDeparture + e.DelayMinutes * OneMinute;
     if (state.SimTime >= due - 30 * OneMinute)
         due = state.SimTime + seconds(30);
-    AddStationEvent(state, 12, k, 0, S, due);
+    AddStationEvent(state, StationEventCode::DispatchFromPlatform, k, 0, S, due);
 }
 
 // Puts the head back to `at` (never forward), shortening the pass.
@@ -181,14 +182,14 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
     }
     const double delay = e.FromStation == 0 ? t.Delay * OneMinute : 0.0;
     if (e.PlanDeparture != NoTime && e.PlanDeparture + delay < state.SimTime &&
-        !hasQueued(state.StationRecords[S], 12, k)) {
+        !hasQueued(state.StationRecords[S], StationEventCode::DispatchFromPlatform, k)) {
         step.ports.dialogs.showMessage(MissingDispatchText);
-        AddStationEvent(state, 12, k, 0, S, state.SimTime);
+        AddStationEvent(state, StationEventCode::DispatchFromPlatform, k, 0, S, state.SimTime);
     }
     return true;
 }
 
-// A train standing at a signal starts (event 8) once its signal shows proceed. A train that stops
+// A train standing at a signal starts (StartStandingTrain) once its signal shows proceed. A train that stops
 // here and was held at the signal of its own track before it reached its stop, with its rear still behind
 // the track, has arrived once its rear is on the track too: it would otherwise stand there for ever.
 bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
@@ -205,7 +206,7 @@ bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     }
     if (t.StartPending == 0 && HoldingSignalShowsProceed(state, t)) {
         t.StartPending = 1;
-        AddStationEvent(state, 8, step.train, 0, S,
+        AddStationEvent(state, StationEventCode::StartStandingTrain, step.train, 0, S,
                         state.SimTime + seconds(step.ports.random.Random(15) + 5));
     }
     return true;
@@ -224,7 +225,7 @@ void holdAtSignal(TrainStep& step, int S, TTimetableEntry& e, int stopPoint) {
         LogEntryRow(state, step.host, S, EntryIndexAt(state, step.train, S));
     }
     t.Standing = 1;
-    markRow(state, S, e, 2);
+    markRow(state, S, e, TRowState::Standing);
 }
 
 // The head reaches the holding signal at the end of its section: passes it when it shows proceed, else
@@ -245,9 +246,11 @@ void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrack
     }
     AttachTrainToRoute(state, step.train);
     if (t.StopSignal == 0)
-        AddStationEvent(state, 7, t.StopLamp, 0, S, state.SimTime + seconds(3));
+        AddStationEvent(state, StationEventCode::PanelSignalBackToStop, t.StopLamp, 0, S,
+                        state.SimTime + seconds(3));
     else
-        AddStationEvent(state, 6, t.StopSignalBox, t.StopSignal, S, state.SimTime + seconds(3));
+        AddStationEvent(state, StationEventCode::BoxSignalBackToStop, t.StopSignalBox, t.StopSignal, S,
+                        state.SimTime + seconds(3));
     if ((e.PassThrough != 0 || e.PlanArrival != NoTime) && !arrived(e))
         e.SignalPassTime = state.SimTime;
     t.StopLamp = 0;
@@ -482,7 +485,7 @@ void MoveRearInStation(TrainStep& step) {
     TTrackSection& exit = state.TrackSections[exitSection];
     exit.Occupied = 0;
     if (exit.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, exit.IndicationSection,
                                  exit.RouteLocked != 0 || exit.EndReserved != 0 ? IndicationState::Route
                                                                                 : IndicationState::Off,

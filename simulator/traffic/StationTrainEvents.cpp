@@ -20,7 +20,7 @@ TTimetableEntry* entryAt(SimState& state, int station, int k) {
 }
 
 // Row state of an entry of the displayed station, with the timetable list repainted on a change.
-void showRow(StationEventCall& call, TTimetableEntry& e, std::uint8_t rowState) {
+void showRow(StationEventCall& call, TTimetableEntry& e, TRowState rowState) {
     if (!StationShown(call.state, call.station) || e.RowState == rowState)
         return;
     e.RowState = rowState;
@@ -63,14 +63,14 @@ EventOutcome AllowOnwardDeparture(StationEventCall& call) {
         return EventOutcome::remove();
     if (S.ExitSignalClear[std::size_t(k)] == 0) {
         if (StationShown(state, call.station)) {
-            e->RowState = 2;
+            e->RowState = TRowState::Standing;
             call.host.RepaintTimetableLists();
         }
         return EventOutcome::waitSeconds(10);
     }
     e->DepartureAllowed = 1;
     if (StationShown(state, call.station)) {
-        e->RowState = 3;
+        e->RowState = TRowState::Moving;
         call.host.RepaintTimetableLists();
     }
     return EventOutcome::remove();
@@ -91,7 +91,7 @@ EventOutcome BoxSignalBackToStop(StationEventCall& call) {
     if (TPanelSignalLamp* lamp = PanelSignalLampAt(state, signal->PanelLamp))
         lamp->Lit = 0;
     if (StationShown(state, call.station)) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             RedrawPanelSignalLamp(state, signal->PanelLamp);
         else if (builtIn)
             DrawSignal(state, call.event.Param2);
@@ -107,7 +107,7 @@ EventOutcome PanelSignalBackToStop(StationEventCall& call) {
         return EventOutcome::remove();
     lamp->Lit = 0;
     if (StationShown(state, call.station)) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             RedrawPanelSignalLamp(state, call.event.Param1);
         ShowPanel(state);
     }
@@ -127,7 +127,7 @@ EventOutcome StartStandingTrain(StationEventCall& call) {
         return EventOutcome::remove();
     TTimetableEntry& e = state.StationRecords[call.station].Entries[k];
     if (StationShown(state, call.station)) {
-        e.RowState = 3;
+        e.RowState = TRowState::Moving;
         call.host.RepaintTimetableLists();
     }
     if (e.ActualDeparture == NoTime && e.SignalPassTime != NoTime && e.PlanDeparture != NoTime) {
@@ -147,12 +147,12 @@ EventOutcome DispatchFromPlatform(StationEventCall& call) {
     if (t.Active == 0)
         return EventOutcome::waitSeconds(1);
     if (!holdingSignalCleared(state, call.station, t)) {
-        showRow(call, *e, 2);
+        showRow(call, *e, TRowState::Standing);
         return EventOutcome::waitSeconds(10);
     }
     e->DepartureAllowed = 1;
     e->ActualDeparture = state.SimTime;
-    showRow(call, *e, 3);
+    showRow(call, *e, TRowState::Moving);
     LogEntryRow(state, call.host, call.station, k);
     return EventOutcome::remove();
 }
@@ -178,7 +178,7 @@ EventOutcome TakeOutEndedTrain(StationEventCall& call) {
         return EventOutcome::waitSeconds(60);
     H.Occupied = 0;
     if (H.IndicationSection != 0) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, H.IndicationSection, IndicationState::Off, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else

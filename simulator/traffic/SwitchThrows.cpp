@@ -8,7 +8,7 @@
 
 namespace {
 
-void setElementState(SimState& state, int element, std::uint8_t value) {
+void setElementState(SimState& state, int element, IndicationState value) {
     if (element != 0 && state.SignalBoxElements.valid(element))
         state.SignalBoxElements[element].State = value;
 }
@@ -16,7 +16,7 @@ void setElementState(SimState& state, int element, std::uint8_t value) {
 // The signal box shows the switch's new position: its legs redrawn, lit while the lamp test is held.
 void showThrownSwitch(SimState& state, const TSwitch& sw) {
     state.Canvas.PenWidth = 2;
-    if (state.LampTestButton.Pressed != 0) {
+    if (state.LampTestButton.Pressed != PressVariant::Released) {
         const int leg = sw.Position;
         setElementState(state, sw.LegElementCopy[std::size_t(leg)], IndicationState::Route);
         if (const int section = sw.IndicationSectionCopy[std::size_t(leg + 1)]; section != 0)
@@ -48,7 +48,7 @@ void CompleteSwitchThrows(SimState& state) {
         setElementState(state, sw.LegElement[0], IndicationState::Off);
         setElementState(state, sw.LegElement[1], IndicationState::Off);
         sw.ThrowDoneTime.reset();
-        if (state.ActivePanel == 2)
+        if (state.ActivePanel == StationPanel::SignalBox)
             showThrownSwitch(state, sw);
     }
 }

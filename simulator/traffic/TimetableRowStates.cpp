@@ -35,10 +35,10 @@ bool MarkDueTimetableRows(SimState& state) {
     TStation& station = state.StationRecords[state.CurrentStation];
     for (int k = 1; k <= station.EntryCount(); ++k) {
         TTimetableEntry& e = station.Entries[k];
-        if (e.RowState != 0 || e.Finished != 0 || !trainIsSomewhere(state, e.Train))
+        if (e.RowState != TRowState::None || e.Finished != 0 || !trainIsSomewhere(state, e.Train))
             continue;
         if (rowDue(state, e)) {
-            e.RowState = 1;
+            e.RowState = TRowState::Due;
             state.TimetableChanged = true;
         }
     }

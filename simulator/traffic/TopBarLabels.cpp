@@ -23,7 +23,7 @@ QString flag(bool set, const char* yes, const char* no) {
 
 // A neighbour's exit signal towards the line; only its first two exits are looked at.
 QString exitSignal(const TStation& station, int line) {
-    if (station.StationKind != NeighbourStationKind)
+    if (station.StationKind != TStationKind::Neighbour)
         return {};
     const int exit = station.ExitLine[1] == line ? 1 : 2;
     return flag(station.ExitSignalClear[std::size_t(exit)] != 0, "|V", "|S");
@@ -60,10 +60,10 @@ QString StationLabelCaption(const SimState& state, int station) {
     text += flag(s.CallActive != 0, "V", "v");
     text += flag(s.MessageDelivered != 0, "S|", "s|");
     text += QString::number(s.ActiveLink) + u'|';
-    text += QString::number(s.PhoneLinks[1].State) + u'|';
-    text += QString::number(s.MsgKind) + u'-';
-    text += QString::number(n.MsgKind) + u'|';
-    text += QString::number(n.PhoneLinks[2].State) + u'|';
+    text += QString::number(CodeValue(s.PhoneLinks[1].State)) + u'|';
+    text += QString::number(CodeValue(s.MsgKind)) + u'-';
+    text += QString::number(CodeValue(n.MsgKind)) + u'|';
+    text += QString::number(CodeValue(n.PhoneLinks[2].State)) + u'|';
     text += QString::number(n.ActiveLink) + u'|';
     text += flag(n.MessageDelivered != 0, "S", "s");
     text += flag(n.CallActive != 0, "V|", "v|");

@@ -59,7 +59,7 @@ void headOnLine(TrainStep& step) {
         return;
     }
     step.crossed = true;
-    if (station->StationKind != SimulatedStationKind) {
+    if (station->StationKind != TStationKind::Simulated) {
         t.HeadPos = t.HeadLinePos - line->Length;
         t.HeadStation = S;
         t.HeadLine = 0;
@@ -82,8 +82,8 @@ void headOnLine(TrainStep& step) {
         StopTrainWithoutEntry(step, S);
         return;
     }
-    if (S == state.CurrentStation && e->RowState != 3) {
-        e->RowState = 3;
+    if (S == state.CurrentStation && e->RowState != TRowState::Moving) {
+        e->RowState = TRowState::Moving;
         state.TimetableChanged = true;
     }
     TTrackSection& section = state.TrackSections[entrySection];
@@ -95,15 +95,15 @@ void headOnLine(TrainStep& step) {
             step.d -= t.HeadPos - stopPoint;
             t.HeadPos = stopPoint;
             t.Standing = 1;
-            if (S == state.CurrentStation && e->RowState != 2) {
-                e->RowState = 2;
+            if (S == state.CurrentStation && e->RowState != TRowState::Standing) {
+                e->RowState = TRowState::Standing;
                 state.TimetableChanged = true;
             }
         }
     }
     section.Occupied = 1;
     if (section.IndicationSection != 0) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else
@@ -140,7 +140,8 @@ void headAtNeighbour(TrainStep& step, int S) {
     }
     step.crossed = true;
     const int L = station.ExitLine[std::size_t(x)];
-    AddStationEvent(state, 14, L, step.train, S, state.SimTime + seconds(step.ports.random.Random(30) + 5));
+    AddStationEvent(state, StationEventCode::GiveDepartureNotice, L, step.train, S,
+                    state.SimTime + seconds(step.ports.random.Random(30) + 5));
     t.HeadLine = L;
     t.HeadLinePos = t.HeadPos - station.Length;
     t.HeadStation = 0;
@@ -194,19 +195,19 @@ void rearArrivesAtNeighbour(TrainStep& step, int S, int L) {
             double due = state.SimTime + seconds(e->DwellSeconds);
             if (IsStoppingKind(t.Kind) && e->PlanDeparture > due)
                 due = e->PlanDeparture;
-            AddStationEvent(state, 5, EntryIndexAt(state, step.train, S), ExitTowards(station, e->ToStation),
-                            S, due);
+            AddStationEvent(state, StationEventCode::AllowOnwardDeparture, EntryIndexAt(state, step.train, S),
+                            ExitTowards(station, e->ToStation), S, due);
         }
     }
     t.RearPos = t.RearLinePos - line.Length;
     t.RearStation = S;
     t.RearLine = 0;
     t.RearLinePos = 0;
-    if (line.BlockKind == 1)
-        AddStationEvent(state, 10, L, t.RearDir, S,
+    if (line.BlockKind == TBlockKind::LineBlock)
+        AddStationEvent(state, StationEventCode::ReportArrivalByLineBlock, L, t.RearDir, S,
                         state.SimTime + seconds(step.ports.random.Random(10) + 5));
-    else if (line.BlockKind == 0)
-        AddStationEvent(state, 11, L, step.train, S,
+    else if (line.BlockKind == TBlockKind::TelephoneOnly)
+        AddStationEvent(state, StationEventCode::GiveArrivalNoticeByPhone, L, step.train, S,
                         state.SimTime + seconds(step.ports.random.Random(10) + 5));
     if (e->ToStation == 0)
         endAtNeighbour(step, S, *e);
@@ -224,8 +225,9 @@ void rearOnLine(TrainStep& step) {
     if (t.RearNextPostPos >= 0 && t.RearNextPostPos <= t.RearLinePos) {
         if (state.BlockPostRecords.valid(t.RearNextPost)) {
             state.BlockPostRecords[t.RearNextPost].SignalClear[t.RearDir] = 0;
-            AddBlockPostEvent(state, 2, line->EndStation[std::size_t(1 - t.RearDir)], step.train,
-                              t.RearNextPost, state.SimTime + seconds(step.ports.random.Random(15) + 2));
+            AddBlockPostEvent(state, BlockPostEventCode::ReportPassedTrain,
+                              line->EndStation[std::size_t(1 - t.RearDir)], step.train, t.RearNextPost,
+                              state.SimTime + seconds(step.ports.random.Random(15) + 2));
         }
         NextPostAfter(state, t.RearLine, t.RearDir, t.RearNextPostPos, t.RearNextPost, t.RearNextPostPos);
     }
@@ -239,7 +241,7 @@ void rearOnLine(TrainStep& step) {
         return;
     }
     step.crossed = true;
-    if (station->StationKind != SimulatedStationKind) {
+    if (station->StationKind != TStationKind::Simulated) {
         rearArrivesAtNeighbour(step, S, L);
         return;
     }
@@ -292,7 +294,7 @@ void moveHead(TrainStep& step) {
     TStation* station = stationAt(step.state, t.HeadStation);
     if (station == nullptr)
         step.ended = true;
-    else if (station->StationKind != SimulatedStationKind)
+    else if (station->StationKind != TStationKind::Simulated)
         headAtNeighbour(step, t.HeadStation);
     else
         MoveHeadInStation(step);
@@ -307,7 +309,7 @@ void moveRear(TrainStep& step) {
     TStation* station = stationAt(step.state, t.RearStation);
     if (station == nullptr)
         step.ended = true;
-    else if (station->StationKind != SimulatedStationKind)
+    else if (station->StationKind != TStationKind::Simulated)
         rearAtNeighbour(step, t.RearStation);
     else
         MoveRearInStation(step);
@@ -316,7 +318,7 @@ void moveRear(TrainStep& step) {
 bool rearInSimulatedStation(TrainStep& step) {
     TTrain& t = step.t();
     const TStation* station = stationAt(step.state, t.RearStation);
-    return station != nullptr && station->StationKind == SimulatedStationKind &&
+    return station != nullptr && station->StationKind == TStationKind::Simulated &&
            (t.RearSection != 0 || t.RearSwitch != 0);
 }
 

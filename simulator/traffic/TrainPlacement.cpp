@@ -44,7 +44,7 @@ void place(SimState& state, TickHost& host, TTrain& t, int S, int sec) {
     TTrackSection& s = state.TrackSections[sec];
     s.Occupied = 1;
     if (s.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == 1)
+        if (state.ActivePanel == StationPanel::Dispatcher)
             SetSectionIndication(state, s.IndicationSection, IndicationState::Occupied, true,
                                  state.DispatcherSections, state.DispatcherElements);
         else
@@ -89,7 +89,7 @@ void ConsiderPlacingTrain(SimState& state, Ports& ports, TickHost& host, int tra
     const int S = t.StartStation;
     const int sec = t.HeadSection;
     const bool startValid = state.StationRecords.valid(S) &&
-                            state.StationRecords[S].StationKind == SimulatedStationKind &&
+                            state.StationRecords[S].StationKind == TStationKind::Simulated &&
                             state.TrackSections.valid(sec);
     if (!startValid) {
         // Reported once: the train is never considered again.
@@ -100,7 +100,7 @@ void ConsiderPlacingTrain(SimState& state, Ports& ports, TickHost& host, int tra
         return;
     }
     const TTrackSection& s = state.TrackSections[sec];
-    if ((s.RouteLocked == 0 && s.Occupied == 0) || t.CreationType == 2)
+    if ((s.RouteLocked == 0 && s.Occupied == 0) || t.CreationType == TCreationType::Continuing)
         place(state, host, t, S, sec);
     else
         askForAnotherTrack(state, ports, t, train, S, sec);

@@ -33,7 +33,7 @@ int FindSignalInBox(const SimState& state, int station, int box, int section, in
     const RecordArray<TSignal>& list = *panel->Signals;
     for (int k = 1; k <= list.count(); ++k) {
         const TSignal& s = list[k];
-        if (s.Section == section && s.Direction == direction && (s.Kind == 0 || s.Kind == 2))
+        if (s.Section == section && s.Direction == direction && HoldsTrains(s.Kind))
             return k;
     }
     return 0;

@@ -80,7 +80,7 @@ public:
     void RefillTimetableRows(SimState& state) override;
     void RefillEditorLists(SimState& state) override;
     // What a panel switch asks of the window.
-    void CheckPanelMenuItem(int panel) override;
+    void CheckPanelMenuItem(StationPanel panel) override;
     void ReloadPanelAbbreviations(const QStringList& lines) override;
     void ResortAbbreviations() override;
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.

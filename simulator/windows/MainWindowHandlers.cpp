@@ -48,8 +48,8 @@ void MainWindow::Stavdlo31Click() {
         PaintBox1->update();
 }
 
-void MainWindow::CheckPanelMenuItem(int panel) {
-    (panel == 1 ? menu.Dispozinvprav1 : menu.Stavdlo31)->setChecked(true);
+void MainWindow::CheckPanelMenuItem(StationPanel panel) {
+    (panel == StationPanel::Dispatcher ? menu.Dispozinvprav1 : menu.Stavdlo31)->setChecked(true);
 }
 
 void MainWindow::Potenzpodn1Click() {

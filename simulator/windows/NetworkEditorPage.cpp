@@ -213,10 +213,10 @@ void NetworkEditorPage::ComboBox1Change() {
         if (!state_.StationRecords.valid(state_.SelectedStation))
             return;
         const TStation& s = state_.StationRecords[state_.SelectedStation];
-        const bool kinded = s.StationKind != SimulatedStationKind;
+        const bool kinded = s.StationKind != TStationKind::Simulated;
         SpinEdit1->setValue(kinded ? s.Length : 0);
         EnableWithCaption(SpinEdit1, kinded);
-        SpinEdit2->setValue(s.StationKind);
+        SpinEdit2->setValue(CodeValue(s.StationKind));
         SpinEdit3->setValue(s.MapPos.x());
         SpinEdit4->setValue(s.MapPos.y());
         SpinEdit5->setValue(s.MapPos2.x());
@@ -254,8 +254,8 @@ void NetworkEditorPage::ComboBox2Change() {
             Edit2->clear();
         }
         SpinEdit8->setValue(l.Length);
-        SpinEdit9->setValue(l.BlockKind);
-        const bool blocked = l.BlockKind != 0;
+        SpinEdit9->setValue(CodeValue(l.BlockKind));
+        const bool blocked = l.BlockKind != TBlockKind::TelephoneOnly;
         SpinEdit10->setValue(blocked ? l.BlockEndIndex[0] : 0);
         SpinEdit11->setValue(blocked ? l.BlockEndIndex[1] : 0);
         EnableWithCaption(SpinEdit10, blocked);
@@ -312,10 +312,10 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
     if (movesOnTheMap(field))
         RedrawEditorView(state_);
     if (field == EditorNumber::StationKind)
-        EnableWithCaption(SpinEdit1, value != 0);
+        EnableWithCaption(SpinEdit1, TStationKind(value) != TStationKind::Simulated);
     if (field == EditorNumber::LineBlockKind) {
-        EnableWithCaption(SpinEdit10, value != 0);
-        EnableWithCaption(SpinEdit11, value != 0);
+        EnableWithCaption(SpinEdit10, TBlockKind(value) != TBlockKind::TelephoneOnly);
+        EnableWithCaption(SpinEdit11, TBlockKind(value) != TBlockKind::TelephoneOnly);
     }
 }
 

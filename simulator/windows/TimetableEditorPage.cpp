@@ -1,3 +1,4 @@
+#include "simulator/network/RecordCodes.h"
 // The page "Editace GVD": the timetable trains with their fields and route grid.
 
 #include "simulator/windows/TimetableEditorPage.h"
@@ -82,7 +83,8 @@ void TimetableEditorPage::CreateFieldRows() {
 
     ComboBox8 =
         NewDropDownList(this, QStringLiteral("ComboBox8"),
-                        {QStringLiteral("Norm."), QStringLiteral("S poč. poz."), QStringLiteral("Pokrač.")});
+                        {CreationTypeName(TCreationType::Normal), CreationTypeName(TCreationType::Placed),
+                         CreationTypeName(TCreationType::Continuing)});
     SpinEdit19 = NumberSpin(this, EditorNumber::TrainSpeed);
     SpinEdit20 = NumberSpin(this, EditorNumber::TrainDirection);
     RowPlacer creation(this, 52);
@@ -205,7 +207,7 @@ void TimetableEditorPage::ComboBox6Change() {
             return;
         const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
         ComboBox7->setCurrentIndex(t.Kind - 1);
-        ComboBox8->setCurrentIndex(t.CreationType);
+        ComboBox8->setCurrentIndex(CodeValue(t.CreationType));
         ComboBox9->setCurrentIndex(t.ContinuesAs);
         SpinEdit18->setValue(t.TrainNumber);
         SpinEdit17->setValue(t.TrainLength);
@@ -273,17 +275,18 @@ void TimetableEditorPage::TrainLabelChanged() {
 void TimetableEditorPage::ComboBox8Change() {
     if (state_.EditorFilling || !state_.TimetableTrains.valid(state_.SelectedTrain))
         return;
-    const int type = ComboBox8->currentIndex();
+    const auto type = TCreationType(ComboBox8->currentIndex());
     const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
     {
         // Showing a field must not store it back (the preparation time would be rounded to minutes).
         EditorFillingScope filling(state_);
-        Label46->setText(type == 1 ? QStringLiteral("Čas vytv:") : QStringLiteral("Čas zruš.:"));
-        ShowWithCaption(SpinEdit21, type == 2);
-        ShowWithCaption(ComboBox10, type == 1);
-        if (type == 1)
+        Label46->setText(type == TCreationType::Placed ? QStringLiteral("Čas vytv:")
+                                                       : QStringLiteral("Čas zruš.:"));
+        ShowWithCaption(SpinEdit21, type == TCreationType::Continuing);
+        ShowWithCaption(ComboBox10, type == TCreationType::Placed);
+        if (type == TCreationType::Placed)
             ComboBox10->setCurrentIndex(t.HeadSection - 1);
-        if (type == 2)
+        if (type == TCreationType::Continuing)
             SpinEdit21->setValue(int(std::lround(t.PrepTime * 1440 + 0.0001)));
         MaskEdit1->setText(TimeToEditText(TrainEditorTime(t, type)));
     }
@@ -332,7 +335,7 @@ void TimetableEditorPage::TransparentButton1Click() {
 void TimetableEditorPage::MaskEdit1Exit() {
     if (state_.EditorFilling || context_.refusingText)
         return;
-    if (SetTrainEditorTime(state_, ComboBox8->currentIndex(), MaskEdit1->text()))
+    if (SetTrainEditorTime(state_, TCreationType(ComboBox8->currentIndex()), MaskEdit1->text()))
         return;
     context_.refusingText = true;
     context_.ports.dialogs.showError(QStringLiteral("Chybný čas"));

@@ -51,7 +51,7 @@ TEST(StartUp, TheClockRunsFromFourSixteenOnceTheStartUpWorkIsHandedOver) {
     InitialiseRunState(state, dir.filePath(QStringLiteral("Simulator.ini")), dir.path(), world.clock);
     BuildBuiltinStation(state);
     FinishStationStartUp(state);
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
 
     state.PanelBitmap = QImage(700, 450, QImage::Format_RGB32); // the first paint
     Timer1Timer(state, world.ports, host);

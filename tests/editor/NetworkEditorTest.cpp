@@ -51,7 +51,7 @@ TEST(AddEditorStation, ContinuesTheLineFromTheFirstNeighbourAndLinksBothWays) {
         const TStation& n = net.state.StationRecords[3];
         EXPECT_EQ(n.MapPos, QPoint(300, 50));
         EXPECT_EQ(n.MapPos2, QPoint(303, 53));
-        EXPECT_EQ(n.StationKind, NeighbourStationKind);
+        EXPECT_EQ(n.StationKind, TStationKind::Neighbour);
         EXPECT_EQ(n.Length, 600);
         EXPECT_EQ(n.Zkratka, QStringLiteral("Zkr."));
         EXPECT_EQ(n.ExitSide[1], (direction + 1) % 2);

@@ -70,12 +70,12 @@ TEST(TrainFields, StartOrCancelTimeByType) {
     EditorNetwork net(1);
     net.train(1, {1});
     TTrain& t = net.state.TimetableTrains[1];
-    EXPECT_TRUE(SetTrainEditorTime(net.state, 1, QStringLiteral("06:00:00")));
+    EXPECT_TRUE(SetTrainEditorTime(net.state, TCreationType::Placed, QStringLiteral("06:00:00")));
     EXPECT_DOUBLE_EQ(t.PlaceTime, 0.25);
-    EXPECT_TRUE(SetTrainEditorTime(net.state, 0, QStringLiteral("99:99:99")));
+    EXPECT_TRUE(SetTrainEditorTime(net.state, TCreationType::Normal, QStringLiteral("99:99:99")));
     EXPECT_EQ(t.CancelTime, NoTime);
-    EXPECT_FALSE(SetTrainEditorTime(net.state, 2, QStringLiteral("24:00:00")));
-    EXPECT_FALSE(SetTrainEditorTime(net.state, 2, QStringLiteral("06:00:  ")));
+    EXPECT_FALSE(SetTrainEditorTime(net.state, TCreationType::Continuing, QStringLiteral("24:00:00")));
+    EXPECT_FALSE(SetTrainEditorTime(net.state, TCreationType::Continuing, QStringLiteral("06:00:  ")));
     EXPECT_EQ(t.CancelTime, NoTime);
     EXPECT_EQ(TrainLabel(t), QStringLiteral("Os 1001"));
     EXPECT_FALSE(SetTrainKind(net.state, 0));

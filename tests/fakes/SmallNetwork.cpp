@@ -16,7 +16,7 @@ void addExit(TStation& station, int other, int line, std::uint8_t side) {
 }
 
 void addLink(PhoneLinkList& links, std::uint8_t& count, int other) {
-    count = std::uint8_t(AddPair(0, other, count, links));
+    count = std::uint8_t(AddPair(TLinkState::Idle, other, count, links));
 }
 
 TTimetableEntry& appendEntry(EntryList& list, int train, int number, int from, int to, double arrival,
@@ -40,7 +40,7 @@ int addTrain(RecordArray<TTrain>& trains, int capacity, int number, int kind) {
 
 } // namespace
 
-int SmallNetwork::station(const QString& name, std::uint8_t kind) {
+int SmallNetwork::station(const QString& name, TStationKind kind) {
     TStation s;
     s.Nazev = name;
     s.StationKind = kind;

@@ -17,7 +17,7 @@ public:
     explicit SmallNetwork(NetworkModel& network) : network_(network) {}
 
     // A station named `name` of `kind` with empty live and plan entry lists; returns its number.
-    int station(const QString& name, std::uint8_t kind = NeighbourStationKind);
+    int station(const QString& name, TStationKind kind = TStationKind::Neighbour);
     // A line of `length` metres from `end0` to `end1`; both stations get their next exit onto it.
     // Returns its number.
     int line(int end0, int end1, int length);

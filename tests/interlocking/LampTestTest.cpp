@@ -14,7 +14,7 @@ int legLamp(const SimState& state, int w) {
 
 TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     // The signal box shown, its switches bound to it as the panel switch binds them.
-    state.ActivePanel = 2;
+    state.ActivePanel = StationPanel::SignalBox;
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
     // Three switches of the signal box: the first locked by a route, the second being thrown, the third free.
@@ -30,7 +30,7 @@ TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     const TLampTestButton& button = state.LampTestButton;
 
     PanelMouseDown(state, random, Qt::LeftButton, button.X + 3, button.Y - 3);
-    EXPECT_EQ(button.Pressed, 1);
+    EXPECT_EQ(button.Pressed, PressVariant::Left);
     EXPECT_EQ(state.SignalBoxElements[lamp3].State, IndicationState::Route);
     EXPECT_EQ(state.SignalBoxElements[lamp1].State, IndicationState::Off);
     EXPECT_EQ(state.SignalBoxElements[legLamp(state, shown[1])].State, IndicationState::Blinking);
@@ -38,16 +38,16 @@ TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     // The free switch is locked while the button is held: its lamp stays when the button is let go.
     state.Switches[shown[2]].RouteLocked = 1;
     PanelMouseUp(state, Qt::RightButton);
-    EXPECT_EQ(button.Pressed, 1);
+    EXPECT_EQ(button.Pressed, PressVariant::Left);
     PanelMouseUp(state, Qt::LeftButton);
-    EXPECT_EQ(button.Pressed, 0);
+    EXPECT_EQ(button.Pressed, PressVariant::Released);
     EXPECT_EQ(state.SignalBoxElements[lamp3].State, IndicationState::Route);
 }
 
 TEST_F(LampTest, TheDispatcherPanelHasNoLampTest) {
     const TLampTestButton& button = state.LampTestButton;
     leftClick(button.X, button.Y);
-    EXPECT_EQ(button.Pressed, 0);
+    EXPECT_EQ(button.Pressed, PressVariant::Released);
 }
 
 } // namespace

@@ -36,14 +36,14 @@ TEST_F(LineBlock, ConsentIsGivenOnceAndWithdrawnWhileTheLineIsClear) {
     ASSERT_EQ(ours().LineClear, 1);
     grant();
     EXPECT_EQ(ours().State, BlockState::ConsentGiven);
-    EXPECT_EQ(ours().Pressed[BlockButton::Grant], 0); // sprang back on mouse up
+    EXPECT_EQ(ours().Pressed[BlockButton::Grant], PressVariant::Released); // sprang back on mouse up
     const int given = ours().GivenElement;
-    EXPECT_EQ(state.DispatcherElements[given].State, 1);
+    EXPECT_EQ(state.DispatcherElements[given].State, IndicationState::Route);
     grant();
     EXPECT_EQ(ours().State, BlockState::ConsentGiven);
     withdraw();
     EXPECT_EQ(ours().State, BlockState::Free);
-    EXPECT_EQ(state.DispatcherElements[given].State, 0);
+    EXPECT_EQ(state.DispatcherElements[given].State, IndicationState::Off);
 }
 
 TEST_F(LineBlock, AfterTheTrainUsedTheLineClearTheConsentStaysUntilTheArrivalNotice) {
@@ -58,7 +58,7 @@ TEST_F(LineBlock, AfterTheTrainUsedTheLineClearTheConsentStaysUntilTheArrivalNot
     notice();
     EXPECT_EQ(ours().State, BlockState::Free);
     EXPECT_EQ(ours().LineClear, 1);
-    EXPECT_EQ(state.DispatcherElements[ours().ClearElement].State, 1);
+    EXPECT_EQ(state.DispatcherElements[ours().ClearElement].State, IndicationState::Route);
 }
 
 TEST_F(LineBlock, TheNeighboursOwnBlockEndChangesWithOurs) {
@@ -83,20 +83,20 @@ TEST_F(LineBlock, WithoutANeighbourPanelTheButtonsWorkOurRecordAlone) {
     ASSERT_EQ(state.StationRecords[2].DispatcherPanel, nullptr);
     grant();
     EXPECT_EQ(ours().State, BlockState::ConsentGiven);
-    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, 1);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Route);
     withdraw();
     EXPECT_EQ(ours().State, BlockState::Free);
-    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, 0);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Off);
 
     // The train came in over the consent given again, and its arrival route was dissolved.
     grant();
-    ASSERT_EQ(state.DispatcherElements[ours().GivenElement].State, 1);
+    ASSERT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Route);
     ours().LineClear = 0;
     ours().State = BlockState::TrainArrived;
     notice();
     EXPECT_EQ(ours().State, BlockState::Free);
     EXPECT_EQ(ours().LineClear, 1);
-    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, 0);
+    EXPECT_EQ(state.DispatcherElements[ours().GivenElement].State, IndicationState::Off);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(RouteCancel, EmergencyCancelFreesARefusedChosenRouteAndItsReservedEnd) {
 
 TEST_F(RouteCancel, EmergencyCancelLeavesEnteredRoutesToTheGroupCancel) {
     setRoute(1, 1);
-    for (const std::uint8_t routeState : {RouteState::Entered, RouteState::Released}) {
+    for (const RouteState routeState : {RouteState::Entered, RouteState::Released}) {
         state.Routes[1].State = routeState;
         openCoverAndCancel(PairButton);
         rightClick(state.EmergencyCancelButtons[PairButton].X, state.EmergencyCancelButtons[PairButton].Y);
@@ -143,7 +143,7 @@ TEST_F(RouteCancel, EmergencyCancelOfASignalBoxRouteDarkensItsLevers) {
     const TReleaseLever& lever = state.ReleaseLevers[release.Lever];
     state.Routes[7].State = RouteState::Set;
     state.RouteStartButtons[3].State = ButtonState::Steady;
-    state.RouteSetLevers[lever.RouteSetLever].State = 1;
+    state.RouteSetLevers[lever.RouteSetLever].State = ButtonState::Steady;
     state.ReleaseLampPairs[lever.LampPair].State = ReleaseLampState::RedWhite;
     int clearLamp = 0;
     for (int c = 1; c <= state.SignalClearLevers.count(); ++c)
@@ -154,7 +154,7 @@ TEST_F(RouteCancel, EmergencyCancelOfASignalBoxRouteDarkensItsLevers) {
 
     openCoverAndCancel(9); // the pair of starts 3 and 4, counter 21
     EXPECT_EQ(state.Routes[7].State, RouteState::Free);
-    EXPECT_EQ(state.RouteSetLevers[lever.RouteSetLever].State, 0);
+    EXPECT_EQ(state.RouteSetLevers[lever.RouteSetLever].State, ButtonState::Dark);
     EXPECT_EQ(state.ReleaseLampPairs[lever.LampPair].State, ReleaseLampState::Dark);
     EXPECT_EQ(state.SignalBoxElements[clearLamp].State, IndicationState::Off);
     EXPECT_EQ(state.CancelCounters[21].Count, 1);
@@ -167,9 +167,9 @@ TEST_F(RouteCancel, GroupCancelDissolvesAReleasedRouteOnceArmed) {
     EXPECT_EQ(state.Routes[1].State, RouteState::Set);
     // The train has passed: the route is released and the group cancel button blinks.
     state.Routes[1].State = RouteState::Released;
-    state.GroupCancelButtons[Group].State = 1;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
     groupCancel(Group);
-    EXPECT_EQ(state.GroupCancelButtons[Group].State, 0);
+    EXPECT_EQ(state.GroupCancelButtons[Group].State, GroupCancelState::Dark);
     EXPECT_EQ(state.GroupCancelButtons[Group].Pressed, PressVariant::Released);
     EXPECT_EQ(state.Routes[1].State, RouteState::Free);
     EXPECT_TRUE(routeLockedSections().empty());
@@ -187,14 +187,14 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalMakesTheArrivalNoticeDue) {
     // The home section leads onto line 2, worked with a line block whose block end 1 is ours.
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(2);
-    state.LineRecords[2].BlockKind = 1;
+    state.LineRecords[2].BlockKind = TBlockKind::LineBlock;
     state.LineRecords[2].BlockEndIndex = {1, 0};
     TBlockEnd& blockEnd = state.BlockEnds[1];
     blockEnd.State = BlockState::ConsentGiven;
     blockEnd.LineClear = 0; // used up by the train that came in
     setRoute(2, 1);
     state.Routes[1].State = RouteState::Released;
-    state.GroupCancelButtons[Group].State = 1;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
     groupCancel(Group);
     EXPECT_EQ(blockEnd.State, BlockState::TrainArrived);
     // Only now does the arrival notice ("ODH", right button) go through.
@@ -208,7 +208,7 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalMakesTheArrivalNoticeDue) {
 TEST_F(RouteCancel, GroupCancelOfAnArrivalFindsOurBlockEndOnALineRecordedFromTheFarEnd) {
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(2);
-    state.LineRecords[2].BlockKind = 1;
+    state.LineRecords[2].BlockKind = TBlockKind::LineBlock;
     state.LineRecords[2].BlockEndIndex = {0, 1};
     state.LineRecords[2].EndStation = {2, 1};
     TBlockEnd& blockEnd = state.BlockEnds[1];
@@ -216,7 +216,7 @@ TEST_F(RouteCancel, GroupCancelOfAnArrivalFindsOurBlockEndOnALineRecordedFromThe
     blockEnd.LineClear = 0;
     setRoute(2, 1);
     state.Routes[1].State = RouteState::Released;
-    state.GroupCancelButtons[Group].State = 1;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
     groupCancel(Group);
     EXPECT_EQ(blockEnd.State, BlockState::TrainArrived);
 }
@@ -229,22 +229,22 @@ TEST_F(RouteCancel, TheCancellationSoundLoopsWhileAGroupCancelButtonBlinks) {
 
     RefreshBlinkingElements(state);
     EXPECT_FALSE(sound.playing);
-    state.GroupCancelButtons[Group].State = 1;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
     RefreshBlinkingElements(state);
     RefreshBlinkingElements(state);
     EXPECT_TRUE(sound.playing);
     EXPECT_EQ(sound.plays, 1);
-    state.GroupCancelButtons[Group].State = 0;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Dark;
     RefreshBlinkingElements(state);
     EXPECT_FALSE(sound.playing);
     EXPECT_TRUE(sound.atStart);
 
     // The signal box's blink refresh leaves the sound alone, and so does any refresh with sounds off.
-    state.GroupCancelButtons[Group].State = 1;
-    state.ActivePanel = 2;
+    state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
+    state.ActivePanel = StationPanel::SignalBox;
     RefreshBlinkingElements(state);
     EXPECT_FALSE(sound.playing);
-    state.ActivePanel = 1;
+    state.ActivePanel = StationPanel::Dispatcher;
     state.Settings.SoundsOn = false;
     RefreshBlinkingElements(state);
     EXPECT_FALSE(sound.playing);
@@ -262,10 +262,10 @@ TEST_F(RouteCancel, ATimetableLoadLeavesNoChosenEndPressedButtonOrLitSignalClear
     ResetSignalBoxToRest(state);
     EXPECT_EQ(FindStartByEnd(state, 1), 0);
     EXPECT_EQ(state.RouteStartButtons[1].ChosenEnd1, 0);
-    EXPECT_EQ(state.RouteEndButtons[3].Pressed, 0);
-    EXPECT_EQ(state.BlockEnds[1].Pressed[1], 0);
+    EXPECT_EQ(state.RouteEndButtons[3].Pressed, PressVariant::Released);
+    EXPECT_EQ(state.BlockEnds[1].Pressed[1], PressVariant::Released);
     EXPECT_EQ(state.SignalBoxElements[clearLamp].State, IndicationState::Off);
-    EXPECT_EQ(state.SignalClearLevers[1].Pressed, 0);
+    EXPECT_EQ(state.SignalClearLevers[1].Pressed, PressVariant::Released);
 }
 
 } // namespace

@@ -68,11 +68,11 @@ protected:
     // the dispatcher panel, then shows the signal box with the routes' switches brought into place.
     void choose(int s, std::initializer_list<int> ends, std::initializer_list<int> routes) {
         SetSwitchesFromLevers(state);
-        showPanel(1);
+        showPanel(StationPanel::Dispatcher);
         clickStart(s);
         for (const int e : ends)
             clickEnd(e);
-        showPanel(2);
+        showPanel(StationPanel::SignalBox);
         for (const int r : routes) {
             ASSERT_EQ(state.Routes[r].State, RouteState::Chosen) << "route " << r;
             bringSwitchesOf(r);
@@ -89,11 +89,11 @@ protected:
 
 TEST_F(RouteLever, TheBoxLocksSetsSignalsAndReleasesTheDispatchersRoute) {
     giveStationWithSignalBox();
-    showPanel(1);
+    showPanel(StationPanel::Dispatcher);
     clickStart(Start);
     clickEnd(End);
     ASSERT_EQ(state.Routes[Route].State, RouteState::Chosen);
-    showPanel(2);
+    showPanel(StationPanel::SignalBox);
 
     const int release =
         find(state.ReleaseLevers, [](const TReleaseLever& l) { return l.StartButton == Start; });
@@ -107,7 +107,7 @@ TEST_F(RouteLever, TheBoxLocksSetsSignalsAndReleasesTheDispatchersRoute) {
     const int signalClear = find(state.SignalClearLevers,
                                  [release](const TSignalClearLever& l) { return l.ReleaseLever == release; });
     ASSERT_NE(signalClear, 0);
-    EXPECT_NE(j.State, 0) << "the release lever repeats its chosen start";
+    EXPECT_NE(j.State, ButtonState::Dark) << "the release lever repeats its chosen start";
 
     // Nothing is locked or set before its time.
     click(state.RouteSetLevers[set]);
@@ -137,18 +137,20 @@ TEST_F(RouteLever, TheBoxLocksSetsSignalsAndReleasesTheDispatchersRoute) {
 
     // No signal before the route is set.
     click(state.SignalClearLevers[signalClear]);
-    EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[signalClear].Element].State, 0);
+    EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[signalClear].Element].State,
+              IndicationState::Off);
 
     click(state.RouteSetLevers[set]);
     EXPECT_EQ(state.Routes[Route].State, RouteState::Set);
-    EXPECT_EQ(state.RouteSetLevers[set].State, 1);
+    EXPECT_EQ(state.RouteSetLevers[set].State, ButtonState::Steady);
     EXPECT_EQ(j.State, ButtonState::Steady);
     EXPECT_EQ(state.RouteStartButtons[Start].State, ButtonState::Steady);
     EXPECT_EQ(state.RouteEndButtons[End].State, ButtonState::Steady);
 
     EXPECT_TRUE(proceeding().empty());
     click(state.SignalClearLevers[signalClear]);
-    EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[signalClear].Element].State, 1);
+    EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[signalClear].Element].State,
+              IndicationState::Route);
     const std::vector<int> cleared = proceeding();
     ASSERT_EQ(cleared.size(), 1U);
     EXPECT_EQ(state.PanelSignalLamps[state.Signals[cleared.front()].PanelLamp].Lit, 1);
@@ -163,9 +165,10 @@ TEST_F(RouteLever, TheBoxLocksSetsSignalsAndReleasesTheDispatchersRoute) {
     state.ReleaseLampPairs[j.LampPair].State = ReleaseLampState::RedWhite;
     click(j, Qt::RightButton);
     EXPECT_EQ(state.Routes[Route].State, RouteState::Released);
-    EXPECT_EQ(j.State, 0);
+    EXPECT_EQ(j.State, ButtonState::Dark);
     EXPECT_EQ(state.RouteStartButtons[Start].State, ButtonState::Dark);
-    EXPECT_EQ(state.GroupCancelButtons[state.RouteStartButtons[Start].Group].State, 1);
+    EXPECT_EQ(state.GroupCancelButtons[state.RouteStartButtons[Start].Group].State,
+              GroupCancelState::Blinking);
 }
 
 // Start 5 at switch 18 has two lists: route 15 to end 16 (track 1, the start's direction) and route 14
@@ -184,14 +187,14 @@ TEST_F(RouteLever, TheRouteSetLeverOfATwoListStartWaitsForBothRoutesLocked) {
     ASSERT_EQ(state.Routes[15].State, RouteState::Locked);
     click(state.RouteSetLevers[set]);
     EXPECT_EQ(state.Routes[15].State, RouteState::Locked) << "one route of two locked";
-    EXPECT_EQ(state.RouteSetLevers[set].State, 0);
+    EXPECT_EQ(state.RouteSetLevers[set].State, ButtonState::Dark);
 
     click(state.RouteLockLevers[leverOf(state.RouteLockLevers, BackEnd)]);
     ASSERT_EQ(state.Routes[14].State, RouteState::Locked);
     click(state.RouteSetLevers[set]);
     EXPECT_EQ(state.Routes[15].State, RouteState::Set);
     EXPECT_EQ(state.Routes[14].State, RouteState::Set);
-    EXPECT_EQ(state.RouteSetLevers[set].State, 1);
+    EXPECT_EQ(state.RouteSetLevers[set].State, ButtonState::Steady);
     EXPECT_EQ(state.ReleaseLevers[release].State, ButtonState::Steady);
     for (const int lit : {OnwardEnd, BackEnd})
         EXPECT_EQ(state.RouteEndButtons[lit].State, ButtonState::Steady) << "end " << lit;
@@ -224,7 +227,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(1);
     TLine& line = state.LineRecords[1];
-    line.BlockKind = 1;
+    line.BlockKind = TBlockKind::LineBlock;
     line.BlockEndIndex = {1, 2};
     line.EndStation = {1, 2};
     TBlockEnd& ours = state.BlockEnds[1];
@@ -243,7 +246,10 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
 
     struct Case {
         const char* what;
-        std::uint8_t ourState, ourClear, farState, farClear;
+        BlockState ourState;
+        std::uint8_t ourClear;
+        BlockState farState;
+        std::uint8_t farClear;
     };
     const Case refused[] = {
         {"no consent asked", BlockState::Free, 1, BlockState::Free, 1},
@@ -259,7 +265,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
         far.LineClear = c.farClear;
         click(state.SignalClearLevers[signalClear]);
         EXPECT_TRUE(proceeding().empty()) << c.what;
-        EXPECT_EQ(state.SignalBoxElements[lamp].State, 0) << c.what;
+        EXPECT_EQ(state.SignalBoxElements[lamp].State, IndicationState::Off) << c.what;
         EXPECT_EQ(ours.LineClear, c.ourClear) << c.what;
         EXPECT_EQ(far.LineClear, c.farClear) << c.what;
         EXPECT_EQ(sound.plays, 0) << c.what;
@@ -271,7 +277,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineClearsOnlyWithTheConsentAndUsesTheLin
     far.LineClear = 1;
     click(state.SignalClearLevers[signalClear]);
     EXPECT_EQ(proceeding().size(), 1U);
-    EXPECT_EQ(state.SignalBoxElements[lamp].State, 1);
+    EXPECT_EQ(state.SignalBoxElements[lamp].State, IndicationState::Route);
     EXPECT_EQ(ours.LineClear, 0);
     EXPECT_EQ(far.LineClear, 0);
     EXPECT_EQ(sound.plays, 2) << "each line-clear lamp going out";
@@ -292,7 +298,7 @@ TEST_F(RouteLever, ADepartureOntoABlockLineRecordedFromTheFarEndClearsWithOurCon
     state.LineRecords.allocate(MaxLines);
     state.LineRecords.setCount(1);
     TLine& line = state.LineRecords[1];
-    line.BlockKind = 1;
+    line.BlockKind = TBlockKind::LineBlock;
     line.BlockEndIndex = {2, 1};
     line.EndStation = {2, 1};
     TBlockEnd& ours = state.BlockEnds[1];

@@ -194,7 +194,7 @@ TEST_F(RouteSetting, OnlyAFreeStartOutsideAnOpenChoiceIsChosen) {
     // The partner of a lit start, and a start whose group cancel button is armed, are refused.
     clickStart(ArrivalStart);
     EXPECT_EQ(state.RouteStartButtons[ArrivalStart].State, ButtonState::Dark);
-    state.GroupCancelButtons[state.RouteStartButtons[9].Group].State = 1;
+    state.GroupCancelButtons[state.RouteStartButtons[9].Group].State = GroupCancelState::Blinking;
     clickStart(9);
     EXPECT_EQ(state.RouteStartButtons[9].State, ButtonState::Dark);
     EXPECT_EQ(state.SelectingStart, 0);

@@ -6,15 +6,15 @@
 
 void SignalBoxPanel::SetUp() {
     OperatedPanel::SetUp();
-    showPanel(2);
+    showPanel(StationPanel::SignalBox);
     state.SimTime = 0.5;
 }
 
-void SignalBoxPanel::showPanel(int panel) {
+void SignalBoxPanel::showPanel(StationPanel panel) {
     state.ActivePanel = panel;
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
-    if (panel == 2)
+    if (panel == StationPanel::SignalBox)
         MirrorDispatcherStates(state);
     RepaintActivePanel(state);
 }

@@ -10,8 +10,8 @@ protected:
     // Lets the simulated clock run on by `seconds` and completes the throws that are due, as the tick does.
     void runSeconds(double seconds);
     void clickSwitchLever(int k);
-    // Shows panel 1 (dispatcher) or 2 (signal box) as the panel switch does, without its files.
-    void showPanel(int panel);
+    // Shows the panel as the panel switch does, without its files.
+    void showPanel(StationPanel panel);
     // The first switch lever working two switches, or one switch when `two` is false; 0 when none.
     int switchLeverWith(bool two) const;
 };

@@ -75,7 +75,8 @@ TEST_F(SignalLever, EveryLeverClearsItsSignalAndStopsItWithoutLeavingALock) {
 
 TEST_F(SignalLever, RightClickOnADarkLeverDoesNothing) {
     for (int k = 1; k <= state.SignalLevers.count(); ++k) {
-        const int white = state.SignalLevers[k].Signal != 0 ? signalOf(k).WhiteLamp : 0;
+        const SignalLampState white =
+            state.SignalLevers[k].Signal != 0 ? signalOf(k).WhiteLamp : SignalLampState::Absent;
         state.TrackSections[1].LeverLocked = 1;
         clickLever(k, Qt::RightButton);
         EXPECT_EQ(state.TrackSections[1].LeverLocked, 1) << k;

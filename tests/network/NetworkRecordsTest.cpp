@@ -32,7 +32,7 @@ TEST(AddStation, FillsEachExitFieldByItsOwnListAndCutsTexts) {
     a.ExitSides = {1, 0, 1};
     a.ExitCount = 2;
     a.MapPos = QPoint(100, 50);
-    a.PhoneLinks = {{0, 4}};
+    a.PhoneLinks = {{TLinkState::Idle, 4}};
     EXPECT_EQ(AddStation(stations, a), 1);
     EXPECT_EQ(AddStation(stations, a), 2);
     const TStation& s = stations[2];
@@ -65,13 +65,13 @@ TEST(AddStation, FullArrayIsRefusedNotOverwritten) {
 TEST(PhoneLinks, AddPairAndFindTheLowestLink) {
     PhoneLinkList links{};
     EXPECT_EQ(FindPhoneLink(links, 0, 0), 0);
-    EXPECT_EQ(AddPair(0, 7, 0, links), 1);
-    EXPECT_EQ(AddPair(2, 9, 1, links), 2);
-    EXPECT_EQ(AddPair(1, 9, 2, links), 3);
+    EXPECT_EQ(AddPair(TLinkState::Idle, 7, 0, links), 1);
+    EXPECT_EQ(AddPair(TLinkState::Ringing, 9, 1, links), 2);
+    EXPECT_EQ(AddPair(TLinkState::Calling, 9, 2, links), 3);
     EXPECT_EQ(FindPhoneLink(links, 3, 9), 2);
     EXPECT_EQ(FindPhoneLink(links, 1, 9), 0);
-    EXPECT_EQ(links[2].State, 2);
-    EXPECT_THROW(AddPair(0, 1, PhoneLinkCapacity, links), RecordIndexError);
+    EXPECT_EQ(links[2].State, TLinkState::Ringing);
+    EXPECT_THROW(AddPair(TLinkState::Idle, 1, PhoneLinkCapacity, links), RecordIndexError);
 }
 
 // The record a line goes into may hold an earlier line (its count was taken back): the new line has
@@ -85,7 +85,7 @@ TEST(AddLine, EmptyListsGiveAnEmptyLineWhateverTheRecordHeld) {
     old.Posts[1] = 4;
     old.ItemCount = 1;
     old.Items[1] = {8, 2, 99};
-    old.BlockKind = 1;
+    old.BlockKind = TBlockKind::LineBlock;
     old.BlockEndIndex = {1, 2};
     old.EntrySection = {12, 3};
     old.AcceptedTrain = 7;
@@ -105,7 +105,7 @@ TEST(AddLine, EmptyListsGiveAnEmptyLineWhateverTheRecordHeld) {
     EXPECT_EQ(l.BlockPostCount, 0);
     EXPECT_EQ(l.Posts[1], 0);
     EXPECT_EQ(l.ItemCount, 0);
-    EXPECT_EQ(l.BlockKind, 0);
+    EXPECT_EQ(l.BlockKind, TBlockKind::TelephoneOnly);
     EXPECT_EQ(l.BlockEndIndex, (std::array<std::uint8_t, 2>{0, 0}));
     EXPECT_EQ(l.EntrySection, (std::array<int, 2>{0, 0}));
     EXPECT_EQ(l.AcceptedTrain, 0);

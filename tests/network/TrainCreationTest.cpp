@@ -12,10 +12,10 @@ NetworkModel twoStations() {
     NetworkModel network;
     network.StationRecords.allocate(MaxStations);
     TStation simulated;
-    simulated.StationKind = SimulatedStationKind;
+    simulated.StationKind = TStationKind::Simulated;
     network.StationRecords.add(simulated);
     TStation neighbour;
-    neighbour.StationKind = NeighbourStationKind;
+    neighbour.StationKind = TStationKind::Neighbour;
     neighbour.Length = 600;
     network.StationRecords.add(neighbour);
     for (int s = 1; s <= 2; ++s) {
@@ -110,7 +110,7 @@ TEST(CreateTrain, PlacedQueuesItsDispatchAtDepartureAndDelay) {
     EXPECT_DOUBLE_EQ(t.PlaceTime, 0.45);
     const TStation& s = network.StationRecords[1];
     ASSERT_EQ(s.EventCount(), 1);
-    EXPECT_EQ(s.Events[1].Code, 12);
+    EXPECT_EQ(s.Events[1].Code, StationEventCode::DispatchFromPlatform);
     EXPECT_EQ(s.Events[1].Param1, 1);
     EXPECT_DOUBLE_EQ(s.Events[1].DueTime, 0.5 + 2 / 1440.0);
 }

@@ -36,11 +36,11 @@ QRect buttonRect(int x, int y) {
 
 QRect symbolRect(const TPanelSignalLamp& l) {
     switch (l.Orientation) {
-    case 1:
+    case SignalOrientation::Right:
         return QRect(l.X, l.Y - 1, 14, 7);
-    case 2:
+    case SignalOrientation::Left:
         return QRect(l.X - 14, l.Y - 6, 14, 7);
-    case 3:
+    case SignalOrientation::Up:
         return QRect(l.X - 1, l.Y - 14, 7, 14);
     default:
         return QRect(l.X - 6, l.Y - 2, 7, 14);
@@ -106,15 +106,15 @@ struct PanelLayout : testing::Test {
     }
 };
 
-// The segments of a line list, with kind-2 nodes continuing from the previous end.
+// The segments of a line list, with continuation nodes continuing from the previous end.
 std::vector<QLine> segmentsOf(const PanelLineList& lines) {
     std::vector<QLine> segments;
     QPoint pen;
     for (const TPanelLine& l : lines) {
-        if (l.Kind == 1) {
+        if (l.Kind == PanelLineKind::Line) {
             segments.emplace_back(l.X1, l.Y1, l.X2, l.Y2);
             pen = QPoint(l.X2, l.Y2);
-        } else if (l.Kind == 2) {
+        } else if (l.Kind == PanelLineKind::Continuation) {
             segments.emplace_back(pen, QPoint(l.X1, l.Y1));
             pen = QPoint(l.X1, l.Y1);
         }
@@ -202,7 +202,7 @@ TEST_F(PanelLayout, EveryStrokeLiesOnATrackLine) {
     const std::vector<QLine> segments = segmentsOf(state.DispatcherLines);
     for (int n = 1; n <= state.DispatcherElements.count(); ++n) {
         const TIndicationElement& e = state.DispatcherElements[n];
-        if (e.LampKind != 0)
+        if (e.LampKind != ElementKind::TrackStroke)
             continue;
         const bool lies = std::any_of(segments.begin(), segments.end(), [&](const QLine& s) {
             return onSegment(s, QPoint(e.X1, e.Y1)) && onSegment(s, QPoint(e.X2, e.Y2));

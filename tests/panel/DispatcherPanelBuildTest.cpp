@@ -45,10 +45,12 @@ TEST_F(BuiltPanel, CountsAndCapacitiesAsBuilt) {
 }
 
 TEST_F(BuiltPanel, TellingLineNodes) {
+    using enum PanelLineKind;
     const std::map<int, TPanelLine> telling{
-        {1, {1, 30, 10, 30, 80}},       {2, {2, 165, 80, 20, 10}},      {3, {2, 165, 260, 20, 10}},
-        {6, {1, 35, 80, 40, 85}},       {35, {1, 180, 10, 180, 245}},   {46, {1, 235, 260, 600, 260}},
-        {113, {1, 561, 260, 576, 245}}, {114, {1, 580, 245, 595, 230}},
+        {1, {Line, 30, 10, 30, 80}},           {2, {Continuation, 165, 80, 20, 10}},
+        {3, {Continuation, 165, 260, 20, 10}}, {6, {Line, 35, 80, 40, 85}},
+        {35, {Line, 180, 10, 180, 245}},       {46, {Line, 235, 260, 600, 260}},
+        {113, {Line, 561, 260, 576, 245}},     {114, {Line, 580, 245, 595, 230}},
     };
     for (const auto& [node, expected] : telling) {
         const TPanelLine& line = state.DispatcherLines[std::size_t(node - 1)];
@@ -56,23 +58,29 @@ TEST_F(BuiltPanel, TellingLineNodes) {
                   std::tie(expected.Kind, expected.X1, expected.Y1, expected.X2, expected.Y2))
             << "node " << node;
     }
-    EXPECT_EQ(state.DispatcherLines.front().Kind, 1);
+    EXPECT_EQ(state.DispatcherLines.front().Kind, Line);
     for (const TPanelLine& line : state.DispatcherLines) {
-        if (line.Kind == 2) {
+        if (line.Kind == Continuation) {
             EXPECT_EQ(std::tie(line.X2, line.Y2), std::make_tuple(20, 10));
         }
     }
 }
 
 TEST_F(BuiltPanel, TellingElementsAndBlockLamps) {
+    using enum IndicationState;
+    using enum ElementKind;
     struct Case {
-        int n, x1, y1, x2, y2, state, kind;
+        int n, x1, y1, x2, y2;
+        IndicationState state;
+        ElementKind kind;
     };
     const std::vector<Case> cases{
-        {1, 30, 15, 30, 25, 0, 0},      {2, 81, 95, 89, 95, 0, 0},    {3, 93, 95, 101, 95, 0, 0},
-        {14, 30, 240, 30, 250, 0, 0},   {19, 180, 15, 180, 25, 0, 0}, {68, 660, 230, 670, 230, 0, 0},
-        {69, 660, 245, 670, 245, 0, 0}, {70, 80, 230, 80, 230, 0, 1}, {71, 100, 230, 100, 230, 1, 3},
-        {72, 120, 230, 120, 230, 0, 2}, {73, 80, 210, 80, 210, 0, 3}, {74, 120, 190, 120, 190, 0, 1},
+        {1, 30, 15, 30, 25, Off, TrackStroke},      {2, 81, 95, 89, 95, Off, TrackStroke},
+        {3, 93, 95, 101, 95, Off, TrackStroke},     {14, 30, 240, 30, 250, Off, TrackStroke},
+        {19, 180, 15, 180, 25, Off, TrackStroke},   {68, 660, 230, 670, 230, Off, TrackStroke},
+        {69, 660, 245, 670, 245, Off, TrackStroke}, {70, 80, 230, 80, 230, Off, RedLamp},
+        {71, 100, 230, 100, 230, Route, WhiteLamp}, {72, 120, 230, 120, 230, Off, GreenLamp},
+        {73, 80, 210, 80, 210, Off, WhiteLamp},     {74, 120, 190, 120, 190, Off, RedLamp},
     };
     for (const Case& c : cases) {
         const TIndicationElement& e = state.DispatcherElements[c.n];
@@ -81,12 +89,12 @@ TEST_F(BuiltPanel, TellingElementsAndBlockLamps) {
         EXPECT_EQ(e.LampKind, c.kind) << c.n;
     }
     for (int n = 1; n <= 69; ++n)
-        EXPECT_EQ(state.DispatcherElements[n].LampKind, 0) << n;
+        EXPECT_EQ(state.DispatcherElements[n].LampKind, ElementKind::TrackStroke) << n;
 }
 
 TEST_F(BuiltPanel, SectionsAsBuilt) {
     const TIndicationSection& first = state.DispatcherSections[1];
-    EXPECT_EQ(first.State, 3);
+    EXPECT_EQ(first.State, IndicationState::Occupied);
     EXPECT_EQ(first.ElementCount, 2);
     EXPECT_EQ(first.Elements[1], 2);
     EXPECT_EQ(first.Elements[2], 3);
@@ -185,19 +193,22 @@ TEST_F(BuiltPanel, EveryRouteIsListedByExactlyOnePair) {
 }
 
 TEST_F(BuiltPanel, SignalLampsAsBuiltAndFoundByTheirKeys) {
+    using enum SignalOrientation;
     struct Case {
-        int n, x, y, orientation, section, direction, stop;
+        int n, x, y;
+        SignalOrientation orientation;
+        int section, direction, stop;
     };
     const std::vector<Case> cases{
-        {1, 26, 30, 4, 2, 0, 751},  {2, 65, 90, 2, 4, 1, 0},       {8, 117, 85, 1, 3, 0, 0},
-        {14, 35, 235, 3, 73, 0, 0}, {15, 75, 150, 2, 0, 0, 0},     {18, 175, 30, 4, 39, 0, 0},
-        {39, 460, 16, 2, 0, 0, 0},  {61, 655, 225, 2, 67, 1, 475}, {62, 655, 240, 2, 66, 1, 475},
+        {1, 26, 30, Down, 2, 0, 751}, {2, 65, 90, Left, 4, 1, 0},       {8, 117, 85, Right, 3, 0, 0},
+        {14, 35, 235, Up, 73, 0, 0},  {15, 75, 150, Left, 0, 0, 0},     {18, 175, 30, Down, 39, 0, 0},
+        {39, 460, 16, Left, 0, 0, 0}, {61, 655, 225, Left, 67, 1, 475}, {62, 655, 240, Left, 66, 1, 475},
     };
     for (const Case& c : cases) {
         const TPanelSignalLamp& l = state.PanelSignalLamps[c.n];
         EXPECT_EQ(std::tie(l.X, l.Y, l.Orientation, l.Section, l.Direction, l.StopDistance),
-                  std::make_tuple(c.x, c.y, std::uint8_t(c.orientation), std::uint8_t(c.section),
-                                  std::uint8_t(c.direction), c.stop))
+                  std::make_tuple(c.x, c.y, c.orientation, std::uint8_t(c.section), std::uint8_t(c.direction),
+                                  c.stop))
             << c.n;
         EXPECT_EQ(l.Lit, 0);
     }
@@ -237,28 +248,28 @@ TEST_F(BuiltPanel, BlockEndNeighbourOnlyWhenTheNetworkHasIt) {
 }
 
 TEST_F(BuiltPanel, RestClearsStatesPressedBytesAndChosenEnds) {
-    state.RouteStartButtons[3].State = 2;
-    state.RouteStartButtons[3].Pressed = 1;
+    state.RouteStartButtons[3].State = ButtonState::Blinking;
+    state.RouteStartButtons[3].Pressed = PressVariant::Left;
     state.RouteStartButtons[3].ChosenEnd1 = 14;
-    state.RouteEndButtons[14].State = 1;
-    state.GroupCancelButtons[2].State = 1;
+    state.RouteEndButtons[14].State = ButtonState::Steady;
+    state.GroupCancelButtons[2].State = GroupCancelState::Blinking;
     state.EmergencyCancelButtons[9].CoverOpen = 1;
     state.CancelCounters[21].Count = 4;
-    state.BlockEnds[1].State = 3;
+    state.BlockEnds[1].State = BlockState::TrainArrived;
     state.BlockEnds[1].LineClear = 0;
     state.PanelSignalLamps[14].Lit = 1;
     state.SelectingStart = 3;
     state.AwaitingEnd1 = 1;
     ResetDispatcherPanelToRest(state);
-    EXPECT_EQ(state.RouteStartButtons[3].State, 0);
+    EXPECT_EQ(state.RouteStartButtons[3].State, ButtonState::Dark);
     // A chosen end kept over a load would let the route-lock lever lock a free route.
-    EXPECT_EQ(state.RouteStartButtons[3].Pressed, 0);
+    EXPECT_EQ(state.RouteStartButtons[3].Pressed, PressVariant::Released);
     EXPECT_EQ(state.RouteStartButtons[3].ChosenEnd1, 0);
-    EXPECT_EQ(state.RouteEndButtons[14].State, 0);
-    EXPECT_EQ(state.GroupCancelButtons[2].State, 0);
+    EXPECT_EQ(state.RouteEndButtons[14].State, ButtonState::Dark);
+    EXPECT_EQ(state.GroupCancelButtons[2].State, GroupCancelState::Dark);
     EXPECT_EQ(state.EmergencyCancelButtons[9].CoverOpen, 0);
     EXPECT_EQ(state.CancelCounters[21].Count, 0);
-    EXPECT_EQ(state.BlockEnds[1].State, 0);
+    EXPECT_EQ(state.BlockEnds[1].State, BlockState::Free);
     EXPECT_EQ(state.BlockEnds[1].LineClear, 1);
     EXPECT_EQ(state.PanelSignalLamps[14].Lit, 0);
     EXPECT_EQ(state.SelectingStart, 0);

@@ -70,6 +70,7 @@ TEST_F(DrawnPanel, ButtonRectangleIsRestoredFromTheBackground) {
 
 TEST_F(DrawnPanel, LitAndPressedImageChoice) {
     RepaintActivePanel(state);
+    // The states as the records store them: a group cancel button blinks at 1 and shows 2 steadily lit.
     struct Case {
         int kind; // 0 start, 1 end, 2 group cancel
         int buttonState, phase, pressed;
@@ -85,20 +86,20 @@ TEST_F(DrawnPanel, LitAndPressedImageChoice) {
         QPoint p;
         if (c.kind == 0) {
             auto& b = state.RouteStartButtons[1];
-            b.State = std::uint8_t(c.buttonState);
-            b.Pressed = std::uint8_t(c.pressed);
+            b.State = ButtonState(c.buttonState);
+            b.Pressed = PressVariant(c.pressed);
             DrawRouteStartButton(state, 1);
             p = QPoint(b.X, b.Y - 3);
         } else if (c.kind == 1) {
             auto& b = state.RouteEndButtons[1];
-            b.State = std::uint8_t(c.buttonState);
-            b.Pressed = std::uint8_t(c.pressed);
+            b.State = ButtonState(c.buttonState);
+            b.Pressed = PressVariant(c.pressed);
             DrawRouteEndButton(state, 1);
             p = QPoint(b.X, b.Y - 3);
         } else {
             auto& b = state.GroupCancelButtons[1];
-            b.State = std::uint8_t(c.buttonState);
-            b.Pressed = std::uint8_t(c.pressed);
+            b.State = GroupCancelState(c.buttonState);
+            b.Pressed = PressVariant(c.pressed);
             DrawGroupCancelButton(state, 1);
             p = QPoint(b.X, b.Y - 3);
         }
@@ -110,42 +111,50 @@ TEST_F(DrawnPanel, LitAndPressedImageChoice) {
 
 TEST_F(DrawnPanel, StrokeColoursByStateAndBlinkPhase) {
     RepaintActivePanel(state);
+    using enum IndicationState;
     struct Case {
-        int elementState, phase;
+        IndicationState elementState;
+        int phase;
         QColor colour;
     };
     const std::vector<Case> cases{
-        {0, 0, PanelColour::Silver}, {0, 1, PanelColour::Silver}, {1, 0, PanelColour::White},
-        {2, 1, PanelColour::Red},    {2, 0, PanelColour::Silver}, {3, 0, PanelColour::Red},
+        {Off, 0, PanelColour::Silver},   {Off, 1, PanelColour::Silver},      {Route, 0, PanelColour::White},
+        {Blinking, 1, PanelColour::Red}, {Blinking, 0, PanelColour::Silver}, {Occupied, 0, PanelColour::Red},
     };
     const TIndicationElement& e = state.DispatcherElements[2];
     for (const Case& c : cases) {
         state.BlinkPhase = std::uint8_t(c.phase);
-        state.DispatcherElements[2].State = std::uint8_t(c.elementState);
+        state.DispatcherElements[2].State = c.elementState;
         state.Canvas.PenWidth = 2;
         DrawIndicationElement(state, 2);
-        EXPECT_EQ(at((e.X1 + e.X2) / 2, e.Y1), c.colour) << c.elementState << "/" << c.phase;
+        EXPECT_EQ(at((e.X1 + e.X2) / 2, e.Y1), c.colour) << int(CodeValue(c.elementState)) << "/" << c.phase;
     }
 }
 
 TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
     RepaintActivePanel(state);
+    using enum IndicationState;
+    using enum ElementKind;
     struct Case {
-        int kind, lampState, phase;
+        ElementKind kind;
+        IndicationState lampState;
+        int phase;
         QColor colour;
     };
     const std::vector<Case> cases{
-        {1, 0, 1, PanelColour::DarkRed}, {1, 3, 0, PanelColour::Red},   {1, 2, 0, PanelColour::DarkRed},
-        {1, 2, 1, PanelColour::Red},     {2, 0, 0, PanelColour::Green}, {2, 1, 0, PanelColour::Lime},
-        {3, 0, 0, PanelColour::Silver},  {3, 1, 0, PanelColour::White},
+        {RedLamp, Off, 1, PanelColour::DarkRed},      {RedLamp, Occupied, 0, PanelColour::Red},
+        {RedLamp, Blinking, 0, PanelColour::DarkRed}, {RedLamp, Blinking, 1, PanelColour::Red},
+        {GreenLamp, Off, 0, PanelColour::Green},      {GreenLamp, Route, 0, PanelColour::Lime},
+        {WhiteLamp, Off, 0, PanelColour::Silver},     {WhiteLamp, Route, 0, PanelColour::White},
     };
     TIndicationElement& lamp = state.DispatcherElements[74];
     for (const Case& c : cases) {
-        lamp.LampKind = std::uint8_t(c.kind);
-        lamp.State = std::uint8_t(c.lampState);
+        lamp.LampKind = c.kind;
+        lamp.State = c.lampState;
         state.BlinkPhase = std::uint8_t(c.phase);
         DrawIndicationElement(state, 74);
-        EXPECT_EQ(at(lamp.X1, lamp.Y1), c.colour) << c.kind << "/" << c.lampState << "/" << c.phase;
+        EXPECT_EQ(at(lamp.X1, lamp.Y1), c.colour)
+            << int(CodeValue(c.kind)) << "/" << int(CodeValue(c.lampState)) << "/" << c.phase;
         EXPECT_EQ(at(lamp.X1 - 3, lamp.Y1), PanelColour::Gray);
     }
 }
@@ -153,15 +162,15 @@ TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
 TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
     RepaintActivePanel(state);
     struct Case {
-        int orientation;
+        SignalOrientation orientation;
         QPoint outerLamp, innerLamp, beyond;
     };
     // Lamp centres relative to the foot point, and a point on the far side of the foot point.
     const std::vector<Case> cases{
-        {1, {9, 2}, {4, 2}, {-3, 2}},
-        {2, {-10, -3}, {-5, -3}, {3, -3}},
-        {3, {2, -10}, {2, -5}, {2, 3}},
-        {4, {-3, 7}, {-3, 2}, {-3, -5}},
+        {SignalOrientation::Right, {9, 2}, {4, 2}, {-3, 2}},
+        {SignalOrientation::Left, {-10, -3}, {-5, -3}, {3, -3}},
+        {SignalOrientation::Up, {2, -10}, {2, -5}, {2, 3}},
+        {SignalOrientation::Down, {-3, 7}, {-3, 2}, {-3, -5}},
     };
     TPanelSignalLamp& lamp = state.PanelSignalLamps[39];
     lamp.X = 600;
@@ -171,17 +180,18 @@ TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
             PanelCanvas(state).setBrushColor(PanelColour::Silver);
             PanelCanvas(state).setPenColor(PanelColour::Silver);
             PanelCanvas(state).rectangle(570, 290, 630, 350);
-            lamp.Orientation = std::uint8_t(c.orientation);
+            lamp.Orientation = c.orientation;
             lamp.Lit = std::uint8_t(lit);
             state.Canvas.PenColor = PanelColour::Gray;
             DrawPanelSignalLamp(state, 39);
             const QPoint foot(lamp.X, lamp.Y);
             EXPECT_EQ(at((foot + c.outerLamp).x(), (foot + c.outerLamp).y()),
                       lit ? PanelColour::Lime : PanelColour::Green)
-                << c.orientation;
+                << int(CodeValue(c.orientation));
             EXPECT_EQ(at((foot + c.innerLamp).x(), (foot + c.innerLamp).y()), PanelColour::Silver)
-                << c.orientation;
-            EXPECT_EQ(at((foot + c.beyond).x(), (foot + c.beyond).y()), PanelColour::Silver) << c.orientation;
+                << int(CodeValue(c.orientation));
+            EXPECT_EQ(at((foot + c.beyond).x(), (foot + c.beyond).y()), PanelColour::Silver)
+                << int(CodeValue(c.orientation));
         }
     }
 }
@@ -189,7 +199,7 @@ TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
 TEST_F(DrawnPanel, SymbolsAreNotDrawnOnTheSignalBoxPanel) {
     RepaintActivePanel(state);
     const QImage before = state.PanelBitmap;
-    state.ActivePanel = 2;
+    state.ActivePanel = StationPanel::SignalBox;
     state.PanelSignalLamps[1].Lit = 1;
     DrawPanelSignalLamp(state, 1);
     DrawPanelSignalLamps(state);
@@ -205,7 +215,7 @@ TEST(PanelLines, DiagonalIsThinnerThanAStraightLine) {
     image.fill(Qt::white);
     PanelCanvasState st;
     PanelCanvas canvas(image, st);
-    DrawPanelLines(canvas, {{1, 5, 10, 50, 10}, {1, 10, 20, 40, 50}}, 2);
+    DrawPanelLines(canvas, {{PanelLineKind::Line, 5, 10, 50, 10}, {PanelLineKind::Line, 10, 20, 40, 50}}, 2);
     auto blackRun = [&](auto pixel) {
         int n = 0;
         for (int i = 0; i < 60; ++i)
@@ -220,12 +230,16 @@ TEST(PanelLines, DiagonalIsThinnerThanAStraightLine) {
     EXPECT_EQ(st.PenWidth, 4);
 }
 
-TEST(PanelLines, KindTwoContinuesFromThePenAndOtherKindsDrawNothing) {
+TEST(PanelLines, AContinuationGoesOnFromThePenAndOtherKindsDrawNothing) {
     QImage image(60, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     PanelCanvasState st;
     PanelCanvas canvas(image, st);
-    DrawPanelLines(canvas, {{1, 10, 10, 10, 30}, {2, 40, 30, 20, 10}, {3, 50, 50, 55, 55}}, 2);
+    DrawPanelLines(canvas,
+                   {{PanelLineKind::Line, 10, 10, 10, 30},
+                    {PanelLineKind::Continuation, 40, 30, 20, 10},
+                    {PanelLineKind{3}, 50, 50, 55, 55}},
+                   2);
     EXPECT_EQ(image.pixelColor(25, 30), QColor(Qt::black));
     EXPECT_EQ(image.pixelColor(52, 52), QColor(Qt::white));
 }
@@ -244,10 +258,11 @@ TEST(PanelDrawers, DoNothingBeforeThePanelImageExists) {
     DrawDispatcherLabel(state, 1);
     DrawIndicationElement(state, 1);
     DrawPanelSignalLamps(state);
-    SetSectionIndication(state, 1, 3, true, state.DispatcherSections, state.DispatcherElements);
+    SetSectionIndication(state, 1, IndicationState::Occupied, true, state.DispatcherSections,
+                         state.DispatcherElements);
     RefreshBlinkingElements(state);
     EXPECT_TRUE(state.PanelBitmap.isNull());
-    EXPECT_EQ(state.DispatcherElements[2].State, 3);
+    EXPECT_EQ(state.DispatcherElements[2].State, IndicationState::Occupied);
 }
 
 TEST(CancelCounters, FourDigitsWithLeadingZeros) {
@@ -272,25 +287,31 @@ TEST_F(DrawnPanel, EmergencyCoverOpenOrClosed) {
 TEST_F(DrawnPanel, BlockEndLampsFollowItsState) {
     RepaintActivePanel(state);
     TBlockEnd& b = state.BlockEnds[1];
+    using enum IndicationState;
     struct Case {
-        int blockState, lineClear;
-        int given, received, arrived, clear;
+        BlockState blockState;
+        int lineClear;
+        IndicationState given, received, arrived, clear;
     };
     const std::vector<Case> cases{
-        {0, 1, 0, 0, 0, 1}, {1, 1, 1, 0, 0, 1}, {2, 0, 0, 1, 0, 0},
-        {3, 0, 1, 0, 1, 0}, {7, 1, 1, 0, 1, 1}, // unknown state: the three state lamps keep what they showed
+        {BlockState::Free, 1, Off, Off, Off, Route},
+        {BlockState::ConsentGiven, 1, Route, Off, Off, Route},
+        {BlockState::ConsentReceived, 0, Off, Route, Off, Off},
+        {BlockState::TrainArrived, 0, Route, Off, Route, Off},
+        {BlockState{7}, 1, Route, Off, Route,
+         Route}, // unknown state: the three state lamps keep what they showed
     };
     for (const Case& c : cases) {
-        b.State = std::uint8_t(c.blockState);
+        b.State = c.blockState;
         b.LineClear = std::uint8_t(c.lineClear);
         DrawBlockEnd(state, 1);
         const auto& e = state.DispatcherElements;
-        EXPECT_EQ(std::make_tuple(int(e[70].State), int(e[72].State), int(e[73].State), int(e[71].State)),
+        EXPECT_EQ(std::make_tuple(e[70].State, e[72].State, e[73].State, e[71].State),
                   std::make_tuple(c.given, c.received, c.arrived, c.clear))
-            << c.blockState;
+            << int(CodeValue(c.blockState));
     }
     EXPECT_EQ(at(b.ExtraButtons[0].X, b.ExtraButtons[0].Y), button(3, 0, 0));
-    b.Pressed[BlockButton::Notice] = 2;
+    b.Pressed[BlockButton::Notice] = PressVariant::Right;
     DrawBlockEnd(state, 1);
     EXPECT_EQ(at(b.NoticeX, b.NoticeY), button(3, 0, 2));
 }
@@ -311,7 +332,7 @@ TEST_F(DrawnPanel, RepaintFromTheKeptTrackLinesIsTheSame) {
     EXPECT_EQ(state.Canvas.PenWidth, pen.PenWidth);
 
     ASSERT_EQ(at(690, 360), PanelColour::Silver);
-    state.DispatcherLines.push_back(TPanelLine{1, 680, 360, 699, 360});
+    state.DispatcherLines.push_back(TPanelLine{PanelLineKind::Line, 680, 360, 699, 360});
     RepaintActivePanel(state);
     EXPECT_EQ(at(690, 360), PanelColour::Black);
 }

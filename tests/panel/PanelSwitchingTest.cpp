@@ -16,7 +16,10 @@ namespace {
 struct RecordingHost : PanelSwitchHost {
     QStringList calls;
     QStringList list;
-    void CheckPanelMenuItem(int panel) override { calls << QStringLiteral("check %1").arg(panel); }
+    void CheckPanelMenuItem(StationPanel panel) override {
+        calls << (panel == StationPanel::Dispatcher ? QStringLiteral("check dispatcher")
+                                                    : QStringLiteral("check signal box"));
+    }
     void ReloadPanelAbbreviations(const QStringList& lines) override {
         calls << QStringLiteral("reload");
         list = lines;
@@ -76,8 +79,8 @@ TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
     state.AbbreviationSortKey = 1;
     state.TrackSections[18].Occupied = 1;
     ASSERT_TRUE(Dispozinvprav1Click(state, host));
-    EXPECT_EQ(state.ActivePanel, 1);
-    EXPECT_EQ(host.calls, (QStringList{"check 1", "reload", "resort"}));
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
+    EXPECT_EQ(host.calls, (QStringList{"check dispatcher", "reload", "resort"}));
     EXPECT_EQ(host.list, (QStringList{QStringLiteral("ODH\todhláška"), QStringLiteral("UK\turčení koleje")}));
     EXPECT_EQ(state.AbbreviationSortKey, 0);
     const int section = state.TrackSections[18].IndicationSection;
@@ -102,8 +105,8 @@ TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
     FakeSoundStream& sound = routeCancelSound();
     sound.play();
     ASSERT_TRUE(Stavdlo31Click(state, host));
-    EXPECT_EQ(state.ActivePanel, 2);
-    EXPECT_EQ(host.calls, (QStringList{"check 2", "reload", "resort"}));
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
+    EXPECT_EQ(host.calls, (QStringList{"check signal box", "reload", "resort"}));
     EXPECT_FALSE(sound.playing);
     EXPECT_EQ(sound.rewinds, 0);
     EXPECT_EQ(host.list.value(0), QStringLiteral("Záv.cesty\tzávěr vlakové cesty"));

@@ -36,7 +36,7 @@ void InstallTestButtonImages(SimState& state) {
 
 void BuildDispatcherPanelState(SimState& state) {
     BuildBuiltinStation(state);
-    state.ActivePanel = 1;
+    state.ActivePanel = StationPanel::Dispatcher;
 }
 
 void InstallRunButtonImages(SimState& state, const QString& bmpDirectory) {

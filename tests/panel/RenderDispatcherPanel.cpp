@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     // A route being chosen and a released route waiting to be dissolved, in the lit half of the blink.
     state.RouteStartButtons[9].State = ButtonState::Blinking;
     state.RouteEndButtons[36].State = ButtonState::Blinking;
-    state.GroupCancelButtons[3].State = 1;
+    state.GroupCancelButtons[3].State = GroupCancelState::Blinking;
     SetSectionIndication(state, 12, IndicationState::Blinking, true, state.DispatcherSections,
                          state.DispatcherElements);
     state.BlinkPhase = 1;

@@ -8,19 +8,24 @@
 
 namespace {
 
+using enum IndicationState;
+
 // One section over a stroke and a red, a green and a white lamp, each starting in startState.
 struct OneSection : testing::Test {
     SimState state;
     RecordArray<TIndicationElement> elements{10};
     RecordArray<TIndicationSection> sections{5};
     void SetUp() override {
-        for (int kind = 0; kind <= 3; ++kind)
-            AddIndicationElement(elements, 10 + 10 * kind, 10, 18 + 10 * kind, 10, 0, std::uint8_t(kind), 0,
-                                 0);
-        AddIndicationSection(sections, 0, {1, 2, 3, 4}, 4, 5, 0, 0);
-        AddIndicationSection(sections, 2, {}, 0, 6, 0, 0);
+        int x = 10;
+        for (ElementKind kind : {ElementKind::TrackStroke, ElementKind::RedLamp, ElementKind::GreenLamp,
+                                 ElementKind::WhiteLamp}) {
+            AddIndicationElement(elements, x, 10, x + 8, 10, Off, kind, 0, 0);
+            x += 10;
+        }
+        AddIndicationSection(sections, Off, {1, 2, 3, 4}, 4, 5, 0, 0);
+        AddIndicationSection(sections, Blinking, {}, 0, 6, 0, 0);
     }
-    std::array<int, 4> states() const {
+    std::array<IndicationState, 4> states() const {
         return {elements[1].State, elements[2].State, elements[3].State, elements[4].State};
     }
 };
@@ -29,36 +34,39 @@ struct OneSection : testing::Test {
 
 TEST_F(OneSection, ElementsTakeTheirStateByKind) {
     struct Case {
-        int start, newState;
-        std::array<int, 4> expected; // stroke, red, green, white
+        IndicationState start, newState;
+        std::array<IndicationState, 4> expected; // stroke, red, green, white
     };
     const std::vector<Case> cases{
-        {2, 0, {0, 0, 0, 0}}, {2, 1, {1, 0, 0, 1}}, {1, 2, {2, 2, 1, 1}},
-        {1, 3, {3, 3, 1, 1}}, {0, 3, {3, 3, 0, 0}},
+        {Blinking, Off, {Off, Off, Off, Off}},
+        {Blinking, Route, {Route, Off, Off, Route}},
+        {Route, Blinking, {Blinking, Blinking, Route, Route}},
+        {Route, Occupied, {Occupied, Occupied, Route, Route}},
+        {Off, Occupied, {Occupied, Occupied, Off, Off}},
     };
     for (const Case& c : cases) {
         for (int i = 1; i <= 4; ++i)
-            elements[i].State = std::uint8_t(c.start);
+            elements[i].State = c.start;
         SetSectionIndication(state, 1, c.newState, false, sections, elements);
-        EXPECT_EQ(states(), c.expected) << c.start << "->" << c.newState;
+        EXPECT_EQ(states(), c.expected) << int(CodeValue(c.start)) << "->" << int(CodeValue(c.newState));
         EXPECT_EQ(sections[1].State, c.newState);
     }
 }
 
 TEST_F(OneSection, SectionZeroAndAnEmptySectionChangeNothing) {
-    SetSectionIndication(state, 0, 3, false, sections, elements);
-    EXPECT_EQ(states(), (std::array<int, 4>{0, 0, 0, 0}));
-    SetSectionIndication(state, 2, 3, false, sections, elements);
-    EXPECT_EQ(sections[2].State, 2);
-    SetSectionIndication(state, 99, 3, false, sections, elements);
+    SetSectionIndication(state, 0, IndicationState::Occupied, false, sections, elements);
+    EXPECT_EQ(states(), (std::array{Off, Off, Off, Off}));
+    SetSectionIndication(state, 2, IndicationState::Occupied, false, sections, elements);
+    EXPECT_EQ(sections[2].State, IndicationState::Blinking);
+    SetSectionIndication(state, 99, IndicationState::Occupied, false, sections, elements);
 }
 
 TEST_F(OneSection, ElementNumbersOutsideTheArrayAreSkipped) {
     sections[1].Elements[2] = 150;
     sections[1].ElementCount = 40;
-    SetSectionIndication(state, 1, 3, false, sections, elements);
-    EXPECT_EQ(elements[1].State, 3);
-    EXPECT_EQ(sections[1].State, 3);
+    SetSectionIndication(state, 1, IndicationState::Occupied, false, sections, elements);
+    EXPECT_EQ(elements[1].State, IndicationState::Occupied);
+    EXPECT_EQ(sections[1].State, IndicationState::Occupied);
 }
 
 TEST(SectionIndication, DrawsOnlyWithRedrawAndLeavesThePenGrayAndThin) {
@@ -68,9 +76,11 @@ TEST(SectionIndication, DrawsOnlyWithRedrawAndLeavesThePenGrayAndThin) {
     RepaintActivePanel(state);
     const QImage before = state.PanelBitmap;
     const TIndicationElement& stroke = state.DispatcherElements[20];
-    SetSectionIndication(state, 10, 3, false, state.DispatcherSections, state.DispatcherElements);
+    SetSectionIndication(state, 10, IndicationState::Occupied, false, state.DispatcherSections,
+                         state.DispatcherElements);
     EXPECT_EQ(state.PanelBitmap, before);
-    SetSectionIndication(state, 10, 3, true, state.DispatcherSections, state.DispatcherElements);
+    SetSectionIndication(state, 10, IndicationState::Occupied, true, state.DispatcherSections,
+                         state.DispatcherElements);
     EXPECT_EQ(state.PanelBitmap.pixelColor((stroke.X1 + stroke.X2) / 2, stroke.Y1), PanelColour::Red);
     EXPECT_EQ(state.Canvas.PenWidth, 1);
     EXPECT_EQ(state.Canvas.PenColor, PanelColour::Gray);
@@ -84,7 +94,7 @@ TEST(BlinkRefresh, RedrawsWhatBlinksInTheNewPhase) {
     state.Display.ShowPanel = [&shown] { ++shown; };
     RepaintActivePanel(state);
     state.RouteStartButtons[9].State = ButtonState::Blinking;
-    state.GroupCancelButtons[3].State = 1;
+    state.GroupCancelButtons[3].State = GroupCancelState::Blinking;
     SetSectionIndication(state, 12, IndicationState::Blinking, false, state.DispatcherSections,
                          state.DispatcherElements);
     const TIndicationElement& stroke = state.DispatcherElements[28];

@@ -18,7 +18,7 @@ struct SignalBoxDrawing : testing::Test {
     void SetUp() override {
         BuildBuiltinStation(state);
         InstallTestButtonImages(state);
-        state.ActivePanel = 2;
+        state.ActivePanel = StationPanel::SignalBox;
         state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
         state.PanelBitmap.fill(Qt::white);
         state.SignalBoxBackground = state.PanelBitmap.copy();
@@ -113,7 +113,7 @@ TEST_F(SignalBoxDrawing, LeverKeepsTheSquareUnderItAndRestoresItBeforeEachDrawin
 TEST_F(SignalBoxDrawing, LeverRedrawsTheStrokesThatCrossItsSquare) {
     TSwitchLever& lever = drawLever(0, 1, 0, 0);
     TIndicationElement& stroke = state.SignalBoxElements[3];
-    stroke = TIndicationElement{41, 55, 45, 55, IndicationState::Occupied, 0, 0, 0};
+    stroke = TIndicationElement{41, 55, 45, 55, IndicationState::Occupied, ElementKind::TrackStroke, 0, 0};
     lever.Elements = {0, 3, 0, 0};
     DrawSwitchLever(state, 1);
     EXPECT_EQ(at(42, 55), PanelColour::Red);
@@ -123,15 +123,15 @@ TEST_F(SignalBoxDrawing, LeverRedrawsTheStrokesThatCrossItsSquare) {
 namespace {
 
 // The centre pixel of lamp k of a signal at (x, y).
-QPoint lampCentre(std::uint8_t orientation, int x, int y, int k) {
+QPoint lampCentre(SignalBoxOrientation orientation, int x, int y, int k) {
     switch (orientation) {
-    case 2:
+    case SignalBoxOrientation::Right:
         return {x + 5 * k + 4, y + 2};
-    case 3:
+    case SignalBoxOrientation::DownRight:
         return {x + 4 * k, y + 4 * k + 4};
-    case 4:
+    case SignalBoxOrientation::Down:
         return {x - 3, y + 5 * k + 4};
-    case 5:
+    case SignalBoxOrientation::DownLeft:
         return {x - 4 * k, y + 4 * k + 4};
     default:
         return {x - 5 - 5 * k, y - 3};
@@ -141,7 +141,8 @@ QPoint lampCentre(std::uint8_t orientation, int x, int y, int k) {
 } // namespace
 
 TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrientation) {
-    for (std::uint8_t orientation = 2; orientation <= 6; ++orientation) {
+    using enum SignalBoxOrientation;
+    for (SignalBoxOrientation orientation : {Right, DownRight, Down, DownLeft, Left}) {
         state.PanelBitmap.fill(Qt::white);
         TSignal& s = state.Signals[1];
         s.X = 300;
@@ -154,22 +155,22 @@ TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrien
         s.GreenStripe = SignalLampState::Lit;
         DrawSignal(state, 1);
         // The stripe takes the first place only where it is drawn, on the diagonal symbols.
-        const bool diagonal = orientation == 3 || orientation == 5;
+        const bool diagonal = orientation == DownRight || orientation == DownLeft;
         const int first = diagonal ? 1 : 0;
         const std::vector<QColor> order{PanelColour::White, PanelColour::DarkRed, PanelColour::Lime,
                                         PanelColour::DarkYellow};
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(at(lampCentre(orientation, 300, 150, first + k)), order[std::size_t(k)])
-                << int(orientation) << " lamp " << k;
+                << int(CodeValue(orientation)) << " lamp " << k;
         if (diagonal) {
-            EXPECT_EQ(at(orientation == 3 ? QPoint(301, 154) : QPoint(299, 154)), PanelColour::Lime);
+            EXPECT_EQ(at(orientation == DownRight ? QPoint(301, 154) : QPoint(299, 154)), PanelColour::Lime);
         }
         // The head closes the body beyond the last lamp, gray; on a diagonal it overlaps the last lamp.
         const int m = 4 * 5 - 1;
-        const QPoint head = orientation == 3   ? QPoint(300 + m, 150 + m + 3)
-                            : orientation == 5 ? QPoint(300 - m, 150 + m + 3)
-                                               : lampCentre(orientation, 300, 150, 4);
-        EXPECT_EQ(at(head), PanelColour::Gray) << int(orientation);
+        const QPoint head = orientation == DownRight  ? QPoint(300 + m, 150 + m + 3)
+                            : orientation == DownLeft ? QPoint(300 - m, 150 + m + 3)
+                                                      : lampCentre(orientation, 300, 150, 4);
+        EXPECT_EQ(at(head), PanelColour::Gray) << int(CodeValue(orientation));
         EXPECT_EQ(state.Canvas.PenWidth, 1);
         EXPECT_EQ(state.Canvas.PenColor, PanelColour::Gray);
     }
@@ -180,22 +181,22 @@ TEST_F(SignalBoxDrawing, AbsentLampsTakeNoRoomAndOtherOrientationsDrawNothing) {
     s = TSignal{};
     s.X = 300;
     s.Y = 150;
-    s.Orientation = 2;
+    s.Orientation = SignalBoxOrientation::Right;
     s.RedLamp = SignalLampState::Lit;
     s.WhiteLamp = SignalLampState::Dark;
     DrawSignal(state, 1);
-    EXPECT_EQ(at(lampCentre(2, 300, 150, 0)), PanelColour::Silver);
-    EXPECT_EQ(at(lampCentre(2, 300, 150, 1)), PanelColour::Red);
+    EXPECT_EQ(at(lampCentre(SignalBoxOrientation::Right, 300, 150, 0)), PanelColour::Silver);
+    EXPECT_EQ(at(lampCentre(SignalBoxOrientation::Right, 300, 150, 1)), PanelColour::Red);
     // A body of two lamps is 9 pixels long.
     EXPECT_EQ(at(300, 149), PanelColour::Gray);
     EXPECT_EQ(at(308, 149), PanelColour::Gray);
     state.PanelBitmap.fill(Qt::white);
     for (std::uint8_t orientation : {0, 1, 7}) {
-        s.Orientation = orientation;
+        s.Orientation = SignalBoxOrientation(orientation);
         DrawSignal(state, 1);
     }
-    state.ActivePanel = 1;
-    s.Orientation = 2;
+    state.ActivePanel = StationPanel::Dispatcher;
+    s.Orientation = SignalBoxOrientation::Right;
     DrawSignal(state, 1);
     EXPECT_EQ(state.PanelBitmap.pixelColor(304, 152), QColor(Qt::white));
     EXPECT_EQ(state.PanelBitmap.pixelColor(300, 149), QColor(Qt::white));
@@ -205,11 +206,16 @@ TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
     TReleaseLever& release = state.ReleaseLevers[1];
     TRouteLockLever& lock = state.RouteLockLevers[10];
     TSignalLever& signal = state.SignalLevers[3];
+    using enum ButtonState;
+    using enum PressVariant;
     struct Case {
-        std::uint8_t state, blinkPhase, pressed;
+        ButtonState state;
+        std::uint8_t blinkPhase;
+        PressVariant pressed;
         int lit;
     };
-    for (const Case& c : {Case{0, 1, 0, 0}, Case{1, 0, 0, 1}, Case{2, 0, 0, 0}, Case{2, 1, 2, 1}}) {
+    for (const Case& c : {Case{Dark, 1, Released, 0}, Case{Steady, 0, Released, 1},
+                          Case{Blinking, 0, Released, 0}, Case{Blinking, 1, Right, 1}}) {
         state.BlinkPhase = c.blinkPhase;
         release.State = c.state;
         release.Pressed = c.pressed;
@@ -219,13 +225,14 @@ TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
         DrawReleaseLever(state, 1);
         DrawRouteLockLever(state, 10);
         DrawSignalLever(state, 3);
-        EXPECT_EQ(at(release.X, release.Y - 3), button(0, c.lit, c.pressed)) << int(c.state);
-        EXPECT_EQ(at(lock.X, lock.Y - 3), button(1, c.lit, c.pressed)) << int(c.state);
-        EXPECT_EQ(at(signal.X, signal.Y - 3), button(3, 0, c.pressed)) << int(c.state);
+        const int variant = CodeValue(c.pressed);
+        EXPECT_EQ(at(release.X, release.Y - 3), button(0, c.lit, variant)) << int(CodeValue(c.state));
+        EXPECT_EQ(at(lock.X, lock.Y - 3), button(1, c.lit, variant)) << int(CodeValue(c.state));
+        EXPECT_EQ(at(signal.X, signal.Y - 3), button(3, 0, variant)) << int(CodeValue(c.state));
     }
     // Not drawn while the dispatcher panel is shown.
     state.PanelBitmap.fill(Qt::white);
-    state.ActivePanel = 1;
+    state.ActivePanel = StationPanel::Dispatcher;
     DrawReleaseLever(state, 1);
     DrawRouteSetLever(state, 1);
     DrawSignalClearLever(state, 1);
@@ -239,7 +246,7 @@ TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
 TEST_F(SignalBoxDrawing, ReleaseLampPairByState) {
     const TReleaseLampPair& pair = state.ReleaseLampPairs[2];
     struct Case {
-        std::uint8_t state;
+        ReleaseLampState state;
         QColor red, white;
     };
     for (const Case& c : {Case{ReleaseLampState::Dark, PanelColour::DarkRed, PanelColour::Silver},
@@ -247,8 +254,8 @@ TEST_F(SignalBoxDrawing, ReleaseLampPairByState) {
                           Case{ReleaseLampState::RedWhite, PanelColour::Red, PanelColour::White}}) {
         state.ReleaseLampPairs[2].State = c.state;
         DrawReleaseLampPair(state, 2);
-        EXPECT_EQ(at(pair.X1, pair.Y1), c.red) << int(c.state);
-        EXPECT_EQ(at(pair.X2, pair.Y2), c.white) << int(c.state);
+        EXPECT_EQ(at(pair.X1, pair.Y1), c.red) << int(CodeValue(c.state));
+        EXPECT_EQ(at(pair.X2, pair.Y2), c.white) << int(CodeValue(c.state));
         EXPECT_EQ(at(pair.X1, pair.Y1 - 4), PanelColour::Gray);
     }
 }

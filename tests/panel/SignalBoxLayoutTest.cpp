@@ -45,19 +45,19 @@ QRect leverSquare(const TSwitchLever& l) {
 // The box a signal's body and head fill, by orientation and number of lamps.
 QRect signalRect(const TSignal& s) {
     int n = 0;
-    for (std::uint8_t lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
-        n += lamp != 0;
+    for (SignalLampState lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
+        n += lamp != SignalLampState::Absent;
     const int m = 4 * n - 1;
     const int X = s.X;
     const int Y = s.Y;
     switch (s.Orientation) {
-    case 2:
+    case SignalBoxOrientation::Right:
         return QRect(QPoint(X, Y - 1), QPoint(X + 5 * n + 3, Y + 5));
-    case 3:
+    case SignalBoxOrientation::DownRight:
         return QRect(QPoint(X - 5, Y - 1), QPoint(X + m + 1, Y + m + 5));
-    case 4:
+    case SignalBoxOrientation::Down:
         return QRect(QPoint(X - 6, Y), QPoint(X, Y + 5 * n + 3));
-    case 5:
+    case SignalBoxOrientation::DownLeft:
         return QRect(QPoint(X - m - 1, Y - 1), QPoint(X + 4, Y + m + 5));
     default:
         return QRect(QPoint(X - 5 * n - 4, Y - 6), QPoint(X - 1, Y));
@@ -95,7 +95,7 @@ struct SignalBoxLayout : testing::Test {
 
     void SetUp() override {
         BuildBuiltinStation(state);
-        state.ActivePanel = 2;
+        state.ActivePanel = StationPanel::SignalBox;
         buttons(QStringLiteral("signal lever "), state.SignalLevers);
         buttons(QStringLiteral("route-lock lever "), state.RouteLockLevers);
         buttons(QStringLiteral("release lever "), state.ReleaseLevers);

@@ -49,7 +49,7 @@ DayFixture::DayFixture() {
         st.Zkratka = abbreviation;
     }
     TStation& tarnovec = s.StationRecords[1];
-    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.StationKind = TStationKind::Simulated;
     tarnovec.TrackSections = &s.TrackSections;
     tarnovec.TrackSectionCount = 64;
     net.line(2, 1, 6000);

@@ -215,7 +215,7 @@ TEST(TimetableRows, PassingTrainAndTrack) {
 TEST(TimetableRows, DrawnRowsShowColumnsMarkAndBlankWhilePaused) {
     DayFixture day;
     day.entry(1, 1).DelayMinutes = 3;
-    day.entry(1, 1).RowState = 2;
+    day.entry(1, 1).RowState = TRowState::Standing;
     const TimetableRow row = TimetableRowTexts(day.state, 1, 2, true);
     const int height = TimetableRowHeight();
     QImage image(590, height, QImage::Format_RGB32);
@@ -236,9 +236,9 @@ TEST(TimetableRows, DrawnRowsShowColumnsMarkAndBlankWhilePaused) {
     DrawTimetableRow(painter, image.rect(), false, &row, false);
     const QImage number = cellAlone(image.size(), 0, 0, QStringLiteral("Os 5432"), ListFont(8));
     EXPECT_EQ(image.copy(0, 0, 62, height), number.copy(0, 0, 62, height));
-    // Selected with state 1: a white mark on navy.
+    // Selected and due: a white mark on navy.
     TimetableRow due = row;
-    due.mark = 1;
+    due.mark = TRowState::Due;
     DrawTimetableRow(painter, image.rect(), true, &due, true);
     EXPECT_EQ(image.pixel(2 + height / 2, height / 2), qRgb(255, 255, 255));
     EXPECT_EQ(image.pixel(585, height / 2), qRgb(0, 0, 128));

@@ -54,7 +54,9 @@ TEST_F(StartedStation, EntryOneOfEveryLinkTableIsTheBuiltInStation) {
 TEST_F(StartedStation, ReleaseLeverRepeatsItsStartButtonAndBlinksWhenItsTrainHasEntered) {
     // Release lever 1 works start button 8 with lamp pair 1.
     struct Case {
-        std::uint8_t start, lampPair, lever;
+        ButtonState start;
+        ReleaseLampState lampPair;
+        ButtonState lever;
     };
     for (const Case& c : {Case{ButtonState::Dark, ReleaseLampState::Dark, ButtonState::Dark},
                           Case{ButtonState::Dark, ReleaseLampState::RedWhite, ButtonState::Dark},
@@ -65,7 +67,8 @@ TEST_F(StartedStation, ReleaseLeverRepeatsItsStartButtonAndBlinksWhenItsTrainHas
         state.RouteStartButtons[8].State = c.start;
         state.ReleaseLampPairs[1].State = c.lampPair;
         MirrorDispatcherStates(state);
-        EXPECT_EQ(state.ReleaseLevers[1].State, c.lever) << int(c.start) << " " << int(c.lampPair);
+        EXPECT_EQ(state.ReleaseLevers[1].State, c.lever)
+            << int(CodeValue(c.start)) << " " << int(CodeValue(c.lampPair));
     }
     EXPECT_EQ(state.ReleaseLevers[2].State, ButtonState::Dark); // start button 7 is dark
 }
@@ -82,7 +85,7 @@ TEST_F(StartedStation, RouteLockLeverLightsSteadilyWhileItsEndIsChosenOrSet) {
 }
 
 TEST_F(StartedStation, MirrorChangesNothingWhileTheDispatcherPanelIsShown) {
-    state.ActivePanel = 1;
+    state.ActivePanel = StationPanel::Dispatcher;
     state.RouteStartButtons[8].State = ButtonState::Steady;
     state.RouteEndButtons[14].State = ButtonState::Blinking;
     state.ReleaseLevers[1].State = ButtonState::Dark;
@@ -102,13 +105,13 @@ protected:
         StartedStation::SetUp();
         state.StationRecords.allocate(MaxStations);
         NewStation tarnovec;
-        tarnovec.StationKind = SimulatedStationKind;
+        tarnovec.StationKind = TStationKind::Simulated;
         tarnovec.TrackSections = &state.TrackSections;
         tarnovec.TrackSectionCount = state.TrackSections.count();
         AddStation(state.StationRecords, tarnovec);
         AddStation(state.StationRecords, NewStation{});
         NewStation unbound;
-        unbound.StationKind = SimulatedStationKind;
+        unbound.StationKind = TStationKind::Simulated;
         unbound.TrackSectionCount = 73;
         AddStation(state.StationRecords, unbound);
         state.LineRecords.allocate(MaxLines);

@@ -59,18 +59,21 @@ TEST_F(BuiltSignalBox, OnlyTheEntrySignalsShowRed) {
     const TSignal& se53 = state.Signals[3];
     EXPECT_EQ(se53.Name, QStringLiteral("Se53"));
     EXPECT_EQ(se53.WhiteLamp, SignalLampState::Dark);
-    EXPECT_EQ(se53.RedLamp + se53.GreenLamp + se53.YellowLamp + se53.GreenStripe, 0);
+    for (SignalLampState lamp : {se53.RedLamp, se53.GreenLamp, se53.YellowLamp, se53.GreenStripe})
+        EXPECT_EQ(lamp, SignalLampState::Absent);
     EXPECT_EQ(state.Signals[2].StopDistance, 231);
     EXPECT_EQ(state.Signals[16].StopDistance, 363);
 }
 
 TEST_F(BuiltSignalBox, TellingRowsOfTheDrawingTables) {
+    using namespace SwitchLeg;
     struct Stroke {
         int n, x1, y1, x2, y2, sw, leg;
     };
-    for (const Stroke& s : {Stroke{1, 50, 310, 50, 302, 26, 1}, Stroke{2, 48, 318, 43, 313, 26, 2},
-                            Stroke{3, 50, 333, 50, 325, 0, 0}, Stroke{81, 273, 124, 273, 120, 72, 2},
-                            Stroke{133, 615, 47, 623, 39, 44, 1}, Stroke{176, 415, 104, 423, 96, 0, 0}}) {
+    for (const Stroke& s :
+         {Stroke{1, 50, 310, 50, 302, 26, Position0}, Stroke{2, 48, 318, 43, 313, 26, Position1},
+          Stroke{3, 50, 333, 50, 325, 0, 0}, Stroke{81, 273, 124, 273, 120, 72, Position1},
+          Stroke{133, 615, 47, 623, 39, 44, Position0}, Stroke{176, 415, 104, 423, 96, 0, 0}}) {
         const TIndicationElement& e = state.SignalBoxElements[s.n];
         EXPECT_EQ((std::array{e.X1, e.Y1, e.X2, e.Y2, int(e.Switch), int(e.Leg)}),
                   (std::array{s.x1, s.y1, s.x2, s.y2, s.sw, s.leg}))
@@ -78,12 +81,12 @@ TEST_F(BuiltSignalBox, TellingRowsOfTheDrawingTables) {
     }
     int legs = 0;
     for (int k = 1; k <= 176; ++k) {
-        EXPECT_EQ(state.SignalBoxElements[k].LampKind, 0);
+        EXPECT_EQ(state.SignalBoxElements[k].LampKind, ElementKind::TrackStroke);
         legs += state.SignalBoxElements[k].Switch != 0;
     }
     EXPECT_EQ(legs, 63);
-    EXPECT_EQ(state.SignalBoxElements[177].LampKind, 1);
-    EXPECT_EQ(state.SignalBoxElements[178].LampKind, 3);
+    EXPECT_EQ(state.SignalBoxElements[177].LampKind, ElementKind::RedLamp);
+    EXPECT_EQ(state.SignalBoxElements[178].LampKind, ElementKind::WhiteLamp);
     EXPECT_EQ(state.SignalBoxElements[182].X1, 600);
     EXPECT_EQ(state.SignalBoxElements[182].Y1, 152);
 
@@ -92,7 +95,7 @@ TEST_F(BuiltSignalBox, TellingRowsOfTheDrawingTables) {
     EXPECT_EQ(s1.Elements[1], 13);
     EXPECT_EQ(s1.Elements[2], 14);
     EXPECT_EQ(s1.Switch, 26);
-    EXPECT_EQ(s1.Leg, 1);
+    EXPECT_EQ(s1.Leg, SwitchLeg::Position0);
     EXPECT_EQ(state.SignalBoxSections[6].TrackSection, 18);
     EXPECT_EQ((std::array{state.SignalBoxSections[6].Elements[1], state.SignalBoxSections[6].Elements[4]}),
               (std::array{15, 18}));
@@ -107,8 +110,8 @@ TEST_F(BuiltSignalBox, TellingRowsOfTheDrawingTables) {
     EXPECT_EQ(state.SignalBoxLabels[75].Text, QStringLiteral("KPV"));
 
     const TPanelLine& line15 = state.SignalBoxLines[14];
-    EXPECT_EQ((std::array{int(line15.Kind), line15.X1, line15.Y1, line15.X2, line15.Y2}),
-              (std::array{1, 448, 130, 528, 50}));
+    EXPECT_EQ(line15.Kind, PanelLineKind::Line);
+    EXPECT_EQ((std::array{line15.X1, line15.Y1, line15.X2, line15.Y2}), (std::array{448, 130, 528, 50}));
     const TPanelLine& line78 = state.SignalBoxLines[77];
     EXPECT_EQ((std::array{line78.X1, line78.Y1, line78.X2, line78.Y2}), (std::array{309, 124, 392, 124}));
 }
@@ -117,12 +120,12 @@ TEST_F(BuiltSignalBox, TellingRowsOfTheDrawingTables) {
 TEST_F(BuiltSignalBox, Switch16HasTwoLeg2Strokes) {
     std::vector<int> leg2;
     for (int k = 1; k <= state.SignalBoxElements.count(); ++k)
-        if (state.SignalBoxElements[k].Switch == 16 && state.SignalBoxElements[k].Leg == 2)
+        if (state.SignalBoxElements[k].Switch == 16 && state.SignalBoxElements[k].Leg == SwitchLeg::Position1)
             leg2.push_back(k);
     ASSERT_EQ(leg2.size(), 2u);
     const TIndicationSection& branch0 = state.SignalBoxSections[18];
     EXPECT_EQ(branch0.Switch, 16);
-    EXPECT_EQ(branch0.Leg, 1);
+    EXPECT_EQ(branch0.Leg, SwitchLeg::Position0);
     EXPECT_EQ(branch0.ElementCount, 1);
     EXPECT_EQ(branch0.Elements[1], leg2.front());
 }
@@ -176,26 +179,26 @@ TEST_F(BuiltSignalBox, PanelTableIsEntryOneOfItsLinkTable) {
 }
 
 TEST_F(BuiltSignalBox, RestPutsLeversAndSignalsBack) {
-    state.RouteLockLevers[3].State = 1;
-    state.ReleaseLevers[2].State = 2;
-    state.RouteSetLevers[1].State = 1;
+    state.RouteLockLevers[3].State = ButtonState::Steady;
+    state.ReleaseLevers[2].State = ButtonState::Blinking;
+    state.RouteSetLevers[1].State = ButtonState::Steady;
     state.ReleaseLampPairs[1].State = ReleaseLampState::RedWhite;
     state.SwitchLevers[4].Turned = 1;
-    state.SignalLevers[2].Pressed = 1;
+    state.SignalLevers[2].Pressed = PressVariant::Left;
     TSignal& vl = state.Signals[2];
     vl.RedLamp = SignalLampState::Dark;
     vl.GreenLamp = SignalLampState::Lit;
     TSignal& se53 = state.Signals[3];
     se53.WhiteLamp = SignalLampState::Lit;
     ResetSignalBoxToRest(state);
-    EXPECT_EQ(state.RouteLockLevers[3].State, 0);
-    EXPECT_EQ(state.ReleaseLevers[2].State, 0);
-    EXPECT_EQ(state.RouteSetLevers[1].State, 0);
+    EXPECT_EQ(state.RouteLockLevers[3].State, ButtonState::Dark);
+    EXPECT_EQ(state.ReleaseLevers[2].State, ButtonState::Dark);
+    EXPECT_EQ(state.RouteSetLevers[1].State, ButtonState::Dark);
     EXPECT_EQ(state.ReleaseLampPairs[1].State, ReleaseLampState::Dark);
     EXPECT_EQ(vl.RedLamp, SignalLampState::Lit);
     EXPECT_EQ(vl.GreenLamp, SignalLampState::Dark);
     EXPECT_EQ(se53.WhiteLamp, SignalLampState::Dark);
     EXPECT_EQ(se53.RedLamp, SignalLampState::Absent);
-    EXPECT_EQ(state.SwitchLevers[4].Turned, 1);  // kept over a load
-    EXPECT_EQ(state.SignalLevers[2].Pressed, 0); // no lever stays drawn held over a load
+    EXPECT_EQ(state.SwitchLevers[4].Turned, 1);                       // kept over a load
+    EXPECT_EQ(state.SignalLevers[2].Pressed, PressVariant::Released); // no lever stays drawn held over a load
 }

@@ -16,8 +16,8 @@ protected:
         BuildBuiltinStation(state);
         FinishStationStartUp(state);
     }
-    std::uint8_t element(int n) { return state.SignalBoxElements[n].State; }
-    std::uint8_t section(int n) { return state.SignalBoxSections[n].State; }
+    IndicationState element(int n) { return state.SignalBoxElements[n].State; }
+    IndicationState section(int n) { return state.SignalBoxSections[n].State; }
     SimState state;
 };
 
@@ -77,9 +77,9 @@ TEST_F(StartedSignalBox, SwitchIndicationsFollowPositionAndFlags) {
     TSwitch& sw = state.Switches[22]; // legs 24 and 35; sections 5 common, 10 branch 0, 11 branch 1
     struct Case {
         std::uint8_t position, occupied, routeLocked, leverLocked;
-        std::uint8_t leg0, leg1, common, branch0, branch1;
+        IndicationState leg0, leg1, common, branch0, branch1;
     };
-    using namespace IndicationState;
+    using enum IndicationState;
     for (const Case& c :
          {Case{0, 0, 0, 0, Off, Off, Off, Off, Off}, Case{1, 1, 0, 0, Off, Occupied, Occupied, Off, Occupied},
           Case{0, 1, 1, 0, Occupied, Off, Occupied, Occupied, Off},
@@ -125,9 +125,10 @@ TEST_F(StartedSignalBox, Switch16FirstLeg2StrokeFollowsBranch0) {
 
 TEST_F(StartedSignalBox, TrackSectionsShowOccupancyOverLocks) {
     TTrackSection& track = state.TrackSections[18]; // section 6, strokes 15..18
-    using namespace IndicationState;
+    using enum IndicationState;
     struct Case {
-        std::uint8_t occupied, routeLocked, leverLocked, endReserved, shown;
+        std::uint8_t occupied, routeLocked, leverLocked, endReserved;
+        IndicationState shown;
     };
     for (const Case& c : {Case{0, 0, 0, 1, Off}, Case{0, 0, 1, 0, Route}, Case{0, 1, 0, 0, Route},
                           Case{1, 1, 0, 0, Occupied}}) {
@@ -154,7 +155,7 @@ TEST_F(StartedSignalBox, SectionShownByARedLampLightsOnlyWhenOccupied) {
 
 TEST_F(StartedSignalBox, OtherPanelNumbersChangeNothing) {
     state.TrackSections[18].Occupied = 1;
-    state.ActivePanel = 3;
+    state.ActivePanel = StationPanel{3};
     RefreshSectionIndications(state);
     EXPECT_EQ(section(6), IndicationState::Off);
     EXPECT_EQ(state.TrackSections[18].IndicationSection, 6);
@@ -162,7 +163,7 @@ TEST_F(StartedSignalBox, OtherPanelNumbersChangeNothing) {
 
 TEST_F(StartedSignalBox, LeavingTheSignalBoxKeepsSwitchBindings) {
     const auto before = state.Switches[22].IndicationSection;
-    state.ActivePanel = 1;
+    state.ActivePanel = StationPanel::Dispatcher;
     RefreshSectionIndications(state);
     EXPECT_EQ(state.Switches[22].IndicationSection, before);
     // The track sections are bound to the dispatcher panel's sections now.
@@ -185,26 +186,29 @@ TEST_F(StartedSignalBox, RestEndsEveryRunningThrow) {
 }
 
 TEST(SectionIndicationState, MembersTakeTheirKindsState) {
+    using enum IndicationState;
     RecordArray<TIndicationElement> elements(10);
-    for (std::uint8_t kind : {0, 1, 2, 3})
-        elements.add(TIndicationElement{0, 0, 0, 0, 2, kind, 0, 0});
+    for (ElementKind kind :
+         {ElementKind::TrackStroke, ElementKind::RedLamp, ElementKind::GreenLamp, ElementKind::WhiteLamp})
+        elements.add(TIndicationElement{0, 0, 0, 0, Blinking, kind, 0, 0});
     RecordArray<TIndicationSection> sections(5);
     TIndicationSection s;
     s.Elements = {0, 1, 2, 3, 4};
     s.ElementCount = 4;
     sections.add(s);
     struct Case {
-        int state;
-        std::array<std::uint8_t, 4> stroke_red_green_white;
+        IndicationState state;
+        std::array<IndicationState, 4> stroke_red_green_white;
     };
     for (const Case& c :
-         {Case{1, {1, 0, 0, 1}}, Case{3, {3, 3, 2, 2}}, Case{2, {2, 2, 2, 2}}, Case{0, {0, 0, 0, 0}}}) {
+         {Case{Route, {Route, Off, Off, Route}}, Case{Occupied, {Occupied, Occupied, Blinking, Blinking}},
+          Case{Blinking, {Blinking, Blinking, Blinking, Blinking}}, Case{Off, {Off, Off, Off, Off}}}) {
         for (int k = 1; k <= 4; ++k)
-            elements[k].State = 2;
+            elements[k].State = Blinking;
         SetSectionIndicationState(1, c.state, sections, elements);
         EXPECT_EQ((std::array{elements[1].State, elements[2].State, elements[3].State, elements[4].State}),
                   c.stroke_red_green_white)
-            << c.state;
+            << int(CodeValue(c.state));
         EXPECT_EQ(sections[1].State, c.state);
     }
 }
@@ -214,16 +218,17 @@ TEST(SectionIndicationState, NoSectionOrNoMembersChangesNothing) {
     elements.add(TIndicationElement{});
     RecordArray<TIndicationSection> sections(3);
     TIndicationSection empty;
-    empty.State = 3;
+    empty.State = IndicationState::Occupied;
     sections.add(empty);
     TIndicationSection broken;
     broken.Elements = {0, 1, 150};
     broken.ElementCount = 2;
     sections.add(broken);
-    SetSectionIndicationState(0, 1, sections, elements);
-    SetSectionIndicationState(1, 1, sections, elements);
-    EXPECT_EQ(sections[1].State, 3);
-    SetSectionIndicationState(2, 3, sections, elements); // member 150 lies outside: skipped
-    EXPECT_EQ(elements[1].State, 3);
-    SetSectionIndicationState(7, 1, sections, elements);
+    SetSectionIndicationState(0, IndicationState::Route, sections, elements);
+    SetSectionIndicationState(1, IndicationState::Route, sections, elements);
+    EXPECT_EQ(sections[1].State, IndicationState::Occupied);
+    SetSectionIndicationState(2, IndicationState::Occupied, sections,
+                              elements); // member 150 lies outside: skipped
+    EXPECT_EQ(elements[1].State, IndicationState::Occupied);
+    SetSectionIndicationState(7, IndicationState::Route, sections, elements);
 }

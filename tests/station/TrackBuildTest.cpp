@@ -96,18 +96,23 @@ TEST(TrackAdders, NameIsCutToFourCharacters) {
 }
 
 TEST(TrackAdders, InitialStateSetsAtMostOneFlag) {
+    using enum SectionInitialState;
     const struct {
-        int InitialState;
+        SectionInitialState InitialState;
         int Occupied, RouteLocked, LeverLocked;
-    } cases[] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 1, 0}, {3, 0, 0, 1}, {4, 0, 0, 0}};
+    } cases[] = {{None, 0, 0, 0},
+                 {Occupied, 1, 0, 0},
+                 {RouteLocked, 0, 1, 0},
+                 {LeverLocked, 0, 0, 1},
+                 {SectionInitialState{4}, 0, 0, 0}};
     RecordArray<TTrackSection> sections(10);
     for (const auto& c : cases) {
         const int i = AddTrackSection(sections, {10, "x", NoElement, NoElement, {0, 0}, 0}, c.InitialState);
         const TTrackSection& s = sections[i];
-        EXPECT_EQ(s.Occupied, c.Occupied) << c.InitialState;
-        EXPECT_EQ(s.RouteLocked, c.RouteLocked) << c.InitialState;
-        EXPECT_EQ(s.LeverLocked, c.LeverLocked) << c.InitialState;
-        EXPECT_EQ(s.EndReserved, 0) << c.InitialState;
+        EXPECT_EQ(s.Occupied, c.Occupied) << int(CodeValue(c.InitialState));
+        EXPECT_EQ(s.RouteLocked, c.RouteLocked) << int(CodeValue(c.InitialState));
+        EXPECT_EQ(s.LeverLocked, c.LeverLocked) << int(CodeValue(c.InitialState));
+        EXPECT_EQ(s.EndReserved, 0) << int(CodeValue(c.InitialState));
     }
 }
 

@@ -32,7 +32,7 @@ struct Answers : AnswerScene, ::testing::Test {};
 TEST_F(Answers, OfferAcceptedOverALineWithoutPostsIsRecorded) {
     say(1, Alfa, "Nabídka vlaku");
     s.SimTime = HoursMinutesSeconds(9, 51, 0);
-    farAnswers(Alfa, 1);
+    farAnswers(Alfa, TReplyState::Accepted);
     update();
     EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 10:00. Dvořáková."));
@@ -46,7 +46,7 @@ TEST_F(Answers, OfferAcceptedOverALineWithoutPostsIsRecorded) {
 
 TEST_F(Answers, RefusalShowsTheReasonAndRecordsNothing) {
     say(1, Alfa, "Nabídka vlaku");
-    farAnswers(Alfa, 2, QStringLiteral("Vlak je nabízen předčasně."));
+    farAnswers(Alfa, TReplyState::Refused, QStringLiteral("Vlak je nabízen předčasně."));
     update();
     EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Nikoliv, čekejte. Vlak je nabízen předčasně. Dvořáková."));
@@ -58,12 +58,12 @@ TEST_F(Answers, RefusalShowsTheReasonAndRecordsNothing) {
 
 TEST_F(Answers, OfferOverPostsWithOneHoldingTheLineIsVoid) {
     say(2, Beta, "Nabídka vlaku");
-    station(Beta).CallClosing = 1;
-    farAnswers(Beta, 1);
-    postReplies(1, 1);
+    station(Beta).CallClosing = TCallClosing::WaitingForPosts;
+    farAnswers(Beta, TReplyState::Accepted);
+    postReplies(1, TPostReplyState::Understood);
     update();
     EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled) << "the second post has not replied";
-    postReplies(2, 2);
+    postReplies(2, TPostReplyState::HoldTrains);
     update();
     EXPECT_EQ(s.OutgoingCall.AnswerText,
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 10:00. Procházka.; Rozumím, "
@@ -71,35 +71,35 @@ TEST_F(Answers, OfferOverPostsWithOneHoldingTheLineIsVoid) {
     EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_EQ(taEntry(train).AcceptanceReceived, NoTime);
     EXPECT_EQ(line(2).DirectionLock[1], 0);
-    EXPECT_EQ(post(1).Listening, 0);
-    EXPECT_EQ(station(Beta).CallClosing, 0);
-    EXPECT_EQ(ta().CallClosing, 0);
+    EXPECT_EQ(post(1).Listening, TListening::Idle);
+    EXPECT_EQ(station(Beta).CallClosing, TCallClosing::None);
+    EXPECT_EQ(ta().CallClosing, TCallClosing::None);
 }
 
 TEST_F(Answers, OfferOverPostsClosesWithTheHandshake) {
     say(2, Beta, "Nabídka vlaku");
-    station(Beta).CallClosing = 1;
-    farAnswers(Beta, 1);
-    postReplies(1, 1);
-    postReplies(2, 1);
+    station(Beta).CallClosing = TCallClosing::WaitingForPosts;
+    farAnswers(Beta, TReplyState::Accepted);
+    postReplies(1, TPostReplyState::Understood);
+    postReplies(2, TPostReplyState::Understood);
     update();
-    EXPECT_EQ(post(1).Listening, 2);
-    EXPECT_EQ(post(2).Listening, 2);
-    EXPECT_EQ(station(Beta).CallClosing, 2);
-    EXPECT_EQ(ta().CallClosing, 1);
+    EXPECT_EQ(post(1).Listening, TListening::OfferAccepted);
+    EXPECT_EQ(post(2).Listening, TListening::OfferAccepted);
+    EXPECT_EQ(station(Beta).CallClosing, TCallClosing::PostsConfirmed);
+    EXPECT_EQ(ta().CallClosing, TCallClosing::WaitingForPosts);
     EXPECT_NE(taEntry(train).AcceptanceReceived, NoTime);
     EXPECT_EQ(line(2).DirectionLock[1], 1);
     EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_FALSE(OutgoingCloseAllowed(s)) << "the window's own close waits for the handshake too";
 
     // The posts occupy their segments, the accepting station stamps its entry.
-    post(1).Listening = 0;
-    post(2).Listening = 0;
+    post(1).Listening = TListening::Idle;
+    post(2).Listening = TListening::Idle;
     update();
     EXPECT_FALSE(s.OutgoingCall.CancelButtonEnabled);
-    station(Beta).CallClosing = 0;
+    station(Beta).CallClosing = TCallClosing::None;
     update();
-    EXPECT_EQ(ta().CallClosing, 0);
+    EXPECT_EQ(ta().CallClosing, TCallClosing::None);
     EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
 }
 
@@ -109,17 +109,19 @@ TEST_F(Answers, OtherMessagesAnswered) {
         int link;
         int far;
         const char* kind;
-        std::uint8_t reply;
+        TReplyState reply;
         const char* reason;
         const char* text;
     };
     const Case cases[] = {
-        {3, Gama, "Předvídaný odjezd", 1, "", "Vlak 6802 odjede z Tarnovce v 10:00. Rozumím Gama."},
-        {3, Gama, "Předvídaný odjezd", 2, "Předvídaný odjezd je dáván předčasně.",
+        {3, Gama, "Předvídaný odjezd", TReplyState::Accepted, "",
+         "Vlak 6802 odjede z Tarnovce v 10:00. Rozumím Gama."},
+        {3, Gama, "Předvídaný odjezd", TReplyState::Refused, "Předvídaný odjezd je dáván předčasně.",
          "Nikoliv, čekejte. Předvídaný odjezd je dáván předčasně. Kučera."},
-        {3, Gama, "Předvídaný odjezd", 3, "Předvídaný odjezd už byl oznámen.",
+        {3, Gama, "Předvídaný odjezd", TReplyState::AlreadyAnnounced, "Předvídaný odjezd už byl oznámen.",
          "Předvídaný odjezd už byl oznámen. Kučera."},
-        {1, Alfa, "Oznámení odjezdu", 1, "", "Vlak 6802 odjel z Tarnovce v 9:55. Rozuměla Dvořáková."},
+        {1, Alfa, "Oznámení odjezdu", TReplyState::Accepted, "",
+         "Vlak 6802 odjel z Tarnovce v 9:55. Rozuměla Dvořáková."},
     };
     for (const Case& c : cases) {
         AnswerScene f;
@@ -134,7 +136,8 @@ TEST_F(Answers, OtherMessagesAnswered) {
         f.update();
         EXPECT_EQ(f.s.OutgoingCall.AnswerText, QString::fromUtf8(c.text)) << c.kind << int(c.reply);
         EXPECT_TRUE(f.s.OutgoingCall.CancelButtonEnabled);
-        const bool predictedAccepted = QString::fromUtf8(c.kind).startsWith(u'P') && c.reply == 1;
+        const bool predictedAccepted =
+            QString::fromUtf8(c.kind).startsWith(u'P') && c.reply == TReplyState::Accepted;
         EXPECT_EQ(f.taEntry(f.train).AcceptanceReceivedHidden, predictedAccepted ? 1 : 0) << c.kind;
         EXPECT_EQ(f.host.logRows.size(), predictedAccepted ? 1 : 0) << c.kind;
     }
@@ -148,8 +151,8 @@ TEST_F(Answers, ArrivalNoticeFreesTheLineOrIsRefused) {
     lift();
     choose(QStringLiteral("Odhláška vlaku"), 2210);
     send();
-    EXPECT_EQ(station(Alfa).MsgKind, 2);
-    farAnswers(Alfa, 1);
+    EXPECT_EQ(station(Alfa).MsgKind, TMessageKind::ArrivalNotice);
+    farAnswers(Alfa, TReplyState::Accepted);
     update();
     EXPECT_EQ(s.OutgoingCall.AnswerText, QStringLiteral("Vlak 2210 v Tarnovci. Rozuměla Dvořáková."));
     EXPECT_EQ(line(1).DirectionLock[1], 0);
@@ -162,7 +165,7 @@ TEST_F(Answers, ArrivalNoticeFreesTheLineOrIsRefused) {
     f.lift();
     f.choose(QStringLiteral("Odhláška vlaku"), 2210);
     f.send();
-    f.farAnswers(Alfa, 2, QStringLiteral("Vlak ještě nebyl přijat."));
+    f.farAnswers(Alfa, TReplyState::Refused, QStringLiteral("Vlak ještě nebyl přijat."));
     f.update();
     EXPECT_EQ(f.s.OutgoingCall.AnswerText,
               QStringLiteral("Odhláška je neplatná. Vlak ještě nebyl přijat. Dvořáková."));
@@ -180,7 +183,7 @@ TEST_F(Answers, ArrivalNoticeToAPostFreesTheLineOnlyForItsAcceptedTrain) {
         f.update();
         ASSERT_TRUE(Sluchatko1Click(f.s));
         f.send();
-        f.ta().ReplyState = 1;
+        f.ta().ReplyState = TReplyState::Accepted;
         f.update();
         EXPECT_EQ(f.s.OutgoingCall.AnswerText, QStringLiteral("Vlak 6801 v Tarnovci. Rozuměla Malá."));
         EXPECT_EQ(f.line(2).DirectionLock[1], accepted ? 0 : 1);

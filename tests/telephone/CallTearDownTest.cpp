@@ -12,16 +12,16 @@ namespace {
 struct TearDown : PhoneFixture, ::testing::Test {};
 
 void expectStationAtRest(const TStation& st, const char* who) {
-    EXPECT_EQ(st.MsgKind, 0) << who;
+    EXPECT_EQ(st.MsgKind, TMessageKind::None) << who;
     EXPECT_EQ(st.CallCoolDown, 3) << who;
     EXPECT_EQ(st.ActiveLink, 0) << who;
     EXPECT_EQ(st.ActivePostLink, 0) << who;
     EXPECT_EQ(st.CallActive, 0) << who;
     EXPECT_EQ(st.MessageDelivered, 0) << who;
-    EXPECT_EQ(st.ReplyState, 0) << who;
-    EXPECT_EQ(st.CallClosing, 0) << who;
+    EXPECT_EQ(st.ReplyState, TReplyState::None) << who;
+    EXPECT_EQ(st.CallClosing, TCallClosing::None) << who;
     for (int k = 1; k <= st.PhoneLinkCount; ++k)
-        EXPECT_EQ(st.PhoneLinks[std::size_t(k)].State, 0) << who << " link " << k;
+        EXPECT_EQ(st.PhoneLinks[std::size_t(k)].State, TLinkState::Idle) << who << " link " << k;
 }
 
 TEST_F(TearDown, EveryFieldOfAnOfferOverPostsGoesBackToRest) {
@@ -34,16 +34,16 @@ TEST_F(TearDown, EveryFieldOfAnOfferOverPostsGoesBackToRest) {
     update();
     choose(QStringLiteral("Nabídka vlaku"), 6802);
     send();
-    station(Beta).CallClosing = 1;
-    farAnswers(Beta, 1);
-    postReplies(1, 1);
-    postReplies(2, 1);
+    station(Beta).CallClosing = TCallClosing::WaitingForPosts;
+    farAnswers(Beta, TReplyState::Accepted);
+    postReplies(1, TPostReplyState::Understood);
+    postReplies(2, TPostReplyState::Understood);
     update();
-    ASSERT_EQ(ta().CallClosing, 1);
+    ASSERT_EQ(ta().CallClosing, TCallClosing::WaitingForPosts);
     // The handshake ends; then the player closes the dialog.
-    post(1).Listening = 0;
-    post(2).Listening = 0;
-    station(Beta).CallClosing = 0;
+    post(1).Listening = TListening::Idle;
+    post(2).Listening = TListening::Idle;
+    station(Beta).CallClosing = TCallClosing::None;
     update();
     ASSERT_TRUE(OutgoingCloseAllowed(s));
     OutgoingCallClosed(s, host);
@@ -55,9 +55,9 @@ TEST_F(TearDown, EveryFieldOfAnOfferOverPostsGoesBackToRest) {
     EXPECT_EQ(ta().PostAcksUnseen, 0);
     EXPECT_EQ(ta().PostReplyCount, 0);
     for (int p = 1; p <= 2; ++p) {
-        EXPECT_EQ(post(p).Engaged, 0);
+        EXPECT_EQ(post(p).Engaged, TEngaged::Free);
         EXPECT_EQ(post(p).ActiveLink, 0);
-        EXPECT_EQ(post(p).MsgKind, 0);
+        EXPECT_EQ(post(p).MsgKind, TMessageKind::None);
         EXPECT_EQ(post(p).CallCoolDown, 3);
         EXPECT_EQ(post(p).MessageDelivered, 0);
     }
@@ -78,16 +78,16 @@ TEST_F(TearDown, AClosingHandshakeCutShortIsReset) {
     postJoins(2);
     update();
     send();
-    station(Beta).CallClosing = 1;
-    farAnswers(Beta, 1);
-    postReplies(1, 1);
-    postReplies(2, 1);
+    station(Beta).CallClosing = TCallClosing::WaitingForPosts;
+    farAnswers(Beta, TReplyState::Accepted);
+    postReplies(1, TPostReplyState::Understood);
+    postReplies(2, TPostReplyState::Understood);
     update();
-    ASSERT_EQ(ta().CallClosing, 1);
+    ASSERT_EQ(ta().CallClosing, TCallClosing::WaitingForPosts);
     ASSERT_FALSE(OutgoingCloseAllowed(s));
     OutgoingCallClosed(s, host);
-    EXPECT_EQ(ta().CallClosing, 0);
-    EXPECT_EQ(station(Beta).CallClosing, 0);
+    EXPECT_EQ(ta().CallClosing, TCallClosing::None);
+    EXPECT_EQ(station(Beta).CallClosing, TCallClosing::None);
 }
 
 // Posts that the ringing engaged but that had not picked up when the call ended are released, and
@@ -95,17 +95,18 @@ TEST_F(TearDown, AClosingHandshakeCutShortIsReset) {
 TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
     for (const bool lineBlock : {false, true}) {
         PhoneFixture f;
-        f.line(2).BlockKind = lineBlock ? 1 : 0;
+        f.line(2).BlockKind = lineBlock ? TBlockKind::LineBlock : TBlockKind::TelephoneOnly;
         f.callStation(2);
         f.farStationPicksUp(Beta);
         f.lift();
         f.postJoins(1);
         // Post 2's pick-up is still queued.
-        AddBlockPostEvent(f.s, 1, 100, 0, 2, f.s.SimTime + 5 * OneSecond);
+        AddBlockPostEvent(f.s, BlockPostEventCode::PickUpPhone, StationCallLink, 0, 2,
+                          f.s.SimTime + 5 * OneSecond);
         f.post(2).AnswerPending = 1;
         OutgoingCallClosed(f.s, f.host);
         for (int p = 1; p <= 2; ++p) {
-            EXPECT_EQ(f.post(p).Engaged, 0) << lineBlock << p;
+            EXPECT_EQ(f.post(p).Engaged, TEngaged::Free) << lineBlock << p;
             EXPECT_EQ(f.post(p).ActiveLink, 0) << lineBlock << p;
         }
         EXPECT_EQ(f.post(2).EventCount(), 0) << lineBlock;
@@ -126,12 +127,12 @@ TEST_F(TearDown, CallToAPostRestsBothEnds) {
     update();
     ASSERT_TRUE(Sluchatko1Click(s));
     send();
-    ta().ReplyState = 1;
+    ta().ReplyState = TReplyState::Accepted;
     update();
     OutgoingCallClosed(s, host);
     expectStationAtRest(ta(), "Tarnovec");
-    EXPECT_EQ(ta().PostLinks[2].State, 0);
-    EXPECT_EQ(post(2).PhoneLinks[2].State, 0);
+    EXPECT_EQ(ta().PostLinks[2].State, TLinkState::Idle);
+    EXPECT_EQ(post(2).PhoneLinks[2].State, TLinkState::Idle);
     EXPECT_EQ(post(2).ActiveLink, 0);
     EXPECT_EQ(post(2).CallCoolDown, 3);
 }
@@ -142,28 +143,28 @@ TEST_F(TearDown, RowsLeaveTheListAfterTheNotices) {
         const char* what;
         int from;
         int to;
-        std::uint8_t kind;
+        TMessageKind kind;
         std::function<void(PhoneFixture&, int)> setUp;
         bool removed;
     };
     const Case cases[] = {
-        {"arrival notice, train ends here, row state 4", Alfa, 0, 2,
-         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = 4; }, true},
-        {"arrival notice, train ends here, row state 3", Alfa, 0, 2,
-         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = 3; }, false},
-        {"arrival notice, gone on, arrival notice received", Alfa, Gama, 2,
+        {"arrival notice, train ends here, row departed", Alfa, 0, TMessageKind::ArrivalNotice,
+         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = TRowState::Departed; }, true},
+        {"arrival notice, train ends here, row moving", Alfa, 0, TMessageKind::ArrivalNotice,
+         [](PhoneFixture& f, int t) { f.taEntry(t).RowState = TRowState::Moving; }, false},
+        {"arrival notice, gone on, arrival notice received", Alfa, Gama, TMessageKind::ArrivalNotice,
          [](PhoneFixture& f, int t) {
              f.taEntry(t).ArrivalNoticeReceived = HoursMinutesSeconds(9, 0, 0);
              f.s.LiveTrains[t].HeadStation = 0;
          },
          true},
-        {"arrival notice, still in the station", Alfa, Gama, 2,
+        {"arrival notice, still in the station", Alfa, Gama, TMessageKind::ArrivalNotice,
          [](PhoneFixture& f, int t) {
              f.taEntry(t).ArrivalNoticeReceived = HoursMinutesSeconds(9, 0, 0);
              f.s.LiveTrains[t].HeadStation = Ta;
          },
          false},
-        {"departure notice, started here", 0, Alfa, 4,
+        {"departure notice, started here", 0, Alfa, TMessageKind::DepartureNotice,
          [](PhoneFixture& f, int t) { f.taEntry(t).ActualDeparture = HoursMinutesSeconds(9, 45, 0); }, true},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,7 @@ struct Incoming : IncomingScene, ::testing::Test {};
 
 TEST_F(Incoming, AnsweringShowsTheWaitingDialogAndPicksUp) {
     const int train = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
-    neighbourCalls(Alfa, 1, train, HoursMinutesSeconds(10, 0, 0));
+    neighbourCalls(Alfa, TMessageKind::Offer, train, HoursMinutesSeconds(10, 0, 0));
     EXPECT_TRUE(s.IncomingCall.Open);
     EXPECT_EQ(s.IncomingCall.Caption, QStringLiteral("Telefonát ze stanice Alfa"));
     EXPECT_EQ(s.IncomingCall.CallerWords, QStringLiteral("Čeká se na zprávu."));
@@ -39,20 +39,22 @@ TEST_F(Incoming, AnsweringShowsTheWaitingDialogAndPicksUp) {
 TEST_F(Incoming, CallerWordsByKind) {
     struct Case {
         int caller;
-        std::uint8_t kind;
+        TMessageKind kind;
         const char* words;
         const char* answer1;
         const char* answer2; // nullptr: hidden
     };
     const Case cases[] = {
-        {Alfa, 1, "Přijmete vlak 1141 s odjezdem z Alfy v 9:58? Dvořáková.",
+        {Alfa, TMessageKind::Offer, "Přijmete vlak 1141 s odjezdem z Alfy v 9:58? Dvořáková.",
          "Ano, přijímám vlak 1141 s odjezdem z Alfy v 9:58. Novotný.", "Nikoliv, čekejte."},
-        {Beta, 1, "Vlak 66123 v Pilínkově. Přijmete vlak 1141 s odjezdem z Bety v 9:58? Procházka.",
+        {Beta, TMessageKind::Offer,
+         "Vlak 66123 v Pilínkově. Přijmete vlak 1141 s odjezdem z Bety v 9:58? Procházka.",
          "Ano, přijímám vlak 1141 s odjezdem z Bety v 9:58. Novotný.", "Nikoliv, čekejte."},
-        {Gama, 2, "Vlak 1141 ve Gamě. Kučera.", "Vlak 1141 ve Gamě. Rozuměl Novotný.", nullptr},
-        {Gama, 3, "Vlak 1141 odjede ze Gamy v 9:58.", "Vlak 1141 odjede ze Gamy v 9:58. Rozumím Tarnovec.",
-         "Nikoliv, čekejte."},
-        {Alfa, 4, "Vlak 1141 odjel z Alfy v 9:58. Dvořáková.",
+        {Gama, TMessageKind::ArrivalNotice, "Vlak 1141 ve Gamě. Kučera.",
+         "Vlak 1141 ve Gamě. Rozuměl Novotný.", nullptr},
+        {Gama, TMessageKind::PredictedDeparture, "Vlak 1141 odjede ze Gamy v 9:58.",
+         "Vlak 1141 odjede ze Gamy v 9:58. Rozumím Tarnovec.", "Nikoliv, čekejte."},
+        {Alfa, TMessageKind::DepartureNotice, "Vlak 1141 odjel z Alfy v 9:58. Dvořáková.",
          "Vlak 1141 odjel z Alfy v 9:58. Rozuměl Novotný.", nullptr},
     };
     for (const Case& c : cases) {
@@ -76,7 +78,7 @@ TEST_F(Incoming, AWomanAtThePlayersStationAnswersRozumela) {
     ta().VypravciMale = 0;
     ta().Vypravci = QStringLiteral("Nováková");
     const int train = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
-    neighbourCalls(Alfa, 2, train, HoursMinutesSeconds(9, 58, 0));
+    neighbourCalls(Alfa, TMessageKind::ArrivalNotice, train, HoursMinutesSeconds(9, 58, 0));
     neighbourSpeaks(Alfa);
     EXPECT_EQ(s.IncomingCall.FirstAnswer, QStringLiteral("Vlak 1141 v Alfě. Rozuměla Nováková."));
 }
@@ -92,7 +94,7 @@ TEST_F(Incoming, AcceptedOfferIsRecordedAndLocksTheLine) {
         const int train = f.addTrain(1141, c.caller, 0, HoursMinutesSeconds(10, 15, 0), NoTime);
         f.taEntry(train).PrevDeparture = HoursMinutesSeconds(10, 2, 0);
         f.s.SimTime = HoursMinutesSeconds(10, 7, 0);
-        f.neighbourCalls(c.caller, 1, train, HoursMinutesSeconds(10, 5, 0));
+        f.neighbourCalls(c.caller, TMessageKind::Offer, train, HoursMinutesSeconds(10, 5, 0));
         f.neighbourSpeaks(c.caller);
         f.answerWith(1);
         const TTimetableEntry& e = f.taEntry(train);
@@ -100,7 +102,7 @@ TEST_F(Incoming, AcceptedOfferIsRecordedAndLocksTheLine) {
         EXPECT_DOUBLE_EQ(e.NeighbourPredictedDeparture, HoursMinutesSeconds(10, 5, 0));
         EXPECT_EQ(e.Accepted, 1);
         EXPECT_EQ(e.DelayMinutes, 3);
-        EXPECT_EQ(f.station(c.caller).ReplyState, 1);
+        EXPECT_EQ(f.station(c.caller).ReplyState, TReplyState::Accepted);
         EXPECT_EQ(f.line(c.line).DirectionLock[1], 1);
         EXPECT_EQ(f.line(c.line).AcceptedTrain, c.recordsAcceptedTrain ? train : 0);
         EXPECT_EQ(f.host.logRows, QList<int>{1});
@@ -119,7 +121,7 @@ TEST_F(Incoming, DelayCountsAMinuteWhoseFractionExceedsTheLimit) {
         IncomingScene f;
         const int train = f.addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 15, 0), NoTime);
         f.taEntry(train).PrevDeparture = HoursMinutesSeconds(10, 2, 0);
-        f.neighbourCalls(Alfa, 4, train, c.said);
+        f.neighbourCalls(Alfa, TMessageKind::DepartureNotice, train, c.said);
         f.neighbourSpeaks(Alfa);
         f.answerWith(1);
         EXPECT_EQ(f.taEntry(train).DelayMinutes, c.delay);
@@ -129,17 +131,17 @@ TEST_F(Incoming, DelayCountsAMinuteWhoseFractionExceedsTheLimit) {
 
 TEST_F(Incoming, SecondAnswerRefusesAndRecordsNothing) {
     const int train = addTrain(1141, Gama, 0, HoursMinutesSeconds(10, 15, 0), NoTime);
-    neighbourCalls(Gama, 3, train, HoursMinutesSeconds(10, 5, 0));
+    neighbourCalls(Gama, TMessageKind::PredictedDeparture, train, HoursMinutesSeconds(10, 5, 0));
     neighbourSpeaks(Gama);
     answerWith(2);
-    EXPECT_EQ(station(Gama).ReplyState, 2);
+    EXPECT_EQ(station(Gama).ReplyState, TReplyState::Refused);
     EXPECT_EQ(taEntry(train).AcceptanceGiven, NoTime);
     EXPECT_EQ(taEntry(train).Accepted, 0);
 }
 
 TEST_F(Incoming, ArrivalNoticeOfATrainThatStartedHereRemovesItsRow) {
     const int train = addTrain(6802, 0, Alfa, NoTime, HoursMinutesSeconds(9, 30, 0));
-    neighbourCalls(Alfa, 2, train, HoursMinutesSeconds(9, 58, 0));
+    neighbourCalls(Alfa, TMessageKind::ArrivalNotice, train, HoursMinutesSeconds(9, 58, 0));
     neighbourSpeaks(Alfa);
     line(1).DirectionLock[1] = 1;
     answerWith(1);
@@ -153,24 +155,24 @@ TEST_F(Incoming, BlockPostArrivalNotice) {
     line(2).AcceptedTrain = train;
     line(2).DirectionLock[1] = 1;
     // Post 2 calls Tarnovec with the arrival notice (its report event).
-    ta().PostLinks[2].State = 2;
-    post(2).PhoneLinks[2].State = 1;
+    ta().PostLinks[2].State = TLinkState::Ringing;
+    post(2).PhoneLinks[2].State = TLinkState::Calling;
     post(2).ActiveLink = 2;
     post(2).InCall = 1;
     post(2).MsgTrain = std::uint8_t(train);
-    post(2).MsgKind = 2;
+    post(2).MsgKind = TMessageKind::ArrivalNotice;
     update();
     ASSERT_TRUE(HlaskaTelefon1Click(s, 2));
     EXPECT_EQ(s.IncomingCall.Caption, QStringLiteral("Telefonát z hlásky Ostrov"));
     EXPECT_EQ(post(2).PartnerAnswered, 1);
     ta().MsgTrain = post(2).MsgTrain;
-    ta().MsgKind = 2;
+    ta().MsgKind = TMessageKind::ArrivalNotice;
     update();
     EXPECT_EQ(s.IncomingCall.CallerWords, QStringLiteral("Vlak 6802 v Ostrově. Malá."));
     EXPECT_EQ(s.IncomingCall.FirstAnswer, QStringLiteral("Vlak 6802 v Ostrově. Rozuměl Novotný."));
     EXPECT_FALSE(s.IncomingCall.SecondAnswerShown);
     answerWith(1);
-    EXPECT_EQ(post(2).ReplyState, 1);
+    EXPECT_EQ(post(2).ReplyState, TReplyState::Accepted);
     EXPECT_NE(taEntry(train).ArrivalNoticeReceived, NoTime);
     EXPECT_EQ(line(2).DirectionLock[1], 0);
     EXPECT_EQ(host.removedRows, QList<int>{1});
@@ -181,16 +183,16 @@ TEST_F(Incoming, BlockPostArrivalNotice) {
 TEST_F(Incoming, ASecondRingingLineWaitsUntilTheFirstCallIsOver) {
     const int a = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
     const int b = addTrain(1143, Gama, 0, HoursMinutesSeconds(10, 6, 0), NoTime);
-    neighbourCalls(Alfa, 2, a, HoursMinutesSeconds(10, 0, 0));
+    neighbourCalls(Alfa, TMessageKind::ArrivalNotice, a, HoursMinutesSeconds(10, 0, 0));
     neighbourSpeaks(Alfa);
     answerWith(1);
     // Gama rings while Alfa has not yet hung up.
-    ta().PhoneLinks[3].State = 2;
-    station(Gama).PhoneLinks[1].State = 1;
+    ta().PhoneLinks[3].State = TLinkState::Ringing;
+    station(Gama).PhoneLinks[1].State = TLinkState::Calling;
     station(Gama).ActiveLink = 1;
     station(Gama).CallActive = 1;
     station(Gama).MsgTrain = std::uint8_t(b);
-    station(Gama).MsgKind = 2;
+    station(Gama).MsgKind = TMessageKind::ArrivalNotice;
     EXPECT_FALSE(TratTelefon1Click(s, 3));
     EXPECT_EQ(station(Gama).PartnerAnswered, 0);
     EXPECT_EQ(ta().ActiveLink, 1);

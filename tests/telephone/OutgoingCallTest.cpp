@@ -117,16 +117,16 @@ TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
     EXPECT_FALSE(s.OutgoingCall.ListsEnabled);
     EXPECT_EQ(s.OutgoingCall.AnswerText, QStringLiteral("Čeká se na odpověď"));
     EXPECT_TRUE(SpeechIdle(s)) << "no recorded voices: the stage is idle at once";
-    EXPECT_EQ(station(Beta).MsgKind, 0) << "sent on the timer's next poll";
+    EXPECT_EQ(station(Beta).MsgKind, TMessageKind::None) << "sent on the timer's next poll";
     OutgoingTimer1Timer(s);
-    EXPECT_EQ(station(Beta).MsgKind, 1);
+    EXPECT_EQ(station(Beta).MsgKind, TMessageKind::Offer);
     EXPECT_EQ(station(Beta).MsgTrain, train);
     EXPECT_DOUBLE_EQ(station(Beta).MsgTime, HoursMinutesSeconds(10, 0, 0));
-    EXPECT_EQ(ta().MsgKind, 1);
+    EXPECT_EQ(ta().MsgKind, TMessageKind::Offer);
     EXPECT_EQ(ta().MsgTrain, train);
     EXPECT_EQ(ta().MessageDelivered, 1);
     for (int p = 1; p <= 2; ++p) {
-        EXPECT_EQ(post(p).MsgKind, 1);
+        EXPECT_EQ(post(p).MsgKind, TMessageKind::Offer);
         EXPECT_EQ(post(p).MsgTrain, train);
     }
     update();
@@ -143,9 +143,9 @@ TEST_F(Outgoing, ArrivalNoticeToAPostListsTrainsFromTheFarEnd) {
     ASSERT_TRUE(Sluchatko1Click(s));
     EXPECT_EQ(s.OutgoingCall.Trains, QStringList{"6801"});
     send();
-    EXPECT_EQ(post(2).MsgKind, 2);
+    EXPECT_EQ(post(2).MsgKind, TMessageKind::ArrivalNotice);
     EXPECT_EQ(post(2).MsgTrain, train);
-    EXPECT_EQ(ta().MsgKind, 2);
+    EXPECT_EQ(ta().MsgKind, TMessageKind::ArrivalNotice);
 }
 
 // Hour 24 is offered by the list but is no time of day: the call is refused with a message and the
@@ -163,7 +163,7 @@ TEST_F(Outgoing, Hour24IsRefusedAndTheDialogStaysUsable) {
     EXPECT_TRUE(s.OutgoingCall.CancelButtonEnabled);
     EXPECT_TRUE(s.OutgoingCall.ListsEnabled);
     EXPECT_TRUE(OutgoingCloseAllowed(s));
-    EXPECT_EQ(station(Alfa).MsgKind, 0);
+    EXPECT_EQ(station(Alfa).MsgKind, TMessageKind::None);
 }
 
 // A post that joins after a departure notice went out does not enable "Za&volat" again: the message goes

@@ -54,14 +54,14 @@ PhoneFixture::PhoneFixture() {
         st.Vypravci = QString::fromUtf8(p.person);
         st.VypravciMale = p.man ? 1 : 0;
     }
-    ta().StationKind = SimulatedStationKind;
+    ta().StationKind = TStationKind::Simulated;
     station(Gama).UseZe = 1;
     station(Gama).UseVe = 1;
     for (const int neighbour : {Alfa, Beta, Gama}) {
         net.line(neighbour, Ta, 5000);
         net.phones(Ta, neighbour);
     }
-    line(3).BlockKind = 1;
+    line(3).BlockKind = TBlockKind::LineBlock;
 
     const struct {
         People keeper;
@@ -119,9 +119,9 @@ void PhoneFixture::farStationPicksUp(int st) {
 void PhoneFixture::postJoins(int p) {
     TStation& t = ta();
     ++t.PostAckCount;
-    t.PostAcks[t.PostAckCount] = {1, p};
+    t.PostAcks[t.PostAckCount] = {TPostAckKind::PickedUp, p};
     ++t.PostAcksUnseen;
-    post(p).ActiveLink = 100;
+    post(p).ActiveLink = StationCallLink;
     post(p).AnswerPending = 0;
 }
 
@@ -145,30 +145,30 @@ void PhoneFixture::send() {
     OutgoingTimer1Timer(s);
 }
 
-void PhoneFixture::farAnswers(int st, std::uint8_t replyState, const QString& reason) {
+void PhoneFixture::farAnswers(int st, TReplyState replyState, const QString& reason) {
     ta().ReplyState = replyState;
     ta().ReplyText = reason;
     station(st).MessageDelivered = 1;
 }
 
-void PhoneFixture::postReplies(int p, std::uint8_t replyState) {
+void PhoneFixture::postReplies(int p, TPostReplyState replyState) {
     TStation& t = ta();
     ++t.PostReplyCount;
     t.PostReplies[t.PostReplyCount] = {replyState, std::uint8_t(p)};
     t.PostRepliesChanged = 1;
     post(p).MessageDelivered = 1;
-    if (replyState == 1 && t.ReplyState == 1)
-        post(p).Listening = 1;
+    if (replyState == TPostReplyState::Understood && t.ReplyState == TReplyState::Accepted)
+        post(p).Listening = TListening::Understood;
 }
 
-void PhoneFixture::neighbourCalls(int st, std::uint8_t kind, int train, double time) {
+void PhoneFixture::neighbourCalls(int st, TMessageKind kind, int train, double time) {
     TStation& far = station(st);
     const int toPlayer = FindPhoneLink(ta().PhoneLinks, ta().PhoneLinkCount, st);
-    ta().PhoneLinks[std::size_t(toPlayer)].State = 2;
+    ta().PhoneLinks[std::size_t(toPlayer)].State = TLinkState::Ringing;
     far.MsgTrain = std::uint8_t(train);
     far.MsgTime = time;
     far.MsgKind = kind;
-    far.PhoneLinks[1].State = 1;
+    far.PhoneLinks[1].State = TLinkState::Calling;
     far.ActiveLink = 1;
     far.CallActive = 1;
     update();
@@ -187,17 +187,17 @@ void PhoneFixture::neighbourSpeaks(int st) {
 void PhoneFixture::neighbourHangsUp(int st) {
     TStation& far = station(st);
     TStation& t = ta();
-    t.PhoneLinks[t.ActiveLink].State = 0;
+    t.PhoneLinks[t.ActiveLink].State = TLinkState::Idle;
     for (TStation* side : {&t, &far}) {
-        side->MsgKind = 0;
+        side->MsgKind = TMessageKind::None;
         side->CallCoolDown = 3;
         side->ActiveLink = 0;
         side->CallActive = 0;
         side->MessageDelivered = 0;
-        side->ReplyState = 0;
+        side->ReplyState = TReplyState::None;
         side->PartnerAnswered = 0;
     }
-    far.PhoneLinks[1].State = 0;
+    far.PhoneLinks[1].State = TLinkState::Idle;
 }
 
 void PhoneFixture::update() {

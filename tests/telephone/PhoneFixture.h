@@ -37,12 +37,12 @@ struct PhoneFixture : NetworkFixture {
     // "Za&volat" and the dialog's timer: the message goes out.
     void send();
     // The far station answers the player's message.
-    void farAnswers(int station, std::uint8_t replyState, const QString& reason = {});
-    void postReplies(int post, std::uint8_t replyState);
+    void farAnswers(int station, TReplyState replyState, const QString& reason = {});
+    void postReplies(int post, TPostReplyState replyState);
 
     // A neighbour rings the player with a message, the player answers with the key, the neighbour
     // speaks.
-    void neighbourCalls(int station, std::uint8_t kind, int train, double time);
+    void neighbourCalls(int station, TMessageKind kind, int train, double time);
     void neighbourSpeaks(int station);
     void neighbourHangsUp(int station);
 

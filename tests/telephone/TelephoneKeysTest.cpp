@@ -12,29 +12,29 @@ struct Keys : PhoneFixture, ::testing::Test {};
 
 TEST_F(Keys, LineKeySelectsAndDeselectsWithItsRedLamp) {
     TratTelefon1Click(s, 2);
-    EXPECT_EQ(ta().PhoneLinks[2].State, 1);
+    EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Calling);
     EXPECT_TRUE(s.Phone.LineKeyLamps[3]);
     TratTelefon1Click(s, 2);
-    EXPECT_EQ(ta().PhoneLinks[2].State, 0);
+    EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Idle);
     EXPECT_FALSE(s.Phone.LineKeyLamps[3]);
 
     HlaskaTelefon1Click(s, 1);
-    EXPECT_EQ(ta().PostLinks[1].State, 1);
+    EXPECT_EQ(ta().PostLinks[1].State, TLinkState::Calling);
     EXPECT_TRUE(s.Phone.PostKeyLamps[1]);
 }
 
 TEST_F(Keys, KeysRestWhilePausedDuringACallAndBeyondTheLinks) {
     s.Paused = true;
     TratTelefon1Click(s, 1);
-    EXPECT_EQ(ta().PhoneLinks[1].State, 0);
+    EXPECT_EQ(ta().PhoneLinks[1].State, TLinkState::Idle);
     s.Paused = false;
     TratTelefon1Click(s, 5); // Tarnovec has three station links
     HlaskaTelefon1Click(s, 3);
-    EXPECT_EQ(ta().PhoneLinks[5].State, 0);
-    EXPECT_EQ(ta().PostLinks[3].State, 0);
+    EXPECT_EQ(ta().PhoneLinks[5].State, TLinkState::Idle);
+    EXPECT_EQ(ta().PostLinks[3].State, TLinkState::Idle);
     ta().CallActive = 1;
     TratTelefon1Click(s, 1);
-    EXPECT_EQ(ta().PhoneLinks[1].State, 0);
+    EXPECT_EQ(ta().PhoneLinks[1].State, TLinkState::Idle);
 }
 
 // When the ringing key places a call and when it does nothing (the selection then stays).
@@ -62,7 +62,7 @@ TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
         {"the far station calls over the line itself",
          [](PhoneFixture& f) {
              TratTelefon1Click(f.s, 1);
-             f.station(Alfa).PhoneLinks[1].State = 1;
+             f.station(Alfa).PhoneLinks[1].State = TLinkState::Calling;
          },
          false},
         {"paused",
@@ -86,19 +86,19 @@ TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
         {"a post of the line is engaged",
          [](PhoneFixture& f) {
              TratTelefon1Click(f.s, 2);
-             f.post(2).Engaged = 2;
+             f.post(2).Engaged = TEngaged::StationCall;
          },
          false},
         {"a post of the line is on the telephone",
          [](PhoneFixture& f) {
              TratTelefon1Click(f.s, 2);
-             f.post(1).PhoneLinks[1].State = 1;
+             f.post(1).PhoneLinks[1].State = TLinkState::Calling;
          },
          false},
         {"the called post is engaged",
          [](PhoneFixture& f) {
              HlaskaTelefon1Click(f.s, 2);
-             f.post(2).Engaged = 2;
+             f.post(2).Engaged = TEngaged::StationCall;
          },
          false},
         {"a post", [](PhoneFixture& f) { HlaskaTelefon1Click(f.s, 2); }, true},
@@ -121,12 +121,13 @@ TEST_F(Keys, RingingAStationRingsItAndEngagesThePostsOfItsLine) {
     for (const Case c : {Case{1, Alfa, false}, Case{2, Beta, true}, Case{3, Gama, false}}) {
         PhoneFixture f;
         f.callStation(c.link);
-        EXPECT_EQ(f.station(c.far).PhoneLinks[1].State, 2) << c.link;
+        EXPECT_EQ(f.station(c.far).PhoneLinks[1].State, TLinkState::Ringing) << c.link;
         EXPECT_EQ(f.ta().ActiveLink, c.link);
-        EXPECT_EQ(f.ta().PhoneLinks[std::size_t(c.link)].State, 1) << "the own line stays selected";
+        EXPECT_EQ(f.ta().PhoneLinks[std::size_t(c.link)].State, TLinkState::Calling)
+            << "the own line stays selected";
         EXPECT_EQ(f.ta().PartnerAnswered, 0);
         for (int p = 1; p <= 2; ++p) {
-            EXPECT_EQ(f.post(p).Engaged, c.postsEngaged ? 2 : 0) << c.link;
+            EXPECT_EQ(f.post(p).Engaged, c.postsEngaged ? TEngaged::StationCall : TEngaged::Free) << c.link;
             EXPECT_EQ(f.post(p).EngagedBy, c.postsEngaged ? Ta : 0) << c.link;
         }
     }
@@ -135,7 +136,7 @@ TEST_F(Keys, RingingAStationRingsItAndEngagesThePostsOfItsLine) {
 TEST_F(Keys, RingingAPostRingsItsLinkToTheStation) {
     HlaskaTelefon1Click(s, 2);
     ASSERT_TRUE(Vyzvaneni1Click(s));
-    EXPECT_EQ(post(2).PhoneLinks[2].State, 2);
+    EXPECT_EQ(post(2).PhoneLinks[2].State, TLinkState::Ringing);
     EXPECT_EQ(ta().ActivePostLink, 2);
     EXPECT_EQ(ta().ActiveLink, 0);
 }

@@ -25,17 +25,17 @@ struct Panel : PhoneFixture, ::testing::Test {
     }
 
     void ring(int link) {
-        ta().PhoneLinks[std::size_t(link)].State = 2;
-        station(link + 1).PhoneLinks[1].State = 1;
+        ta().PhoneLinks[std::size_t(link)].State = TLinkState::Ringing;
+        station(link + 1).PhoneLinks[1].State = TLinkState::Calling;
         station(link + 1).ActiveLink = 1;
         station(link + 1).CallActive = 1;
     }
 };
 
 TEST_F(Panel, LampsFollowTheLinkStatesAndBlink) {
-    ta().PhoneLinks[1].State = 1;
+    ta().PhoneLinks[1].State = TLinkState::Calling;
     ring(2);
-    ta().PostLinks[2].State = 2;
+    ta().PostLinks[2].State = TLinkState::Ringing;
     for (const Byte phase : {Byte(1), Byte(0)}) {
         s.BlinkPhase = phase;
         update();
@@ -85,7 +85,7 @@ TEST_F(Panel, SilentRingBlinksThePageCaptionsUntilAnswered) {
 TEST_F(Panel, ACallRingingAt16xSlowsTheClockUntilItEnds) {
     SelectSpeed(s, 16);
     const int train = addTrain(1141, Alfa, 0, HoursMinutesSeconds(10, 5, 0), NoTime);
-    neighbourCalls(Alfa, 4, train, HoursMinutesSeconds(9, 58, 0));
+    neighbourCalls(Alfa, TMessageKind::DepartureNotice, train, HoursMinutesSeconds(9, 58, 0));
     EXPECT_EQ(s.SpeedFactor, 1);
     EXPECT_EQ(s.SelectedSpeed, 16);
     EXPECT_EQ(host.caption, QStringLiteral("Sim - GVD - 16x zrychlená (zpomaleno při telefonování)"));

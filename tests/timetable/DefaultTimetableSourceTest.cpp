@@ -78,7 +78,7 @@ TEST(DefaultTimetableSource, NetworkMatchesThePanels) {
     const SourceBlockPost& post = s.BlockPosts[0];
     EXPECT_EQ(post.Zkratka, QStringLiteral("Pi"));
     EXPECT_EQ(post.NazevV, QStringLiteral("Pilínkově"));
-    EXPECT_EQ(s.Lines[post.Line - 1].BlockKind, 0);
+    EXPECT_EQ(s.Lines[post.Line - 1].BlockKind, CodeValue(TBlockKind::TelephoneOnly));
     EXPECT_GT(post.Location, 0);
     EXPECT_LT(post.Location, s.Lines[post.Line - 1].Length);
 }

@@ -159,7 +159,7 @@ TEST(DefaultTimetable, TarnovecIsTheBuiltInStationWithItsFiveLinesAndLinks) {
     SimState& s = sim.s();
     const TStation& ta = sim.station(SimulatedStation);
     EXPECT_EQ(ta.Nazev, QStringLiteral("Tarnovec"));
-    EXPECT_EQ(ta.StationKind, SimulatedStationKind);
+    EXPECT_EQ(ta.StationKind, TStationKind::Simulated);
     EXPECT_NE(ta.DispatcherPanel, nullptr);
     EXPECT_EQ(ta.DispatcherPanel, s.DispatcherPanelTable[1]);
     ASSERT_EQ(ta.SignalBoxCount, 1);
@@ -188,7 +188,7 @@ TEST(DefaultTimetable, TarnovecIsTheBuiltInStationWithItsFiveLinesAndLinks) {
         EXPECT_TRUE(exit.Line[0] == k || exit.Line[1] == k);
         EXPECT_EQ(sim.station(line.EndStation[std::size_t(1 - end)]).Zkratka, QString::fromUtf8(keys[k - 1]));
         EXPECT_EQ(sim.station(ta.PhoneLinks[std::size_t(k)].Other).Zkratka, QString::fromUtf8(keys[k - 1]));
-        EXPECT_EQ(line.BlockKind, k == 1 ? 1 : 0);
+        EXPECT_EQ(line.BlockKind, k == 1 ? TBlockKind::LineBlock : TBlockKind::TelephoneOnly);
         if (k == 1) {
             EXPECT_EQ(line.BlockEndIndex[std::size_t(end)], 1);
             EXPECT_EQ(line.EndStation[std::size_t(1 - end)], 2);
@@ -200,7 +200,7 @@ TEST(DefaultTimetable, TarnovecIsTheBuiltInStationWithItsFiveLinesAndLinks) {
     EXPECT_EQ(pilinkov.Zkratka, QStringLiteral("Pi"));
     EXPECT_EQ(pilinkov.Nazev, QStringLiteral("Pilínkov"));
     EXPECT_EQ(pilinkov.NazevV, QStringLiteral("Pilínkově"));
-    EXPECT_EQ(s.LineRecords[pilinkov.Line].BlockKind, 0);
+    EXPECT_EQ(s.LineRecords[pilinkov.Line].BlockKind, TBlockKind::TelephoneOnly);
 }
 
 TEST(DefaultTimetable, LinksComeInPairsAndExitsMatchTheLineEnds) {
@@ -307,7 +307,7 @@ TEST(DefaultTimetable, TarnovecTracksAreReachedByRoutesAndHoldTheirTrains) {
         const std::vector<int> group = GroupSections(ta, e.TrackGroup);
         const int designated = SectionNamed(s, e.DesignatedTrack);
         EXPECT_NE(std::find(group.begin(), group.end(), designated), group.end()) << e.DesignatedTrack;
-        if (t.CreationType == 1) {
+        if (t.CreationType == TCreationType::Placed) {
             EXPECT_EQ(t.HeadSection, designated);
         }
         std::optional<LineAtTarnovec> in;
@@ -346,7 +346,7 @@ TEST(DefaultTimetable, NeighboursHoldTheTrainsThatStartOrEndThere) {
         const TTrain& t = s.TimetableTrains[k];
         SCOPED_TRACE(TrainName(t));
         for (int station : {t.StartStation, t.EndStation})
-            if (sim.station(station).StationKind == NeighbourStationKind) {
+            if (sim.station(station).StationKind == TStationKind::Neighbour) {
                 EXPECT_GE(sim.station(station).Length, t.TrainLength + NeighbourMargin)
                     << sim.station(station).Nazev.toStdString();
             }
@@ -369,14 +369,14 @@ TEST(DefaultTimetable, EveryTimeFallsInTheDayAndTrainsEndingAtTarnovecAreCancell
     for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
         const TTrain& t = s.TimetableTrains[k];
         SCOPED_TRACE(TrainName(t));
-        if (t.CreationType == 1) {
+        if (t.CreationType == TCreationType::Placed) {
             EXPECT_TRUE(inTheDay(t.PlaceTime));
         } else if (Valid(t.CancelTime)) {
             EXPECT_TRUE(inTheDay(t.CancelTime));
         }
         if (t.EndStation != SimulatedStation)
             continue;
-        ASSERT_NE(t.CreationType, 1); // a placed train has no cancel time
+        ASSERT_NE(t.CreationType, TCreationType::Placed); // a placed train has no cancel time
         EXPECT_TRUE(Valid(t.CancelTime));
         const int e = FindEditorEntry(s, k, SimulatedStation);
         EXPECT_GT(t.CancelTime, sim.station(SimulatedStation).PlanEntries[e].PlanArrival);

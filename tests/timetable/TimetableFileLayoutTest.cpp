@@ -38,7 +38,7 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
 
     s.TimetableTrains.allocate(3);
     TTrain normal;
-    normal.CreationType = 0;
+    normal.CreationType = TCreationType::Normal;
     normal.TrainNumber = 1234;
     normal.BaseSpeed = 100;
     normal.HeadDir = 1;
@@ -53,7 +53,7 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     normal.Probability = 3;
     s.TimetableTrains.add(normal);
     TTrain placed;
-    placed.CreationType = 1;
+    placed.CreationType = TCreationType::Placed;
     placed.TrainNumber = 55;
     placed.BaseSpeed = 60;
     placed.TrainLength = 120;
@@ -65,7 +65,7 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     placed.CancelTime = 0.25; // not stored for this type
     s.TimetableTrains.add(placed);
     TTrain continuing;
-    continuing.CreationType = 2;
+    continuing.CreationType = TCreationType::Continuing;
     continuing.TrainNumber = 1235;
     continuing.BaseSpeed = 90;
     continuing.TrainLength = 200;
@@ -90,7 +90,7 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     sim.ExitStation[1] = 2;
     sim.ExitLine[1] = 1;
     sim.ExitSide[1] = 1;
-    sim.StationKind = SimulatedStationKind;
+    sim.StationKind = TStationKind::Simulated;
     sim.DispatcherPanel = panel.get();
     sim.SignalBoxCount = signalBoxes;
     sim.SignalBoxPanels[1] = signalBoxes > 0 ? box1.get() : nullptr;
@@ -100,9 +100,9 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     sim.TrackGroupCount = 1;
     sim.TrackGroups[1][1] = 2;
     sim.PhoneLinkCount = 1;
-    sim.PhoneLinks[1] = {1, 2}; // the state is not stored
+    sim.PhoneLinks[1] = {TLinkState::Calling, 2}; // the state is not stored
     sim.PostLinkCount = 1;
-    sim.PostLinks[1] = {0, 1};
+    sim.PostLinks[1] = {TLinkState::Idle, 1};
     sim.MapPos = QPoint(1, 2);
     sim.MapPos2 = QPoint(3, 4);
     sim.Length = 999; // not stored for this kind
@@ -136,10 +136,10 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     neighbour.ExitCount = 1;
     neighbour.ExitStation[1] = 1;
     neighbour.ExitLine[1] = 1;
-    neighbour.StationKind = NeighbourStationKind;
+    neighbour.StationKind = TStationKind::Neighbour;
     neighbour.Length = 600;
     neighbour.PhoneLinkCount = 1;
-    neighbour.PhoneLinks[1] = {0, 1};
+    neighbour.PhoneLinks[1] = {TLinkState::Idle, 1};
     s.StationRecords.add(neighbour);
 
     s.BlockPostRecords.allocate(1);
@@ -157,8 +157,8 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     post.UseZe = 1;
     post.Location = 2000;
     post.PhoneLinkCount = 2;
-    post.PhoneLinks[1] = {0, 1};
-    post.PhoneLinks[2] = {0, 2};
+    post.PhoneLinks[1] = {TLinkState::Idle, 1};
+    post.PhoneLinks[2] = {TLinkState::Idle, 2};
     post.MapPos = QPoint(5, 6);
     post.MapPos2 = QPoint(7, 8);
     s.BlockPostRecords.add(post);
@@ -172,7 +172,7 @@ LayoutState::LayoutState(std::uint8_t signalBoxes) {
     block.ItemCount = 1;
     block.Items[1] = {-4, 255, 6};
     block.EndStation = {1, 2};
-    block.BlockKind = 1;
+    block.BlockKind = TBlockKind::LineBlock;
     block.BlockEndIndex = {1, 2};
     block.Length = 4500;
     block.EntrySection = {3, 0};
@@ -283,7 +283,7 @@ TEST(TimetableFileLayout, EveryRecordKindByteForByte) {
         EXPECT_EQ(sim.TrackSections, &l.state.TrackSections);
         EXPECT_EQ(sim.Switches, nullptr);
         EXPECT_EQ(sim.Routes, nullptr);
-        EXPECT_EQ(sim.PhoneLinks[1].State, 0);
+        EXPECT_EQ(sim.PhoneLinks[1].State, TLinkState::Idle);
         const TBlockPost& post = loaded.Network.BlockPostRecords[1];
         EXPECT_EQ(post.NazevZ, QStringLiteral("Z"));
         EXPECT_EQ(post.NazevV, QStringLiteral("V"));

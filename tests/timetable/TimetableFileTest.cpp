@@ -186,7 +186,7 @@ TEST(TimetableFile, SmallFileGoldenBytes) {
     state.StationRecords.allocate(MaxStations);
     TStation as;
     as.Nazev = QStringLiteral("Aš");
-    as.StationKind = NeighbourStationKind;
+    as.StationKind = TStationKind::Neighbour;
     as.Length = 600;
     as.MapPos = QPoint(1, 2);
     as.MapPos2 = QPoint(4, 5);
@@ -275,7 +275,8 @@ TEST(TimetableFile, FaultyContentsAreReadErrors) {
         std::function<void(TimetableFixture&)> spoil;
     };
     const std::vector<Case> cases{
-        {"unknown creation type", [](TimetableFixture& f) { f.state.TimetableTrains[1].CreationType = 3; }},
+        {"unknown creation type",
+         [](TimetableFixture& f) { f.state.TimetableTrains[1].CreationType = TCreationType{3}; }},
         {"kind 0", [](TimetableFixture& f) { f.state.TimetableTrains[1].Kind = 0; }},
         {"kind 28", [](TimetableFixture& f) { f.state.TimetableTrains[1].Kind = 28; }},
         {"start station beyond the list",
@@ -285,7 +286,8 @@ TEST(TimetableFile, FaultyContentsAreReadErrors) {
         {"start track beyond the station's track",
          [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 41; }},
         {"placed at a neighbour", [](TimetableFixture& f) { f.state.TimetableTrains[2].StartStation = 2; }},
-        {"station kind 2", [](TimetableFixture& f) { f.state.StationRecords[2].StationKind = 2; }},
+        {"station kind 2",
+         [](TimetableFixture& f) { f.state.StationRecords[2].StationKind = TStationKind{2}; }},
         {"eleven signal boxes", [](TimetableFixture& f) { f.state.StationRecords[1].SignalBoxCount = 11; }},
         {"signal box not registered",
          [](TimetableFixture& f) { f.state.StationRecords[1].SignalBoxCount = 3; }},
@@ -315,7 +317,7 @@ TEST(TimetableFile, FaultyContentsAreReadErrors) {
         {"post on a missing line", [](TimetableFixture& f) { f.state.BlockPostRecords[1].Line = 3; }},
         {"line to a missing post", [](TimetableFixture& f) { f.state.LineRecords[2].Posts[1] = 2; }},
         {"line end missing", [](TimetableFixture& f) { f.state.LineRecords[1].EndStation[1] = 0; }},
-        {"block kind 2", [](TimetableFixture& f) { f.state.LineRecords[1].BlockKind = 2; }},
+        {"block kind 2", [](TimetableFixture& f) { f.state.LineRecords[1].BlockKind = TBlockKind{2}; }},
         {"entry section beyond the track",
          [](TimetableFixture& f) { f.state.LineRecords[1].EntrySection[0] = 41; }},
     };
@@ -390,7 +392,7 @@ TEST(TimetableFile, WrittenAndReadBackTheSimulatedStationBindsToTheBuiltInTrack)
     RegisterRoutes(*state);
     state->StationRecords.allocate(MaxStations);
     TStation tarnovec;
-    tarnovec.StationKind = SimulatedStationKind;
+    tarnovec.StationKind = TStationKind::Simulated;
     tarnovec.TrackSectionCount = state->TrackSections.count();
     tarnovec.TrackSections = &state->TrackSections;
     tarnovec.SwitchCount = state->Switches.count();

@@ -39,17 +39,19 @@ TimetableFixture::TimetableFixture() {
     NetworkModel& n = s;
     SmallNetwork net(n);
     const struct {
-        int number, kind, creationType, baseSpeed, headDir, length, start, end, continuesAs;
+        int number, kind;
+        TCreationType creationType;
+        int baseSpeed, headDir, length, start, end, continuesAs;
         double cancel;
     } trains[] = {
-        {1234, 1, 0, 100, 1, 200, 2, 1, 3, 0.4},
-        {55, 17, 1, 60, 0, 120, 1, 2, 0, 0},
-        {1235, 2, 2, 90, 0, 200, 1, 3, 0, NoTime},
-        {99001, 27, 0, 50, 1, 300, 3, 2, 0, 0.9},
+        {1234, 1, TCreationType::Normal, 100, 1, 200, 2, 1, 3, 0.4},
+        {55, 17, TCreationType::Placed, 60, 0, 120, 1, 2, 0, 0},
+        {1235, 2, TCreationType::Continuing, 90, 0, 200, 1, 3, 0, NoTime},
+        {99001, 27, TCreationType::Normal, 50, 1, 300, 3, 2, 0, 0.9},
     };
     for (const auto& row : trains) {
         TTrain& t = n.TimetableTrains[net.timetableTrain(row.number, row.kind)];
-        t.CreationType = std::uint8_t(row.creationType);
+        t.CreationType = row.creationType;
         t.BaseSpeed = std::uint8_t(row.baseSpeed);
         t.HeadDir = std::uint8_t(row.headDir);
         t.TrainLength = row.length;
@@ -68,7 +70,7 @@ TimetableFixture::TimetableFixture() {
 
     // Station 1: the simulated station; 2: a neighbour with a line block; 3: a neighbour behind a line
     // with a block post. The neighbours share all but their names.
-    net.station(QStringLiteral("Tarnovec"), SimulatedStationKind);
+    net.station(QStringLiteral("Tarnovec"), TStationKind::Simulated);
     net.station(QStringLiteral("Dolní Lhota"));
     net.station(QStringLiteral("Horní Ves"));
     const int blockLine = net.line(1, 2, 4500);
@@ -149,7 +151,7 @@ TimetableFixture::TimetableFixture() {
     post.MapPos2 = QPoint(203, 233);
 
     TLine& block = n.LineRecords[blockLine];
-    block.BlockKind = 1;
+    block.BlockKind = TBlockKind::LineBlock;
     block.BlockEndIndex = {1, 2};
     block.EntrySection = {12, 0};
     block.StopCount = 1;

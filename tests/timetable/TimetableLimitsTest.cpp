@@ -31,7 +31,7 @@ TimetableReadResult readSpoiled(const std::function<void(TimetableFixture&)>& sp
     return ReadTimetable(bytesOf(f), f.state, loaded);
 }
 
-// `count` more trains of the fixture's creation type 1 at Tarnovec, each with its entry there, or
+// `count` more placed trains like the fixture's at Tarnovec, each with its entry there, or
 // normal trains from Dolní Lhota without entries.
 void addPlacedTrains(TimetableFixture& f, int count, bool withEntries) {
     for (int k = 0; k < count; ++k) {

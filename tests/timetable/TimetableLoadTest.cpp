@@ -76,7 +76,7 @@ TEST(NastJ1Click, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
     EXPECT_EQ(st.LiveTrains[1].ContinuesAs, 3);
     EXPECT_EQ(st.LiveTrains[1].Delay, 5);
     EXPECT_EQ(st.LiveTrains[2].Delay, 10);
-    EXPECT_EQ(st.LiveTrains[3].CreationType, 2);
+    EXPECT_EQ(st.LiveTrains[3].CreationType, TCreationType::Continuing);
 
     // Tarnovec: train 4's entry is not copied, and the connection to it is dropped.
     const TStation& t = st.StationRecords[1];
@@ -89,7 +89,7 @@ TEST(NastJ1Click, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
     EXPECT_EQ(t.Entries[2].DelayMinutes, 10);
     EXPECT_DOUBLE_EQ(t.Entries[1].PrevDeparture, 0.28);
     ASSERT_EQ(t.EventCount(), 1);
-    EXPECT_EQ(t.Events[1].Code, 12);
+    EXPECT_EQ(t.Events[1].Code, StationEventCode::DispatchFromPlatform);
     EXPECT_EQ(t.Events[1].Param1, 2);
     EXPECT_DOUBLE_EQ(t.Events[1].DueTime, 0.27 + 10 / 1440.0);
     EXPECT_EQ(st.StationRecords[2].Entries[1].DelayMinutes, 5);

@@ -26,10 +26,10 @@ struct Posts : EventsFixture {
         return int(std::lround((p.Events[position].DueTime - s.SimTime) / OneSecond));
     }
     // The post listens to a call that station `by` set up on the line, about train i.
-    void overhear(int by, std::uint8_t kind) {
-        p.Engaged = 2;
+    void overhear(int by, TMessageKind kind) {
+        p.Engaged = TEngaged::StationCall;
         p.EngagedBy = by;
-        p.ActiveLink = 100;
+        p.ActiveLink = StationCallLink;
         p.MsgKind = kind;
         p.MsgTrain = std::uint8_t(i);
     }
@@ -37,7 +37,7 @@ struct Posts : EventsFixture {
 
 TEST_F(Posts, PickUpsAreDrawnInOrderAndAnswerTheCaller) {
     world.random.script = {9, 3};
-    p.PhoneLinks[2].State = 2;
+    p.PhoneLinks[2].State = TLinkState::Ringing;
     runPosts();
     ASSERT_EQ(p.EventCount(), 1);
     EXPECT_EQ(postDueIn(), 11);
@@ -50,28 +50,28 @@ TEST_F(Posts, PickUpsAreDrawnInOrderAndAnswerTheCaller) {
 
     // A station call set up on the line: picked up 2..6 s later, while the post is idle.
     p.ActiveLink = 0;
-    p.PhoneLinks[2].State = 0;
-    p.Engaged = 2;
+    p.PhoneLinks[2].State = TLinkState::Idle;
+    p.Engaged = TEngaged::StationCall;
     p.EngagedBy = 2;
     runPosts();
     EXPECT_EQ(postDueIn(), 5);
     EXPECT_EQ(world.random.asked, (std::vector<int>{10, 5}));
     runPosts(5);
-    EXPECT_EQ(p.ActiveLink, 100);
+    EXPECT_EQ(p.ActiveLink, StationCallLink);
     EXPECT_EQ(station(2).PostAckCount, 1);
 }
 
 TEST_F(Posts, APickUpWaitsWhileThePostIsInAnotherCall) {
-    p.Events.append({1, s.SimTime, 1, 0});
-    p.ActiveLink = 100;
+    p.Events.append({BlockPostEventCode::PickUpPhone, s.SimTime, 1, 0});
+    p.ActiveLink = StationCallLink;
     runPosts();
     EXPECT_EQ(postDueIn(), 10);
 }
 
 TEST_F(Posts, AFullQueueTakesThePickUpOnceItHasRoom) {
     for (int n = 0; n < BlockPostEventCapacity; ++n)
-        p.Events.append({2, s.SimTime + 1.0, 0, 0});
-    p.PhoneLinks[1].State = 2;
+        p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime + 1.0, 0, 0});
+    p.PhoneLinks[1].State = TLinkState::Ringing;
     runPosts();
     EXPECT_EQ(p.EventCount(), BlockPostEventCapacity);
     EXPECT_EQ(p.AnswerPending, 0);
@@ -81,28 +81,31 @@ TEST_F(Posts, AFullQueueTakesThePickUpOnceItHasRoom) {
     EXPECT_EQ(p.EventCount(), BlockPostEventCapacity - 1);
     runPosts();
     EXPECT_EQ(p.EventCount(), BlockPostEventCapacity);
-    EXPECT_EQ(p.Events[BlockPostEventCapacity].Code, 1);
+    EXPECT_EQ(p.Events[BlockPostEventCapacity].Code, BlockPostEventCode::PickUpPhone);
     EXPECT_EQ(p.AnswerPending, 1);
 }
 
 TEST_F(Posts, AnOverheardOfferIsAnsweredByTheSegmentOnTheOfferingSide) {
     struct Case {
         std::uint8_t occupied;
-        std::uint8_t replyState;
-        std::uint8_t reply;
-        std::uint8_t listening;
+        TReplyState replyState;
+        TPostReplyState reply;
+        TListening listening;
     } cases[] = {
-        {0, 1, 1, 1}, // accepted, free: "Rozumím", and the post listens for the outcome
-        {1, 1, 2, 0}, // accepted onto an occupied segment: "Zadržte vlaky, trať obsazena!"
-        {1, 2, 1, 0}, // refused: "Rozumím"
+        // accepted, free: "Rozumím", and the post listens for the outcome
+        {0, TReplyState::Accepted, TPostReplyState::Understood, TListening::Understood},
+        // accepted onto an occupied segment: "Zadržte vlaky, trať obsazena!"
+        {1, TReplyState::Accepted, TPostReplyState::HoldTrains, TListening::Idle},
+        // refused: "Rozumím"
+        {1, TReplyState::Refused, TPostReplyState::Understood, TListening::Idle},
     };
     for (const Case& c : cases) {
         station(2).PostReplyCount = 0;
-        station(2).ReplyState = 0;
+        station(2).ReplyState = TReplyState::None;
         p.MessageDelivered = 0;
-        p.Listening = 0;
+        p.Listening = TListening::Idle;
         p.SegmentOccupied = {c.occupied, 0};
-        overhear(2, OfferMessage);
+        overhear(2, TMessageKind::Offer);
         runPosts();
         EXPECT_EQ(station(2).PostReplyCount, 0) << "waits for the called station";
         station(2).ReplyState = c.replyState;
@@ -117,11 +120,11 @@ TEST_F(Posts, AnOverheardOfferIsAnsweredByTheSegmentOnTheOfferingSide) {
 }
 
 TEST_F(Posts, AListenedOfferThatWasAcceptedTakesTheLineAndClearsTheSignal) {
-    overhear(2, OfferMessage);
+    overhear(2, TMessageKind::Offer);
     p.MessageDelivered = 1;
-    p.Listening = 2;
+    p.Listening = TListening::OfferAccepted;
     runPosts();
-    EXPECT_EQ(p.Listening, 0);
+    EXPECT_EQ(p.Listening, TListening::Idle);
     EXPECT_EQ(p.SegmentOccupied, (std::array<std::uint8_t, 2>{1, 1}));
     EXPECT_EQ(p.SignalClear, (std::array<std::uint8_t, 2>{0, 1})) << "towards Tarnovec";
 }
@@ -133,13 +136,15 @@ TEST_F(Posts, ArrivalNoticesToThePost) {
         bool accepted;
         bool noticeGiven;
         std::uint8_t signalTowardsTarnovec;
-        std::uint8_t replyState;
+        TReplyState replyState;
         QString text;
     } cases[] = {
-        {"not accepted", false, false, 0, 2, QStringLiteral("Vlak 1001 ještě nebyl přijat.")},
-        {"given twice", true, true, 0, 2, QStringLiteral("Vlak 1001 už byl odhlášen.")},
-        {"signal still clear", true, false, 1, 2, QStringLiteral("Vlak 1001 ještě neodjel.")},
-        {"accepted", true, false, 0, 1, QString()},
+        {"not accepted", false, false, 0, TReplyState::Refused,
+         QStringLiteral("Vlak 1001 ještě nebyl přijat.")},
+        {"given twice", true, true, 0, TReplyState::Refused, QStringLiteral("Vlak 1001 už byl odhlášen.")},
+        {"signal still clear", true, false, 1, TReplyState::Refused,
+         QStringLiteral("Vlak 1001 ještě neodjel.")},
+        {"accepted", true, false, 0, TReplyState::Accepted, QString()},
     };
     TTimetableEntry& e = addEntry(1, i, 2, 3);
     line.AcceptedTrain = i;
@@ -148,17 +153,17 @@ TEST_F(Posts, ArrivalNoticesToThePost) {
         e.ArrivalNoticeGiven = c.noticeGiven ? s.SimTime : NoTime;
         p.SignalClear = {0, c.signalTowardsTarnovec};
         p.SegmentOccupied = {1, 1};
-        station(1).ReplyState = 0;
+        station(1).ReplyState = TReplyState::None;
         station(1).ReplyText.clear();
         p.ActiveLink = 2;
         p.MessageDelivered = 0;
-        p.MsgKind = ArrivalNoticeMessage;
+        p.MsgKind = TMessageKind::ArrivalNotice;
         p.MsgTrain = std::uint8_t(i);
         runPosts();
         EXPECT_EQ(station(1).ReplyState, c.replyState) << c.name;
         EXPECT_EQ(station(1).ReplyText, c.text) << c.name;
         EXPECT_EQ(p.MessageDelivered, 1);
-        EXPECT_EQ(p.SegmentOccupied[1], c.replyState == 1 ? 0 : 1) << c.name;
+        EXPECT_EQ(p.SegmentOccupied[1], c.replyState == TReplyState::Accepted ? 0 : 1) << c.name;
     }
     EXPECT_EQ(line.LastTrain[1], i);
 }
@@ -179,10 +184,10 @@ TEST_F(Posts, AnAcceptedNoticeFreesTheSegmentOrHandsItToTheNextAcceptedTrain) {
         p.SignalClear = {0, 0};
         p.ActiveLink = 2;
         p.MessageDelivered = 0;
-        p.MsgKind = ArrivalNoticeMessage;
+        p.MsgKind = TMessageKind::ArrivalNotice;
         p.MsgTrain = std::uint8_t(i);
         runPosts();
-        EXPECT_EQ(station(1).ReplyState, 1) << c.accepted;
+        EXPECT_EQ(station(1).ReplyState, TReplyState::Accepted) << c.accepted;
         EXPECT_EQ(p.SegmentOccupied[1], c.occupied) << c.accepted;
         EXPECT_EQ(p.SignalClear[1], c.signal) << c.accepted;
     }
@@ -197,7 +202,7 @@ TEST_F(Posts, AnotherUnannouncedTrainFromTheSameStationHasNotLeftYet) {
     other.AcceptanceGiven = s.SimTime;
     line.AcceptedTrain = i;
     p.ActiveLink = 2;
-    p.MsgKind = ArrivalNoticeMessage;
+    p.MsgKind = TMessageKind::ArrivalNotice;
     p.MsgTrain = std::uint8_t(i);
     runPosts();
     EXPECT_EQ(station(1).ReplyText, QStringLiteral("Vlak 1001 ještě neodjel."));
@@ -206,15 +211,15 @@ TEST_F(Posts, AnotherUnannouncedTrainFromTheSameStationHasNotLeftYet) {
 TEST_F(Posts, APassedTrainIsReportedToTheStationItCameFrom) {
     TTimetableEntry& e = addEntry(2, i, 0, 1);
     e.AcceptanceReceived = s.SimTime;
-    p.Events.append({2, s.SimTime, 2, i});
-    station(2).PostLinks[1].State = 1;
+    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 2, i});
+    station(2).PostLinks[1].State = TLinkState::Calling;
     runPosts();
     EXPECT_EQ(postDueIn(), 10) << "Alfa is on the telephone to the post";
-    station(2).PostLinks[1].State = 0;
+    station(2).PostLinks[1].State = TLinkState::Idle;
     runPosts(10);
     EXPECT_EQ(p.EventCount(), 0);
-    EXPECT_EQ(station(2).PostLinks[1].State, 2);
-    EXPECT_EQ(p.PhoneLinks[1].State, 1);
+    EXPECT_EQ(station(2).PostLinks[1].State, TLinkState::Ringing);
+    EXPECT_EQ(p.PhoneLinks[1].State, TLinkState::Calling);
     EXPECT_EQ(p.ActiveLink, 1);
     EXPECT_EQ(p.InCall, 1);
 
@@ -224,19 +229,19 @@ TEST_F(Posts, APassedTrainIsReportedToTheStationItCameFrom) {
     station(2).ActivePostLink = 1;
     station(2).CallActive = 0;
     runPosts();
-    EXPECT_EQ(station(2).MsgKind, ArrivalNoticeMessage);
+    EXPECT_EQ(station(2).MsgKind, TMessageKind::ArrivalNotice);
     EXPECT_EQ(station(2).MsgTrain, i);
     runPosts();
     EXPECT_EQ(p.InCall, 1) << "no answer yet";
-    p.ReplyState = 1;
+    p.ReplyState = TReplyState::Accepted;
     runPosts();
     EXPECT_EQ(p.SegmentOccupied[0], 0);
     EXPECT_EQ(line.LastTrain[0], i);
     EXPECT_EQ(p.InCall, 0);
     EXPECT_EQ(p.ActiveLink, 0);
-    EXPECT_EQ(p.PhoneLinks[1].State, 0);
+    EXPECT_EQ(p.PhoneLinks[1].State, TLinkState::Idle);
     EXPECT_EQ(p.CallCoolDown, CallCoolDownTicks - 0);
-    EXPECT_EQ(station(2).PostLinks[1].State, 0);
+    EXPECT_EQ(station(2).PostLinks[1].State, TLinkState::Idle);
     EXPECT_EQ(station(2).ActivePostLink, 0);
     EXPECT_EQ(station(2).CallCoolDown, CallCoolDownTicks);
 }
@@ -252,11 +257,11 @@ struct UnlinkedStation {
 struct UnlinkedReport : Posts, testing::WithParamInterface<UnlinkedStation> {
     bool anyPostTelephoneInUse() {
         for (int k = 1; k <= p.PhoneLinkCount; ++k)
-            if (p.PhoneLinks[std::size_t(k)].State != 0)
+            if (p.PhoneLinks[std::size_t(k)].State != TLinkState::Idle)
                 return true;
         for (int st = 1; st <= s.StationCount(); ++st)
             for (int k = 1; k <= station(st).PostLinkCount; ++k)
-                if (station(st).PostLinks[std::size_t(k)].State != 0)
+                if (station(st).PostLinks[std::size_t(k)].State != TLinkState::Idle)
                     return true;
         return false;
     }
@@ -268,12 +273,12 @@ TEST_P(UnlinkedReport, GoesWithoutACall) {
     c.unlink(*this);
     if (c.station != 0)
         addEntry(c.station, i, 0, 1).AcceptanceReceived = s.SimTime;
-    p.Events.append({2, s.SimTime, c.station, i});
+    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, c.station, i});
     runPosts();
     EXPECT_EQ(p.EventCount(), 0);
     EXPECT_EQ(p.InCall, 0);
     EXPECT_EQ(p.ActiveLink, 0);
-    EXPECT_EQ(p.MsgKind, 0);
+    EXPECT_EQ(p.MsgKind, TMessageKind::None);
     EXPECT_FALSE(anyPostTelephoneInUse());
     for (int st = 1; st <= s.StationCount(); ++st)
         EXPECT_EQ(station(st).CallActive, 0) << st;
@@ -293,7 +298,7 @@ TEST_F(Posts, AReportWaitsWhileThePostAnswersAnotherStation) {
     e.AcceptanceReceived = s.SimTime;
     p.ActiveLink = 2; // talking to Tarnovec
     p.MessageDelivered = 1;
-    p.Events.append({2, s.SimTime, 2, i});
+    p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 2, i});
     runPosts();
     EXPECT_EQ(postDueIn(), 10);
     EXPECT_EQ(p.ActiveLink, 2) << "the call in progress is kept";
@@ -322,8 +327,8 @@ struct Passing : Posts {
     ClosingHost closing;
     Passing() {
         closing.state = &s;
-        p.Events.append({2, s.SimTime, 2, i});
-        p.Events.append({2, s.SimTime, 2, i});
+        p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 2, i});
+        p.Events.append({BlockPostEventCode::ReportPassedTrain, s.SimTime, 2, i});
         putOnLine(i, 1, 1, 700);
     }
 };

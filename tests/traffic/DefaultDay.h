@@ -31,7 +31,7 @@ struct DefaultDay {
         FinishStationStartUp(s);
         EXPECT_TRUE(NastJ1Click(s, world.ports, false));
         s.FirstTick = false;
-        s.ActivePanel = 1;
+        s.ActivePanel = StationPanel::Dispatcher;
         RefreshSectionIndications(s);
         SelectSpeed(s, 50);
     }

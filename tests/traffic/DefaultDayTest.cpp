@@ -68,7 +68,8 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     }
     EXPECT_GE(dispatcher.routesSet, 6) << "an entry route for each arrival, an exit route for each departure";
     for (int g = 1; g <= day.s.GroupCancelButtons.count(); ++g)
-        EXPECT_NE(day.s.GroupCancelButtons[g].State, 1) << "every released route dissolved";
+        EXPECT_NE(day.s.GroupCancelButtons[g].State, GroupCancelState::Blinking)
+            << "every released route dissolved";
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct EventsFixture : testing::Test, MovementFixture {
         NewDispatcherPanel(BuiltinDispatcherPanelFields(s), 1, s.BuiltinDispatcherPanel);
         station(1).DispatcherPanel = &s.BuiltinDispatcherPanel;
         TLine& two = line(2);
-        two.BlockKind = 1;
+        two.BlockKind = TBlockKind::LineBlock;
         two.BlockEndIndex = {1, 0}; // Tarnovec is end 0 of line 2
         s.Settings.SoundsOn = false;
     }
@@ -29,7 +29,7 @@ struct EventsFixture : testing::Test, MovementFixture {
     TBlockEnd& blockEnd() { return s.BlockEnds[1]; }
 
     // Queues an event at `st`, due now plus `seconds`.
-    void queue(int st, std::uint8_t code, int p1, int p2, int seconds = 0) {
+    void queue(int st, StationEventCode code, int p1, int p2, int seconds = 0) {
         station(st).Events.append({code, s.SimTime + seconds * OneSecond, p1, p2});
     }
     // Runs the queue of `st` after the clock advanced by `seconds`.

@@ -65,7 +65,7 @@ void endButton(SimState& s, int section, int direction) {
 MovementFixture::MovementFixture() {
     s.StationBuilt = true;
     s.FirstTick = false;
-    s.ActivePanel = 1;
+    s.ActivePanel = StationPanel::Dispatcher;
     s.CurrentStation = 1;
     s.SimStartTime = HoursMinutesSeconds(8, 0, 0);
     s.SimTime = s.SimStartTime;
@@ -102,7 +102,7 @@ MovementFixture::MovementFixture() {
     s.ReleaseLampPairs.allocate(ReleaseLampPairCapacity);
     NewSignalBoxPanel(BuiltinSignalBoxPanelFields(s), 1, s.BuiltinSignalBoxPanel);
 
-    const int tarnovec = net.station(QStringLiteral("Tarnovec"), SimulatedStationKind);
+    const int tarnovec = net.station(QStringLiteral("Tarnovec"), TStationKind::Simulated);
     for (const char* name : {"Alfa", "Beta"})
         station(net.station(QString::fromLatin1(name))).Length = 400;
     TStation& t = station(tarnovec);

@@ -11,12 +11,12 @@ using F = NeighbourFixture;
 
 const double Ten = HoursMinutesSeconds(10, 0, 0);
 
-// What pick-up event 1 does at a neighbour: S answers the call on link `link`.
+// What a pick-up event does at a neighbour: S answers the call on the event's link.
 void pickUp(NeighbourFixture& f, int S) {
     TStation& st = f.station(S);
     for (int q = 1; q <= st.EventCount(); ++q) {
         const TStationEvent ev = st.Events[q];
-        if (ev.Code != 1)
+        if (ev.Code != StationEventCode::PickUpStationPhone)
             continue;
         st.ActiveLink = std::uint8_t(ev.Param1);
         st.AnswerPending = 0;
@@ -47,20 +47,20 @@ TEST(NeighbourCalls, ANeighbourOffersItsTrainWaitsForTheAnswerRecordsItAndHangsU
     TStation& a = f.station(F::A);
     TStation& b = f.station(F::B);
     ASSERT_EQ(a.CallActive, 1);
-    EXPECT_EQ(a.MsgKind, OfferMessage);
+    EXPECT_EQ(a.MsgKind, TMessageKind::Offer);
     EXPECT_EQ(a.MsgTime, Ten + 2 * OneMinute) << "said with the forecast departure";
-    EXPECT_EQ(f.link(F::A, F::B).State, 1);
-    EXPECT_EQ(f.link(F::B, F::A).State, 2);
+    EXPECT_EQ(f.link(F::A, F::B).State, TLinkState::Calling);
+    EXPECT_EQ(f.link(F::B, F::A).State, TLinkState::Ringing);
     EXPECT_EQ(b.AnswerPending, 1) << "B, later in the same pass, hears it ring";
     EXPECT_EQ(f.s.ForecastCalls, 1);
 
     f.runStations();
-    EXPECT_EQ(b.MsgKind, 0) << "nothing said before B picks up";
+    EXPECT_EQ(b.MsgKind, TMessageKind::None) << "nothing said before B picks up";
     pickUp(f, F::B);
     f.runStations();
     EXPECT_EQ(a.MessageDelivered, 1);
     EXPECT_EQ(b.MessageDelivered, 1) << "B judged the offer in the same pass";
-    EXPECT_EQ(a.ReplyState, 1);
+    EXPECT_EQ(a.ReplyState, TReplyState::Accepted);
 
     f.runStations();
     const TTimetableEntry& e = f.entry(F::A, f.train);
@@ -68,11 +68,11 @@ TEST(NeighbourCalls, ANeighbourOffersItsTrainWaitsForTheAnswerRecordsItAndHangsU
     EXPECT_EQ(e.OwnPredictedDeparture, Ten + 2 * OneMinute);
     EXPECT_EQ(f.line(2).DirectionLock[0], 1) << "A's own end of line 2";
     ASSERT_EQ(a.EventCount(), 2);
-    EXPECT_EQ(a.Events[1].Code, 4);
+    EXPECT_EQ(a.Events[1].Code, StationEventCode::ClearExitSignal);
     EXPECT_EQ(a.Events[1].Param1, 2);
     EXPECT_EQ(a.Events[1].Param2, F::B);
     EXPECT_EQ(a.Events[1].DueTime, Ten + 4 * OneSecond);
-    EXPECT_EQ(a.Events[2].Code, 5);
+    EXPECT_EQ(a.Events[2].Code, StationEventCode::AllowOnwardDeparture);
     EXPECT_EQ(a.Events[2].Param1, f.atA);
     EXPECT_EQ(a.Events[2].DueTime, Ten + 2 * OneMinute) << "a starting train leaves at the said time";
     for (const TStation* st : {&a, &b}) {
@@ -81,8 +81,8 @@ TEST(NeighbourCalls, ANeighbourOffersItsTrainWaitsForTheAnswerRecordsItAndHangsU
     }
     EXPECT_EQ(a.CallCoolDown, 3);
     EXPECT_EQ(b.CallCoolDown, 2) << "B's first tick of rest came later in the same pass";
-    EXPECT_EQ(f.link(F::A, F::B).State, 0);
-    EXPECT_EQ(f.link(F::B, F::A).State, 0);
+    EXPECT_EQ(f.link(F::A, F::B).State, TLinkState::Idle);
+    EXPECT_EQ(f.link(F::B, F::A).State, TLinkState::Idle);
     // Three ticks of rest, and the accepted train is not offered again.
     for (int n = 0; n < 5; ++n)
         f.runStations();
@@ -97,7 +97,7 @@ TEST(NeighbourCalls, ARefusedOfferIsOfferedAgainTwoMinutesLater) {
     ASSERT_EQ(f.station(F::A).CallActive, 1);
     pickUp(f, F::B);
     f.runStations(); // delivered and judged
-    EXPECT_EQ(f.station(F::A).ReplyState, 2);
+    EXPECT_EQ(f.station(F::A).ReplyState, TReplyState::Refused);
     EXPECT_EQ(f.station(F::A).ReplyText, QStringLiteral("Jiný vlak na trati."));
     f.runStations();
     const TTimetableEntry& e = f.entry(F::A, f.train);
@@ -161,13 +161,13 @@ TEST(NeighbourCalls, ATrainWaitsForItsConnectionAndLeavesAfterTheTransferTime) {
 
 TEST(NeighbourCalls, TwoRingingTelephonesGetOnePickUpForTheLowerLink) {
     NeighbourFixture f;
-    f.link(F::A, F::B).State = 2;
-    f.link(F::A, F::Tarnovec).State = 2;
+    f.link(F::A, F::B).State = TLinkState::Ringing;
+    f.link(F::A, F::Tarnovec).State = TLinkState::Ringing;
     f.random.script = {3};
     f.runStations();
     TStation& a = f.station(F::A);
     ASSERT_EQ(a.EventCount(), 1);
-    EXPECT_EQ(a.Events[1].Code, 1);
+    EXPECT_EQ(a.Events[1].Code, StationEventCode::PickUpStationPhone);
     EXPECT_EQ(a.Events[1].Param1, 1) << "link 1, to Tarnovec";
     EXPECT_EQ(a.Events[1].DueTime, Ten + 5 * OneSecond);
     f.runStations();
@@ -177,7 +177,7 @@ TEST(NeighbourCalls, TwoRingingTelephonesGetOnePickUpForTheLowerLink) {
 TEST(NeighbourCalls, ANeighbourInCoolDownDoesNothingForThreeTicks) {
     NeighbourFixture f;
     f.station(F::A).CallCoolDown = 3;
-    f.link(F::A, F::B).State = 2;
+    f.link(F::A, F::B).State = TLinkState::Ringing;
     for (int n = 0; n < 3; ++n) {
         f.runStations();
         EXPECT_EQ(f.station(F::A).EventCount(), 0);
@@ -186,9 +186,9 @@ TEST(NeighbourCalls, ANeighbourInCoolDownDoesNothingForThreeTicks) {
     EXPECT_EQ(f.station(F::A).EventCount(), 1);
 }
 
-// A's queue holds an exit-signal event (code 4 over plain line 1 towards Tarnovec), due now.
+// A's queue holds a ClearExitSignal event (over plain line 1 towards Tarnovec), due now.
 void queueExitSignal(NeighbourFixture& f) {
-    AddStationEvent(f.s, 4, 1, F::Tarnovec, F::A, f.s.SimTime);
+    AddStationEvent(f.s, StationEventCode::ClearExitSignal, 1, F::Tarnovec, F::A, f.s.SimTime);
 }
 
 TEST(NeighbourCalls, ANeighbourWhoseCallRingsUnansweredOrThatRestsDoesNotRunItsQueue) {
@@ -199,7 +199,7 @@ TEST(NeighbourCalls, ANeighbourWhoseCallRingsUnansweredOrThatRestsDoesNotRunItsQ
     f.entry(F::A, train).NextArrival = Ten + 8 * OneMinute;
     f.runStations();
     ASSERT_EQ(f.station(F::A).CallActive, 1);
-    EXPECT_EQ(f.link(F::Tarnovec, F::A).State, 2);
+    EXPECT_EQ(f.link(F::Tarnovec, F::A).State, TLinkState::Ringing);
     queueExitSignal(f);
     for (int n = 0; n < 3000; ++n) { // five minutes of ticks
         f.s.SimTime += OneSecond / 10;
@@ -227,22 +227,22 @@ TEST(NeighbourCalls, ABusyBlockPostSkipsTheTrainButTheStationAndLaterOnesGoOn) {
     f.s.LiveTrains[train].HeadStation = F::B;
     f.addEntry(F::B, train, 0, F::C, NoTime, Ten + OneMinute);
     f.entry(F::B, train).NextArrival = Ten + 11 * OneMinute;
-    f.post(1).Engaged = 2; // busy with another call
-    f.link(F::B, F::A).State = 2;
-    f.link(F::C, F::B).State = 2;
+    f.post(1).Engaged = TEngaged::StationCall; // busy with another call
+    f.link(F::B, F::A).State = TLinkState::Ringing;
+    f.link(F::C, F::B).State = TLinkState::Ringing;
     f.runStations();
     EXPECT_EQ(f.station(F::B).CallActive, 0) << "the train waits";
-    EXPECT_EQ(f.post(2).Engaged, 0) << "nothing engaged";
+    EXPECT_EQ(f.post(2).Engaged, TEngaged::Free) << "nothing engaged";
     EXPECT_EQ(f.station(F::B).AnswerPending, 1) << "B still answers its telephone";
     EXPECT_EQ(f.station(F::C).AnswerPending, 1) << "and the stations after B are handled";
-    f.post(1).Engaged = 0;
+    f.post(1).Engaged = TEngaged::Free;
     f.station(F::B).AnswerPending = 0;
     f.station(F::B).Events = {};
-    f.link(F::B, F::A).State = 0;
-    f.link(F::C, F::B).State = 0;
+    f.link(F::B, F::A).State = TLinkState::Idle;
+    f.link(F::C, F::B).State = TLinkState::Idle;
     f.runStations();
     EXPECT_EQ(f.station(F::B).CallActive, 1) << "offered once the posts are free";
-    EXPECT_EQ(f.post(1).Engaged, 2);
+    EXPECT_EQ(f.post(1).Engaged, TEngaged::StationCall);
     EXPECT_EQ(f.post(2).EngagedBy, F::B);
 }
 
@@ -251,7 +251,7 @@ TEST(NeighbourCalls, ACallToAStationWithoutALinkBackIsNotPlaced) {
     f.station(F::B).PhoneLinks[1].Other = 9; // B's link to A now leads elsewhere
     f.runStations();
     EXPECT_EQ(f.station(F::A).CallActive, 0);
-    EXPECT_EQ(f.link(F::A, F::B).State, 0);
+    EXPECT_EQ(f.link(F::A, F::B).State, TLinkState::Idle);
 }
 
 TEST(NeighbourCalls, APredictedDepartureOverALineBlockQueuesTheExitSignalAndTheDeparture) {
@@ -264,7 +264,7 @@ TEST(NeighbourCalls, APredictedDepartureOverALineBlockQueuesTheExitSignalAndTheD
     f.runStations();
     TStation& c = f.station(F::C);
     ASSERT_EQ(c.CallActive, 1);
-    EXPECT_EQ(c.MsgKind, PredictedDepartureMessage);
+    EXPECT_EQ(c.MsgKind, TMessageKind::PredictedDeparture);
     f.runStations(); // A, before C in the pass, hears it ring in the next one
     pickUp(f, F::A);
     f.runStations(); // delivered
@@ -273,10 +273,11 @@ TEST(NeighbourCalls, APredictedDepartureOverALineBlockQueuesTheExitSignalAndTheD
     const TTimetableEntry& e = f.entry(F::C, train);
     EXPECT_EQ(e.AcceptanceReceived, f.s.SimTime);
     EXPECT_EQ(e.AcceptanceReceivedHidden, 1);
-    std::vector<int> codes;
+    std::vector<StationEventCode> codes;
     for (int q = 1; q <= c.EventCount(); ++q)
         codes.push_back(c.Events[q].Code);
-    EXPECT_EQ(codes, (std::vector<int>{4, 5})) << "no block ends at the neighbours: no consent to return";
+    EXPECT_EQ(codes, (std::vector{StationEventCode::ClearExitSignal, StationEventCode::AllowOnwardDeparture}))
+        << "no block ends at the neighbours: no consent to return";
     EXPECT_EQ(f.line(4).DirectionLock, (std::array<std::uint8_t, 2>{0, 0})) << "a line block locks nothing";
 }
 

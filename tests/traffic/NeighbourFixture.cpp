@@ -9,7 +9,7 @@ NeighbourFixture::NeighbourFixture() {
     s.SimTime = HoursMinutesSeconds(10, 0, 0);
     s.CurrentStation = Tarnovec;
 
-    net.station(QStringLiteral("Tarnovec"), SimulatedStationKind);
+    net.station(QStringLiteral("Tarnovec"), TStationKind::Simulated);
     for (const char* name : {"A", "B", "C"})
         net.station(QString::fromLatin1(name));
     for (int k = Tarnovec; k <= C; ++k)
@@ -19,7 +19,7 @@ NeighbourFixture::NeighbourFixture() {
         net.line(left, right, 3000);
         net.phones(left, right);
     }
-    line(4).BlockKind = 1;
+    line(4).BlockKind = TBlockKind::LineBlock;
     for (int location : {1000, 2000})
         net.postPhones(net.post(3, location));
 }
@@ -47,7 +47,7 @@ TPhoneLink& NeighbourFixture::link(int S, int other) {
     return x.PhoneLinks[FindPhoneLink(x.PhoneLinks, x.PhoneLinkCount, other)];
 }
 
-void NeighbourFixture::deliver(int S, int caller, std::uint8_t kind, int train, double time) {
+void NeighbourFixture::deliver(int S, int caller, TMessageKind kind, int train, double time) {
     TStation& x = station(S);
     x.ActiveLink = std::uint8_t(FindPhoneLink(x.PhoneLinks, x.PhoneLinkCount, caller));
     x.MessageDelivered = 0;

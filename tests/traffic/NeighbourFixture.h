@@ -7,7 +7,7 @@
 //   Tarnovec (1) ==line 1== A (2) ==line 2== B (3) ==line 3, posts 1 and 2== C (4)
 //                           A (2) ==line 4, line block== C (4)
 //
-// Tarnovec is the simulated station (kind 0), the others are neighbours. Every pair of stations on a line
+// Tarnovec is the simulated station, the others are neighbours. Every pair of stations on a line
 // holds telephone links to each other (in the order the lines are listed), and each post of line 3 links to
 // B (link 1) and C (link 2). Exit 1 of each station leads to the first line listed for it. A line's end 0
 // is its left station above, so a train from left to right runs in direction 1.
@@ -29,7 +29,7 @@ struct NeighbourFixture : NetworkFixture {
     TTimetableEntry& entry(int station, int train);
 
     // Puts `S` in a call answered from `caller` with a message waiting for it.
-    void deliver(int S, int caller, std::uint8_t kind, int train, double time);
+    void deliver(int S, int caller, TMessageKind kind, int train, double time);
     // The link of station `S` towards `other`.
     TPhoneLink& link(int S, int other);
 

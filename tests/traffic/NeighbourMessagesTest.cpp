@@ -40,14 +40,14 @@ TEST(NeighbourMessages, AnOfferIsInTimeFromFiveToSevenMinutesBeforeItsDeparture)
         SCOPED_TRACE(c.name);
         OfferToA f;
         f.random.script = {c.n, RealDraw(c.x)};
-        f.deliver(F::A, F::Tarnovec, OfferMessage, f.train, f.s.SimTime + c.minutesBefore * OneMinute);
+        f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, f.train, f.s.SimTime + c.minutesBefore * OneMinute);
         f.runStations();
         const TStation& player = f.station(F::Tarnovec);
         const TTimetableEntry& e = f.entry(F::A, f.train);
         EXPECT_EQ(f.random.asked, (std::vector<int>{2, RandomPort::RealSteps})) << "n first, then x";
         EXPECT_EQ(f.station(F::A).MessageDelivered, 1);
         if (c.accepted) {
-            EXPECT_EQ(player.ReplyState, 1);
+            EXPECT_EQ(player.ReplyState, TReplyState::Accepted);
             EXPECT_EQ(player.ReplyText, QString());
             EXPECT_EQ(e.AcceptanceGiven, f.s.SimTime);
             EXPECT_EQ(e.NeighbourPredictedDeparture, f.s.SimTime + c.minutesBefore * OneMinute);
@@ -55,7 +55,7 @@ TEST(NeighbourMessages, AnOfferIsInTimeFromFiveToSevenMinutesBeforeItsDeparture)
             EXPECT_EQ(f.line(1).DirectionLock[1], 1) << "A's own end: direction 1 leads towards A";
             EXPECT_EQ(f.line(1).DirectionLock[0], 0);
         } else {
-            EXPECT_EQ(player.ReplyState, 2);
+            EXPECT_EQ(player.ReplyState, TReplyState::Refused);
             EXPECT_EQ(player.ReplyText, QStringLiteral("Vlak je nabízen předčasně."));
             EXPECT_EQ(e.AcceptanceGiven, NoTime);
             EXPECT_EQ(f.line(1).DirectionLock[1], 0);
@@ -69,7 +69,7 @@ TEST(NeighbourMessages, AcceptedOfferStampsDelayAndLogsTheRowOfTheDisplayedStati
     f.random.script = {0, 0};
     // Said for 10:04:40 against a previous departure at 9:57:00: 7 minutes late.
     f.entry(F::A, f.train).PrevDeparture = Ten - 3 * OneMinute;
-    f.deliver(F::A, F::Tarnovec, OfferMessage, f.train, Ten + 4 * OneMinute + 40 * OneSecond);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, f.train, Ten + 4 * OneMinute + 40 * OneSecond);
     f.runStations();
     const TTimetableEntry& e = f.entry(F::A, f.train);
     EXPECT_EQ(e.DelayMinutes, 7);
@@ -101,9 +101,9 @@ TEST(NeighbourMessages, OffersOverAPlainLineAreRefusedForTheTrainTwiceOrAnotherT
             e.AcceptanceGiven = Ten - OneMinute;
         if (c.arrived)
             e.ActualArrival = Ten - OneMinute;
-        f.deliver(F::A, F::Tarnovec, OfferMessage, f.train, Ten + 5 * OneMinute);
+        f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, f.train, Ten + 5 * OneMinute);
         f.runStations();
-        EXPECT_EQ(f.station(F::Tarnovec).ReplyState, 2);
+        EXPECT_EQ(f.station(F::Tarnovec).ReplyState, TReplyState::Refused);
         EXPECT_EQ(f.station(F::Tarnovec).ReplyText, QString::fromUtf8(c.text));
         EXPECT_TRUE(f.random.asked.empty()) << "no time test once refused";
     }
@@ -112,12 +112,12 @@ TEST(NeighbourMessages, OffersOverAPlainLineAreRefusedForTheTrainTwiceOrAnotherT
 TEST(NeighbourMessages, ASecondOfferOfTheSameTrainIsRefused) {
     OfferToA f;
     f.random.script = {0, 0};
-    f.deliver(F::A, F::Tarnovec, OfferMessage, f.train, Ten + 5 * OneMinute);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, f.train, Ten + 5 * OneMinute);
     f.runStations();
-    ASSERT_EQ(f.station(F::Tarnovec).ReplyState, 1);
-    f.deliver(F::A, F::Tarnovec, OfferMessage, f.train, Ten + 5 * OneMinute);
+    ASSERT_EQ(f.station(F::Tarnovec).ReplyState, TReplyState::Accepted);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, f.train, Ten + 5 * OneMinute);
     f.runStations();
-    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, 2);
+    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, TReplyState::Refused);
     EXPECT_EQ(f.station(F::Tarnovec).ReplyText, QStringLiteral("Vlak už byl nabídnut."));
 }
 
@@ -152,14 +152,14 @@ TEST(NeighbourMessages, ArrivalNoticesFromAStationNeedTheTrainToHaveLeftTwoMinut
         if (c.notifiedBefore)
             e.ArrivalNoticeReceived = Ten - OneMinute;
         f.line(1).DirectionLock[1] = 1; // A's own end
-        f.deliver(F::A, F::Tarnovec, ArrivalNoticeMessage, train, Ten);
+        f.deliver(F::A, F::Tarnovec, TMessageKind::ArrivalNotice, train, Ten);
         f.runStations();
         const TStation& player = f.station(F::Tarnovec);
         if (c.text == nullptr) {
-            EXPECT_EQ(player.ReplyState, 1);
+            EXPECT_EQ(player.ReplyState, TReplyState::Accepted);
             EXPECT_EQ(e.ArrivalNoticeReceived, Ten);
         } else {
-            EXPECT_EQ(player.ReplyState, 2);
+            EXPECT_EQ(player.ReplyState, TReplyState::Refused);
             EXPECT_EQ(player.ReplyText, QString::fromUtf8(c.text));
         }
     }
@@ -175,7 +175,7 @@ TEST(NeighbourMessages, ArrivalNoticeFreesTheStationsOwnEndOfTheLine) {
     e.ActualDeparture = Ten - 5 * OneMinute;
     // A's own flag is the entry of the direction leading towards A: 1.
     f.line(1).DirectionLock = {1, 1};
-    f.deliver(F::A, F::Tarnovec, ArrivalNoticeMessage, train, Ten);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::ArrivalNotice, train, Ten);
     f.runStations();
     EXPECT_EQ(f.line(1).DirectionLock[1], 0);
     EXPECT_EQ(f.line(1).DirectionLock[0], 1) << "the other end keeps its own flag";
@@ -203,19 +203,19 @@ TEST(NeighbourMessages, ArrivalNoticesFromABlockPostNeedOnlyOneMinute) {
         f.line(3).DirectionLock[0] = 1;
         TStation& b = f.station(F::B);
         b.ActivePostLink = 1; // post 1
-        b.MsgKind = ArrivalNoticeMessage;
+        b.MsgKind = TMessageKind::ArrivalNotice;
         b.MsgTrain = std::uint8_t(train);
         f.runStations();
         const TBlockPost& post = f.post(1);
         EXPECT_EQ(b.MessageDelivered, 1);
-        EXPECT_EQ(b.ReplyState, 0) << "the answer goes to the post";
+        EXPECT_EQ(b.ReplyState, TReplyState::None) << "the answer goes to the post";
         if (c.text == nullptr) {
-            EXPECT_EQ(post.ReplyState, 1);
+            EXPECT_EQ(post.ReplyState, TReplyState::Accepted);
             EXPECT_EQ(post.ReplyText, QString());
             EXPECT_EQ(e.ArrivalNoticeReceived, Ten);
             EXPECT_EQ(f.line(3).DirectionLock[0], 0);
         } else {
-            EXPECT_EQ(post.ReplyState, 2);
+            EXPECT_EQ(post.ReplyState, TReplyState::Refused);
             EXPECT_EQ(post.ReplyText, QString::fromUtf8(c.text));
         }
     }
@@ -226,17 +226,17 @@ struct PredictedCase {
     const char* name;
     double saidAfterNow; // minutes from now to the said departure
     bool givenBefore;
-    int replyState;
+    TReplyState replyState;
     const char* text;
 };
 
 TEST(NeighbourMessages, PredictedDeparturesAreJudgedForRepetitionAndTiming) {
     const PredictedCase cases[] = {
-        {"given twice", 3, true, 3, "Předvídaný odjezd už byl oznámen."},
-        {"said 1 min before now: late", -1, false, 2, "Předvídaný odjezd je dáván pozdě."},
-        {"8 min ahead: too early", 8, false, 2, "Předvídaný odjezd je dáván předčasně."},
-        {"3 min ahead: accepted", 3, false, 1, ""},
-        {"said 30 s ago: accepted", -0.5, false, 1, ""},
+        {"given twice", 3, true, TReplyState::AlreadyAnnounced, "Předvídaný odjezd už byl oznámen."},
+        {"said 1 min before now: late", -1, false, TReplyState::Refused, "Předvídaný odjezd je dáván pozdě."},
+        {"8 min ahead: too early", 8, false, TReplyState::Refused, "Předvídaný odjezd je dáván předčasně."},
+        {"3 min ahead: accepted", 3, false, TReplyState::Accepted, ""},
+        {"said 30 s ago: accepted", -0.5, false, TReplyState::Accepted, ""},
     };
     for (const PredictedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,19 +251,19 @@ TEST(NeighbourMessages, PredictedDeparturesAreJudgedForRepetitionAndTiming) {
         // s = 30 s, n = 1 for the early test; then the consent's 5 + 20 s and 2 + 1 s.
         f.random.script = {30, 1, 20, 1};
         const double said = Ten + c.saidAfterNow * OneMinute;
-        f.deliver(F::A, F::C, PredictedDepartureMessage, train, said);
+        f.deliver(F::A, F::C, TMessageKind::PredictedDeparture, train, said);
         f.station(F::C).CallActive = 0; // C stays out of its own call in this pass
         f.runStations();
         const TStation& c4 = f.station(F::C);
         EXPECT_EQ(c4.ReplyState, c.replyState);
         EXPECT_EQ(c4.ReplyText, QString::fromUtf8(c.text));
-        if (c.replyState == 1) {
+        if (c.replyState == TReplyState::Accepted) {
             EXPECT_EQ(e.AcceptanceGiven, Ten);
             EXPECT_EQ(e.AcceptanceGivenHidden, 1);
             EXPECT_EQ(e.NeighbourPredictedDeparture, said);
             ASSERT_EQ(f.station(F::A).EventCount(), 1);
             const TStationEvent& ev = f.station(F::A).Events[1];
-            EXPECT_EQ(ev.Code, 2);
+            EXPECT_EQ(ev.Code, StationEventCode::GrantLineBlockConsent);
             EXPECT_EQ(ev.Param1, 3) << "A's exit towards C";
             EXPECT_EQ(ev.Param2, F::C);
             // 25 s from now, but not after the said departure (then 3 s after it), nor sooner than 3 s.
@@ -279,10 +279,10 @@ TEST(NeighbourMessages, PredictedDeparturesAreJudgedForRepetitionAndTiming) {
 
 TEST(NeighbourMessages, ADepartureNoticeIsAlwaysAcceptedAndStampsTheDelay) {
     OfferToA f;
-    f.deliver(F::A, F::Tarnovec, DepartureNoticeMessage, f.train, Ten + 2 * OneMinute);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::DepartureNotice, f.train, Ten + 2 * OneMinute);
     f.runStations();
     const TTimetableEntry& e = f.entry(F::A, f.train);
-    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, 1);
+    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, TReplyState::Accepted);
     EXPECT_EQ(e.DepartureNoticeReceived, Ten + 2 * OneMinute);
     EXPECT_EQ(e.DelayMinutes, 5);
     EXPECT_EQ(e.NextCheckTime, Ten);
@@ -292,18 +292,18 @@ TEST(NeighbourMessages, AMessageAboutATrainWithoutAnEntryIsRefusedNotFollowedInt
     NeighbourFixture f;
     const int train = f.addTrain(1234);
     f.addEntry(F::Tarnovec, train, 0, F::A, NoTime, Ten);
-    f.deliver(F::A, F::Tarnovec, OfferMessage, train, Ten + 5 * OneMinute);
+    f.deliver(F::A, F::Tarnovec, TMessageKind::Offer, train, Ten + 5 * OneMinute);
     f.runStations();
-    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, 2);
+    EXPECT_EQ(f.station(F::Tarnovec).ReplyState, TReplyState::Refused);
     EXPECT_EQ(f.station(F::Tarnovec).ReplyText, QStringLiteral("Vlak sem podle jízdního řádu nejede."));
     EXPECT_EQ(f.station(F::A).MessageDelivered, 1);
     // An entry whose other station has no exit here.
     NeighbourFixture g;
     const int t2 = g.addTrain(1235);
     g.addEntry(F::A, t2, 9, F::B, Ten, Ten + OneMinute);
-    g.deliver(F::A, F::Tarnovec, OfferMessage, t2, Ten + 5 * OneMinute);
+    g.deliver(F::A, F::Tarnovec, TMessageKind::Offer, t2, Ten + 5 * OneMinute);
     g.runStations();
-    EXPECT_EQ(g.station(F::Tarnovec).ReplyState, 2);
+    EXPECT_EQ(g.station(F::Tarnovec).ReplyState, TReplyState::Refused);
 }
 
 // B is offered a train by C over line 3 with its two posts.
@@ -318,15 +318,15 @@ struct OfferToBOverPosts : NeighbourFixture {
 TEST(NeighbourMessages, AnOfferOverBlockPostsIsAnsweredThenStampedWhenTheCallerCloses) {
     OfferToBOverPosts f;
     f.random.script = {0, 0};
-    f.deliver(F::B, F::C, OfferMessage, f.train, Ten + 5 * OneMinute);
+    f.deliver(F::B, F::C, TMessageKind::Offer, f.train, Ten + 5 * OneMinute);
     f.station(F::C).CallActive = 0;
     f.runStations();
-    EXPECT_EQ(f.station(F::C).ReplyState, 1);
-    EXPECT_EQ(f.station(F::B).CallClosing, 1);
+    EXPECT_EQ(f.station(F::C).ReplyState, TReplyState::Accepted);
+    EXPECT_EQ(f.station(F::B).CallClosing, TCallClosing::WaitingForPosts);
     EXPECT_EQ(f.entry(F::B, f.train).AcceptanceGiven, NoTime) << "not stamped before the posts confirm";
-    f.station(F::B).CallClosing = 2; // the caller closes
+    f.station(F::B).CallClosing = TCallClosing::PostsConfirmed; // the caller closes
     f.runStations();
-    EXPECT_EQ(f.station(F::B).CallClosing, 0);
+    EXPECT_EQ(f.station(F::B).CallClosing, TCallClosing::None);
     EXPECT_EQ(f.line(3).AcceptedTrain, f.train);
     EXPECT_EQ(f.line(3).DirectionLock[0], 1) << "B's own end";
     EXPECT_EQ(f.entry(F::B, f.train).AcceptanceGiven, Ten);
@@ -336,10 +336,10 @@ TEST(NeighbourMessages, AnOfferOverBlockPostsIsRefusedWhileTheLastTrainTowardsTh
     OfferToBOverPosts f;
     f.line(3).AcceptedTrain = 9;
     f.line(3).LastTrain[1] = 8; // B's exit towards C runs in direction 1
-    f.deliver(F::B, F::C, OfferMessage, f.train, Ten + 5 * OneMinute);
+    f.deliver(F::B, F::C, TMessageKind::Offer, f.train, Ten + 5 * OneMinute);
     f.station(F::C).CallActive = 0;
     f.runStations();
-    EXPECT_EQ(f.station(F::C).ReplyState, 2);
+    EXPECT_EQ(f.station(F::C).ReplyState, TReplyState::Refused);
     EXPECT_EQ(f.station(F::C).ReplyText, QStringLiteral("Jiný vlak na trati."));
 }
 

@@ -128,7 +128,7 @@ template <typename To> TwoListRoute findWayOn(const SimState& s, int direction, 
 
 // Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
 bool trainComingIn(const SimState& s, int line) {
-    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != 1)
+    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != TBlockKind::LineBlock)
         return false;
     const TLine& l = s.LineRecords[line];
     const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];
@@ -137,7 +137,7 @@ bool trainComingIn(const SimState& s, int line) {
 }
 
 bool routeInUse(const SimState& s, int route) {
-    const std::uint8_t state = s.Routes[route].State;
+    const RouteState state = s.Routes[route].State;
     return state == RouteState::Locked || state == RouteState::Set || state == RouteState::Entered ||
            state == RouteState::Chosen;
 }
@@ -372,7 +372,7 @@ bool ScriptedDispatcher::ownTrainLeavingFor(int station) const {
 
 void ScriptedDispatcher::dissolveReleasedRoutes() {
     for (int g = 1; g <= s_.GroupCancelButtons.count(); ++g)
-        if (s_.GroupCancelButtons[g].State == 1)
+        if (s_.GroupCancelButtons[g].State == GroupCancelState::Blinking)
             CancelGroupRoute(s_, random_, g);
 }
 

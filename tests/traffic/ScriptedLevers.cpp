@@ -105,8 +105,8 @@ bool ScriptedLevers::step(const Work& w, std::map<int, int>& claimed) {
 void ScriptedLevers::act() {
     if (work_.empty())
         return;
-    const std::uint8_t shown = s_.ActivePanel;
-    s_.ActivePanel = 2;
+    const StationPanel shown = s_.ActivePanel;
+    s_.ActivePanel = StationPanel::SignalBox;
     MirrorDispatcherStates(s_);
     std::map<int, int> claimed; // switch lever -> the way a route still being locked needs it
     work_.erase(std::remove_if(work_.begin(), work_.end(), [&](const Work& w) { return !step(w, claimed); }),

@@ -33,12 +33,12 @@ int nearestPost(const TLine& line) {
 
 // Tarnovec's side of a call that has ended, as the dialog's close leaves it.
 void restOwnSide(TStation& me) {
-    me.MsgKind = 0;
+    me.MsgKind = TMessageKind::None;
     me.ActiveLink = 0;
     me.ActivePostLink = 0;
     me.CallActive = 0;
     me.MessageDelivered = 0;
-    me.ReplyState = 0;
+    me.ReplyState = TReplyState::None;
     me.PartnerAnswered = 0;
     me.PostAcksUnseen = 0;
     me.PostAckCount = 0;
@@ -70,7 +70,7 @@ void ScriptedTelephone::act() {
 void ScriptedTelephone::answerRinging() {
     TStation& me = s_.StationRecords[Tarnovec];
     for (int j = 1; j <= me.PhoneLinkCount; ++j) {
-        if (me.PhoneLinks[j].State != 2)
+        if (me.PhoneLinks[j].State != TLinkState::Ringing)
             continue;
         s_.StationRecords[me.PhoneLinks[j].Other].PartnerAnswered = 1;
         me.ActiveLink = std::uint8_t(j);
@@ -78,7 +78,7 @@ void ScriptedTelephone::answerRinging() {
         return;
     }
     for (int j = 1; j <= me.PostLinkCount; ++j) {
-        if (me.PostLinks[j].State != 2)
+        if (me.PostLinks[j].State != TLinkState::Ringing)
             continue;
         s_.BlockPostRecords[me.PostLinks[j].Other].PartnerAnswered = 1;
         me.ActivePostLink = std::uint8_t(j);
@@ -90,9 +90,9 @@ void ScriptedTelephone::answerRinging() {
 // The caller's message has come: it is accepted, once, as the first answer of the incoming dialog does.
 void ScriptedTelephone::replyToCaller() {
     TStation& me = s_.StationRecords[Tarnovec];
-    if (me.MsgKind == 0)
+    if (me.MsgKind == TMessageKind::None)
         return;
-    std::uint8_t* reply = nullptr;
+    TReplyState* reply = nullptr;
     int caller = 0;
     if (me.ActiveLink != 0) {
         caller = me.PhoneLinks[me.ActiveLink].Other;
@@ -100,26 +100,26 @@ void ScriptedTelephone::replyToCaller() {
     } else {
         reply = &s_.BlockPostRecords[me.PostLinks[me.ActivePostLink].Other].ReplyState;
     }
-    if (*reply != 0)
+    if (*reply != TReplyState::None)
         return; // answered; the caller hangs up
     TTimetableEntry* e = entryOf(s_, me.MsgTrain);
     if (e == nullptr)
         return;
     switch (me.MsgKind) {
-    case OfferMessage:
-    case PredictedDepartureMessage:
+    case TMessageKind::Offer:
+    case TMessageKind::PredictedDeparture:
         e->AcceptanceGiven = s_.SimTime;
-        e->AcceptanceGivenHidden = me.MsgKind == PredictedDepartureMessage ? 1 : 0;
+        e->AcceptanceGivenHidden = me.MsgKind == TMessageKind::PredictedDeparture ? 1 : 0;
         e->NeighbourPredictedDeparture = me.MsgTime;
         e->Accepted = 1;
         e->DelayMinutes = delayMinutes(me.MsgTime, e->PrevDeparture);
-        if (me.MsgKind == OfferMessage && caller != 0) {
+        if (me.MsgKind == TMessageKind::Offer && caller != 0) {
             setOwnLock(s_, caller, 1);
             if (const TLine* line = lineTowards(s_, caller); line != nullptr && line->BlockPostCount != 0)
                 const_cast<TLine*>(line)->AcceptedTrain = me.MsgTrain;
         }
         break;
-    case ArrivalNoticeMessage:
+    case TMessageKind::ArrivalNotice:
         e->ArrivalNoticeReceived = s_.SimTime;
         if (caller != 0) {
             setOwnLock(s_, caller, 0);
@@ -128,14 +128,14 @@ void ScriptedTelephone::replyToCaller() {
             setOwnLock(s_, e->ToStation, 0);
         }
         break;
-    case DepartureNoticeMessage:
+    case TMessageKind::DepartureNotice:
         e->DepartureNoticeReceived = me.MsgTime;
         e->DelayMinutes = delayMinutes(me.MsgTime, e->PrevDeparture);
         break;
     default:
         return;
     }
-    *reply = 1;
+    *reply = TReplyState::Accepted;
     if (me.ActiveLink != 0)
         s_.StationRecords[caller].ReplyText.clear();
 }
@@ -153,15 +153,16 @@ void ScriptedTelephone::goOnWithOwnCall() {
     if (me.PartnerAnswered == 0 || me.PostAckCount < posts)
         return;
     if (!call_.said) {
-        far.MsgKind = std::uint8_t(call_.kind);
+        far.MsgKind = call_.kind;
         far.MsgTrain = std::uint8_t(call_.train);
-        if (call_.kind != ArrivalNoticeMessage)
+        if (call_.kind != TMessageKind::ArrivalNotice)
             far.MsgTime = call_.time;
         me.MsgKind = far.MsgKind;
         me.MsgTrain = far.MsgTrain;
         me.MsgTime = far.MsgTime;
         me.MessageDelivered = 1;
-        for (int n = 1; n <= posts && (call_.kind == OfferMessage || call_.kind == DepartureNoticeMessage);
+        for (int n = 1;
+             n <= posts && (call_.kind == TMessageKind::Offer || call_.kind == TMessageKind::DepartureNotice);
              ++n) {
             TBlockPost& p = s_.BlockPostRecords[line->Posts[n]];
             p.MsgKind = far.MsgKind;
@@ -171,28 +172,29 @@ void ScriptedTelephone::goOnWithOwnCall() {
         call_.said = true;
         return;
     }
-    if (me.CallClosing == 1) {
+    if (me.CallClosing == TCallClosing::WaitingForPosts) {
         // The closing handshake of an offer over block posts.
         for (int n = 1; n <= posts; ++n)
-            if (s_.BlockPostRecords[line->Posts[n]].Listening != 0)
+            if (s_.BlockPostRecords[line->Posts[n]].Listening != TListening::Idle)
                 return;
-        if (far.CallClosing != 0)
+        if (far.CallClosing != TCallClosing::None)
             return;
-        me.CallClosing = 0;
+        me.CallClosing = TCallClosing::None;
         tearDown();
         return;
     }
-    if (me.ReplyState == 0 || (call_.kind == OfferMessage && me.PostReplyCount < posts))
+    if (me.ReplyState == TReplyState::None ||
+        (call_.kind == TMessageKind::Offer && me.PostReplyCount < posts))
         return;
     // Over block posts the telephone's display takes an accepted offer itself (it records it and runs
     // the closing handshake with the posts); once it has, the call is only hung up.
     if (const TTimetableEntry* e = entryOf(s_, call_.train);
-        call_.kind == OfferMessage && posts != 0 && e != nullptr && e->AcceptanceReceived != NoTime) {
+        call_.kind == TMessageKind::Offer && posts != 0 && e != nullptr && e->AcceptanceReceived != NoTime) {
         tearDown();
         return;
     }
     recordAnswer();
-    if (me.CallClosing != 1)
+    if (me.CallClosing != TCallClosing::WaitingForPosts)
         tearDown();
 }
 
@@ -202,17 +204,17 @@ void ScriptedTelephone::recordAnswer() {
     TTimetableEntry* e = entryOf(s_, call_.train);
     const TLine* line = lineTowards(s_, call_.station);
     const int posts = line != nullptr ? line->BlockPostCount : 0;
-    if (me.ReplyState != 1) {
+    if (me.ReplyState != TReplyState::Accepted) {
         ++refusals;
         notBefore_[call_.train] = s_.SimTime + OneMinute;
         return;
     }
     if (e == nullptr)
         return;
-    if (call_.kind == OfferMessage) {
+    if (call_.kind == TMessageKind::Offer) {
         bool held = false;
         for (int n = 1; n <= me.PostReplyCount; ++n)
-            held = held || me.PostReplies[n].State == 2;
+            held = held || me.PostReplies[n].State == TPostReplyState::HoldTrains;
         if (held) {
             ++refusals;
             notBefore_[call_.train] = s_.SimTime + OneMinute;
@@ -221,22 +223,22 @@ void ScriptedTelephone::recordAnswer() {
         if (posts != 0) {
             for (int n = 1; n <= posts; ++n) {
                 TBlockPost& p = s_.BlockPostRecords[line->Posts[n]];
-                if (p.Listening == 1)
-                    p.Listening = 2;
+                if (p.Listening == TListening::Understood)
+                    p.Listening = TListening::OfferAccepted;
             }
             TStation& far = s_.StationRecords[call_.station];
-            if (far.CallClosing == 1)
-                far.CallClosing = 2;
-            me.CallClosing = 1;
+            if (far.CallClosing == TCallClosing::WaitingForPosts)
+                far.CallClosing = TCallClosing::PostsConfirmed;
+            me.CallClosing = TCallClosing::WaitingForPosts;
         }
         setOwnLock(s_, call_.station, 1);
     }
-    if (call_.kind == OfferMessage || call_.kind == PredictedDepartureMessage) {
+    if (call_.kind == TMessageKind::Offer || call_.kind == TMessageKind::PredictedDeparture) {
         e->AcceptanceReceived = s_.SimTime;
-        e->AcceptanceReceivedHidden = call_.kind == PredictedDepartureMessage ? 1 : 0;
+        e->AcceptanceReceivedHidden = call_.kind == TMessageKind::PredictedDeparture ? 1 : 0;
         e->OwnPredictedDeparture = me.MsgTime;
         e->Accepted = 1;
-    } else if (call_.kind == ArrivalNoticeMessage) {
+    } else if (call_.kind == TMessageKind::ArrivalNotice) {
         setOwnLock(s_, call_.station, 0);
         e->ArrivalNoticeGiven = s_.SimTime;
         e->Accepted = 1;
@@ -248,21 +250,21 @@ void ScriptedTelephone::tearDown() {
     TStation& me = s_.StationRecords[Tarnovec];
     TStation& far = s_.StationRecords[call_.station];
     if (far.ActiveLink != 0)
-        far.PhoneLinks[far.ActiveLink].State = 0;
-    far.MsgKind = 0;
-    far.CallCoolDown = 3;
+        far.PhoneLinks[far.ActiveLink].State = TLinkState::Idle;
+    far.MsgKind = TMessageKind::None;
+    far.CallCoolDown = CallCoolDownTicks;
     far.ActiveLink = 0;
     far.CallActive = 0;
     far.MessageDelivered = 0;
-    far.ReplyState = 0;
-    me.PhoneLinks[me.ActiveLink].State = 0;
+    far.ReplyState = TReplyState::None;
+    me.PhoneLinks[me.ActiveLink].State = TLinkState::Idle;
     restOwnSide(me);
     if (const TLine* line = lineTowards(s_, call_.station)) {
         for (int n = 1; n <= line->BlockPostCount; ++n) {
             TBlockPost& p = s_.BlockPostRecords[line->Posts[n]];
-            if (p.ActiveLink != 100)
+            if (p.ActiveLink != StationCallLink)
                 continue;
-            p.Engaged = 0;
+            p.Engaged = TEngaged::Free;
             EndPostCall(p);
         }
     }
@@ -276,18 +278,18 @@ void ScriptedTelephone::goOnWithPostCall() {
     if (me.PostAckCount == 0)
         return;
     if (!call_.said) {
-        post.MsgKind = ArrivalNoticeMessage;
+        post.MsgKind = TMessageKind::ArrivalNotice;
         post.MsgTrain = std::uint8_t(call_.train);
-        me.MsgKind = ArrivalNoticeMessage;
+        me.MsgKind = TMessageKind::ArrivalNotice;
         me.MsgTrain = std::uint8_t(call_.train);
         me.MessageDelivered = 1;
         me.PartnerAnswered = 1;
         call_.said = true;
         return;
     }
-    if (me.ReplyState == 0)
+    if (me.ReplyState == TReplyState::None)
         return;
-    if (me.ReplyState == 1) {
+    if (me.ReplyState == TReplyState::Accepted) {
         if (TTimetableEntry* e = entryOf(s_, call_.train)) {
             if (const TLine* line = lineTowards(s_, e->FromStation);
                 line != nullptr && line->AcceptedTrain == me.MsgTrain)
@@ -298,9 +300,9 @@ void ScriptedTelephone::goOnWithPostCall() {
         ++refusals;
     }
     if (post.ActiveLink >= 1 && post.ActiveLink <= post.PhoneLinkCount)
-        post.PhoneLinks[post.ActiveLink].State = 0;
+        post.PhoneLinks[post.ActiveLink].State = TLinkState::Idle;
     EndPostCall(post);
-    me.PostLinks[me.ActivePostLink].State = 0;
+    me.PostLinks[me.ActivePostLink].State = TLinkState::Idle;
     restOwnSide(me);
     call_ = Placed{};
 }
@@ -310,43 +312,46 @@ bool ScriptedTelephone::ringPost(int p, int train) {
     TBlockPost& post = s_.BlockPostRecords[p];
     const int j = FindPhoneLink(me.PostLinks, me.PostLinkCount, p);
     const int i = FindPhoneLink(post.PhoneLinks, post.PhoneLinkCount, Tarnovec);
-    if (j == 0 || i == 0 || post.PhoneLinks[i].State != 0 || post.Engaged != 0 || me.PostLinks[j].State != 0)
+    if (j == 0 || i == 0 || post.PhoneLinks[i].State != TLinkState::Idle || post.Engaged != TEngaged::Free ||
+        me.PostLinks[j].State != TLinkState::Idle)
         return false;
-    me.PostLinks[j].State = 1;
-    post.PhoneLinks[i].State = 2;
+    me.PostLinks[j].State = TLinkState::Calling;
+    post.PhoneLinks[i].State = TLinkState::Ringing;
     me.ActivePostLink = std::uint8_t(j);
     me.CallActive = 1;
     me.MessageDelivered = 0;
     me.PartnerAnswered = 0;
     call_ = Placed{};
     call_.post = p;
-    call_.kind = ArrivalNoticeMessage;
+    call_.kind = TMessageKind::ArrivalNotice;
     call_.train = train;
     ++callsPlaced;
     return true;
 }
 
 // Selects the line to `station`, rings and waits; false when the far side's line is busy.
-bool ScriptedTelephone::ring(int station, int kind, int train, double time) {
+bool ScriptedTelephone::ring(int station, TMessageKind kind, int train, double time) {
     TStation& me = s_.StationRecords[Tarnovec];
     TStation& far = s_.StationRecords[station];
     const int j = FindPhoneLink(me.PhoneLinks, me.PhoneLinkCount, station);
     const int i = FindPhoneLink(far.PhoneLinks, far.PhoneLinkCount, Tarnovec);
-    if (j == 0 || i == 0 || far.PhoneLinks[i].State != 0 || me.PhoneLinks[j].State != 0)
+    if (j == 0 || i == 0 || far.PhoneLinks[i].State != TLinkState::Idle ||
+        me.PhoneLinks[j].State != TLinkState::Idle)
         return false;
     if (const TLine* line = lineTowards(s_, station)) {
         for (int n = 1; n <= line->BlockPostCount; ++n) {
             const TBlockPost& p = s_.BlockPostRecords[line->Posts[n]];
-            if (p.Engaged != 0 || p.PhoneLinks[1].State != 0 || p.PhoneLinks[2].State != 0)
+            if (p.Engaged != TEngaged::Free || p.PhoneLinks[1].State != TLinkState::Idle ||
+                p.PhoneLinks[2].State != TLinkState::Idle)
                 return false;
         }
         for (int n = 1; n <= line->BlockPostCount; ++n) {
-            s_.BlockPostRecords[line->Posts[n]].Engaged = 2;
+            s_.BlockPostRecords[line->Posts[n]].Engaged = TEngaged::StationCall;
             s_.BlockPostRecords[line->Posts[n]].EngagedBy = Tarnovec;
         }
     }
-    me.PhoneLinks[j].State = 1;
-    far.PhoneLinks[i].State = 2;
+    me.PhoneLinks[j].State = TLinkState::Calling;
+    far.PhoneLinks[i].State = TLinkState::Ringing;
     me.ActiveLink = std::uint8_t(j);
     me.CallActive = 1;
     me.MessageDelivered = 0;
@@ -367,9 +372,9 @@ void ScriptedTelephone::placeNextCall() {
         const TLine* line = lineTowards(s_, e->FromStation);
         const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime;
         const bool rearIn = t.RearLine == 0 || &s_.LineRecords[t.RearLine] != line;
-        if (line == nullptr || line->BlockKind != 0 || !arrived || !rearIn)
+        if (line == nullptr || line->BlockKind != TBlockKind::TelephoneOnly || !arrived || !rearIn)
             continue;
-        if (line->BlockPostCount == 0 ? ring(e->FromStation, ArrivalNoticeMessage, k, NoTime)
+        if (line->BlockPostCount == 0 ? ring(e->FromStation, TMessageKind::ArrivalNotice, k, NoTime)
                                       : ringPost(nearestPost(*line), k))
             return;
     }
@@ -387,7 +392,9 @@ void ScriptedTelephone::placeNextCall() {
         const TLine* line = lineTowards(s_, e->ToStation);
         if (line == nullptr)
             continue;
-        const int kind = line->BlockKind != 0 ? PredictedDepartureMessage : OfferMessage;
+        const TMessageKind kind = line->BlockKind != TBlockKind::TelephoneOnly
+                                      ? TMessageKind::PredictedDeparture
+                                      : TMessageKind::Offer;
         const double said = std::max(e->PlanDeparture, s_.SimTime);
         if (ring(e->ToStation, kind, k, said))
             return;

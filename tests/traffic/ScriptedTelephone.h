@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/RecordCodes.h"
+
 #include <map>
 #include <set>
 
@@ -24,7 +26,7 @@ private:
         int station = 0;
         int post = 0; // a call to a block post
         int link = 0;
-        int kind = 0;
+        TMessageKind kind = TMessageKind::None;
         int train = 0;
         double time = 0;
         bool said = false;
@@ -34,7 +36,7 @@ private:
     void replyToCaller();
     void goOnWithOwnCall();
     void placeNextCall();
-    bool ring(int station, int kind, int train, double time);
+    bool ring(int station, TMessageKind kind, int train, double time);
     bool ringPost(int post, int train);
     void goOnWithPostCall();
     void recordAnswer();

@@ -41,34 +41,34 @@ TEST_F(Calls, LockFlagIsTheEntryOfTheDirectionTowardsTheStation) {
 
 TEST_F(Calls, RingingAStationSetsBothLinksAndTheMessage) {
     s.StationRecords[2].MsgTime = 0.25;
-    ASSERT_TRUE(RingStation(s, 2, 1, ArrivalNoticeMessage, 4, std::nullopt));
+    ASSERT_TRUE(RingStation(s, 2, 1, TMessageKind::ArrivalNotice, 4, std::nullopt));
     const TStation& a = s.StationRecords[2];
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[1].State, 2);
-    EXPECT_EQ(a.PhoneLinks[1].State, 1);
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[1].State, TLinkState::Ringing);
+    EXPECT_EQ(a.PhoneLinks[1].State, TLinkState::Calling);
     EXPECT_EQ(a.ActiveLink, 1);
     EXPECT_EQ(a.CallActive, 1);
     EXPECT_EQ(a.MsgTrain, 4);
-    EXPECT_EQ(a.MsgKind, ArrivalNoticeMessage);
+    EXPECT_EQ(a.MsgKind, TMessageKind::ArrivalNotice);
     EXPECT_EQ(a.MsgTime, 0.25) << "an arrival notice keeps the time";
 }
 
 TEST_F(Calls, RingingWithoutALinkBackChangesNothing) {
     // Beta has no link to Tarnovec: the lookup's 0 must not become a link index.
-    EXPECT_FALSE(RingStation(s, 1, 3, OfferMessage, 1, 0.4));
-    EXPECT_FALSE(RingStation(s, 3, 1, OfferMessage, 1, 0.4));
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[0].State, 0);
-    EXPECT_EQ(s.StationRecords[1].PhoneLinks[2].State, 0);
+    EXPECT_FALSE(RingStation(s, 1, 3, TMessageKind::Offer, 1, 0.4));
+    EXPECT_FALSE(RingStation(s, 3, 1, TMessageKind::Offer, 1, 0.4));
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[0].State, TLinkState::Idle);
+    EXPECT_EQ(s.StationRecords[1].PhoneLinks[2].State, TLinkState::Idle);
     EXPECT_EQ(s.StationRecords[1].CallActive, 0);
     EXPECT_EQ(s.StationRecords[3].CallActive, 0);
 }
 
 TEST_F(Calls, RingingAPostUsesThePostLinks) {
-    ASSERT_TRUE(RingBlockPost(s, 1, 1, ArrivalNoticeMessage, 2));
-    EXPECT_EQ(s.BlockPostRecords[1].PhoneLinks[2].State, 2);
-    EXPECT_EQ(s.StationRecords[1].PostLinks[1].State, 1);
+    ASSERT_TRUE(RingBlockPost(s, 1, 1, TMessageKind::ArrivalNotice, 2));
+    EXPECT_EQ(s.BlockPostRecords[1].PhoneLinks[2].State, TLinkState::Ringing);
+    EXPECT_EQ(s.StationRecords[1].PostLinks[1].State, TLinkState::Calling);
     EXPECT_EQ(s.StationRecords[1].ActivePostLink, 1);
     EXPECT_EQ(s.StationRecords[1].CallActive, 1);
-    EXPECT_FALSE(RingBlockPost(s, 3, 1, ArrivalNoticeMessage, 2)) << "Beta has no post link";
+    EXPECT_FALSE(RingBlockPost(s, 3, 1, TMessageKind::ArrivalNotice, 2)) << "Beta has no post link";
 }
 
 } // namespace

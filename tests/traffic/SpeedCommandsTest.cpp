@@ -94,14 +94,15 @@ TEST(SpeedCommands, PauseStopsTheLoopedSoundsAndResumeRestartsTheCancellation) {
     const struct {
         const char* name;
         bool soundsOn;
-        Byte panel;
-        Byte groupCancelState;
+        StationPanel panel;
+        GroupCancelState groupCancelState;
         bool cancelPlaysAfterResume;
     } cases[] = {
-        {"cancellation running on the dispatcher panel", true, 1, 1, true},
-        {"no cancellation running", true, 1, 0, false},
-        {"signal box shown", true, 2, 1, false},
-        {"sounds off", false, 1, 1, false},
+        {"cancellation running on the dispatcher panel", true, StationPanel::Dispatcher,
+         GroupCancelState::Blinking, true},
+        {"no cancellation running", true, StationPanel::Dispatcher, GroupCancelState::Dark, false},
+        {"signal box shown", true, StationPanel::SignalBox, GroupCancelState::Blinking, false},
+        {"sounds off", false, StationPanel::Dispatcher, GroupCancelState::Blinking, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,23 +7,26 @@ namespace {
 
 using Queue = EventsFixture;
 
+// The one number between the codes that no event carries.
+constexpr StationEventCode UnusedCode{9};
+
 TEST_F(Queue, AnEventDueLaterOrWithoutAHandlerStays) {
-    queue(1, 7, 1, 0, 5);
-    queue(1, 9, 0, 0);
+    queue(1, StationEventCode::PanelSignalBackToStop, 1, 0, 5);
+    queue(1, UnusedCode, 0, 0);
     run(1);
     ASSERT_EQ(station(1).EventCount(), 2);
-    EXPECT_EQ(station(1).Events[1].Code, 7);
-    EXPECT_EQ(station(1).Events[2].Code, 9);
+    EXPECT_EQ(station(1).Events[1].Code, StationEventCode::PanelSignalBackToStop);
+    EXPECT_EQ(station(1).Events[2].Code, UnusedCode);
     run(1, 5);
     ASSERT_EQ(station(1).EventCount(), 1);
-    EXPECT_EQ(station(1).Events[1].Code, 9);
+    EXPECT_EQ(station(1).Events[1].Code, UnusedCode);
 }
 
 TEST_F(Queue, TheEventMovingIntoARemovedPlaceRunsInTheNextTick) {
     s.PanelSignalLamps[1].Lit = 1;
     s.PanelSignalLamps[2].Lit = 1;
-    queue(1, 7, 1, 0);
-    queue(1, 7, 2, 0);
+    queue(1, StationEventCode::PanelSignalBackToStop, 1, 0);
+    queue(1, StationEventCode::PanelSignalBackToStop, 2, 0);
     run(1);
     EXPECT_EQ(s.PanelSignalLamps[1].Lit, 0);
     EXPECT_EQ(s.PanelSignalLamps[2].Lit, 1);
@@ -39,21 +42,21 @@ TEST_F(Queue, AFullQueueRefusesClearlyAndDrains) {
         s.PanelSignalLamps.add(TPanelSignalLamp{});
     for (int lamp = 1; lamp <= StationEventCapacity; ++lamp) {
         s.PanelSignalLamps[lamp].Lit = 1;
-        AddStationEvent(s, 7, lamp, 0, 1, s.SimTime);
+        AddStationEvent(s, StationEventCode::PanelSignalBackToStop, lamp, 0, 1, s.SimTime);
     }
     ASSERT_TRUE(station(1).Events.full());
     try {
-        AddStationEvent(s, 12, 1, 0, 1, s.SimTime);
+        AddStationEvent(s, StationEventCode::DispatchFromPlatform, 1, 0, 1, s.SimTime);
         FAIL() << "a full queue took an event";
     } catch (const EventQueueFull& full) {
         EXPECT_TRUE(QString::fromUtf8(full.what()).contains(QStringLiteral("Tarnovec")));
     }
     EXPECT_EQ(station(1).EventCount(), StationEventCapacity);
-    EXPECT_EQ(station(1).Events[StationEventCapacity].Code, 7);
+    EXPECT_EQ(station(1).Events[StationEventCapacity].Code, StationEventCode::PanelSignalBackToStop);
 
     run(1);
     EXPECT_EQ(station(1).EventCount(), StationEventCapacity / 2) << "every other event in the first tick";
-    AddStationEvent(s, 12, 1, 0, 1, s.SimTime + 1.0);
+    AddStationEvent(s, StationEventCode::DispatchFromPlatform, 1, 0, 1, s.SimTime + 1.0);
     int ticks = 1;
     while (station(1).EventCount() > 1 && ticks < 20) {
         run(1);
@@ -61,7 +64,7 @@ TEST_F(Queue, AFullQueueRefusesClearlyAndDrains) {
     }
     EXPECT_LE(ticks, 8);
     ASSERT_EQ(station(1).EventCount(), 1);
-    EXPECT_EQ(station(1).Events[1].Code, 12);
+    EXPECT_EQ(station(1).Events[1].Code, StationEventCode::DispatchFromPlatform);
     for (int lamp = 1; lamp <= StationEventCapacity; ++lamp)
         EXPECT_EQ(s.PanelSignalLamps[lamp].Lit, 0) << lamp;
 }
@@ -73,10 +76,10 @@ using LineBlock = EventsFixture;
 // train (granted then, this consent would be lost and its train could never leave).
 TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
     struct Case {
-        std::uint8_t state;
+        BlockState state;
         std::uint8_t lineClear;
         int wait; // -1: carried out
-        std::uint8_t after;
+        BlockState after;
     } cases[] = {
         {BlockState::Free, 1, -1, BlockState::ConsentReceived},
         {BlockState::Free, 0, 30, BlockState::Free},
@@ -87,9 +90,9 @@ TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
         station(3).Events = {};
         blockEnd().State = c.state;
         blockEnd().LineClear = c.lineClear;
-        queue(3, 2, 1, 1);
+        queue(3, StationEventCode::GrantLineBlockConsent, 1, 1);
         run(3);
-        EXPECT_EQ(dueIn(3), c.wait) << int(c.state) << int(c.lineClear);
+        EXPECT_EQ(dueIn(3), c.wait) << int(CodeValue(c.state)) << int(c.lineClear);
         EXPECT_EQ(blockEnd().State, c.after);
     }
 }
@@ -97,7 +100,7 @@ TEST_F(LineBlock, ConsentWaitsForTheOtherEnd) {
 TEST_F(LineBlock, ConsentIsReturnedOnlyWhenItStands) {
     blockEnd().State = BlockState::ConsentReceived;
     blockEnd().LineClear = 0;
-    queue(3, 3, 1, 1);
+    queue(3, StationEventCode::ReturnLineBlockConsent, 1, 1);
     run(3);
     EXPECT_EQ(dueIn(3), 20) << "the line is taken";
     blockEnd().LineClear = 1;
@@ -106,7 +109,7 @@ TEST_F(LineBlock, ConsentIsReturnedOnlyWhenItStands) {
     EXPECT_EQ(blockEnd().State, BlockState::Free);
 
     blockEnd().State = BlockState::TrainArrived;
-    queue(3, 3, 1, 1);
+    queue(3, StationEventCode::ReturnLineBlockConsent, 1, 1);
     run(3);
     EXPECT_EQ(station(3).EventCount(), 0) << "nothing to return";
     EXPECT_EQ(blockEnd().State, BlockState::TrainArrived);
@@ -117,7 +120,7 @@ TEST_F(LineBlock, ExitSignalClearsOverTheLineBlockOnlyWithConsent) {
     s.Settings.SoundsOn = true;
     s.LineFreeOffSound = std::make_unique<FakeSoundStream>();
     sound = static_cast<FakeSoundStream*>(s.LineFreeOffSound.get());
-    queue(3, 4, 1, 1);
+    queue(3, StationEventCode::ClearExitSignal, 1, 1);
     run(3);
     EXPECT_EQ(dueIn(3), 10) << "Tarnovec has not given its consent";
     EXPECT_EQ(station(3).ExitSignalClear[1], 0);
@@ -130,7 +133,7 @@ TEST_F(LineBlock, ExitSignalClearsOverTheLineBlockOnlyWithConsent) {
 }
 
 TEST_F(LineBlock, ExitSignalOfATelephoneLineClearsAtOnce) {
-    queue(2, 4, 1, 1);
+    queue(2, StationEventCode::ClearExitSignal, 1, 1);
     run(2);
     EXPECT_EQ(station(2).ExitSignalClear[1], 1);
     EXPECT_EQ(station(2).EventCount(), 0);
@@ -140,7 +143,7 @@ TEST_F(LineBlock, ArrivalByTheBlockWaitsForTheConsentAndFreesTheLine) {
     // A train from Tarnovec (direction 1) has arrived at Beta; Tarnovec gave the consent.
     blockEnd().State = BlockState::ConsentGiven;
     blockEnd().LineClear = 0;
-    queue(3, 10, 2, 1);
+    queue(3, StationEventCode::ReportArrivalByLineBlock, 2, 1);
     run(3, 30);
     EXPECT_EQ(station(3).EventCount(), 1) << "stays unchanged";
     EXPECT_EQ(dueIn(3), -30);
@@ -152,10 +155,14 @@ TEST_F(LineBlock, ArrivalByTheBlockWaitsForTheConsentAndFreesTheLine) {
 }
 
 TEST_F(LineBlock, ExitsAndLinesThatDoNotExistRemoveTheEvent) {
-    for (auto [code, p1, p2] : {std::tuple{2, 0, 1}, {3, 5, 1}, {4, 0, 1}, {10, 9, 0}, {10, 2, 3}}) {
-        queue(3, std::uint8_t(code), p1, p2);
+    for (auto [code, p1, p2] : {std::tuple{StationEventCode::GrantLineBlockConsent, 0, 1},
+                                {StationEventCode::ReturnLineBlockConsent, 5, 1},
+                                {StationEventCode::ClearExitSignal, 0, 1},
+                                {StationEventCode::ReportArrivalByLineBlock, 9, 0},
+                                {StationEventCode::ReportArrivalByLineBlock, 2, 3}}) {
+        queue(3, code, p1, p2);
         run(3);
-        EXPECT_EQ(station(3).EventCount(), 0) << code << " " << p1 << " " << p2;
+        EXPECT_EQ(station(3).EventCount(), 0) << int(CodeValue(code)) << " " << p1 << " " << p2;
         EXPECT_EQ(blockEnd().State, BlockState::Free);
     }
 }

@@ -23,19 +23,19 @@ TEST_F(TrainEvents, OnwardDepartureWaitsForTheExitSignal) {
     TTimetableEntry& a = addEntry(2, i, 0, 1);
     const int ka = FindEntryOfTrain(i, station(2).Entries);
     s.CurrentStation = 2;
-    queue(2, 5, ka, 1);
+    queue(2, StationEventCode::AllowOnwardDeparture, ka, 1);
     run(2);
     EXPECT_EQ(dueIn(2), 10);
-    EXPECT_EQ(a.RowState, 2) << "Alfa is shown";
+    EXPECT_EQ(a.RowState, TRowState::Standing) << "Alfa is shown";
     EXPECT_EQ(a.DepartureAllowed, 0);
     station(2).ExitSignalClear[1] = 1;
     run(2, 10);
     EXPECT_EQ(a.DepartureAllowed, 1);
-    EXPECT_EQ(a.RowState, 3);
+    EXPECT_EQ(a.RowState, TRowState::Moving);
     EXPECT_EQ(station(2).EventCount(), 0);
 
     // An exit the lookup did not find (0) never clears: the event goes instead of waiting for ever.
-    queue(2, 5, ka, 0);
+    queue(2, StationEventCode::AllowOnwardDeparture, ka, 0);
     run(2);
     EXPECT_EQ(station(2).EventCount(), 0);
 }
@@ -50,9 +50,9 @@ TEST_F(TrainEvents, SignalsReturnToStopBehindTheTrain) {
     NewSignalBoxPanel(BuiltinSignalBoxPanelFields(s), 1, s.BuiltinSignalBoxPanel);
     s.PanelSignalLamps[2].Lit = 1;
     s.PanelSignalLamps[3].Lit = 1;
-    queue(1, 6, 1, 1, 3);
-    queue(1, 7, 3, 0, 3);
-    queue(1, 6, 2, 1, 3); // no second signal box
+    queue(1, StationEventCode::BoxSignalBackToStop, 1, 1, 3);
+    queue(1, StationEventCode::PanelSignalBackToStop, 3, 0, 3);
+    queue(1, StationEventCode::BoxSignalBackToStop, 2, 1, 3); // no second signal box
     run(1, 3);
     const TSignal& after = s.Signals[1];
     EXPECT_EQ(after.YellowLamp, SignalLampState::Dark);
@@ -70,11 +70,11 @@ TEST_F(TrainEvents, AStandingTrainStartsAndItsDepartureIsLogged) {
     train(i).Standing = 1;
     train(i).StartPending = 1;
     e.SignalPassTime = s.SimTime;
-    queue(1, 8, i, 0);
+    queue(1, StationEventCode::StartStandingTrain, i, 0);
     run(1);
     EXPECT_EQ(train(i).Standing, 0);
     EXPECT_EQ(train(i).StartPending, 0);
-    EXPECT_EQ(e.RowState, 3);
+    EXPECT_EQ(e.RowState, TRowState::Moving);
     EXPECT_EQ(e.ActualDeparture, s.SimTime);
     EXPECT_EQ(host.logRows, QList<int>{k});
 }
@@ -82,27 +82,27 @@ TEST_F(TrainEvents, AStandingTrainStartsAndItsDepartureIsLogged) {
 TEST_F(TrainEvents, DispatchWaitsForTheTrainAndItsSignal) {
     train(i).Active = 0;
     train(i).StopLamp = 2;
-    queue(1, 12, k, 0);
+    queue(1, StationEventCode::DispatchFromPlatform, k, 0);
     run(1);
     EXPECT_EQ(dueIn(1), 1) << "not yet active";
     train(i).Active = 1;
     run(1, 1);
     EXPECT_EQ(dueIn(1), 10) << "the signal shows stop";
-    EXPECT_EQ(e.RowState, 2);
+    EXPECT_EQ(e.RowState, TRowState::Standing);
     EXPECT_EQ(e.DepartureAllowed, 0);
     s.PanelSignalLamps[2].Lit = 1;
     run(1, 10);
     EXPECT_EQ(station(1).EventCount(), 0);
     EXPECT_EQ(e.DepartureAllowed, 1);
     EXPECT_EQ(e.ActualDeparture, s.SimTime);
-    EXPECT_EQ(e.RowState, 3);
+    EXPECT_EQ(e.RowState, TRowState::Moving);
     EXPECT_EQ(host.logRows, QList<int>{k});
 }
 
 TEST_F(TrainEvents, AnEndedTrainLeavesItsTrackOnceNoRouteHoldsIt) {
     s.TrackSections[2].Occupied = 1;
     s.TrackSections[2].RouteLocked = 1;
-    queue(1, 15, i, k);
+    queue(1, StationEventCode::TakeOutEndedTrain, i, k);
     run(1);
     EXPECT_EQ(train(i).Active, 0) << "inactive at once";
     EXPECT_EQ(train(i).HeadStation, -1);
@@ -120,12 +120,15 @@ TEST_F(TrainEvents, AnEndedTrainLeavesItsTrackOnceNoRouteHoldsIt) {
 TEST_F(TrainEvents, EventsNamingNothingGoWithoutTouchingRecordZero) {
     train(i).HeadSection = 0;
     s.TrackSections[0].Occupied = 1;
-    const std::tuple<int, int, int> events[] = {{5, 0, 1},  {6, 0, 0},  {7, 0, 0},  {8, 0, 0},
-                                                {12, 0, 0}, {15, i, 0}, {15, i, k}, {12, 99, 0}};
+    const std::tuple<StationEventCode, int, int> events[] = {
+        {StationEventCode::AllowOnwardDeparture, 0, 1},  {StationEventCode::BoxSignalBackToStop, 0, 0},
+        {StationEventCode::PanelSignalBackToStop, 0, 0}, {StationEventCode::StartStandingTrain, 0, 0},
+        {StationEventCode::DispatchFromPlatform, 0, 0},  {StationEventCode::TakeOutEndedTrain, i, 0},
+        {StationEventCode::TakeOutEndedTrain, i, k},     {StationEventCode::DispatchFromPlatform, 99, 0}};
     for (auto [code, p1, p2] : events) {
-        queue(1, std::uint8_t(code), p1, p2);
+        queue(1, code, p1, p2);
         run(1);
-        EXPECT_EQ(station(1).EventCount(), 0) << code << " " << p1 << " " << p2;
+        EXPECT_EQ(station(1).EventCount(), 0) << int(CodeValue(code)) << " " << p1 << " " << p2;
     }
     EXPECT_EQ(s.TrackSections[0].Occupied, 1);
     EXPECT_EQ(s.PanelSignalLamps[0].Lit, 0);

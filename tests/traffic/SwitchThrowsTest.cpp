@@ -70,17 +70,17 @@ TEST(SwitchThrows, RestingSwitchesStayPutPastMidnight) {
 
 TEST(SwitchThrows, HeldLampTestLightsTheNewPositionOnTheSignalBox) {
     const struct {
-        Byte panel;
-        Byte lampTest;
-        Byte legLamp;     // element 4, the leg of position 1
-        Byte sectionLamp; // element 7, in indication section 2
+        StationPanel panel;
+        PressVariant lampTest;
+        IndicationState legLamp;     // element 4, the leg of position 1
+        IndicationState sectionLamp; // element 7, in indication section 2
     } cases[] = {
-        {2, 1, IndicationState::Route, IndicationState::Route},
-        {2, 0, IndicationState::Off, IndicationState::Off},
-        {1, 1, IndicationState::Off, IndicationState::Off},
+        {StationPanel::SignalBox, PressVariant::Left, IndicationState::Route, IndicationState::Route},
+        {StationPanel::SignalBox, PressVariant::Released, IndicationState::Off, IndicationState::Off},
+        {StationPanel::Dispatcher, PressVariant::Left, IndicationState::Off, IndicationState::Off},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(int(c.panel) * 10 + c.lampTest);
+        SCOPED_TRACE(CodeValue(c.panel) * 10 + CodeValue(c.lampTest));
         Throws t;
         t.s.ActivePanel = c.panel;
         t.s.LampTestButton.Pressed = c.lampTest;

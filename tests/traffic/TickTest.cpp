@@ -179,7 +179,7 @@ TEST(Tick, ListsAreRepaintedOnceWhenRowsFallDue) {
     EXPECT_FALSE(t.s().TimetableChanged);
     t.tick();
     EXPECT_EQ(t.host.listRepaints, 1) << "no row changed";
-    EXPECT_EQ(station.Entries[3].RowState, 0);
+    EXPECT_EQ(station.Entries[3].RowState, TRowState::None);
 }
 
 TEST(Tick, BusyTickDoesNothing) {

@@ -61,21 +61,21 @@ TEST(TimetableRowStates, RowsFallDueFiveMinutesAhead) {
         r.s.SimTime = c.clock;
         EXPECT_EQ(MarkDueTimetableRows(r.s), c.due);
         EXPECT_EQ(r.s.TimetableChanged, c.due);
-        EXPECT_EQ(r.entry().RowState, c.due ? 1 : 0);
+        EXPECT_EQ(r.entry().RowState, c.due ? TRowState::Due : TRowState::None);
     }
 }
 
 TEST(TimetableRowStates, SkippedRowsKeepTheirState) {
     const struct {
         const char* name;
-        Byte rowState;
+        TRowState rowState;
         Byte finished;
         int headStation;
         int headLine;
     } cases[] = {
-        {"already due", 1, 0, 1, 0},
-        {"finished", 0, 1, 1, 0},
-        {"train nowhere yet", 0, 0, 0, 0},
+        {"already due", TRowState::Due, 0, 1, 0},
+        {"finished", TRowState::None, 1, 1, 0},
+        {"train nowhere yet", TRowState::None, 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

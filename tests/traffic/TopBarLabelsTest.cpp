@@ -13,11 +13,11 @@ struct TwoStations {
         s.StationRecords.allocate(3);
         TStation ta;
         ta.Zkratka = QStringLiteral("Ta");
-        ta.StationKind = SimulatedStationKind;
+        ta.StationKind = TStationKind::Simulated;
         s.StationRecords.add(ta);
         TStation mn;
         mn.Zkratka = QStringLiteral("Mn");
-        mn.StationKind = NeighbourStationKind;
+        mn.StationKind = TStationKind::Neighbour;
         mn.ExitLine[1] = 2;
         s.StationRecords.add(mn);
         s.BlockPostRecords.allocate(2);
@@ -96,10 +96,10 @@ TEST(TopBarLabels, StationLabelCaptions) {
     ta.ExitStation[1] = 2;
     ta.CallActive = 1;
     ta.ActiveLink = 3;
-    ta.PhoneLinks[1].State = 2;
-    ta.MsgKind = 4;
-    t.mn().MsgKind = 1;
-    t.mn().PhoneLinks[2].State = 1;
+    ta.PhoneLinks[1].State = TLinkState::Ringing;
+    ta.MsgKind = TMessageKind::DepartureNotice;
+    t.mn().MsgKind = TMessageKind::Offer;
+    t.mn().PhoneLinks[2].State = TLinkState::Calling;
     t.mn().ActiveLink = 2;
     t.mn().MessageDelivered = 1;
     EXPECT_EQ(StationLabelCaption(t.s, 1), QStringLiteral("Ta|Vs|3|2|4-1|1|2|Sv|Mn"));

@@ -63,7 +63,7 @@ TEST(TrackOccupancy, ReleasedSectionShowsItsRouteLockAndAThrowingSwitchBlinks) {
     EXPECT_EQ(c.s.Switches[1].Occupied, 0);
     EXPECT_EQ(c.s.DispatcherSections[1].State, IndicationState::Route) << "white while the route holds it";
 
-    c.s.ActivePanel = 2;
+    c.s.ActivePanel = StationPanel::SignalBox;
     c.s.SignalBoxElements.allocate(10);
     c.s.SignalBoxElements.add(TIndicationElement{});
     c.s.SignalBoxElements.add(TIndicationElement{});
@@ -112,7 +112,8 @@ TEST(TrackOccupancy, RouteEnteredByTheRearIsReleasedOrWaitsForItsReleaseLever) {
         EXPECT_EQ(r.s.Switches[1].Occupied, 0) << "the circuit behind is freed";
         EXPECT_EQ(r.s.Routes[1].State, withLever ? RouteState::Entered : RouteState::Released);
         EXPECT_EQ(r.s.RouteStartButtons[1].State, withLever ? ButtonState::Steady : ButtonState::Dark);
-        EXPECT_EQ(r.s.GroupCancelButtons[1].State, withLever ? 0 : 1);
+        EXPECT_EQ(r.s.GroupCancelButtons[1].State,
+                  withLever ? GroupCancelState::Dark : GroupCancelState::Blinking);
         if (withLever) {
             EXPECT_EQ(r.s.ReleaseLampPairs[1].State, ReleaseLampState::RedWhite);
         }

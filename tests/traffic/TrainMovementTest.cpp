@@ -7,14 +7,14 @@
 
 namespace {
 
-int queued(const TStation& st, int code) {
+int queued(const TStation& st, StationEventCode code) {
     int n = 0;
     for (int k = 1; k <= st.Events.count(); ++k)
         n += st.Events[k].Code == code ? 1 : 0;
     return n;
 }
 
-const TStationEvent* findEvent(const TStation& st, int code) {
+const TStationEvent* findEvent(const TStation& st, StationEventCode code) {
     for (int k = 1; k <= st.Events.count(); ++k)
         if (st.Events[k].Code == code)
             return &st.Events[k];
@@ -74,7 +74,7 @@ TEST(TrainMovement, RearPassingAPostPutsItsSignalToStopAndTellsItsKeeper) {
     const TBlockPost& post = t.s.BlockPostRecords[1];
     EXPECT_EQ(post.SignalClear[1], 0);
     ASSERT_EQ(post.Events.count(), 1);
-    EXPECT_EQ(post.Events[1].Code, 2);
+    EXPECT_EQ(post.Events[1].Code, BlockPostEventCode::ReportPassedTrain);
     EXPECT_EQ(post.Events[1].Param1, 2) << "the station the train came from";
     EXPECT_EQ(post.Events[1].Param2, t.k);
 }
@@ -92,7 +92,7 @@ TEST(TrainMovement, HeadEntersTheStationAtFortyAndStandsAtTheDarkEntrySignal) {
     EXPECT_EQ(tr.StopLamp, 1);
     EXPECT_EQ(tr.HeadPos, 290) << "the signal's stop point";
     EXPECT_EQ(tr.Standing, 1);
-    EXPECT_EQ(t.atTarnovec().RowState, 2);
+    EXPECT_EQ(t.atTarnovec().RowState, TRowState::Standing);
     EXPECT_EQ(t.s.TrackSections[1].Occupied, 1);
     EXPECT_EQ(tr.RearStation, 1) << "the rear follows the head's real advance";
     EXPECT_EQ(tr.RearPos, 90);
@@ -105,22 +105,24 @@ TEST(TrainMovement, StandingTrainStartsOnlyOnceItsSignalShowsProceed) {
     t.step(t.k, 20);
     t.step(t.k, 5);
     const TStation& tarnovec = t.s.StationRecords[1];
-    EXPECT_EQ(queued(tarnovec, 8), 0);
+    EXPECT_EQ(queued(tarnovec, StationEventCode::StartStandingTrain), 0);
     EXPECT_EQ(t.train(t.k).HeadPos, 290);
     t.s.PanelSignalLamps[1].Lit = 1;
     t.world.random.script = {4};
     t.step(t.k, 5);
-    ASSERT_EQ(queued(tarnovec, 8), 1);
-    EXPECT_NEAR(findEvent(tarnovec, 8)->DueTime, t.s.SimTime + 9 * OneSecond, 1e-9);
+    ASSERT_EQ(queued(tarnovec, StationEventCode::StartStandingTrain), 1);
+    EXPECT_NEAR(findEvent(tarnovec, StationEventCode::StartStandingTrain)->DueTime,
+                t.s.SimTime + 9 * OneSecond, 1e-9);
     EXPECT_EQ(t.train(t.k).HeadPos, 290) << "the start event restarts it";
     t.step(t.k, 5);
-    EXPECT_EQ(queued(tarnovec, 8), 1) << "queued once";
-    t.train(t.k).Standing = 0; // what event 8 does
+    EXPECT_EQ(queued(tarnovec, StationEventCode::StartStandingTrain), 1) << "queued once";
+    t.train(t.k).Standing = 0; // what StartStandingTrain does
     t.train(t.k).StartPending = 0;
     t.step(t.k, 1);
     EXPECT_EQ(t.train(t.k).HeadSwitch, 1) << "past the end of its section";
     EXPECT_EQ(t.train(t.k).StopLamp, 0);
-    EXPECT_EQ(queued(tarnovec, 7), 1) << "the passed signal returns to stop";
+    EXPECT_EQ(queued(tarnovec, StationEventCode::PanelSignalBackToStop), 1)
+        << "the passed signal returns to stop";
     EXPECT_NE(t.atTarnovec().SignalPassTime, NoTime);
 }
 
@@ -162,7 +164,7 @@ TEST(TrainMovement, PlatformStops) {
                    [&] { return t.train(t.k).Standing != 0 || t.atTarnovec().ActualArrival != NoTime; });
         EXPECT_EQ(t.train(t.k).HeadPos, c.head);
         EXPECT_EQ(t.atTarnovec().ActualArrival != NoTime, c.arrives);
-        EXPECT_EQ(queued(t.s.StationRecords[1], 12), c.arrives ? 1 : 0);
+        EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), c.arrives ? 1 : 0);
         EXPECT_EQ(t.host.logRows, c.arrives ? QList<int>{1} : QList<int>{});
     }
 }
@@ -175,7 +177,7 @@ TEST(TrainMovement, DispatchIsQueuedThirtySecondsAfterAnEarlyArrivalOrAtTheDelay
         t.atTarnovec().DelayMinutes = 3;
         t.step(t.k, 0);
         t.step(t.k, 2);
-        const TStationEvent* e = findEvent(t.s.StationRecords[1], 12);
+        const TStationEvent* e = findEvent(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform);
         ASSERT_NE(e, nullptr);
         EXPECT_NEAR(e->DueTime, t.s.SimTime + due * OneMinute, 1e-9);
     }
@@ -193,7 +195,7 @@ TEST(TrainMovement, MissingDispatchIsReportedOnceWithoutAnyAddress) {
     EXPECT_EQ(t.world.dialogs.shown[0].text,
               QStringLiteral("Není Akce vypravení vlaku - prosím informujte autora o této hlášce. Připojte "
                              "exportovaný GVD a popis situace."));
-    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1);
+    EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), 1);
     t.step(t.k, 1);
     EXPECT_EQ(t.world.dialogs.shown.size(), 1u) << "the dispatch is queued now";
     EXPECT_EQ(t.train(t.k).HeadPos, 240) << "the train waits for its dispatch";
@@ -212,11 +214,11 @@ TEST(TrainMovement, TerminatingTrainOnATrackJustLongerThanItselfEnds) {
     t.step(t.k, 3); // 30 m: the head reaches the end, then the rear comes onto the track
     EXPECT_EQ(tr.HeadPos, 300);
     EXPECT_EQ(tr.RearSection, 2);
-    const TStationEvent* removal = findEvent(t.s.StationRecords[1], 15);
+    const TStationEvent* removal = findEvent(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain);
     ASSERT_NE(removal, nullptr) << "the end is tested again once the rear has come in";
     EXPECT_NEAR(removal->DueTime, t.s.SimTime + 8 * OneMinute, 1e-9) << "no cancel time: eight minutes";
     t.step(t.k, 3);
-    EXPECT_EQ(queued(t.s.StationRecords[1], 15), 1);
+    EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain), 1);
 }
 
 // The rear runs off the end of the entry track and past the whole 20 m switch in one step: it comes onto the
@@ -255,11 +257,12 @@ TEST(TrainMovement, TrainHeldAtItsTracksSignalBeforeItsRearCameInArrivesOnceTheR
     EXPECT_EQ(tr.RearSection, 2);
     t.step(t.k, 3);
     EXPECT_NE(t.atTarnovec().ActualArrival, NoTime);
-    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1) << "its dispatch is queued";
+    EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), 1)
+        << "its dispatch is queued";
     EXPECT_EQ(t.host.logRows, QList<int>{1});
     EXPECT_EQ(tr.HeadPos, 300) << "it does not move";
     t.step(t.k, 3);
-    EXPECT_EQ(queued(t.s.StationRecords[1], 12), 1) << "it arrives once";
+    EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), 1) << "it arrives once";
 }
 
 TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {
@@ -270,10 +273,10 @@ TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightM
         t.train(t.k).CancelTime = t.s.SimTime + cancelAhead * OneMinute;
         t.step(t.k, 0);
         t.step(t.k, 2);
-        const TStationEvent* removal = findEvent(t.s.StationRecords[1], 15);
+        const TStationEvent* removal = findEvent(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain);
         ASSERT_NE(removal, nullptr);
         EXPECT_NEAR(removal->DueTime, t.s.SimTime + std::max(cancelAhead - 2.0 / 60, 8.0) * OneMinute, 1e-9);
-        EXPECT_EQ(t.atTarnovec().RowState, 4) << "its arrival notice is still to be given";
+        EXPECT_EQ(t.atTarnovec().RowState, TRowState::Departed) << "its arrival notice is still to be given";
     }
 }
 
@@ -294,7 +297,7 @@ TEST(TrainMovement, ThroughTheStationOccupancyFollowsTheTrainAndRoutesAreRelease
     EXPECT_EQ(t.s.TrackSections[2].Occupied, 1);
     EXPECT_EQ(t.s.Routes[1].State, RouteState::Released);
     EXPECT_EQ(t.s.RouteStartButtons[1].State, ButtonState::Dark);
-    EXPECT_EQ(t.s.GroupCancelButtons[1].State, 1) << "the route may be dissolved";
+    EXPECT_EQ(t.s.GroupCancelButtons[1].State, GroupCancelState::Blinking) << "the route may be dissolved";
 
     t.step(t.k, 30);
     EXPECT_EQ(tr.HeadPos, 250) << "waits for its dispatch";
@@ -317,12 +320,13 @@ TEST(TrainMovement, ThroughTheStationOccupancyFollowsTheTrainAndRoutesAreRelease
     EXPECT_EQ(t.s.Switches[2].Occupied, 0);
     EXPECT_EQ(t.s.Routes[3].State, RouteState::Released);
     EXPECT_EQ(e.Finished, 1);
-    EXPECT_EQ(e.RowState, 4) << "the next station has no departure notice yet";
+    EXPECT_EQ(e.RowState, TRowState::Departed) << "the next station has no departure notice yet";
 
     ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return tr.Active == 0; }), 0);
     EXPECT_EQ(tr.RearStation, 3);
     EXPECT_EQ(t.entry(3, t.k).Finished, 1);
-    EXPECT_EQ(queued(t.s.StationRecords[3], 11), 1) << "the arrival notice over a line without block";
+    EXPECT_EQ(queued(t.s.StationRecords[3], StationEventCode::GiveArrivalNoticeByPhone), 1)
+        << "the arrival notice over a line without block";
 }
 
 TEST(TrainMovement, TrainEndingAtANeighbourShorterThanItselfStaysAtItsFarEnd) {

@@ -6,13 +6,13 @@
 
 namespace {
 
-// A train of creation type 1 waiting to be put onto track "1" (section 2) at the fixture's start time.
+// A placed train waiting to be put onto track "1" (section 2) at the fixture's start time.
 struct Waiting : MovementFixture {
     int k = 0;
-    explicit Waiting(int length = 200, int creationType = 1) {
+    explicit Waiting(int length = 200, TCreationType creationType = TCreationType::Placed) {
         k = addTrain(1, length, 60);
         TTrain& t = train(k);
-        t.CreationType = std::uint8_t(creationType);
+        t.CreationType = creationType;
         t.Active = 0;
         t.Placed = 0;
         t.StartStation = 1;
@@ -93,7 +93,7 @@ TEST(TrainPlacement, AnotherTrackStrictlyLongerThanTheTrainIsTaken) {
 }
 
 TEST(TrainPlacement, ContinuationIsPlacedOnTheTrackOfTheTrainItContinues) {
-    Waiting w(200, 2);
+    Waiting w(200, TCreationType::Continuing);
     w.s.TrackSections[2].Occupied = 1;
     w.consider();
     EXPECT_EQ(w.train(w.k).Active, 1);

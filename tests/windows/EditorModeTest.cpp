@@ -209,7 +209,7 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(StationText(state.StationRecords[2]), QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
     const TLine& ab = state.LineRecords[1];
     EXPECT_EQ(ab.Length, 3000);
-    EXPECT_EQ(ab.BlockKind, 1);
+    EXPECT_EQ(ab.BlockKind, TBlockKind::LineBlock);
     EXPECT_EQ(ab.BlockEndIndex[0], 2);
     EXPECT_EQ(StopText(ab.Stops[1]), QStringLiteral("Zastávka;Zs;1500;200"));
     ASSERT_EQ(ab.BlockPostCount, 1);

@@ -19,7 +19,7 @@ void trainPassedWithoutAcceptance(SimState& state) {
     state.BlockPostRecords.allocate(MaxBlockPosts);
     TBlockPost post;
     post.Line = 1;
-    post.Events.append({2, state.SimTime, 2, 1});
+    post.Events.append({BlockPostEventCode::ReportPassedTrain, state.SimTime, 2, 1});
     state.BlockPostRecords.add(post);
 }
 

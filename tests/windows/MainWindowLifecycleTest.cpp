@@ -40,7 +40,7 @@ TEST_F(Lifecycle, StartUpBuildsTheStationAndStartsTheTimer) {
     // Without the default timetable: its one error box, and the names of the designed start.
     EXPECT_EQ(world.dialogs.texts(), QStringList({OpenError}));
     EXPECT_EQ(state.TimetableName, QStringLiteral("GVD 1999/2000"));
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     EXPECT_EQ(state.StartDirectory, runDir.path());
     const std::array<int, LogColumnCount> columns{55,   91,   138,  179,  217,  248,  286,
                                                   316,  351,  391,  481,  1000, 1000, 1000,
@@ -99,7 +99,7 @@ TEST_F(Lifecycle, FirstTickAfterThePanelImageExists) {
     f.Timer1Timer();
     EXPECT_FALSE(state.FirstTick);
     QCoreApplication::processEvents();
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
     ASSERT_EQ(world.dialogs.shown.size(), 2u);
     EXPECT_EQ(world.dialogs.shown[1].kind, QStringLiteral("question"));

@@ -17,7 +17,7 @@ protected:
         showAndPaint();
         f.Timer1Timer();
         QCoreApplication::processEvents();
-        ASSERT_EQ(state.ActivePanel, 1);
+        ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     }
 
     void press(Qt::MouseButton button, QPoint at) {
@@ -126,7 +126,7 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     ASSERT_EQ(state.Routes[7].State, RouteState::Chosen);
     form->menu.Stavdlo31->trigger();
     QCoreApplication::processEvents();
-    ASSERT_EQ(state.ActivePanel, 2);
+    ASSERT_EQ(state.ActivePanel, StationPanel::SignalBox);
 
     auto find = [](const auto& levers, auto match) {
         for (int k = 1; k <= levers.count(); ++k)
@@ -167,6 +167,6 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     const TIndicationElement& lamp = state.SignalBoxElements[signalClear.Element];
     const QColor dark = state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1);
     press(Qt::LeftButton, {signalClear.X, signalClear.Y});
-    EXPECT_EQ(lamp.State, 1);
+    EXPECT_EQ(lamp.State, IndicationState::Route);
     EXPECT_NE(state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1), dark) << "the lamp is shown lit";
 }

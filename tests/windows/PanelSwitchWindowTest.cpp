@@ -32,12 +32,12 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     showAndPaint();
     f.Timer1Timer();
     QCoreApplication::processEvents();
-    ASSERT_EQ(state.ActivePanel, 1);
+    ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 
     f.menu.Stavdlo31->trigger();
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     EXPECT_TRUE(f.menu.Stavdlo31->isChecked());
     EXPECT_FALSE(f.menu.Dispozinvprav1->isChecked());
     const QStringList items = listItems();
@@ -50,6 +50,6 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     EXPECT_EQ(state.PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
 
     f.menu.Dispozinvprav1->trigger();
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 }

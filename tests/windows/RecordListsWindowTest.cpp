@@ -77,7 +77,7 @@ TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation)
     QCoreApplication::processEvents();
     int due = 0;
     for (int k = 1; k <= tarnovec.EntryCount(); ++k)
-        due += tarnovec.Entries[k].RowState == 1 ? 1 : 0;
+        due += tarnovec.Entries[k].RowState == TRowState::Due ? 1 : 0;
     EXPECT_GT(due, 0);
     EXPECT_TRUE(markShown(f.TabSheet1->TabList1, qRgb(0, 0, 255)));
     // Trains do not move yet: nothing has been recorded, so the log has no rows.

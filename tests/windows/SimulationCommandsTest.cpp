@@ -138,7 +138,7 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
 
     tapKey(&f, Qt::Key_0, Qt::KeypadModifier);
     f.DXTimer1Timer();
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
 }
 
@@ -166,7 +166,7 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
         f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_TRUE(f.menu.SpeedItem(1)->isChecked());
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     sendKey(&f, QEvent::KeyRelease, Qt::Key_4);
 
     // Once the box is closed the keys work again, and nothing pressed meanwhile comes late.
@@ -199,22 +199,22 @@ TEST_F(SimulationCommands, JoystickButtonsRunTheCommandsOfTheirInputStates) {
 
     world.joystick.tap(15);
     f.DXTimer1Timer();
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
     // Buttons without an input state of the table, and the keys' own numbers, do nothing.
     for (const int button : {0, 1, 5, 16, 17, 19})
         world.joystick.tap(button);
     f.DXTimer1Timer();
     EXPECT_EQ(state.SpeedFactor, 50);
-    EXPECT_EQ(state.ActivePanel, 1);
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
     // A button held repeats its command on every pass, like a key.
     world.joystick.queued = {{18, true}};
     f.DXTimer1Timer();
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     f.menu.Dispozinvprav1->trigger();
     f.DXTimer1Timer();
-    EXPECT_EQ(state.ActivePanel, 2);
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     world.joystick.queued = {{18, false}};
 }
 

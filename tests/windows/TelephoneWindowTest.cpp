@@ -79,7 +79,7 @@ void hrPicksUp(SimState& s, int hr) {
 }
 
 void hrAccepts(SimState& s, int hr) {
-    s.StationRecords[s.CurrentStation].ReplyState = 1;
+    s.StationRecords[s.CurrentStation].ReplyState = TReplyState::Accepted;
     s.StationRecords[hr].MessageDelivered = 1;
 }
 
@@ -119,8 +119,9 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     outgoingCall.BitBtn1->click();
     EXPECT_EQ(outgoingCall.Label6->text(), QStringLiteral("Čeká se na odpověď"));
     EXPECT_FALSE(outgoingCall.BitBtn2->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
-    EXPECT_EQ(state.StationRecords[hr].MsgKind, 1);
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
+    EXPECT_EQ(state.StationRecords[hr].MsgKind, TMessageKind::Offer);
 
     hrAccepts(state, hr);
     f.Timer1Timer();
@@ -167,7 +168,8 @@ TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
     outgoingCall.close();
     outgoingCall.reject();
     EXPECT_TRUE(outgoingCall.isVisible());
-    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
     hrAccepts(state, hr);
     f.Timer1Timer();
     outgoingCall.close();
@@ -214,12 +216,12 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     ASSERT_NE(train, 0);
     const int entry = FindEntryOfTrain(train, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    ta.PhoneLinks[2].State = 2;
-    far.PhoneLinks[1].State = 1;
+    ta.PhoneLinks[2].State = TLinkState::Ringing;
+    far.PhoneLinks[1].State = TLinkState::Calling;
     far.ActiveLink = 1;
     far.CallActive = 1;
     far.MsgTrain = std::uint8_t(train);
-    far.MsgKind = 2;
+    far.MsgKind = TMessageKind::ArrivalNotice;
     f.Timer1Timer();
     EXPECT_EQ(state.SpeedFactor, 1) << "a ringing line slows the clock";
     const QColor green = lamp("Shape4");
@@ -252,7 +254,7 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     incomingCall.Button1->click();
     EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }))
         << "the answer spoken, the dialog closes";
-    EXPECT_EQ(far.ReplyState, 1);
+    EXPECT_EQ(far.ReplyState, TReplyState::Accepted);
     EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
     EXPECT_FALSE(f.TabSheet1->telephone.Sluchatko1->isChecked());
 }
@@ -277,7 +279,8 @@ TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
     EXPECT_EQ(outgoingCall.ListBox2->item(0)->text(), QStringLiteral("6802"));
     outgoingCall.ListBox2->setCurrentRow(0);
     outgoingCall.BitBtn1->click();
-    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != 0; })) << "the offer goes out";
+    ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
+        << "the offer goes out";
     ticks = 0;
     while (!outgoingCall.BitBtn2->isEnabled() && ticks++ < 300)
         f.Timer1Timer();

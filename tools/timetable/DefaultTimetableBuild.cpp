@@ -71,7 +71,7 @@ private:
     }
 
     bool Simulated(int station) const {
-        return source_.Stations[std::size_t(station - 1)].Kind == SimulatedStationKind;
+        return TStationKind(source_.Stations[std::size_t(station - 1)].Kind) == TStationKind::Simulated;
     }
 
     // The section of the built-in track that leads onto line k: the first with the line beyond an end,
@@ -92,7 +92,7 @@ private:
             line.EndStation = {Station(l.End0), Station(l.End1)};
             if (line.EndStation[0] == 0 || line.EndStation[1] == 0)
                 return Fail(QStringLiteral("line %1: unknown end station").arg(n_.LineCount() + 1));
-            line.BlockKind = std::uint8_t(l.BlockKind);
+            line.BlockKind = TBlockKind(l.BlockKind);
             line.BlockEndIndex = {std::uint8_t(l.BlockEnd0), std::uint8_t(l.BlockEnd1)};
             line.Length = l.Length;
             for (std::size_t p = 0; p < source_.BlockPosts.size(); ++p)
@@ -137,7 +137,7 @@ private:
                 station.ExitStations.push_back(other);
                 station.ExitLines.push_back(k);
                 station.ExitSides.push_back(std::uint8_t(1 - end));
-                station.PhoneLinks.push_back({0, other});
+                station.PhoneLinks.push_back({TLinkState::Idle, other});
             }
             station.ExitCount = std::uint8_t(station.ExitStations.size());
             for (std::size_t p = 0; p < source_.BlockPosts.size(); ++p) {
@@ -145,10 +145,10 @@ private:
                 if (line < 1 || line > n_.LineCount())
                     return Fail(QStringLiteral("block post %1: unknown line").arg(p + 1));
                 if (EndAt(n_.LineRecords[line], number) >= 0)
-                    station.PostLinks.push_back({0, int(p) + 1});
+                    station.PostLinks.push_back({TLinkState::Idle, int(p) + 1});
             }
-            station.StationKind = std::uint8_t(s.Kind);
-            if (s.Kind == SimulatedStationKind) {
+            station.StationKind = TStationKind(s.Kind);
+            if (station.StationKind == TStationKind::Simulated) {
                 if (!BindBuiltIn(station))
                     return false;
             } else {
@@ -205,7 +205,8 @@ private:
             post.UseVe = std::uint8_t(p.Ve);
             post.UseZe = std::uint8_t(p.Ze);
             post.HlaskarMale = std::uint8_t(p.Man);
-            post.PhoneLinks = {{0, line.EndStation[0]}, {0, line.EndStation[1]}};
+            post.PhoneLinks = {{TLinkState::Idle, line.EndStation[0]},
+                               {TLinkState::Idle, line.EndStation[1]}};
             post.MapPos = QPoint(p.X, p.Y);
             AddBlockPost(n_.BlockPostRecords, post);
         }
@@ -235,7 +236,7 @@ private:
         for (const SourceTrain& t : source_.Trains) {
             const QString name = t.Kind + QLatin1Char(' ') + QString::number(t.Number);
             TTrain train;
-            train.CreationType = std::uint8_t(t.Type);
+            train.CreationType = TCreationType(t.Type);
             train.TrainNumber = t.Number;
             train.BaseSpeed = std::uint8_t(t.Speed);
             train.TrainLength = t.Length;
@@ -255,22 +256,22 @@ private:
                 if (train.ContinuesAs == 0)
                     return Fail(name + QStringLiteral(": continues as an unknown train"));
             }
-            switch (t.Type) {
-            case 0:
+            if (t.Type < 0 || t.Type > CodeValue(TCreationType::Continuing))
+                return Fail(name + QStringLiteral(": unknown creation type"));
+            switch (train.CreationType) {
+            case TCreationType::Normal:
                 train.CancelTime = TimeOf(t.Cancel);
                 break;
-            case 1:
+            case TCreationType::Placed:
                 train.HeadSection = TrackSection(source_, t.Track);
                 train.PlaceTime = TimeOf(t.Place);
                 if (train.HeadSection == 0 || !t.Place)
                     return Fail(name + QStringLiteral(": no start track or place time"));
                 break;
-            case 2:
+            case TCreationType::Continuing:
                 train.CancelTime = TimeOf(t.Cancel);
                 train.PrepTime = t.PrepMinutes.value_or(0) * OneMinute;
                 break;
-            default:
-                return Fail(name + QStringLiteral(": unknown creation type"));
             }
             train.RunsOnDemand = t.Demand > 0 ? 1 : 0;
             train.Probability = std::uint8_t(t.Demand);
