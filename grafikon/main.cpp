@@ -1,6 +1,7 @@
 // The Dediroze program: the train-diagram editor. Creates its windows in their order and runs the
 // message loop; it reads no command line.
 
+#include "common/CzechTranslation.h"
 #include "common/GuardedApplication.h"
 #include "common/ProgramIcon.h"
 #include "common/StartDirectory.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     GuardedApplication application(argc, argv);
+    InstallCzechQtTranslation(application);
     grafikon::SetApplicationTitle();
     // Its icon lies beside its run directory or in its installation.
     const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
     grafikon::QtEditorDialogs dialogs;
     // What a window's handler lets escape ends in the editor's error box.
     const ErrorReportScope errorBox([&dialogs](const QString& message) { dialogs.showError(message); });
-    grafikon::QtEditorFileChooser files;
+    grafikon::QtEditorFileChooser files({startDirectory, QCoreApplication::applicationDirPath()});
     grafikon::QtEditorPrinter printer;
     grafikon::EditorPorts ports{dialogs, files, &printer};
     grafikon::EditorWindowSet editor(ports);

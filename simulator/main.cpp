@@ -1,5 +1,6 @@
 // The Simulator program: creates the eight windows in their order and runs the message loop.
 
+#include "common/CzechTranslation.h"
 #include "common/GuardedApplication.h"
 #include "common/ProgramIcon.h"
 #include "common/StartDirectory.h"
@@ -7,7 +8,6 @@
 #include "simulator/app/StdRandom.h"
 #include "simulator/app/SystemClock.h"
 #include "simulator/windows/AboutBox.h"
-#include "simulator/windows/CzechTranslation.h"
 #include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/LinuxJoystick.h"
 #include "simulator/windows/MainWindow.h"
@@ -30,7 +30,9 @@ int ProgramMain(int argc, char** argv) {
     auto state = std::make_unique<SimState>();
     SimWindows windows;
     QtDialogs dialogs(windows);
-    QtFileChooser files(windows);
+    // The program's files lie beside it or in its installation, wherever it was started from.
+    const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
+    QtFileChooser files(windows, {startDirectory, QCoreApplication::applicationDirPath()});
     StdRandom random(StdRandom::ClockSeed());
     SystemClock clock;
     QtSoundPort sound;
@@ -40,8 +42,6 @@ int ProgramMain(int argc, char** argv) {
     // What a window's handler lets escape ends in the program's error box.
     const ErrorReportScope errorBox([&dialogs](const QString& message) { dialogs.showError(message); });
 
-    // The program's files lie beside it or in its installation, wherever it was started from.
-    const QString startDirectory = FindStartDirectory(QCoreApplication::applicationDirPath());
     QGuiApplication::setDesktopFileName(SimulatorDesktopId);
     QApplication::setWindowIcon(ProgramWindowIcon(startDirectory, SimulatorDesktopId));
     MainWindow mainWindow(*state, ports, windows, startDirectory);

@@ -7,11 +7,11 @@
 
 namespace grafikon {
 
-EditorFileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc) {
-    EditorFileDialogOptions options;
+FileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc) {
+    FileDialogOptions options;
     options.filters = {QStringLiteral("Soubory s grafikonem (*.gvd)"), QStringLiteral("Všechny soubory (*)")};
     options.defaultSuffix = QStringLiteral("gvd");
-    options.fileName = doc.SaveFileName;
+    options.fileInUse = doc.SaveFileName;
     return options;
 }
 
@@ -49,7 +49,9 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
 void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
     if (doc.NoDocument)
         return;
-    const auto name = ports.files.chooseSaveFile(DiagramFileDialogOptions(doc));
+    FileDialogOptions options = DiagramFileDialogOptions(doc);
+    options.savesFileInUse = true;
+    const auto name = ports.files.chooseSaveFile(options);
     if (!name)
         return;
     doc.SaveFileName = *name; // the dialog keeps the name it was given

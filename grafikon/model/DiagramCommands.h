@@ -12,8 +12,8 @@ inline const QString OpenErrorText = QStringLiteral("Chyba při otevírání sou
 inline const QString NotADiagramText = QStringLiteral("Toto není soubor s grafikonem.");
 inline const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
 
-// The filters of both diagram file dialogs, with the save dialog's file name preselected.
-EditorFileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc);
+// The filters of both diagram file dialogs; they open in the folder of the document's file.
+FileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc);
 
 // Asks for a file and reads it; every failure is reported and leaves the document as it was. Returns
 // true when the caller must draw the diagram again (always, except after a cancelled dialog).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/FileDialogOptions.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -23,19 +25,13 @@ public:
     virtual bool askYesNo(const QString& text) = 0;
 };
 
-struct EditorFileDialogOptions {
-    QStringList filters;   // Qt filter strings, e.g. "Soubory s grafikonem (*.gvd)"
-    QString defaultSuffix; // without the dot
-    QString fileName;      // preselected name
-};
-
 class EditorFileChooserPort {
 public:
     virtual ~EditorFileChooserPort() = default;
     // The chosen existing file, nothing when cancelled.
-    virtual std::optional<QString> chooseOpenFile(const EditorFileDialogOptions& options) = 0;
+    virtual std::optional<QString> chooseOpenFile(const FileDialogOptions& options) = 0;
     // The chosen file to write (overwriting asked by the dialog), nothing when cancelled.
-    virtual std::optional<QString> chooseSaveFile(const EditorFileDialogOptions& options) = 0;
+    virtual std::optional<QString> chooseSaveFile(const FileDialogOptions& options) = 0;
 };
 
 // The printer's page as the print-to-bitmap dialog needs it; the program asks the platform's printer,

@@ -130,9 +130,10 @@ ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines)
 }
 
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
-    EditorFileDialogOptions options;
+    FileDialogOptions options;
     options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
     options.defaultSuffix = QStringLiteral("txt");
+    options.fileInUse = doc.SaveFileName;
     const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;

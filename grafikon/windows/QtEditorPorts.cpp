@@ -1,8 +1,9 @@
 #include "grafikon/windows/QtEditorPorts.h"
 
+#include "common/FileDialogs.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -27,24 +28,6 @@ QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, con
     return QMessageBox::StandardButton(box.exec());
 }
 
-std::optional<QString> Run(QWidget* parent, const EditorFileDialogOptions& options, bool save) {
-    QFileDialog dialog(parent);
-    dialog.setNameFilter(options.filters.join(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    if (!options.fileName.isEmpty())
-        dialog.selectFile(options.fileName);
-    if (save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
 void QtEditorDialogs::showError(const QString& text) {
@@ -64,12 +47,12 @@ bool QtEditorDialogs::askYesNo(const QString& text) {
            QMessageBox::Yes;
 }
 
-std::optional<QString> QtEditorFileChooser::chooseOpenFile(const EditorFileDialogOptions& options) {
-    return Run(parent_, options, false);
+std::optional<QString> QtEditorFileChooser::chooseOpenFile(const FileDialogOptions& options) {
+    return ChooseOpenFile(parent_, folders_, options);
 }
 
-std::optional<QString> QtEditorFileChooser::chooseSaveFile(const EditorFileDialogOptions& options) {
-    return Run(parent_, options, true);
+std::optional<QString> QtEditorFileChooser::chooseSaveFile(const FileDialogOptions& options) {
+    return ChooseSaveFile(parent_, folders_, options);
 }
 
 struct QtEditorPrinter::Printer {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileDialogFolders.h"
 #include "grafikon/model/EditorPorts.h"
 
 #include <QPointer>
@@ -21,15 +22,17 @@ private:
     QPointer<QWidget> parent_;
 };
 
-// The platform's file dialogs.
+// The file dialogs; installFolders (the run directory, the executable's folder) are never offered.
 class QtEditorFileChooser : public EditorFileChooserPort {
 public:
+    explicit QtEditorFileChooser(const QStringList& installFolders = {}) : folders_(installFolders) {}
     void setParent(QWidget* parent) { parent_ = parent; }
-    std::optional<QString> chooseOpenFile(const EditorFileDialogOptions& options) override;
-    std::optional<QString> chooseSaveFile(const EditorFileDialogOptions& options) override;
+    std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override;
+    std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override;
 
 private:
     QPointer<QWidget> parent_;
+    FileDialogFolders folders_;
 };
 
 // The platform's default printer and its set-up dialog.

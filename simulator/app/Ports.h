@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileDialogOptions.h"
 #include "simulator/app/JoystickPort.h"
 #include "simulator/network/RandomPort.h"
 
@@ -53,13 +54,6 @@ public:
         Q_UNUSED(tracks);
         return {};
     }
-};
-
-struct FileDialogOptions {
-    QString title;
-    QString defaultSuffix; // without "*." and without the dot
-    QStringList filters;   // Qt filter strings, e.g. "Textové soubory (*.txt)"
-    QString fileName;      // preselected name
 };
 
 class FileChooserPort {

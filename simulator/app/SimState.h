@@ -73,6 +73,7 @@ struct TimetableNames {
     QString TimetableName = QStringLiteral("GVD 1999/2000");
     QString BaseCaption = QStringLiteral("Simulátor železniční stanice Tarnovec");
     QString StartDirectory;
+    QString TimetablePath; // the file the loaded timetable was read from or last saved to
 };
 
 struct EditorState {

@@ -85,8 +85,9 @@ QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const 
     return toCp1250(text);
 }
 
-void exportCommand(const QByteArray& bytes, Ports& ports, const QString& failure) {
+void exportCommand(const SimState& state, const QByteArray& bytes, Ports& ports, const QString& failure) {
     FileDialogOptions options;
+    options.fileInUse = state.TimetablePath;
     options.title = QStringLiteral("Export grafikonu");
     options.defaultSuffix = QStringLiteral("txt");
     options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
@@ -138,10 +139,10 @@ bool WriteExportFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ExportGraph(const SimState& state, Ports& ports) {
-    exportCommand(GraphExport(state), ports, QStringLiteral("Chyba při exportu grafikonu."));
+    exportCommand(state, GraphExport(state), ports, QStringLiteral("Chyba při exportu grafikonu."));
 }
 
 void ExportAcceptance(const SimState& state, Ports& ports) {
-    exportCommand(AcceptanceExport(state), ports,
+    exportCommand(state, AcceptanceExport(state), ports,
                   QStringLiteral("Chyba při exportu časů přijetí a odhlášek."));
 }

@@ -98,6 +98,7 @@ bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindow
         FileDialogOptions options;
         options.defaultSuffix = QStringLiteral("sgv");
         options.filters = TimetableFileFilters();
+        options.fileInUse = state.TimetablePath;
         const auto chosen = ports.files.chooseOpenFile(options);
         if (!chosen)
             return false;
@@ -117,7 +118,10 @@ bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindow
         ports.dialogs.showError(ReadErrorText);
         return false;
     }
-    return LoadTimetableBytes(state, ports, bytes, withSender, host) == TimetableLoadResult::Loaded;
+    if (LoadTimetableBytes(state, ports, bytes, withSender, host) != TimetableLoadResult::Loaded)
+        return false;
+    state.TimetablePath = path;
+    return true;
 }
 
 QString SpeedText(const SimState& state) {

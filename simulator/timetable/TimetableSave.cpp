@@ -7,11 +7,13 @@
 
 #include <QSaveFile>
 
-bool UloitJ1Click(const SimState& state, Ports& ports) {
+bool UloitJ1Click(SimState& state, Ports& ports) {
     FileDialogOptions options;
     options.title = QStringLiteral("Export grafikonu");
     options.defaultSuffix = QStringLiteral("sgv");
     options.filters = TimetableFileFilters();
+    options.fileInUse = state.TimetablePath;
+    options.savesFileInUse = true;
     const auto chosen = ports.files.chooseSaveFile(options);
     if (!chosen)
         return false;
@@ -25,5 +27,6 @@ bool UloitJ1Click(const SimState& state, Ports& ports) {
         ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru"));
         return false;
     }
+    state.TimetablePath = *chosen;
     return true;
 }

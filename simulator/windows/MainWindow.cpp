@@ -5,6 +5,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/records/PlannedOccupancy.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -13,6 +14,7 @@
 #include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/PanelScale.h"
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
@@ -35,6 +37,9 @@ namespace {
 constexpr int TopBarHeight = 41;
 constexpr int TopBarMinimumWidth = 700;
 constexpr int PageAreaHeight = 210;
+// The paint box's place and designed size in the panel area.
+constexpr int PaintBoxLeft = 8;
+constexpr QSize DesignedPaintBoxSize(700, 450);
 
 // The window's client area: the top bar along the top (never narrower than its minimum width, so it
 // does not widen the window), the pages along the bottom at their fixed height, the panel area between.
@@ -44,6 +49,7 @@ public:
     QWidget* topBar = nullptr;
     QWidget* panelArea = nullptr;
     QWidget* pages = nullptr;
+    std::function<void()> panelAreaResized;
 
 protected:
     void resizeEvent(QResizeEvent*) override {
@@ -52,6 +58,8 @@ protected:
         topBar->setGeometry(0, 0, std::max(w, TopBarMinimumWidth), TopBarHeight);
         pages->setGeometry(0, h - PageAreaHeight, w, PageAreaHeight);
         panelArea->setGeometry(0, TopBarHeight, w, std::max(0, h - TopBarHeight - PageAreaHeight));
+        if (panelAreaResized)
+            panelAreaResized();
     }
 };
 
@@ -83,6 +91,7 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     client->topBar = Panel1;
     client->panelArea = ScrollBox1;
     client->pages = PageControl1;
+    client->panelAreaResized = [this] { PanelAreaResized(); };
     setCentralWidget(client);
     CreateMenu();
     CreateTimers();
@@ -122,7 +131,7 @@ void MainWindow::FormCreate() {
         ports_.dialogs.showError(QString::fromStdString(error.what()));
         return;
     }
-    PaintBox1->setFixedSize(700, 450);
+    PaintBox1->setFixedSize(DesignedPaintBoxSize);
     QHeaderView* logColumns = TabSheet3->HeaderControl2;
     logColumns->resize(942, logColumns->height());
     ComputeLogColumns(state_, SectionWidths(logColumns));
@@ -193,8 +202,14 @@ void MainWindow::CreateTimers() {
 
 void MainWindow::Timer1Timer() {
     BusyScope busy(*this);
-    // The chart's full drawings lay it out for the panel area as it is now.
-    state_.PlanAreaSize = ScrollBox1->viewport()->size();
+    // The chart's full drawings lay it out for the panel area as it is now; a chart laid out for another
+    // size (the window was resized) is laid out anew at once.
+    const QSize planArea = PlanArea();
+    const bool planAreaChanged = planArea != state_.PlanAreaSize;
+    state_.PlanAreaSize = planArea;
+    if (planAreaChanged && PlannedOccupancyShown() && state_.StationBuilt && !state_.AppClosing &&
+        !state_.TickBusy)
+        DrawPlannedOccupancy(state_, true);
     ::Timer1Timer(state_, ports_, *this);
     if (!state_.AppClosing)
         ShowTelephonePanel();
@@ -269,11 +284,26 @@ void MainWindow::CreatePanelArea(QWidget* client) {
     ScrollBox1->setWidgetResizable(false);
     auto* surface = new QWidget;
     PaintBox1 = new PanelPaintBox(surface);
-    PaintBox1->move(8, 0);
-    PaintBox1->resize(700, 450);
-    surface->resize(8 + 700, 450);
+    PaintBox1->move(PaintBoxLeft, 0);
+    PaintBox1->resize(DesignedPaintBoxSize);
+    surface->resize(PaintBoxLeft + DesignedPaintBoxSize.width(), DesignedPaintBoxSize.height());
     ScrollBox1->setWidget(surface);
     PaintBox1->onPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
     PaintBox1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
     PaintBox1->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+}
+
+void MainWindow::PanelAreaResized() {
+    const QSize space = ScrollBox1->size() - QSize(PaintBoxLeft, 0);
+    const double scale = FitScale(QSize(PanelImageWidth, PanelImageHeight), space);
+    if (scale == PaintBox1->scale())
+        return;
+    PaintBox1->setScale(scale);
+    FitPaintBox();
+}
+
+QSize MainWindow::PlanArea() const {
+    const QSize viewport = ScrollBox1->viewport()->size();
+    const double scale = PaintBox1->scale();
+    return {int(viewport.width() / scale), int(viewport.height() / scale)};
 }

@@ -111,7 +111,7 @@ public:
 
     TopBar* Panel1 = nullptr;           // the bar above the panel
     QScrollArea* ScrollBox1 = nullptr;  // scrolls the panel image
-    PanelPaintBox* PaintBox1 = nullptr; // shows the panel image unscaled
+    PanelPaintBox* PaintBox1 = nullptr; // shows the panel image at the panel area's scale
     QTabWidget* PageControl1 = nullptr; // the pages below the panel
     TimetablePage* TabSheet1 = nullptr;
     TrackPage* TabSheet2 = nullptr;
@@ -142,8 +142,14 @@ private:
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();
-    // The paint box takes the size of the image it shows: the chart's while it is shown, else the panel's.
+    // The paint box takes the size of the image it shows at its scale: the chart's while it is shown, else
+    // the panel's.
     void FitPaintBox();
+    // The panel image is shown at the largest scale the panel area fits (never below 1); the chart and
+    // the network view follow the same scale.
+    void PanelAreaResized();
+    // The panel area in image pixels at the paint box's scale: the room the chart is laid out for.
+    QSize PlanArea() const;
     // The telephone: the panel's keys, the call dialogs they open and the program closes, and the panel's
     // keys, lamps and page captions shown as the telephone's model has them.
     void TratTelefon1Click(int key);

@@ -8,6 +8,7 @@
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
+#include "simulator/windows/PanelScale.h"
 #include "simulator/windows/RecordPages.h"
 #include "simulator/windows/SimWindows.h"
 #include "simulator/windows/TimetableEditorPage.h"
@@ -94,7 +95,7 @@ bool MainWindow::PlannedOccupancyShown() const {
 
 void MainWindow::CheckBox8Click() {
     if (PlannedOccupancyShown()) {
-        state_.PlanAreaSize = ScrollBox1->viewport()->size();
+        state_.PlanAreaSize = PlanArea();
         DrawPlannedOccupancy(state_, true);
     } else {
         FitPaintBox();
@@ -106,7 +107,7 @@ void MainWindow::FitPaintBox() {
     const bool chart = PlannedOccupancyShown() && !state_.PlanBitmap.isNull();
     const QSize panel =
         state_.PanelBitmap.isNull() ? QSize(PanelImageWidth, PanelImageHeight) : state_.PanelBitmap.size();
-    const QSize size = chart ? state_.PlanBitmap.size() : panel;
+    const QSize size = ScaledSize(chart ? state_.PlanBitmap.size() : panel, PaintBox1->scale());
     if (PaintBox1->size() == size)
         return;
     PaintBox1->setFixedSize(size);

@@ -1,5 +1,6 @@
 #include "simulator/windows/QtPorts.h"
 
+#include "common/FileDialogs.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/QuestionWindow.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -35,24 +35,6 @@ QMessageBox::StandardButton showBox(const SimWindows& windows, QMessageBox::Icon
         if (QAbstractButton* button = box.button(caption.button))
             button->setText(QString::fromUtf8(caption.caption));
     return QMessageBox::StandardButton(box.exec());
-}
-
-QString filterText(const FileDialogOptions& options) {
-    return options.filters.join(QStringLiteral(";;"));
-}
-
-void prepare(QFileDialog& dialog, const FileDialogOptions& options) {
-    dialog.setWindowTitle(options.title);
-    dialog.setNameFilter(filterText(options));
-    dialog.setDefaultSuffix(options.defaultSuffix);
-    if (!options.fileName.isEmpty())
-        dialog.selectFile(options.fileName);
-}
-
-std::optional<QString> run(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -97,19 +79,11 @@ OccupiedTrackAnswer QtDialogs::askOccupiedTrack(const QString& text, const QStri
 }
 
 std::optional<QString> QtFileChooser::chooseOpenFile(const FileDialogOptions& options) {
-    QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, options);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    return run(dialog);
+    return ChooseOpenFile(DialogParent(windows_), folders_, options);
 }
 
 std::optional<QString> QtFileChooser::chooseSaveFile(const FileDialogOptions& options) {
-    QFileDialog dialog(DialogParent(windows_));
-    prepare(dialog, options);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    return run(dialog);
+    return ChooseSaveFile(DialogParent(windows_), folders_, options);
 }
 
 bool QtHelp::openHelp(const QString& path) {

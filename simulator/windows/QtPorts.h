@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileDialogFolders.h"
 #include "simulator/app/Ports.h"
 
 struct SimWindows;
@@ -28,14 +29,17 @@ private:
     const SimWindows& windows_;
 };
 
+// The file dialogs; installFolders (the run directory, the executable's folder) are never offered.
 class QtFileChooser : public FileChooserPort {
 public:
-    explicit QtFileChooser(const SimWindows& windows) : windows_(windows) {}
+    explicit QtFileChooser(const SimWindows& windows, const QStringList& installFolders = {})
+        : windows_(windows), folders_(installFolders) {}
     std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override;
     std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override;
 
 private:
     const SimWindows& windows_;
+    FileDialogFolders folders_;
 };
 
 // Opens the help page with the desktop's viewer.

@@ -48,8 +48,10 @@ TEST_F(CommandsTest, OpenReadsTheChosenFileAndOffersItsNameForSaving) {
     files.saveAnswer = std::nullopt;
     SaveGraph(doc, ports);
     ASSERT_EQ(files.saveOptions.size(), 1u);
-    EXPECT_EQ(files.saveOptions[0].fileName, *files.openAnswer);
+    EXPECT_EQ(files.saveOptions[0].fileInUse, *files.openAnswer);
+    EXPECT_TRUE(files.saveOptions[0].savesFileInUse);
     EXPECT_EQ(files.saveOptions[0].defaultSuffix, QStringLiteral("gvd"));
+    EXPECT_FALSE(files.openOptions[0].savesFileInUse);
 }
 
 TEST_F(CommandsTest, OpenFailuresShowTheirMessageAndKeepTheDocument) {

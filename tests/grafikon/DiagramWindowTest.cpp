@@ -114,7 +114,7 @@ TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
     QFile copy(*files.saveAnswer);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), WriteDiagram(diagramWindow().document()));
-    EXPECT_EQ(files.saveOptions.back().fileName, path);
+    EXPECT_EQ(files.saveOptions.back().fileInUse, path);
 }
 
 TEST_F(EditorTest, DamagedFileIsRefusedAndTheDiagramStays) {

@@ -28,17 +28,17 @@ public:
 
 class FakeEditorFiles : public grafikon::EditorFileChooserPort {
 public:
-    std::optional<QString> chooseOpenFile(const grafikon::EditorFileDialogOptions& options) override {
+    std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override {
         openOptions.push_back(options);
         return openAnswer;
     }
-    std::optional<QString> chooseSaveFile(const grafikon::EditorFileDialogOptions& options) override {
+    std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override {
         saveOptions.push_back(options);
         return saveAnswer;
     }
 
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
-    std::vector<grafikon::EditorFileDialogOptions> openOptions;
-    std::vector<grafikon::EditorFileDialogOptions> saveOptions;
+    std::vector<FileDialogOptions> openOptions;
+    std::vector<FileDialogOptions> saveOptions;
 };

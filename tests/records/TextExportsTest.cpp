@@ -123,11 +123,15 @@ TEST(TextExports, CommandWritesTheChosenFileOrReportsTheFailure) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("export.txt"));
 
+    day.state.TimetablePath = dir.filePath(QStringLiteral("den.sgv"));
     ExportGraph(day.state, ports); // cancelled
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_EQ(files.asked.size(), 1u);
     EXPECT_EQ(files.asked[0].title, QStringLiteral("Export grafikonu"));
     EXPECT_EQ(files.asked[0].defaultSuffix, QStringLiteral("txt"));
+    // Beside the timetable, under a name of its own.
+    EXPECT_EQ(files.asked[0].fileInUse, day.state.TimetablePath);
+    EXPECT_FALSE(files.asked[0].savesFileInUse);
 
     files.saveAnswer = path;
     ExportAcceptance(day.state, ports);

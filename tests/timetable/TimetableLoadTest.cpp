@@ -128,6 +128,39 @@ TEST(NastJ1Click, ChosenFileRefillsTheEditorLists) {
     EXPECT_EQ(s.world.files.asked[0].defaultSuffix, QStringLiteral("sgv"));
 }
 
+TEST(NastJ1Click, TheTimetableLoadedOrSavedIsTheFileItsDialogsStartFrom) {
+    LoadSetup s;
+    FakeFiles& files = s.world.files;
+    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, false));
+    EXPECT_EQ(s.f.state.TimetablePath, DefaultTimetablePath(s.f.state));
+
+    const QString mine = s.dir.filePath(QStringLiteral("muj.sgv"));
+    writeFile(mine, s.bytes);
+    files.openAnswer = mine;
+    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_EQ(files.asked.back().fileInUse, DefaultTimetablePath(s.f.state));
+    EXPECT_FALSE(files.asked.back().savesFileInUse);
+    EXPECT_EQ(s.f.state.TimetablePath, mine);
+
+    // A file that is no timetable leaves the one in use.
+    const QString other = s.dir.filePath(QStringLiteral("jiny.sgv"));
+    writeFile(other, "not a timetable");
+    files.openAnswer = other;
+    EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_EQ(s.f.state.TimetablePath, mine);
+
+    files.saveAnswer = s.dir.filePath(QStringLiteral("ulozeny.sgv"));
+    ASSERT_TRUE(UloitJ1Click(s.f.state, s.world.ports));
+    EXPECT_EQ(files.asked.back().fileInUse, mine);
+    EXPECT_TRUE(files.asked.back().savesFileInUse);
+    EXPECT_EQ(s.f.state.TimetablePath, *files.saveAnswer);
+
+    // A cancelled save keeps it too.
+    files.saveAnswer.reset();
+    EXPECT_FALSE(UloitJ1Click(s.f.state, s.world.ports));
+    EXPECT_EQ(s.f.state.TimetablePath, s.dir.filePath(QStringLiteral("ulozeny.sgv")));
+}
+
 TEST(NastJ1Click, CancelledDialogChangesNothing) {
     LoadSetup s;
     EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));

@@ -3,6 +3,7 @@
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/windows/PanelPaintBox.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -76,6 +78,16 @@ void choose(QComboBox* list, int index) {
 void editCell(QTableWidget* grid, int row, int column, const QString& text) {
     grid->setCurrentCell(row, column);
     grid->item(row, column)->setText(text);
+}
+
+// A click through the paint box at the middle of an image pixel, shown at the window's scale.
+void clickImagePixel(PanelPaintBox* box, Qt::MouseButton button, QPoint pixel) {
+    const QPointF at((pixel.x() + 0.5) * box->scale(), (pixel.y() + 0.5) * box->scale());
+    QMouseEvent down(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
+                   Qt::NoModifier);
+    QCoreApplication::sendEvent(box, &up);
 }
 
 } // namespace
@@ -177,7 +189,13 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_FALSE(form.PageControl1->isEnabled());
     form.PaintBox1MouseDown(Qt::LeftButton, 150, 150); // nowhere: the pick goes on
     EXPECT_EQ(state.PickStationForPath, 1);
-    form.PaintBox1MouseDown(Qt::RightButton, 201, 99);
+    // The station picked through the network view shown larger, at one and a half times its size.
+    form.setWindowState(Qt::WindowNoState);
+    form.resize(8 + 1050, 2000);
+    form.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.PaintBox1->scale(), 1.5);
+    clickImagePixel(form.PaintBox1, Qt::RightButton, {201, 99});
     EXPECT_TRUE(form.PageControl1->isEnabled());
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Vzdal: 8000"));
     EXPECT_EQ(trains.Label37->text(), QStringLiteral("Gama"));

@@ -193,9 +193,14 @@ TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
         EXPECT_EQ(f.PageControl1->height(), 210);
         EXPECT_EQ(f.Panel1->height(), 41);
         EXPECT_EQ(f.ScrollBox1->height(), client - 41 - 210);
+        EXPECT_EQ(f.PaintBox1->pos(), QPoint(8, 0));
     }
-    EXPECT_EQ(f.PaintBox1->size(), QSize(700, 450));
-    EXPECT_EQ(f.PaintBox1->pos(), QPoint(8, 0));
+    // The larger window shows the panel larger, within the panel area, where it touches one side.
+    const QRect panel = f.PaintBox1->geometry();
+    EXPECT_GT(f.PaintBox1->scale(), 1.0);
+    EXPECT_LE(panel.right() + 1, f.ScrollBox1->width());
+    EXPECT_LE(panel.bottom() + 1, f.ScrollBox1->height());
+    EXPECT_TRUE(panel.right() + 2 >= f.ScrollBox1->width() || panel.bottom() + 2 >= f.ScrollBox1->height());
 }
 
 TEST_F(Layout, HeadersAndListsOfThePages) {

@@ -3,6 +3,7 @@
 #include "simulator/windows/PanelPaintBox.h"
 
 #include <QMouseEvent>
+#include <QScrollArea>
 
 namespace {
 
@@ -20,8 +21,10 @@ protected:
         ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     }
 
-    void press(Qt::MouseButton button, QPoint at) {
-        QWidget* box = form->PaintBox1;
+    // A click at the middle of an image pixel as the paint box shows it.
+    void press(Qt::MouseButton button, QPoint pixel) {
+        PanelPaintBox* box = form->PaintBox1;
+        const QPointF at = onScreen(pixel);
         QMouseEvent down(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
         QCoreApplication::sendEvent(box, &down);
         QMouseEvent up(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
@@ -30,8 +33,26 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    // What the paint box shows at a point of the panel image.
-    QColor shown(QPoint at) const { return form->PaintBox1->grab().toImage().pixelColor(at); }
+    QPointF onScreen(QPoint pixel) const {
+        const double scale = form->PaintBox1->scale();
+        return {(pixel.x() + 0.5) * scale, (pixel.y() + 0.5) * scale};
+    }
+
+    // What the paint box shows at the middle of an image pixel.
+    QColor shown(QPoint pixel) const {
+        return form->PaintBox1->grab().toImage().pixelColor(onScreen(pixel).toPoint());
+    }
+
+    // The window out of its maximised state, sized so that the panel area is `width` wide and has
+    // room to spare below the panel.
+    void resizePanelArea(int width) {
+        form->setWindowState(Qt::WindowNoState);
+        form->resize(width, 2000);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(form->ScrollBox1->width(), width);
+    }
+
+    QImage panelImage() const { return state.PanelBitmap.convertToFormat(QImage::Format_RGB32); }
 
     // A pixel inside a button's image, and the colour the lit, released image has there.
     static QPoint buttonPixel(int x, int y) { return {x, y - 2}; }
@@ -169,4 +190,38 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     press(Qt::LeftButton, {signalClear.X, signalClear.Y});
     EXPECT_EQ(lamp.State, IndicationState::Route);
     EXPECT_NE(state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1), dark) << "the lamp is shown lit";
+}
+
+TEST_F(PanelMouseWindow, AtTheDesignedSizeThePaintBoxShowsThePanelImageAsItIs) {
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(779, 507);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->PaintBox1->scale(), 1.0);
+    const QImage image = panelImage();
+    EXPECT_EQ(form->PaintBox1->size(), image.size());
+    EXPECT_TRUE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32) == image);
+}
+
+TEST_F(PanelMouseWindow, AWideWindowShowsThePanelLargerAndCrispAtAWholeFactor) {
+    // The panel area 8 + 1400 pixels wide: the panel at twice its size, each pixel a square of four.
+    resizePanelArea(8 + 2 * 700);
+    ASSERT_EQ(form->PaintBox1->scale(), 2.0);
+    EXPECT_EQ(form->PaintBox1->size(), QSize(1400, 740));
+    const QImage image = panelImage();
+    const QImage doubled = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    EXPECT_TRUE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32) == doubled);
+}
+
+TEST_F(PanelMouseWindow, ClicksOnThePanelShownLargerSetARoute) {
+    // One and a half times the size: the clicks land on the image pixels under them.
+    resizePanelArea(8 + 1050);
+    ASSERT_EQ(form->PaintBox1->scale(), 1.5);
+    EXPECT_EQ(form->PaintBox1->size(), QSize(1050, 555));
+    const TRouteStartButton& start = state.RouteStartButtons[2];
+    const TRouteEndButton& end = state.RouteEndButtons[1];
+    press(Qt::LeftButton, {start.X, start.Y});
+    EXPECT_EQ(state.SelectingStart, 2);
+    press(Qt::LeftButton, {end.X + 1, end.Y - 1});
+    EXPECT_EQ(state.Routes[1].State, RouteState::Set);
+    EXPECT_EQ(shown(buttonPixel(start.X, start.Y)), litGreen());
 }

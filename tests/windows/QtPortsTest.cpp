@@ -1,5 +1,5 @@
 #include "simulator/windows/QtPorts.h"
-#include "simulator/windows/CzechTranslation.h"
+#include "common/CzechTranslation.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/SimWindows.h"
@@ -7,11 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <functional>
@@ -164,4 +168,65 @@ TEST(QtPorts, FileChooserSpeaksCzech) {
     QCoreApplication::removeTranslator(translator);
     delete translator;
     EXPECT_EQ(seen.join(u'|').toStdString(), "Hledat v:|Název &souboru:|Soubory typu:|&Otevřít|Zrušit");
+}
+
+TEST(QtPorts, FileDialogsOpenBesideTheTimetableInUseAndNeverInTheInstallation) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    for (const char* folder : {"run", "docs", "work", "other", "config"})
+        ASSERT_TRUE(QDir(root.path()).mkpath(QString::fromLatin1(folder)));
+    const auto path = [&root](const char* relative) { return root.filePath(QString::fromUtf8(relative)); };
+    QFile userDirs(path("config/user-dirs.dirs"));
+    ASSERT_TRUE(userDirs.open(QIODevice::WriteOnly));
+    userDirs.write("XDG_DOCUMENTS_DIR=\"" + path("docs").toUtf8() + "\"\n");
+    userDirs.close();
+    const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", path("config").toLocal8Bit());
+
+    SimWindows windows;
+    QtFileChooser files(windows, {path("run")});
+    const struct {
+        const char* what;
+        bool save;
+        const char* fileInUse;
+        bool savesFileInUse;
+        const char* chosen; // the file chosen in the dialog; none: cancelled
+        const char* opensIn;
+        const char* name;
+    } cases[] = {
+        {"the default timetable saved", true, "run/GVD 2000-2001.sgv", true, nullptr, "docs",
+         "GVD 2000-2001.sgv"},
+        {"an export beside the default timetable", true, "run/GVD 2000-2001.sgv", false, "other/export.txt",
+         "docs", ""},
+        {"an export after that", true, "run/GVD 2000-2001.sgv", false, nullptr, "other", ""},
+        {"the timetable in use saved", true, "work/my.sgv", true, nullptr, "work", "my.sgv"},
+        {"a timetable opened beside it", false, "work/my.sgv", false, nullptr, "work", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString folder;
+        QString name;
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            folder = dialog->directory().canonicalPath();
+            if (const auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            if (c.chosen) {
+                dialog->selectFile(path(c.chosen));
+                static_cast<QDialog*>(dialog)->accept(); // the dialog checks the name as its button does
+            } else {
+                dialog->reject();
+            }
+        });
+        FileDialogOptions options;
+        options.fileInUse = path(c.fileInUse);
+        options.savesFileInUse = c.savesFileInUse;
+        const std::optional<QString> chosen =
+            c.save ? files.chooseSaveFile(options) : files.chooseOpenFile(options);
+        EXPECT_EQ(folder, QDir(path(c.opensIn)).canonicalPath());
+        EXPECT_EQ(name, QString::fromUtf8(c.name));
+        EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
+    }
+    qputenv("XDG_CONFIG_HOME", previousConfig);
 }

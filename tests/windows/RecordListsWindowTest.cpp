@@ -117,6 +117,11 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
+    // At the designed size the panel area shows its images as they are.
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(779, 507);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.PaintBox1->scale(), 1.0);
     f.Timer1Timer();
     QCoreApplication::processEvents();
     f.TabSheet2->CheckBox8->setChecked(true);
@@ -148,4 +153,32 @@ TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
     EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
     f.TabSheet6->RadioGroup1Items->button(0)->click();
     EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
+}
+
+TEST_F(RecordListsWindow, PlannedOccupancyIsLaidOutForTheScaledPanelAreaAndShownAtItsScale) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    // The panel area 8 + 1400 pixels wide and high enough: twice the size.
+    f.setWindowState(Qt::WindowNoState);
+    f.resize(8 + 1400, 2000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.PaintBox1->scale(), 2.0);
+    f.Timer1Timer();
+    f.TabSheet2->CheckBox8->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(state.PlanBitmap.isNull());
+    const QSize viewport = f.ScrollBox1->viewport()->size();
+    EXPECT_EQ(state.PlanAreaSize, QSize(viewport.width() / 2, viewport.height() / 2));
+    EXPECT_EQ(state.PlanBitmap.width(), viewport.width() / 2 - 25);
+    EXPECT_EQ(f.PaintBox1->size(), state.PlanBitmap.size() * 2);
+
+    // A narrower window: the next tick lays the chart out anew for the room it has.
+    f.resize(8 + 1050, 2000);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.PaintBox1->scale(), 1.5);
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.PlanBitmap.width(), int(f.ScrollBox1->viewport()->width() / 1.5) - 25);
+    EXPECT_EQ(f.PaintBox1->width(), int(state.PlanBitmap.width() * 1.5));
 }

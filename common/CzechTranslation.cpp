@@ -1,4 +1,4 @@
-#include "simulator/windows/CzechTranslation.h"
+#include "common/CzechTranslation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
