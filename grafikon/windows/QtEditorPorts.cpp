@@ -1,9 +1,8 @@
 #include "grafikon/windows/QtEditorPorts.h"
 
 #include "common/FileDialogs.h"
+#include "common/ProgramMessageBox.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -14,18 +13,7 @@ namespace {
 
 QMessageBox::StandardButton ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
-    const struct {
-        QMessageBox::StandardButton button;
-        const char* caption;
-    } captions[] = {{QMessageBox::Ok, "OK"},
-                    {QMessageBox::Yes, "Ano"},
-                    {QMessageBox::No, "Ne"},
-                    {QMessageBox::Help, "Nápověda"}};
-    for (const auto& caption : captions)
-        if (QAbstractButton* button = box.button(caption.button))
-            button->setText(QString::fromUtf8(caption.caption));
-    return QMessageBox::StandardButton(box.exec());
+    return ShowProgramMessageBox(parent, icon, text, buttons);
 }
 
 } // namespace

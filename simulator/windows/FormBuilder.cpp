@@ -72,6 +72,12 @@ QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y,
     return list;
 }
 
+void ShareListRow(QListWidget* list, int count) {
+    // A row exactly as wide as the inside wraps its last item.
+    const int inside = list->width() - 2 * list->frameWidth() - 1;
+    list->setGridSize(QSize(std::max(1, inside / std::max(1, count)), list->gridSize().height()));
+}
+
 namespace {
 
 QRect groupBoxContents(const QGroupBox* box) {

@@ -35,6 +35,9 @@ QListWidget* AddListBox(QWidget* parent, const QString& name, int x, int y, int 
 // A check list box whose items wrap left to right in the given number of columns.
 QListWidget* AddCheckListBox(QWidget* parent, const QString& name, int x, int y, int width, int height,
                              int columns, const QStringList& items);
+// Gives `count` items of a one-row list an equal share of the list's inside width, taken from the list's
+// own geometry: its viewport has no width of its own until the window is laid out.
+void ShareListRow(QListWidget* list, int count);
 
 // Places the choices of a radio group side by side, each choiceWidth wide, inside the box's frame below
 // its title, and makes the box just tall enough for them where its height does not suffice.

@@ -6,10 +6,10 @@
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/SimWindows.h"
 
-#include <QApplication>
+#include "common/ProgramMessageBox.h"
+
 #include <QDesktopServices>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QUrl>
 
 QWidget* DialogParent(const SimWindows& windows) {
@@ -18,23 +18,9 @@ QWidget* DialogParent(const SimWindows& windows) {
 
 namespace {
 
-// A message box with the program's name as its title and Czech button texts.
 QMessageBox::StandardButton showBox(const SimWindows& windows, QMessageBox::Icon icon, const QString& text,
                                     QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, QApplication::applicationName(), text, buttons, DialogParent(windows));
-    const struct {
-        QMessageBox::StandardButton button;
-        const char* caption;
-    } captions[] = {
-        {QMessageBox::Ok, "OK"},
-        {QMessageBox::Yes, "Ano"},
-        {QMessageBox::No, "Ne"},
-        {QMessageBox::Help, "Nápověda"},
-    };
-    for (const auto& caption : captions)
-        if (QAbstractButton* button = box.button(caption.button))
-            button->setText(QString::fromUtf8(caption.caption));
-    return QMessageBox::StandardButton(box.exec());
+    return ShowProgramMessageBox(DialogParent(windows), icon, text, buttons);
 }
 
 } // namespace

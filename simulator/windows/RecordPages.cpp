@@ -55,11 +55,17 @@ bool TrackPage::ListBox4DrawItem(QPainter* painter, const QStyleOptionViewItem& 
 
 TrafficLogPage::TrafficLogPage(QWidget* parent, SimState& state) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("TabSheet3"));
-    HeaderControl3 = AddHeader(this, QStringLiteral("HeaderControl3"), 8, 0, 481, 13, TrafficLogHeaderRow(0));
+    // The heading rows sit in a frame as wide as the list: start-up widens the lowest row far past the
+    // list's columns, and the frame keeps that empty part from showing as a strip beside the list.
+    auto* headings = new QWidget(this);
+    headings->setObjectName(QStringLiteral("LogHeadings"));
+    headings->setGeometry(8, 0, 481, 40);
+    HeaderControl3 =
+        AddHeader(headings, QStringLiteral("HeaderControl3"), 0, 0, 481, 13, TrafficLogHeaderRow(0));
     HeaderControl4 =
-        AddHeader(this, QStringLiteral("HeaderControl4"), 8, 13, 481, 13, TrafficLogHeaderRow(1));
+        AddHeader(headings, QStringLiteral("HeaderControl4"), 0, 13, 481, 13, TrafficLogHeaderRow(1));
     HeaderControl2 =
-        AddHeader(this, QStringLiteral("HeaderControl2"), 8, 26, 481, 14, TrafficLogHeaderRow(2));
+        AddHeader(headings, QStringLiteral("HeaderControl2"), 0, 26, 481, 14, TrafficLogHeaderRow(2));
     for (QHeaderView* header : {HeaderControl3, HeaderControl4, HeaderControl2})
         header->setFont(SmallFont(8));
     ListBox5 = AddListBox(this, QStringLiteral("ListBox5"), 8, 40, 481, 137);

@@ -157,11 +157,17 @@ void TimetableEditorPage::ConnectHandlers() {
 void TimetableEditorPage::ShowGridHeadings() {
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
                                             QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
-    // Columns of the designed width, widened where their header text needs it.
-    for (int column = 0; column < StringGrid1->columnCount(); ++column)
-        StringGrid1->setColumnWidth(column,
-                                    std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
-                                             StringGrid1->horizontalHeader()->sectionSizeHint(column)));
+    FitRouteGridColumns();
+}
+
+// Columns of the designed width, widened where their header or a cell needs it: a time or a station
+// name cut short cannot be read, and the grid scrolls sideways instead.
+void TimetableEditorPage::FitRouteGridColumns() {
+    for (int column = 0; column < StringGrid1->columnCount(); ++column) {
+        StringGrid1->resizeColumnToContents(column);
+        StringGrid1->setColumnWidth(column, std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
+                                                     StringGrid1->columnWidth(column)));
+    }
 }
 
 void TimetableEditorPage::FillLists() {
@@ -246,6 +252,7 @@ void TimetableEditorPage::ShowRouteRow(int row, const QStringList& texts) {
             cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
         cell->setText(texts[c]);
     }
+    FitRouteGridColumns();
 }
 
 void TimetableEditorPage::ComboBox7Change() {

@@ -72,6 +72,7 @@ private:
     void TrainLabelChanged();
     void FillRouteGrid();
     void ShowRouteRow(int row, const QStringList& texts);
+    void FitRouteGridColumns();
 
     EditorContext& context_;
     SimState& state_;

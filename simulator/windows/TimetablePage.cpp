@@ -68,6 +68,8 @@ TimetablePage::TimetablePage(QWidget* parent, SimState& state,
     CheckListBox1 = AddCheckListBox(page, QStringLiteral("CheckListBox1"), 8, 152, 590, 17, 5,
                                     {QStringLiteral("Vt"), QStringLiteral("Hr"), QStringLiteral("Jř"),
                                      QStringLiteral("Mn"), QStringLiteral("Cha")});
+    // One row of directions, never a second one under the list's lower edge.
+    CheckListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1Click(); });
 
     telephone.Create(page, telephoneHandlers);
@@ -113,10 +115,7 @@ void TimetablePage::RefillDirectionFilter() {
     const std::vector<FilterItem> items = ::RefillDirectionFilter(state_);
     const QSignalBlocker quiet(CheckListBox1);
     CheckListBox1->clear();
-    // One column per item: the list is as wide as the designed five columns.
-    const int width = CheckListBox1->viewport()->width();
-    CheckListBox1->setGridSize(
-        QSize(std::max(1, width / int(items.size())), CheckListBox1->gridSize().height()));
+    ShareListRow(CheckListBox1, int(items.size()));
     for (const FilterItem& entry : items) {
         auto* item = new QListWidgetItem(entry.text, CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int LabelWidth = 260;
 constexpr int LabelHeight = 13;
+constexpr int LineStateFontPixels = 10;
 
 QFrame* addBevel(QWidget* parent, const QString& name, int x, int y, int width, int height) {
     auto* bevel = new QFrame(parent);
@@ -35,9 +36,12 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
                           FrameRateLabel.y);
     // It overlaps the forecast counts by a few pixels and lies under them, as designed.
     frameRate_->stackUnder(Text(TopBarText::ForecastCalls));
-    for (const LineStateLabel& row : LineStateLabels)
-        lineStates_.insert(row.line,
-                           AddLabel(this, numbered(LineStateLabelPrefix, row.line), QString(), row.x, row.y));
+    for (const LineStateLabel& row : LineStateLabels) {
+        QLabel* label = AddLabel(this, numbered(LineStateLabelPrefix, row.line), QString(), row.x, row.y);
+        // Compact enough that the longest state, over a block post, ends before the bevel beside it.
+        label->setFont(SmallFont(LineStateFontPixels));
+        lineStates_.insert(row.line, label);
+    }
     for (const int station : StationStateLabels) {
         QLabel* label = AddLabel(this, numbered(StationStateLabelPrefix, station), QString(), 0, 0);
         label->hide();
@@ -49,6 +53,9 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
         label->resize(LabelWidth, LabelHeight);
     Bevel1 = addBevel(this, QStringLiteral("Bevel1"), 515, 3, 9, 35);
     Bevel2 = addBevel(this, QStringLiteral("Bevel2"), 352, 16, 9, 13);
+    // A text reaching a bevel is drawn over its line, not cut by it.
+    Bevel1->lower();
+    Bevel2->lower();
 }
 
 QLabel* TopBar::Text(TopBarText text) const {

@@ -213,6 +213,15 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     editCell(trains.StringGrid1, 1, 1, QStringLiteral("24:00:00"));
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
     EXPECT_EQ(trains.StringGrid1->item(1, 1)->text(), QStringLiteral("07:48:00"));
+    // Every time and station name of the grid shows whole: its column is as wide as the text and the
+    // cell's margins.
+    for (int row = 0; row < trains.StringGrid1->rowCount(); ++row)
+        for (int column = 0; column < trains.StringGrid1->columnCount(); ++column)
+            if (const QTableWidgetItem* cell = trains.StringGrid1->item(row, column)) {
+                EXPECT_GE(trains.StringGrid1->columnWidth(column),
+                          trains.StringGrid1->fontMetrics().horizontalAdvance(cell->text()) + 4)
+                    << cell->text().toStdString();
+            }
 
     const QString saved = runDir.filePath(QStringLiteral("built.sgv"));
     world.files.saveAnswer = saved;

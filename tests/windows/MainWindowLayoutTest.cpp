@@ -238,6 +238,13 @@ TEST_F(Layout, HeadersAndListsOfThePages) {
                            "Došla", ""}));
     EXPECT_EQ(f.TabSheet3->HeaderControl2->width(), 942);
     EXPECT_EQ(f.TabSheet3->ListBox5->geometry(), QRect(8, 40, 481, 137));
+    // The heading rows stand where the design puts them and show no more than the list's width.
+    for (const QHeaderView* header :
+         {f.TabSheet3->HeaderControl3, f.TabSheet3->HeaderControl4, f.TabSheet3->HeaderControl2}) {
+        EXPECT_EQ(header->mapTo(f.TabSheet3, QPoint(0, 0)).x(), 8);
+        EXPECT_LE(header->parentWidget()->geometry().right(), f.TabSheet3->ListBox5->geometry().right());
+    }
+    EXPECT_EQ(f.TabSheet3->HeaderControl2->mapTo(f.TabSheet3, QPoint(0, 0)), QPoint(8, 26));
 }
 
 TEST_F(Layout, AbbreviationListsSortedInCodePageOrder) {

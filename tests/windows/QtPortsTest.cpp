@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -229,4 +230,45 @@ TEST(QtPorts, FileDialogsOpenBesideTheTimetableInUseAndNeverInTheInstallation) {
         EXPECT_EQ(chosen.has_value(), c.chosen != nullptr);
     }
     qputenv("XDG_CONFIG_HOME", previousConfig);
+}
+
+// Every box of the program closes with Escape as its cancel: the message boxes with "OK" or "Ne", the
+// question windows with their waiting answer.
+TEST(QtPorts, EscapeClosesEveryBox) {
+    SimWindows windows;
+    QtDialogs dialogs(windows);
+    QuestionWindow question;
+    OccupiedTrackQuestion occupiedTrack;
+    windows.questionWindow = &question;
+    windows.occupiedTrackQuestion = &occupiedTrack;
+    const QString text = QStringLiteral("Text");
+    const struct {
+        const char* box;
+        std::function<bool()> show; // the answer the box gave
+    } cases[] = {
+        {"error", [&] { return dialogs.showError(text), false; }},
+        {"error with help", [&] { return dialogs.showErrorWithHelp(text), false; }},
+        {"message", [&] { return dialogs.showMessage(text), false; }},
+        {"information", [&] { return dialogs.showInformation(text), false; }},
+        {"yes or no", [&] { return dialogs.askErrorYesNo(text); }},
+        {"question", [&] { return dialogs.askQuestion(text, QStringLiteral("Ano"), QStringLiteral("Ne")); }},
+        {"occupied track",
+         [&] { return dialogs.askOccupiedTrack(text, {QStringLiteral("1")}).useOtherTrack; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        bool closed = false;
+        whenModalOpens([&](QWidget* modal) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(modal, &escape);
+            closed = !modal->isVisible();
+            // A box that ignored the key is closed with a button here, so that the test goes on.
+            if (auto* box = qobject_cast<QMessageBox*>(modal); !closed && box != nullptr)
+                box->buttons().constFirst()->click();
+            else if (!closed)
+                modal->close();
+        });
+        EXPECT_FALSE(c.show());
+        EXPECT_TRUE(closed);
+    }
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -48,11 +49,48 @@ protected:
         return false;
     }
 
+    // Every item of the direction filter lies in its one row, inside the list, wide enough for its box
+    // and its whole text.
+    static void expectFilterReadable(const QListWidget* list) {
+        const int box = list->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+        const int rowTop = list->visualItemRect(list->item(0)).top();
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem* item = list->item(i);
+            const QRect shown = list->visualItemRect(item);
+            SCOPED_TRACE(item->text().toStdString());
+            EXPECT_EQ(shown.top(), rowTop);
+            EXPECT_LE(shown.right(), list->viewport()->width());
+            EXPECT_GE(list->gridSize().width(),
+                      box + list->fontMetrics().horizontalAdvance(item->text()) + 8);
+        }
+    }
+
     TrafficLogWindow trafficLog;
     TrainListWindow trainList;
 };
 
 } // namespace
+
+// The direction filter shares the list's width among its items, as the window first shows it and after
+// a timetable is loaded again.
+TEST_F(RecordListsWindow, DirectionFilterShowsEveryDirectionReadable) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Timer1Timer();
+    QCoreApplication::processEvents();
+    const QListWidget* filter = f.TabSheet1->CheckListBox1;
+    ASSERT_GT(filter->count(), 1);
+    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    QCoreApplication::processEvents();
+    expectFilterReadable(filter);
+
+    f.NastJ1Click(false);
+    QCoreApplication::processEvents();
+    ASSERT_GT(filter->count(), 1);
+    EXPECT_EQ(filter->item(filter->count() - 1)->text(), QStringLiteral("Všechny"));
+    expectFilterReadable(filter);
+}
 
 TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation) {
     MainWindow& f = start();

@@ -1,5 +1,6 @@
 // The telephone worked with the mouse on the main window and the call dialogs, on the default timetable.
 
+#include "ClippedTexts.h"
 #include "MainWindowFixture.h"
 #include "simulator/records/ListRows.h"
 #include "simulator/windows/IncomingCallWindow.h"
@@ -127,6 +128,8 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     f.Timer1Timer();
     EXPECT_EQ(outgoingCall.Label6->text(),
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
+    EXPECT_EQ(ClippedTexts(outgoingCall), "");
+    EXPECT_EQ(CoveredTexts(outgoingCall), "");
     ASSERT_TRUE(outgoingCall.BitBtn2->isEnabled());
 
     // The acceptance is in the traffic log, at the top, and in the entry the timetable list draws.
@@ -249,6 +252,8 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     ASSERT_TRUE(waitUntil([&] { return incomingCall.Button1->isEnabled(); })) << "the answer can be given";
     EXPECT_EQ(incomingCall.Button1->text(),
               QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Rozuměl Novotný."));
+    EXPECT_EQ(ClippedTexts(incomingCall), "");
+    EXPECT_EQ(CoveredTexts(incomingCall), "");
     incomingCall.reject();
     EXPECT_TRUE(incomingCall.isVisible()) << "only an answer ends the dialog";
     incomingCall.Button1->click();

@@ -1,0 +1,24 @@
+#include "common/ProgramMessageBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+QMessageBox::StandardButton ShowProgramMessageBox(QWidget* parent, QMessageBox::Icon icon,
+                                                  const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+    const struct {
+        QMessageBox::StandardButton button;
+        const char* caption;
+    } captions[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Ano"},
+        {QMessageBox::No, "Ne"},
+        {QMessageBox::Help, "Nápověda"},
+    };
+    for (const auto& caption : captions)
+        if (QAbstractButton* button = box.button(caption.button))
+            button->setText(QString::fromUtf8(caption.caption));
+    // Left to itself the box finds no cancel among "OK" and "Nápověda" and ignores Escape.
+    box.setEscapeButton(box.button(buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok));
+    return QMessageBox::StandardButton(box.exec());
+}
