@@ -221,6 +221,16 @@ TEST(TrainMovement, TerminatingTrainOnATrackJustLongerThanItselfEnds) {
     EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain), 1);
 }
 
+// The rear has come onto track "1" at `rearPos`; the entry track and the switch behind it are free.
+void expectRearOnTrackOneAndFreeBehind(Through& t, int rearPos) {
+    const TTrain& tr = t.train(t.k);
+    EXPECT_EQ(tr.RearSection, 2);
+    EXPECT_EQ(tr.RearSwitch, 0);
+    EXPECT_EQ(tr.RearPos, rearPos);
+    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
+}
+
 // The rear runs off the end of the entry track and past the whole 20 m switch in one step: it comes onto the
 // track in the same step, as far behind the head as the train is long, and the switch is free behind it.
 TEST(TrainMovement, RearCrossesEveryElementItRanPastInOneStep) {
@@ -234,11 +244,7 @@ TEST(TrainMovement, RearCrossesEveryElementItRanPastInOneStep) {
     t.step(t.k, 0);
     t.step(t.k, 5); // 50 m
     EXPECT_EQ(tr.HeadPos, 100);
-    EXPECT_EQ(tr.RearSection, 2);
-    EXPECT_EQ(tr.RearSwitch, 0);
-    EXPECT_EQ(tr.RearPos, 10);
-    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
-    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+    expectRearOnTrackOneAndFreeBehind(t, 10);
 }
 
 // A passenger train about as long as its track reaches the signal at the track's end, short of its stop
@@ -322,10 +328,7 @@ TEST(TrainMovement, TrainHeldAtASignalReleasesWhatItsRearRanPastInTheSameStep) {
     t.step(t.k, 6); // 67 m: the head is held at 300 m
     EXPECT_EQ(tr.HeadPos, 300);
     EXPECT_EQ(tr.Standing, 1);
-    EXPECT_EQ(tr.RearSection, 2);
-    EXPECT_EQ(tr.RearPos, 5);
-    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
-    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
+    expectRearOnTrackOneAndFreeBehind(t, 5);
     EXPECT_EQ(t.s.Routes[1].State, RouteState::Released);
     EXPECT_EQ(t.s.GroupCancelButtons[1].State, GroupCancelState::Blinking);
 }
