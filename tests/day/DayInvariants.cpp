@@ -165,14 +165,16 @@ std::string DayInvariants::calls() {
                           anyLinkBusy(st.PhoneLinks, st.PhoneLinkCount) ||
                           anyLinkBusy(st.PostLinks, st.PostLinkCount);
         if (busyFor(stationCallSince_, k, busy, s_.SimTime) > LongestCallMinutes)
-            return "station " + st.Nazev.toStdString() + " has been in a call for longer than the longest call";
+            return "station " + st.Nazev.toStdString() +
+                   " has been in a call for longer than the longest call";
     }
     for (int k = 1; k <= s_.BlockPostCount(); ++k) {
         const TBlockPost& p = s_.BlockPostRecords[k];
         const bool busy = p.ActiveLink != 0 || p.InCall != 0 || p.Engaged != TEngaged::Free ||
                           anyLinkBusy(p.PhoneLinks, p.PhoneLinkCount);
         if (busyFor(postCallSince_, k, busy, s_.SimTime) > LongestCallMinutes)
-            return "block post " + p.Nazev.toStdString() + " has been in a call for longer than the longest call";
+            return "block post " + p.Nazev.toStdString() +
+                   " has been in a call for longer than the longest call";
     }
     return {};
 }

@@ -12,10 +12,10 @@ struct SimState;
 // simulated time. Check() after every tick; it tells the first broken rule, or nothing.
 class DayInvariants {
 public:
-    // A call and its answers take a minute or two; the longest honest wait is a block post's pick-up
-    // postponed while it serves other calls, or a neighbour's offer waiting for a free line, which the
-    // default day keeps well under a quarter of an hour. Twice that is a call nobody will end.
-    static constexpr double LongestCallMinutes = 30.0;
+    // Simulated minutes. The pick-ups take seconds and the answers follow at once: every call of the
+    // default day under the good dispatcher is over within a minute and a half, ringing included. More
+    // than three times that is a call nobody will end; at 1x it is found within 3000 ticks.
+    static constexpr double LongestCallMinutes = 5.0;
 
     explicit DayInvariants(const SimState& state);
     std::string Check();
