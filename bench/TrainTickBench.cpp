@@ -6,11 +6,11 @@
 // benchmark is that hour: 720 ticks of 5 simulated seconds.
 
 #include "DefaultStart.h"
+#include "day/ScriptedDispatcher.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
-#include "traffic/ScriptedDispatcher.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -116,7 +116,7 @@ struct DayUpToBusiestHour {
         SelectSpeed(s, 50);
         const std::set<int> trains = TrainsTheScriptRuns(s);
         LeaveOutOtherTrains(s, trains);
-        dispatcher = std::make_unique<ScriptedDispatcher>(s, world.ports.random, trains);
+        dispatcher = std::make_unique<ScriptedDispatcher>(s, world.ports, host, trains);
         int hour = 0;
         busiestHour(s, hour);
         while (s.SimTime < hour / 24.0 - 15 * OneMinute && !s.AppClosing)

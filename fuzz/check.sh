@@ -14,6 +14,7 @@ budget() {
     timetable) echo 15000 ;;
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
+    day) echo 40 ;;
     *) echo 10000 ;;
     esac
 }

@@ -2,9 +2,12 @@
 fuzz_limits=(-timeout=1 -rss_limit_mb=2048)
 # A target's own options. The diagram file target takes inputs up to twice the file of a real network
 # (300 stations, 2000 trains, about 2 MB): libFuzzer's guess from the seeds would stop at 1 MB.
+# The day's soak runs a stretch of the simulated day per input, at most some seconds each (a minute
+# on a crowded machine): five minutes for one input, and its few bytes need no more room.
 fuzz_target_options() {
     case "$1" in
     gvd) echo "-max_len=4194304" ;;
+    day) echo "-timeout=300 -max_len=16" ;;
     esac
 }
 if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then

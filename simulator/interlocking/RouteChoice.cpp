@@ -102,6 +102,7 @@ void CancelRouteChoice(SimState& state, int k) {
     const bool choosing = state.AwaitingEnd1 != 0 || state.AwaitingEnd2 != 0;
     if (!choosing || k != state.SelectingStart) {
         DrawRouteStartButton(state, k);
+        ShowPanel(state);
         return;
     }
     start.State = ButtonState::Dark;

@@ -48,10 +48,16 @@ void restPost(TBlockPost& post) {
 }
 
 // A post the call engaged that has not picked up yet: its pending pick-up of this call is dropped, so it
-// does not join a call that no longer exists.
+// does not join a call that no longer exists, and the message it overheard goes with the call (unless it
+// is in a call of its own), so that its next call does not take that message for its own.
 void releaseWaitingPost(TBlockPost& post) {
     post.Engaged = TEngaged::Free;
     post.EngagedBy = 0;
+    if (post.ActiveLink == 0) {
+        post.MsgKind = TMessageKind::None;
+        post.MessageDelivered = 0;
+        post.Listening = TListening::Idle;
+    }
     for (int k = post.EventCount(); k >= 1; --k)
         if (post.Events[k].Code == BlockPostEventCode::PickUpPhone &&
             post.Events[k].Param1 == StationCallLink) {

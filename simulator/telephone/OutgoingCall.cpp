@@ -72,13 +72,18 @@ bool fitsKind(const SimState& state, const TTimetableEntry& e, TMessageKind kind
     }
 }
 
+// Whether the preset time comes with the train list's filling or with a train the user chose.
+enum class PresetBy { ListFilled, TrainChosen };
+
 // The time preset for entry e: the planned departure (delayed when the train starts here) unless the
-// clock is later; the actual departure for a departure notice; none for an arrival notice.
-double presetTime(const SimState& state, const TTimetableEntry& e, TMessageKind kind) {
+// clock, a minute on, is later; the actual departure for a departure notice; none for an arrival notice.
+// A predicted departure preset by the list's filling takes the clock itself.
+double presetTime(const SimState& state, const TTimetableEntry& e, TMessageKind kind, PresetBy by) {
     switch (kind) {
     case TMessageKind::Offer:
     case TMessageKind::PredictedDeparture: {
-        double t = state.SimTime + (kind == TMessageKind::Offer ? OneMinute : 0.0);
+        const bool minuteOn = kind == TMessageKind::Offer || by == PresetBy::TrainChosen;
+        double t = state.SimTime + (minuteOn ? OneMinute : 0.0);
         double planned = e.PlanDeparture;
         if (e.FromStation == 0 && state.LiveTrains.valid(e.Train))
             planned += state.LiveTrains[e.Train].Delay * OneMinute;
@@ -125,7 +130,7 @@ void buildOutgoingMessage(SimState& state, bool refill) {
             if (!fitsKind(state, e, kind))
                 continue;
             if (form.Trains.isEmpty())
-                preset = presetTime(state, e, kind);
+                preset = presetTime(state, e, kind, PresetBy::ListFilled);
             form.Trains << QString::number(e.TrainNumber);
         }
         setTimeLists(form, preset);
@@ -190,6 +195,7 @@ void sendMessage(SimState& state) {
         TBlockPost& post = state.BlockPostRecords[state.CalledPost];
         post.MsgKind = TMessageKind::ArrivalNotice;
         post.MsgTrain = std::uint8_t(train);
+        post.MessageDelivered = 0;
         s.MsgKind = TMessageKind::ArrivalNotice;
         s.MsgTrain = std::uint8_t(train);
         s.MessageDelivered = 1;
@@ -267,7 +273,8 @@ void OutgoingTrainChosen(SimState& state) {
     if (form.KindIndex < 0 || form.TrainIndex < 0)
         return;
     if (const int entry = selectedTrainEntry(state))
-        setTimeLists(form, presetTime(state, own(state).Entries[entry], state.OutMessageKind));
+        setTimeLists(
+            form, presetTime(state, own(state).Entries[entry], state.OutMessageKind, PresetBy::TrainChosen));
     buildOutgoingMessage(state, false);
 }
 
@@ -304,6 +311,30 @@ void OutgoingTimer1Timer(SimState& state) {
         return;
     form.SendsWhenSpoken = false;
     sendMessage(state);
+}
+
+bool AnswerNeverComes(const SimState& state) {
+    const OutgoingCallForm& form = state.OutgoingCall;
+    if (!state.HasCurrentStation() || !form.Open || form.CancelButtonEnabled || form.ListsEnabled ||
+        form.SendsWhenSpoken)
+        return false;
+    const TStation& s = state.StationRecords[state.CurrentStation];
+    if (s.MessageDelivered == 0 || s.ReplyState != TReplyState::None)
+        return false;
+    if (s.ActiveLink != 0) {
+        if (!state.StationRecords.valid(state.CalledStation))
+            return true;
+        const TStation& far = state.StationRecords[state.CalledStation];
+        return far.ActiveLink == 0 || far.MessageDelivered != 0;
+    }
+    if (s.ActivePostLink != 0 && s.ActivePostLink <= PhoneLinkCapacity) {
+        const int post = s.PostLinks[std::size_t(s.ActivePostLink)].Other;
+        if (!state.BlockPostRecords.valid(post))
+            return true;
+        const TBlockPost& p = state.BlockPostRecords[post];
+        return p.ActiveLink == 0 || p.MessageDelivered != 0;
+    }
+    return true;
 }
 
 bool OutgoingCloseAllowed(const SimState& state) {

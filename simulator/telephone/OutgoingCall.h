@@ -21,6 +21,10 @@ void OutgoingTimeChanged(SimState& state);
 void OutgoingCallPressed(SimState& state, Ports& ports);
 void OutgoingTimer1Timer(SimState& state);
 
+// The message has gone out, but the far side has left the call or has taken the message without
+// answering the player: no answer will come, so the dialog must be closable.
+bool AnswerNeverComes(const SimState& state);
+
 // Whether "&Zrušit" (or the window's own close) may close the dialog now.
 bool OutgoingCloseAllowed(const SimState& state);
 // The dialog has closed: the timetable rows of the message's train, the tear-down of the call at both

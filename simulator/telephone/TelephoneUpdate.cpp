@@ -2,6 +2,7 @@
 
 #include "simulator/records/RecordLists.h"
 #include "simulator/telephone/CallRecords.h"
+#include "simulator/telephone/OutgoingCall.h"
 #include "simulator/telephone/Speech.h"
 #include "simulator/telephone/TelephoneHost.h"
 #include "simulator/telephone/TelephoneTexts.h"
@@ -326,6 +327,10 @@ void UpdateTelephone(SimState& state, TelephoneHost& host) {
     if (!state.HasCurrentStation())
         return;
     state.IncomingLink = own(state).ActiveLink;
+    if (AnswerNeverComes(state)) {
+        state.OutgoingCall.AnswerText.clear();
+        state.OutgoingCall.CancelButtonEnabled = true;
+    }
     if (runCases(state, host))
         UpdateTelephonePanel(state, host);
 }

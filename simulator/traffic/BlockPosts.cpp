@@ -38,6 +38,12 @@ EventResult pickUp(SimState& state, int post, TBlockPostEvent& event) {
     }
     ++S.PostAcksUnseen;
     p.ActiveLink = std::uint8_t(event.Param1);
+    // A station rung directly speaks only once the post has answered: nothing heard before is its message.
+    if (event.Param1 != StationCallLink) {
+        p.MsgKind = TMessageKind::None;
+        p.MessageDelivered = 0;
+        p.ReplyState = TReplyState::None;
+    }
     return EventResult::Remove;
 }
 

@@ -173,10 +173,11 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
                            (arrived(e) || e.PlanArrival == NoTime) && e.DepartureAllowed == 0;
     if (!stopsHere)
         return false;
-    step.ended = true;
+    step.headWaits = true;
     // The rear may have come onto the platform track after the arrival: a terminating train ends now.
     if (e.PlanDeparture == NoTime && arrived(e) && t.HeadSection != 0 && t.HeadSection == t.RearSection &&
         !endedOnPlatform(state, S, step.train)) {
+        step.ended = true;
         endOnPlatform(step, S, k, e);
         return true;
     }
@@ -197,7 +198,7 @@ bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     TTrain& t = step.t();
     if (t.Standing == 0)
         return false;
-    step.ended = true;
+    step.headWaits = true;
     if (!arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 && e.DepartureAllowed == 0 &&
         t.HeadSection != 0 &&
         (t.RearSection == t.HeadSection || state.TrackSections[t.HeadSection].Length < t.TrainLength)) {
@@ -212,20 +213,30 @@ bool standsAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     return true;
 }
 
-// The head stopped at a signal showing stop.
-void holdAtSignal(TrainStep& step, int S, TTimetableEntry& e, int stopPoint) {
+bool dispatchedOnPlannedTrack(const TTrain& t, const TTimetableEntry& e) {
+    return t.OnPlannedTrack != 0 && arrived(e) && e.DepartureAllowed != 0;
+}
+
+// The head has stopped at a signal showing stop: a train that does not stop here but has passed a proceed
+// signal before arrives now; the train stands until its signal clears.
+void standAtSignal(TrainStep& step, int S, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
-    holdHeadAt(step, stopPoint);
-    if (t.OnPlannedTrack != 0 && arrived(e) && e.DepartureAllowed != 0)
-        return; // dispatched: kept at the signal until it clears, without standing
-    if (e.StopHere == 0 && !arrived(e) && e.PassThrough == 0 && e.DepartureAllowed == 0 &&
-        e.SignalPassTime != NoTime) {
+    if (!dispatchedOnPlannedTrack(t, e) && e.StopHere == 0 && !arrived(e) && e.PassThrough == 0 &&
+        e.DepartureAllowed == 0 && e.SignalPassTime != NoTime) {
         e.ActualArrival = state.SimTime;
         LogEntryRow(state, step.host, S, EntryIndexAt(state, step.train, S));
     }
     t.Standing = 1;
     markRow(state, S, e, TRowState::Standing);
+}
+
+// The head reached a signal showing stop at the end of its section. A dispatched train on its platform
+// is only kept there until the signal clears.
+void holdAtSignal(TrainStep& step, int S, TTimetableEntry& e, int stopPoint) {
+    holdHeadAt(step, stopPoint);
+    if (!dispatchedOnPlannedTrack(step.t(), e))
+        standAtSignal(step, S, e);
 }
 
 // The head reaches the holding signal at the end of its section: passes it when it shows proceed, else
@@ -385,8 +396,12 @@ void TrainEntersSection(TrainStep& step) {
     FindHoldingSignal(state, t, sec);
     if (HasHoldingSignal(state, t) && !HoldingSignalShowsProceed(state, t)) {
         const int stopPoint = s.Length - HoldingSignalStopDistance(state, t);
-        if (t.HeadPos > stopPoint)
-            holdAtSignal(step, S, e, stopPoint);
+        // A train that enters a section already past its signal at stop stands there, dispatched or not:
+        // its row shows it standing and the start event moves it on once the signal clears.
+        if (t.HeadPos > stopPoint) {
+            holdHeadAt(step, stopPoint);
+            standAtSignal(step, S, e);
+        }
     }
     t.OnPlannedTrack = inTrackGroup(station, e, sec) ? 1 : 0;
     if (t.HeadPos == 0)

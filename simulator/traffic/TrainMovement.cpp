@@ -347,9 +347,15 @@ void MoveTrain(SimState& state, Ports& ports, TickHost& host, int train) {
     const int passes = 2 * (state.TrackSections.count() + state.Switches.count()) + 16;
     for (int pass = 0; pass < passes; ++pass) {
         step.crossed = false;
+        step.headWaits = false;
         moveHead(step);
         if (step.ended)
             return;
+        // A waiting head has not moved, but the rear still crosses what it ran past before the head
+        // stopped: a train left with its rear behind its track would never end, and the element and
+        // route behind it would stay taken.
+        if (step.headWaits)
+            step.d = 0;
         // A pass without distance still lets the rear cross the elements its position has run past, so
         // that over a run of short switches it keeps up with the head; otherwise a train that then stops
         // would leave its rear standing behind its track.

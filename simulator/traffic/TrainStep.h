@@ -14,9 +14,10 @@ struct TrainStep {
     Ports& ports;
     TickHost& host;
     int train;
-    int d = 0;            // metres the head advances in this pass; a stop shortens it
-    bool crossed = false; // a boundary was crossed: another pass follows
-    bool ended = false;   // the train's step ends at once
+    int d = 0;              // metres the head advances in this pass; a stop shortens it
+    bool crossed = false;   // a boundary was crossed: another pass follows
+    bool ended = false;     // the train's step ends at once
+    bool headWaits = false; // the head waits (for dispatch, at a signal); the rear still catches up with it
 
     TTrain& t();
 };

@@ -11,6 +11,7 @@
 #include "simulator/windows/SimWindows.h"
 #include "simulator/windows/TimetablePage.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -94,10 +95,12 @@ void MainWindow::CloseCallDialogs() {
 void MainWindow::ShowTelephonePanel() {
     const TelephonePanel& phone = state_.Phone;
     TabSheet1->telephone.Show(phone);
-    QFont font = PageControl1->font();
+    // Only the captions: the page control's own font would pass to every text on its pages.
+    QTabBar* captions = PageControl1->tabBar();
+    QFont font = captions->font();
     if (font.underline() != phone.PageCaptionsUnderlined) {
         font.setUnderline(phone.PageCaptionsUnderlined);
-        PageControl1->setFont(font);
+        captions->setFont(font);
     }
     if (windows_.incomingCallWindow && windows_.incomingCallWindow->isVisible())
         windows_.incomingCallWindow->Refresh();

@@ -221,6 +221,21 @@ TEST_F(RouteSetting, RightClickOnTheChosenStartCancelsTheChoice) {
     EXPECT_EQ(state.SelectingStart, DepartureStart);
 }
 
+// A start button pressed with the right button is shown pressed at once, whether it ends a choice or not.
+TEST_F(RouteSetting, RightPressOnAStartShowsThePanelWithTheButtonPressed) {
+    clickStart(9);
+    for (const int start : {ArrivalStart, 9}) {
+        SCOPED_TRACE(start);
+        int shown = 0;
+        state.Display.ShowPanel = [&shown] { ++shown; };
+        const TRouteStartButton& b = state.RouteStartButtons[start];
+        PanelMouseDown(state, random, Qt::RightButton, b.X, b.Y);
+        EXPECT_EQ(b.Pressed, PressVariant::Right);
+        EXPECT_GE(shown, 1);
+        PanelMouseUp(state, Qt::RightButton);
+    }
+}
+
 TEST_F(RouteSetting, PausedPanelsIgnoreClicksButLetButtonsSpringBack) {
     state.Paused = true;
     const TRouteStartButton& start = state.RouteStartButtons[DepartureStart];

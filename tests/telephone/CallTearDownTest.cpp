@@ -3,6 +3,7 @@
 #include "simulator/network/EventQueues.h"
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/telephone/TelephoneKeys.h"
+#include "simulator/traffic/TickSteps.h"
 #include "telephone/PhoneFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +116,75 @@ TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
         TratTelefon1Click(f.s, 2);
         f.ta().CallCoolDown = 0;
         EXPECT_TRUE(Vyzvaneni1Click(f.s)) << lineBlock;
+    }
+}
+
+// Runs the block posts' signalmen for `seconds`, a tick at a time, with the player's telephone after each.
+void runPosts(PhoneFixture& f, int seconds) {
+    for (int n = 0; n < seconds * 10; ++n) {
+        f.s.SimTime += OneSecond / 10;
+        RunBlockPosts(f.s, f.world.ports, f.host);
+        f.update();
+    }
+}
+
+// A departure notice to Beta closed before Pilínkov, nearest to Beta, picked up: the next call to Pilínkov
+// itself is answered, and its dialog can be closed.
+TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
+    const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
+    taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+    addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
+    callStation(2);
+    farStationPicksUp(Beta);
+    lift();
+    choose(QStringLiteral("Oznámení odjezdu"), 6802);
+    send();
+    farAnswers(Beta, TReplyState::Accepted);
+    update();
+    ASSERT_TRUE(OutgoingCloseAllowed(s));
+    OutgoingCallClosed(s, host);
+
+    HlaskaTelefon1Click(s, 1);
+    ta().CallCoolDown = 0;
+    ASSERT_TRUE(Vyzvaneni1Click(s));
+    runPosts(*this, 15);
+    ASSERT_EQ(post(1).ActiveLink, 2) << "Pilínkov picks up";
+    ASSERT_TRUE(Sluchatko1Click(s));
+    choose(QStringLiteral("Odhláška vlaku"), 6801);
+    send();
+    runPosts(*this, 1);
+    EXPECT_NE(ta().ReplyState, TReplyState::None) << "Pilínkov answers";
+    EXPECT_TRUE(OutgoingCloseAllowed(s));
+}
+
+// The player's message has gone out but no answer will come: the far side has left the call, or has taken
+// the message without answering the player. The dialog can then be closed, and the call is torn down.
+TEST_F(TearDown, ADialogWhoseAnswerNeverComesCanBeClosed) {
+    const struct {
+        const char* name;
+        bool farLeaves;
+    } cases[] = {{"the far side has left the call", true}, {"the message taken without an answer", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhoneFixture f;
+        f.addTrain(6802, 0, Alfa, NoTime, HoursMinutesSeconds(10, 0, 0));
+        f.callStation(1);
+        f.farStationPicksUp(Alfa);
+        f.lift();
+        f.choose(QStringLiteral("Nabídka vlaku"), 6802);
+        f.send();
+        f.update();
+        ASSERT_FALSE(OutgoingCloseAllowed(f.s)) << "the answer is awaited";
+        if (c.farLeaves)
+            f.station(Alfa).ActiveLink = 0;
+        else
+            f.station(Alfa).MessageDelivered = 1;
+        f.update();
+        ASSERT_TRUE(OutgoingCloseAllowed(f.s));
+        EXPECT_TRUE(f.s.OutgoingCall.CancelButtonEnabled);
+        OutgoingCallClosed(f.s, f.host);
+        expectStationAtRest(f.ta(), "Tarnovec");
+        expectStationAtRest(f.station(Alfa), "Alfa");
     }
 }
 

@@ -37,6 +37,24 @@ TEST_F(Outgoing, OfferPresetsThePlannedDepartureOrTheNextMinute) {
     (void)through;
 }
 
+// A through train planned at 10:00, its predicted departure given at 10:20: the list's filling presets the
+// clock, the train chosen by a click the minute after.
+TEST_F(Outgoing, PredictedDepartureIsPresetTheClockWhenListedAndAMinuteOnWhenItsTrainIsChosen) {
+    addTrain(1141, Beta, Gama, HoursMinutesSeconds(9, 58, 0), HoursMinutesSeconds(10, 0, 0));
+    s.SimTime = HoursMinutesSeconds(10, 20, 0);
+    open(3, Gama);
+    OutgoingCallForm& form = s.OutgoingCall;
+    form.KindIndex = int(form.Kinds.indexOf(QStringLiteral("Předvídaný odjezd")));
+    OutgoingKindChosen(s);
+    ASSERT_EQ(form.TrainIndex, 0);
+    EXPECT_EQ(form.Hour, 10);
+    EXPECT_EQ(form.Minute, 20);
+    OutgoingTrainChosen(s);
+    EXPECT_EQ(form.Hour, 10);
+    EXPECT_EQ(form.Minute, 21);
+    EXPECT_EQ(form.MessageText, QStringLiteral("Vlak 1141 odjede z Tarnovce v 10:21."));
+}
+
 TEST_F(Outgoing, TextsByKindGiveTheHourWithoutALeadingZero) {
     const int train = addTrain(6802, Beta, Alfa, HoursMinutesSeconds(8, 0, 0), HoursMinutesSeconds(9, 55, 0));
     taEntry(train).ActualDeparture = HoursMinutesSeconds(9, 5, 30);

@@ -1,8 +1,8 @@
 // Trains of the default timetable run through Tarnovec under a scripted dispatcher.
 
 #include "traffic/DefaultDay.h"
+#include "day/ScriptedDispatcher.h"
 #include "simulator/traffic/Tick.h"
-#include "traffic/ScriptedDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     DefaultDay day;
     const std::set<int> trains = day.trainsNumbered({6802, 6801, 6804, 6901, 6902, 6903});
     ASSERT_EQ(trains.size(), 6u);
-    ScriptedDispatcher dispatcher(day.s, day.world.ports.random, trains);
+    ScriptedDispatcher dispatcher(day.s, day.world.ports, day.host, trains);
     std::map<int, int> platform; // train -> the track it stood on
     auto done = [&] {
         for (const int k : trains) {

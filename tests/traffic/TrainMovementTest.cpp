@@ -221,6 +221,16 @@ TEST(TrainMovement, TerminatingTrainOnATrackJustLongerThanItselfEnds) {
     EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain), 1);
 }
 
+// The rear has come onto track "1" at `rearPos`; the entry track and the switch behind it are free.
+void expectRearOnTrackOneAndFreeBehind(Through& t, int rearPos) {
+    const TTrain& tr = t.train(t.k);
+    EXPECT_EQ(tr.RearSection, 2);
+    EXPECT_EQ(tr.RearSwitch, 0);
+    EXPECT_EQ(tr.RearPos, rearPos);
+    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
+}
+
 // The rear runs off the end of the entry track and past the whole 20 m switch in one step: it comes onto the
 // track in the same step, as far behind the head as the train is long, and the switch is free behind it.
 TEST(TrainMovement, RearCrossesEveryElementItRanPastInOneStep) {
@@ -234,11 +244,7 @@ TEST(TrainMovement, RearCrossesEveryElementItRanPastInOneStep) {
     t.step(t.k, 0);
     t.step(t.k, 5); // 50 m
     EXPECT_EQ(tr.HeadPos, 100);
-    EXPECT_EQ(tr.RearSection, 2);
-    EXPECT_EQ(tr.RearSwitch, 0);
-    EXPECT_EQ(tr.RearPos, 10);
-    EXPECT_EQ(t.s.Switches[1].Occupied, 0);
-    EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+    expectRearOnTrackOneAndFreeBehind(t, 10);
 }
 
 // A passenger train about as long as its track reaches the signal at the track's end, short of its stop
@@ -263,6 +269,88 @@ TEST(TrainMovement, TrainHeldAtItsTracksSignalBeforeItsRearCameInArrivesOnceTheR
     EXPECT_EQ(tr.HeadPos, 300) << "it does not move";
     t.step(t.k, 3);
     EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), 1) << "it arrives once";
+}
+
+// A freight train that nearly fills its track runs to the end without stopping before; in the same step its
+// rear runs off the entry track and over the whole switch. The rear comes onto the track although the
+// head already waits there, the switch is free and the train ends: taken out later, or its continuation
+// takes over the track at once.
+TEST(TrainMovement, TerminatingTrainWhoseRearCrossesSeveralElementsAfterTheHeadStoppedEndsInTheSameStep) {
+    for (const bool continued : {false, true}) {
+        SCOPED_TRACE(continued);
+        OnPlatform t(7, 295, true);
+        TTrain& tr = t.train(t.k);
+        tr.HeadPos = 270;
+        tr.RearSection = 1; // 5 m left on the entry track, then the 20 m switch
+        tr.RearPos = 295;
+        t.s.TrackSections[1].Occupied = 1;
+        t.s.Switches[1].Occupied = 1;
+        t.atTarnovec().PlanDeparture = NoTime;
+        t.atTarnovec().ToStation = 0;
+        int next = 0;
+        if (continued) {
+            next = t.addTrain(7, 295, 0);
+            t.train(next).Active = 0;
+            t.addEntry(1, next, 0, 3).PlanDeparture = t.s.SimTime + 30 * OneMinute;
+            t.train(t.k).ContinuesAs = std::uint8_t(next);
+        }
+        t.step(t.k, 0);
+        t.step(t.k, 4); // 40 m: the head reaches the end of the track after 30 m
+        EXPECT_EQ(t.s.TrackSections[1].Occupied, 0);
+        EXPECT_EQ(t.s.Switches[1].Occupied, 0) << "released behind the rear";
+        if (continued) {
+            EXPECT_EQ(tr.Active, 0);
+            EXPECT_EQ(t.train(next).HeadSection, 2);
+            EXPECT_EQ(t.train(next).RearSection, 2);
+            EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::DispatchFromPlatform), 1);
+        } else {
+            EXPECT_EQ(tr.HeadPos, 300);
+            EXPECT_EQ(tr.RearSection, 2);
+            EXPECT_EQ(tr.RearPos, 5);
+            EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain), 1);
+        }
+    }
+}
+
+// A train held at the dark exit signal of its track, its rear running over the entry track's end and the
+// whole switch in the step that stops the head: the entry track and the switch are free behind it and the
+// route it came in by is released, so that it may be dissolved.
+TEST(TrainMovement, TrainHeldAtASignalReleasesWhatItsRearRanPastInTheSameStep) {
+    Through t(1, 295, 72);
+    t.atTarnovec().StopHere = 0;
+    t.setRoute(1, 1, 1);
+    t.s.PanelSignalLamps[1].Lit = 1;
+    t.putOnLine(t.k, 1, 1, 990);
+    t.step(t.k, 0);
+    TTrain& tr = t.train(t.k);
+    ASSERT_GT(t.runUntil(t.k, 1, 200, [&] { return tr.HeadSection == 2 && tr.HeadPos >= 250; }), 0);
+    ASSERT_EQ(tr.RearSection, 1);
+    t.step(t.k, 6); // 67 m: the head is held at 300 m
+    EXPECT_EQ(tr.HeadPos, 300);
+    EXPECT_EQ(tr.Standing, 1);
+    expectRearOnTrackOneAndFreeBehind(t, 5);
+    EXPECT_EQ(t.s.Routes[1].State, RouteState::Released);
+    EXPECT_EQ(t.s.GroupCancelButtons[1].State, GroupCancelState::Blinking);
+}
+
+// A dispatched train whose head enters a section already past that section's signal at stop: put back to
+// the stop point and standing, its row shown standing.
+TEST(TrainMovement, DispatchedTrainEnteringASectionPastItsSignalAtStopStands) {
+    OnPlatform t(1, 200, true);
+    TTimetableEntry& e = t.atTarnovec();
+    e.ActualArrival = t.s.SimTime;
+    e.DepartureAllowed = 1;
+    TTrain& tr = t.train(t.k);
+    tr.HeadPos = 305;
+    tr.StopLamp = 0;
+    TrainStep step{t.s, t.world.ports, t.host, t.k};
+    step.d = 10;
+    TrainEntersSection(step);
+    EXPECT_EQ(tr.HeadPos, 300);
+    EXPECT_EQ(step.d, 5);
+    EXPECT_EQ(tr.StopLamp, 2);
+    EXPECT_EQ(tr.Standing, 1);
+    EXPECT_EQ(e.RowState, TRowState::Standing);
 }
 
 TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {

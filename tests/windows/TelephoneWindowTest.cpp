@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -154,6 +155,22 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     EXPECT_EQ(lamp("Shape3"), DarkRedLamp);
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - 50x zrychlená")));
+}
+
+// The silent ring underlines the page captions only, never the texts on the pages.
+TEST_F(TelephoneWindow, SilentRingUnderlinesOnlyThePageCaptions) {
+    MainWindow& f = startDay(1);
+    state.Phone.PageCaptionsUnderlined = true;
+    key("TratTelefon2")->click(); // any key shows the panel as the model has it
+    EXPECT_TRUE(f.PageControl1->tabBar()->font().underline());
+    EXPECT_FALSE(f.PageControl1->font().underline());
+    const QList<QLabel*> texts = f.PageControl1->findChildren<QLabel*>();
+    ASSERT_FALSE(texts.isEmpty());
+    for (const QLabel* text : texts)
+        EXPECT_FALSE(text->font().underline()) << text->objectName().toStdString();
+    state.Phone.PageCaptionsUnderlined = false;
+    key("TratTelefon2")->click();
+    EXPECT_FALSE(f.PageControl1->tabBar()->font().underline());
 }
 
 // The dialog cannot be closed by the window system while its answer is awaited.

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "traffic/ScriptedLevers.h"
-#include "traffic/ScriptedTelephone.h"
+#include "day/DayBehaviour.h"
+#include "day/ScriptedLevers.h"
+#include "day/ScriptedTelephone.h"
+#include "day/StationEntries.h"
 
 #include <set>
 
 struct SimState;
+struct Ports;
 class RandomPort;
+class TelephoneHost;
 
 // Plays the people around the trains of a test day, so that chosen trains of a timetable run on their
 // own: Tarnovec's dispatcher sets each train's entry route to a track of its group and, once it may
@@ -17,16 +21,22 @@ class RandomPort;
 // (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted and
 // the arrival notice once that train's route is dissolved. A train leaves only once its next station has
 // accepted it: Tarnovec's telephone (ScriptedTelephone) offers it, answers the neighbours' calls and gives
-// the arrival notices. Call act() before every tick.
+// the arrival and departure notices. A behaviour other than the good one (DayBehaviour, its chances
+// drawn from `choices`) sets routes late, sends trains unaccepted, cancels routes with the emergency
+// buttons and clicks anywhere on the panel. Call act() before every tick.
 class ScriptedDispatcher {
 public:
-    ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains);
+    ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
+                       const DayBehaviour& behaviour = {});
+    ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
+                       const DayBehaviour& behaviour, RandomPort& choices);
     void act();
 
     // How many routes it set; routes it could not set were left to a later try.
     int routesSet = 0;
 
 private:
+    void setRoutes();
     void setEntryRoute(int train);
     void setExitRoute(int train);
     bool setOnwardFrom(int train, int section, int direction);
@@ -35,10 +45,14 @@ private:
     void dissolveReleasedRoutes();
     void workLineBlock();
     bool ownTrainLeavingFor(int station) const;
+    void strayAtRandom();
 
     SimState& s_;
     RandomPort& random_;
     std::set<int> trains_;
+    StationEntries atTarnovec_;
+    DayBehaviour behaviour_;
+    RandomPort& choices_;
 
 public:
     ScriptedTelephone telephone;

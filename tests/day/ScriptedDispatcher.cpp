@@ -1,5 +1,6 @@
-#include "traffic/ScriptedDispatcher.h"
+#include "day/ScriptedDispatcher.h"
 
+#include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/MouseDispatch.h"
@@ -8,21 +9,11 @@
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SetRoute.h"
 #include "simulator/interlocking/TrainRoutes.h"
+#include "simulator/panel/PanelRepaint.h"
 
 namespace {
 
 constexpr int Tarnovec = 1;
-
-const TTimetableEntry* entryOf(const SimState& s, int train, int station) {
-    if (!s.StationRecords.valid(station))
-        return nullptr;
-    const int k = FindStationEntry(s, train, station);
-    return k != 0 ? &s.StationRecords[station].Entries[k] : nullptr;
-}
-
-TTimetableEntry* entryOf(SimState& s, int train, int station) {
-    return const_cast<TTimetableEntry*>(entryOf(static_cast<const SimState&>(s), train, station));
-}
 
 bool inGroup(const SimState& s, const TTimetableEntry& e, int section) {
     const TStation& st = s.StationRecords[Tarnovec];
@@ -144,17 +135,33 @@ bool routeInUse(const SimState& s, int route) {
 
 } // namespace
 
-ScriptedDispatcher::ScriptedDispatcher(SimState& state, RandomPort& random, std::set<int> trains)
-    : s_(state), random_(random), trains_(trains), telephone(state, std::move(trains)),
-      levers(state, random) {}
+ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host,
+                                       std::set<int> trains, const DayBehaviour& behaviour)
+    : ScriptedDispatcher(state, ports, host, std::move(trains), behaviour, ports.random) {}
+
+ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host,
+                                       std::set<int> trains, const DayBehaviour& behaviour,
+                                       RandomPort& choices)
+    : s_(state), random_(ports.random), trains_(trains), atTarnovec_(state, Tarnovec, trains),
+      behaviour_(behaviour), choices_(choices),
+      telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {}
 
 void ScriptedDispatcher::act() {
     telephone.act();
+    strayAtRandom();
+    if (!Chance(choices_, behaviour_.lateRoutes))
+        setRoutes();
+    levers.act();
+    dissolveReleasedRoutes();
+    workLineBlock();
+}
+
+void ScriptedDispatcher::setRoutes() {
     for (const int k : trains_) {
         const TTrain& t = s_.LiveTrains[k];
         if (t.Active == 0)
             continue;
-        const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
         if (e == nullptr || e->Finished != 0)
             continue;
         const bool approaching =
@@ -168,14 +175,11 @@ void ScriptedDispatcher::act() {
         else if (t.HeadStation == Tarnovec)
             setExitRoute(k);
     }
-    levers.act();
-    dissolveReleasedRoutes();
-    workLineBlock();
 }
 
 void ScriptedDispatcher::setEntryRoute(int k) {
     const TTrain& t = s_.LiveTrains[k];
-    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr)
         return;
     int entrySection = t.HeadSection;
@@ -230,7 +234,7 @@ void ScriptedDispatcher::setEntryRoute(int k) {
 
 // The two-list route from the intermediate signal at `section` into a free track of the train's group.
 bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
-    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr)
         return false;
     const TwoListRoute r = findWayOn(s_, direction, section, [&](const TRouteEndButton& eb) {
@@ -252,9 +256,9 @@ bool ScriptedDispatcher::setFirstPartTo(int k, int section) {
 
 void ScriptedDispatcher::setExitRoute(int k) {
     const TTrain& t = s_.LiveTrains[k];
-    const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
-    if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived == NoTime || t.HeadSection == 0 ||
-        t.HeadRouteStart != 0)
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
+    if (e == nullptr || e->ToStation == 0 || t.HeadSection == 0 || t.HeadRouteStart != 0 ||
+        (e->AcceptanceReceived == NoTime && !Chance(choices_, behaviour_.sentUnaccepted)))
         return;
     // A train that stops leaves once it has arrived (or stands ready) and its departure is near.
     if (e->StopHere != 0 && ((e->ActualArrival == NoTime && e->PlanArrival != NoTime) ||
@@ -297,6 +301,24 @@ void ScriptedDispatcher::setExitRoute(int k) {
             if (exitSet && setFirstPartTo(k, eb.Section))
                 return;
         }
+    }
+}
+
+// A lit route cancelled with its emergency button, and a click of either button anywhere on the panel.
+void ScriptedDispatcher::strayAtRandom() {
+    if (s_.EmergencyCancelButtons.count() > 0 && Chance(choices_, behaviour_.emergencyCancels)) {
+        const int k = choices_.Random(s_.EmergencyCancelButtons.count()) + 1;
+        TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
+        button.CoverOpen = 1;
+        EmergencyCancelRoute(s_, random_, k);
+        button.CoverOpen = 0;
+    }
+    if (Chance(choices_, behaviour_.randomClicks)) {
+        const Qt::MouseButton button = choices_.Random(2) == 0 ? Qt::LeftButton : Qt::RightButton;
+        const int x = choices_.Random(PanelImageWidth);
+        const int y = choices_.Random(PanelImageHeight);
+        PanelMouseDown(s_, random_, button, x, y);
+        PanelMouseUp(s_, button);
     }
 }
 
@@ -348,7 +370,7 @@ void ScriptedDispatcher::workLineBlock() {
         if (end.State != BlockState::Free || end.LineClear == 0 || ownTrainLeavingFor(end.NeighbourStation))
             continue;
         for (const int k : trains_) {
-            const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+            const TTimetableEntry* e = atTarnovec_.of(s_, k);
             if (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
                 e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
                 s_.LiveTrains[k].HeadStation != Tarnovec) { // not in the station already
@@ -362,7 +384,7 @@ void ScriptedDispatcher::workLineBlock() {
 // A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
 bool ScriptedDispatcher::ownTrainLeavingFor(int station) const {
     for (const int k : trains_) {
-        const TTimetableEntry* e = entryOf(s_, k, Tarnovec);
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
         if (e != nullptr && e->ToStation == station && e->AcceptanceReceived != NoTime && e->Finished == 0 &&
             s_.LiveTrains[k].HeadStation == Tarnovec)
             return true;

@@ -1,4 +1,4 @@
-#include "traffic/ScriptedLevers.h"
+#include "day/ScriptedLevers.h"
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/HeldLevers.h"

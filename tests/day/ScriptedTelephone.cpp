@@ -1,0 +1,229 @@
+#include "day/ScriptedTelephone.h"
+
+#include "simulator/app/Ports.h"
+#include "simulator/app/SimState.h"
+#include "simulator/telephone/AnswerCalls.h"
+#include "simulator/telephone/OutgoingCall.h"
+#include "simulator/telephone/TelephoneKeys.h"
+
+namespace {
+
+constexpr int Tarnovec = 1;
+
+const TTimetableEntry* entryAt(const SimState& s, int train, int station) {
+    if (!s.StationRecords.valid(station))
+        return nullptr;
+    const TStation& st = s.StationRecords[station];
+    const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
+    return k != 0 ? &st.Entries[k] : nullptr;
+}
+
+const TLine* lineTowards(const SimState& s, int station) {
+    const TStation& st = s.StationRecords[Tarnovec];
+    const int k = ExitTowards(st, station);
+    return k != 0 && s.LineRecords.valid(st.ExitLine[k]) ? &s.LineRecords[st.ExitLine[k]] : nullptr;
+}
+
+// The block post of a line nearest to Tarnovec.
+int nearestPost(const TLine& line) {
+    return line.EndStation[0] == Tarnovec ? line.Posts[1] : line.Posts[line.BlockPostCount];
+}
+
+} // namespace
+
+ScriptedTelephone::ScriptedTelephone(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
+                                     const DayBehaviour& behaviour, RandomPort& choices)
+    : s_(state), ports_(ports), host_(host), trains_(std::move(trains)),
+      atTarnovec_(state, Tarnovec, trains_), behaviour_(behaviour), choices_(choices) {}
+
+void ScriptedTelephone::act() {
+    if (s_.IncomingCall.Open) {
+        goOnWithIncoming();
+        return;
+    }
+    if (s_.OutgoingCall.Open) {
+        goOnWithOutgoing();
+        return;
+    }
+    const TStation& me = s_.StationRecords[Tarnovec];
+    if (me.CallActive != 0) {
+        // The far side has picked up: the handset opens the dialog.
+        if (me.PartnerAnswered != 0)
+            Sluchatko1Click(s_);
+        return;
+    }
+    // A caller's call stays up until the caller hangs up.
+    if (me.ActiveLink != 0 || me.ActivePostLink != 0)
+        return;
+    if (!answerRinging())
+        placeNextCall();
+}
+
+// A ringing line is answered with its key (the first that rings).
+bool ScriptedTelephone::answerRinging() {
+    const TStation& me = s_.StationRecords[Tarnovec];
+    for (int j = 1; j <= me.PhoneLinkCount && j <= PhoneLinkCapacity; ++j)
+        if (me.PhoneLinks[j].State == TLinkState::Ringing && TratTelefon1Click(s_, j)) {
+            ++callsAnswered;
+            return true;
+        }
+    for (int j = 1; j <= me.PostLinkCount && j <= PhoneLinkCapacity; ++j)
+        if (me.PostLinks[j].State == TLinkState::Ringing && HlaskaTelefon1Click(s_, j)) {
+            ++callsAnswered;
+            return true;
+        }
+    return false;
+}
+
+// The incoming dialog, as its two timers and its buttons run it: the first answer once the caller's words
+// are in (the second, a refusal, now and then when the behaviour says so), and the dialog closes once the
+// answer has been spoken.
+void ScriptedTelephone::goOnWithIncoming() {
+    IncomingTimer2Timer(s_);
+    if (IncomingTimer1Timer(s_)) {
+        IncomingCallClosed(s_, host_);
+        return;
+    }
+    const IncomingCallForm& form = s_.IncomingCall;
+    if (form.ClosesWhenSpoken || !form.FirstAnswerShown || !form.FirstAnswerEnabled)
+        return;
+    if (form.SecondAnswerShown && Chance(choices_, behaviour_.refusedOffers))
+        IncomingButton2Click(s_);
+    else
+        IncomingButton1Click(s_);
+}
+
+// The outgoing dialog: the message chosen and said once every post has joined, the answer read, the
+// dialog closed; given up at any step where it may be closed, when the behaviour says so.
+void ScriptedTelephone::goOnWithOutgoing() {
+    OutgoingTimer1Timer(s_);
+    const OutgoingCallForm& form = s_.OutgoingCall;
+    if (OutgoingCloseAllowed(s_) && Chance(choices_, behaviour_.droppedCalls)) {
+        ++callsDropped;
+        hangUp();
+        return;
+    }
+    if (form.ListsEnabled) {
+        if (!call_.chosen) {
+            chooseMessage();
+            return;
+        }
+        if (form.CallButtonEnabled)
+            OutgoingCallPressed(s_, ports_);
+        return;
+    }
+    if (form.CancelButtonEnabled) {
+        recordAnswer();
+        hangUp();
+    }
+}
+
+// The planned kind and train in the dialog's lists; a train no longer listed ends the call unsaid.
+void ScriptedTelephone::chooseMessage() {
+    OutgoingCallForm& form = s_.OutgoingCall;
+    call_.chosen = true;
+    form.KindIndex = int(form.Kinds.indexOf(MessageKindName(call_.kind)));
+    if (form.KindIndex < 0) {
+        hangUp();
+        return;
+    }
+    OutgoingKindChosen(s_);
+    form.TrainIndex = int(form.Trains.indexOf(QString::number(s_.LiveTrains[call_.train].TrainNumber)));
+    if (form.TrainIndex < 0) {
+        hangUp();
+        return;
+    }
+    OutgoingTrainChosen(s_);
+}
+
+// A refused offer is offered again a minute later.
+void ScriptedTelephone::recordAnswer() {
+    const TStation& me = s_.StationRecords[Tarnovec];
+    bool held = false;
+    for (int n = 1; n <= me.PostReplyCount && n <= PostReplyCapacity; ++n)
+        held = held || me.PostReplies[n].State == TPostReplyState::HoldTrains;
+    if (me.ReplyState == TReplyState::Accepted && !held)
+        return;
+    ++refusals;
+    notBefore_[call_.train] = s_.SimTime + OneMinute;
+}
+
+void ScriptedTelephone::hangUp() {
+    if (call_.kind == TMessageKind::DepartureNotice && call_.chosen)
+        ++noticesGiven;
+    OutgoingCallClosed(s_, host_);
+    call_ = Placed{};
+}
+
+// Selects the line or the block post with its key and rings; the key is let go again when the ringing
+// key cannot ring (the far side busy).
+bool ScriptedTelephone::ring(int station, int post, TMessageKind kind, int train) {
+    TStation& me = s_.StationRecords[Tarnovec];
+    const bool toPost = post != 0;
+    PhoneLinkList& links = toPost ? me.PostLinks : me.PhoneLinks;
+    const int count = toPost ? me.PostLinkCount : me.PhoneLinkCount;
+    const int j = FindPhoneLink(links, count, toPost ? post : station);
+    if (j == 0 || links[j].State != TLinkState::Idle)
+        return false;
+    const auto key = [&] { toPost ? HlaskaTelefon1Click(s_, j) : TratTelefon1Click(s_, j); };
+    key();
+    if (!Vyzvaneni1Click(s_)) {
+        if (links[j].State == TLinkState::Calling)
+            key();
+        return false;
+    }
+    call_ = Placed{station, post, kind, train};
+    ++callsPlaced;
+    return true;
+}
+
+// The next thing to say: an arrival notice of a train that has come in, else an offer of a train that
+// leaves within five minutes, else the departure notice of a train that has left.
+void ScriptedTelephone::placeNextCall() {
+    for (const int k : trains_) {
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
+        const TTrain& t = s_.LiveTrains[k];
+        if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime)
+            continue;
+        const TLine* line = lineTowards(s_, e->FromStation);
+        const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime;
+        const bool rearIn = t.RearLine == 0 || &s_.LineRecords[t.RearLine] != line;
+        if (line == nullptr || line->BlockKind != TBlockKind::TelephoneOnly || !arrived || !rearIn)
+            continue;
+        const int post = line->BlockPostCount == 0 ? 0 : nearestPost(*line);
+        if (ring(e->FromStation, post, TMessageKind::ArrivalNotice, k))
+            return;
+    }
+    for (const int k : trains_) {
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
+        if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived != NoTime || e->Finished != 0)
+            continue;
+        const TTrain& t = s_.LiveTrains[k];
+        const bool here = t.HeadStation == Tarnovec || (e->PlanArrival == NoTime && t.Placed != 0) ||
+                          e->ActualArrival != NoTime;
+        if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute)
+            continue;
+        if (auto it = notBefore_.find(k); it != notBefore_.end() && s_.SimTime < it->second)
+            continue;
+        const TLine* line = lineTowards(s_, e->ToStation);
+        if (line == nullptr)
+            continue;
+        const TMessageKind kind = line->BlockKind != TBlockKind::TelephoneOnly
+                                      ? TMessageKind::PredictedDeparture
+                                      : TMessageKind::Offer;
+        if (ring(e->ToStation, 0, kind, k))
+            return;
+    }
+    for (const int k : trains_) {
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
+        if (e == nullptr || e->ToStation == 0 || e->ActualDeparture == NoTime || noticeTried_.count(k) != 0)
+            continue;
+        const TTimetableEntry* far = entryAt(s_, k, e->ToStation);
+        if (far == nullptr || far->DepartureNoticeReceived != NoTime || far->ActualArrival != NoTime)
+            continue;
+        if (ring(e->ToStation, 0, TMessageKind::DepartureNotice, k)) {
+            noticeTried_.insert(k);
+            return;
+        }
+    }
+}

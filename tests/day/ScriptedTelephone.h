@@ -1,0 +1,61 @@
+#pragma once
+
+#include "day/DayBehaviour.h"
+#include "day/StationEntries.h"
+#include "simulator/network/RecordCodes.h"
+
+#include <map>
+#include <set>
+
+struct SimState;
+struct Ports;
+class RandomPort;
+class TelephoneHost;
+
+// Plays Tarnovec's telephone for a test day through the same calls as the telephone's keys, the ringing
+// key, the handset and the two call dialogs: it answers every call of a neighbour or a block post and
+// accepts what is said; it offers each chosen train to its next station before it leaves (a predicted
+// departure over a line block), gives the arrival notice of each chosen train that has come in and the
+// departure notice of each that has left. A behaviour other than the good one refuses offers and gives up
+// its own calls at random. Call act() before every tick.
+class ScriptedTelephone {
+public:
+    ScriptedTelephone(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
+                      const DayBehaviour& behaviour, RandomPort& choices);
+    void act();
+
+    int callsPlaced = 0;
+    int callsAnswered = 0;
+    int refusals = 0;
+    int noticesGiven = 0; // departure notices
+    int callsDropped = 0;
+
+private:
+    struct Placed {
+        int station = 0;
+        int post = 0; // a call to a block post
+        TMessageKind kind = TMessageKind::None;
+        int train = 0;
+        bool chosen = false; // the kind and the train are chosen in the dialog
+    };
+
+    bool answerRinging();
+    void goOnWithIncoming();
+    void goOnWithOutgoing();
+    void chooseMessage();
+    void recordAnswer();
+    void hangUp();
+    void placeNextCall();
+    bool ring(int station, int post, TMessageKind kind, int train);
+
+    SimState& s_;
+    Ports& ports_;
+    TelephoneHost& host_;
+    std::set<int> trains_;
+    StationEntries atTarnovec_;
+    const DayBehaviour& behaviour_;
+    RandomPort& choices_;
+    Placed call_;
+    std::map<int, double> notBefore_; // train -> earliest next offer after a refusal
+    std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
+};
