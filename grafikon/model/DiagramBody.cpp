@@ -64,11 +64,12 @@ public:
             stationY_.push_back(std::nearbyint(g.imageYReal(station.Km)));
     }
 
-    // A station point at its station's kilometre, a bare kilometre at its own (not clamped).
+    // A station point at its station's kilometre, a bare kilometre at its own (not clamped); a point off
+    // the diagram is not known.
     PathPoint at(std::int32_t point, double time) const {
-        if (point < 0)
+        if (point < 0 && point >= LowestPoint)
             return {point, time, std::nearbyint(g_.imageYReal(point + BareKmOffset)), true};
-        if (!stationY_.empty() && size_t(point) <= stationY_.size())
+        if (point >= 0 && !stationY_.empty() && size_t(point) <= stationY_.size())
             return {point, time, stationY_[size_t(std::max(point, 1)) - 1],
                     true}; // point 0 looks up the first
         return {point, time, 0.0, false};

@@ -31,7 +31,8 @@ void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics);
 // colour of the labels that trains have.
 void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics);
 
-// The label a train's first segment gets; none for a train without such a segment.
+// The label a train's first segment gets; none for a train without such a segment or whose first
+// segment reaches a point off the diagram.
 std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGraphTrain& train,
                                           const LabelMetrics& metrics);
 // A train label's text: the number's first 15 characters.
