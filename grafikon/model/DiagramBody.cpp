@@ -153,6 +153,7 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
     PathPainter paths(p);
     for (const TGraphTrain& train : doc.Trains) {
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
+        const double margin = chosen.width + 1;
         // Consecutive drawn segments go out as one polyline; dotted ones dash by dash.
         QPolygonF run;
         const auto flush = [&] {
@@ -167,9 +168,9 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
             QPointF from;
             QPointF to;
             if (previous.known && next.known && !stay &&
-                SegmentMeets(points, previous, next, area, chosen.width + 1, from, to)) {
+                SegmentMeets(points, previous, next, area, margin, from, to)) {
                 if (chosen.dotted) {
-                    paths.dashed(from, to, chosen);
+                    paths.dashed(from, to, chosen, area.adjusted(-margin, -margin, margin, margin));
                 } else {
                     if (run.isEmpty())
                         run.append(from);
