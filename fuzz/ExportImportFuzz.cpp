@@ -3,6 +3,8 @@
 // The trains already there must stay untouched; every train added must run from a known station through
 // at least one more point, and the whole document must survive a round trip through the diagram file.
 
+#include "FuzzCheck.h"
+#include "FuzzDiagram.h"
 #include "common/CodePage1250.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
@@ -11,39 +13,10 @@
 
 #include <QByteArray>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace grafikon;
 
 namespace {
-
-// Labels are measured by a plain rule here, so the target needs no font database (whose caches would
-// stay allocated); the reading itself is the program's.
-int PlainTextWidth(const QString& text) {
-    return 6 * int(text.size());
-}
-
-DiagramDocument OpenDiagram() {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
-                    {QStringLiteral("Hrádek zastávka"), 6, nullptr},
-                    {QStringLiteral("Líšná"), 14, nullptr}};
-    TGraphTrain train;
-    train.Number = QStringLiteral("Os 5401");
-    train.StartPoint = 1;
-    train.StartTime = 0.25;
-    train.Stops = {{2, 0.26, 1}, {-995, 0.27, 0}};
-    doc.Trains = {train};
-    LinkStationKinds(doc, MissingKind::AddDopravna);
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
-    return doc;
-}
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
 
 bool KnownPoint(const DiagramDocument& doc, std::int32_t point) {
     return point >= 1 && size_t(point) <= doc.Stations.size();
@@ -56,20 +29,23 @@ bool DayTime(double time) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
-    const LabelMetrics metrics{2.0, 4, &PlainTextWidth};
+    const LabelMetrics metrics = PlainLabelMetrics();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    const DiagramDocument before = OpenDiagram();
+    const DiagramDocument before = SeedDiagram();
     DiagramDocument doc = before;
     const ExportReadResult result = ReadGraphExport(doc, SplitExportLines(bytes));
-    Check(doc.Trains.size() == before.Trains.size() + size_t(result.trainsAdded));
-    Check(std::equal(before.Trains.begin(), before.Trains.end(), doc.Trains.begin()));
+    FuzzCheck(doc.Trains.size() == before.Trains.size() + size_t(result.trainsAdded),
+              "one train added a block");
+    FuzzCheck(std::equal(before.Trains.begin(), before.Trains.end(), doc.Trains.begin()),
+              "the trains there stay");
     for (size_t i = before.Trains.size(); i < doc.Trains.size(); ++i) {
         const TGraphTrain& train = doc.Trains[i];
-        Check(train.Number.size() <= TrainNumberCapacity);
-        Check(KnownPoint(doc, train.StartPoint) && DayTime(train.StartTime));
-        Check(!train.Stops.empty());
+        FuzzCheck(train.Number.size() <= TrainNumberCapacity, "a number within its capacity");
+        FuzzCheck(KnownPoint(doc, train.StartPoint) && DayTime(train.StartTime),
+                  "an origin at a known station");
+        FuzzCheck(!train.Stops.empty(), "a point after the origin");
         for (const TGraphStop& stop : train.Stops)
-            Check(KnownPoint(doc, stop.Point) && DayTime(stop.Time));
+            FuzzCheck(KnownPoint(doc, stop.Point) && DayTime(stop.Time), "stops at known stations");
     }
     if (result.badTime)
         return 0;
@@ -78,10 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     // What was imported can be saved and opened again as it stands.
     const QByteArray file = WriteDiagram(doc);
     DiagramDocument reopened;
-    Check(ReadDiagram(reopened, file, {}, metrics) == GvdReadResult::Ok);
+    FuzzCheck(ReadDiagram(reopened, file, {}, metrics) == GvdReadResult::Ok, "the imported diagram opens");
     // The file stores code page 1250: a character it lacks comes back as '?'.
     for (TGraphTrain& train : doc.Trains)
         train.Number = fromCp1250(toCp1250(train.Number));
-    Check(reopened.Trains == doc.Trains);
+    FuzzCheck(reopened.Trains == doc.Trains, "the imported trains open as they were");
     return 0;
 }

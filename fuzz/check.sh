@@ -15,6 +15,8 @@ budget() {
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 40 ;;
+    editor) echo 4000 ;;
+    gvd) echo 3000 ;;
     *) echo 10000 ;;
     esac
 }

@@ -64,11 +64,12 @@ public:
             stationY_.push_back(std::nearbyint(g.imageYReal(station.Km)));
     }
 
-    // A station point at its station's kilometre, a bare kilometre at its own (not clamped).
+    // A station point at its station's kilometre, a bare kilometre at its own (not clamped); a point off
+    // the diagram is not known.
     PathPoint at(std::int32_t point, double time) const {
-        if (point < 0)
+        if (point < 0 && point >= LowestPoint)
             return {point, time, std::nearbyint(g_.imageYReal(point + BareKmOffset)), true};
-        if (!stationY_.empty() && size_t(point) <= stationY_.size())
+        if (point >= 0 && !stationY_.empty() && size_t(point) <= stationY_.size())
             return {point, time, stationY_[size_t(std::max(point, 1)) - 1],
                     true}; // point 0 looks up the first
         return {point, time, 0.0, false};
@@ -152,6 +153,7 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
     PathPainter paths(p);
     for (const TGraphTrain& train : doc.Trains) {
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
+        const double margin = chosen.width + 1;
         // Consecutive drawn segments go out as one polyline; dotted ones dash by dash.
         QPolygonF run;
         const auto flush = [&] {
@@ -166,9 +168,9 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
             QPointF from;
             QPointF to;
             if (previous.known && next.known && !stay &&
-                SegmentMeets(points, previous, next, area, chosen.width + 1, from, to)) {
+                SegmentMeets(points, previous, next, area, margin, from, to)) {
                 if (chosen.dotted) {
-                    paths.dashed(from, to, chosen);
+                    paths.dashed(from, to, chosen, area.adjusted(-margin, -margin, margin, margin));
                 } else {
                     if (run.isEmpty())
                         run.append(from);

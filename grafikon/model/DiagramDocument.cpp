@@ -50,10 +50,14 @@ void BuildStationKmTable(DiagramDocument& doc) {
 
 std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point) {
     if (point >= 1)
-        return point <= MaxStations ? doc.StationKm[point] : 0;
+        return size_t(point) <= std::min(doc.Stations.size(), size_t(MaxStations)) ? doc.StationKm[point] : 0;
     if (point < 0)
         return std::clamp(point + BareKmOffset, 0, doc.MaxKm);
     return 0;
+}
+
+bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point) {
+    return point < LowestPoint || (point >= 1 && size_t(point) > doc.Stations.size());
 }
 
 namespace {

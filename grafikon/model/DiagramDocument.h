@@ -129,7 +129,12 @@ template <typename T> void PutFirstInTurn(std::vector<T>& list, std::vector<T>&&
 }
 
 void BuildStationKmTable(DiagramDocument& doc);
+// A station point past the list has no kilometre of its own and gives 0.
 std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
+// Trains kept after stations were deleted may refer past the station list, and a file may hold bare
+// kilometres below -999: such points stay in their trains and in the file, but have no place in the
+// diagram, so no path segment or label is drawn to them.
+bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point);
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
 TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);

@@ -32,13 +32,6 @@ double FiniteDouble(GraphByteReader& in, int size) {
     return v;
 }
 
-std::int32_t RoutePoint(GraphByteReader& in, size_t stationCount) {
-    const std::int32_t p = in.i32();
-    if (p < LowestPoint || p > std::int32_t(stationCount))
-        throw GraphReadError("a route point beyond the station list");
-    return p;
-}
-
 std::vector<std::int32_t> IntList(GraphByteReader& in) {
     std::vector<std::int32_t> list(size_t(in.count(4)));
     for (std::int32_t& v : list)
@@ -46,10 +39,10 @@ std::vector<std::int32_t> IntList(GraphByteReader& in) {
     return list;
 }
 
-TGraphTrain ReadTrain(GraphByteReader& in, const GvdLayout& layout, size_t stationCount) {
+TGraphTrain ReadTrain(GraphByteReader& in, const GvdLayout& layout) {
     TGraphTrain train;
     train.Number = in.text(layout.numberCapacity);
-    train.StartPoint = RoutePoint(in, stationCount);
+    train.StartPoint = in.i32();
     train.StartTime = FiniteDouble(in, 8);
     if (layout.trainFlags) {
         train.Cancelling = in.u8();
@@ -59,7 +52,7 @@ TGraphTrain ReadTrain(GraphByteReader& in, const GvdLayout& layout, size_t stati
         train.StartDelay = in.i32();
     train.Stops.resize(size_t(in.count(StopSizeWithoutDelay)));
     for (TGraphStop& stop : train.Stops) {
-        stop.Point = RoutePoint(in, stationCount);
+        stop.Point = in.i32();
         stop.Time = FiniteDouble(in, 8);
         if (layout.stopDelay)
             stop.Delay = in.i32();
@@ -99,7 +92,7 @@ ReadDiagramData ReadSections(GraphByteReader& in, const GvdLayout& layout) {
     const int trainSize = 1 + layout.numberCapacity + 4 + 8 + 4;
     data.trains.resize(size_t(in.count(trainSize)));
     for (TGraphTrain& train : data.trains)
-        train = ReadTrain(in, layout, data.stations.size());
+        train = ReadTrain(in, layout);
     if (layout.listA)
         data.listA = IntList(in);
     if (layout.listB)

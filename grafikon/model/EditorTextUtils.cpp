@@ -2,6 +2,8 @@
 
 #include "common/TimeOfDay.h"
 
+#include <QStringList>
+
 namespace grafikon {
 
 namespace {
@@ -39,6 +41,15 @@ std::optional<double> TextToTime(const QString& s, bool withSeconds) {
     if (*hours < 0 || *hours > 23 || *minutes < 0 || *minutes > 59 || seconds < 0 || seconds > 59)
         return std::nullopt;
     return HoursMinutesSeconds(*hours, *minutes, seconds);
+}
+
+QString MaskedTimeText(const QString& shown, QChar blank) {
+    QStringList parts = shown.split(u':');
+    for (QString& part : parts) {
+        const QString digits = QString(part).remove(blank);
+        part = digits.rightJustified(part.size(), u' ');
+    }
+    return parts.join(u':');
 }
 
 } // namespace grafikon

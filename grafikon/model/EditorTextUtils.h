@@ -10,4 +10,9 @@ namespace grafikon {
 // integer or the values make no time of day.
 std::optional<double> TextToTime(const QString& s, bool withSeconds);
 
+// The editor's time fields take "h:mm" or "hh:mm" typed. What such a field shows (blank places as
+// `blank`) becomes the text the field gives: in each part between the ':' the missing digits stand as
+// leading blanks, so that "7:30" typed gives " 7:30", the form TimeToText writes and TextToTime reads.
+QString MaskedTimeText(const QString& shown, QChar blank);
+
 } // namespace grafikon

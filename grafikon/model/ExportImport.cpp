@@ -147,16 +147,21 @@ bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetr
         ports.dialogs.showErrorWithHelp(ImportOpenErrorText);
         return false;
     }
+    ApplyGraphExport(doc, bytes, ports.dialogs, metrics);
+    return true;
+}
+
+void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialogPort& dialogs,
+                      const LabelMetrics& metrics) {
     const ExportReadResult result = ReadGraphExport(doc, SplitExportLines(bytes));
     doc.RedrawAll = true;
     if (result.badTime) {
         // The trains read before the bad line stay; their labels wait for the next command that makes them.
-        ports.dialogs.showError(InvalidTimeText(*result.badTime));
-        return true;
+        dialogs.showError(InvalidTimeText(*result.badTime));
+        return;
     }
     CreateTrainLabels(doc, metrics);
     BuildTimeLabels(doc);
-    return true;
 }
 
 } // namespace grafikon

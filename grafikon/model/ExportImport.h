@@ -41,6 +41,12 @@ ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines)
 // The error report of a time that is no time of day.
 QString InvalidTimeText(const QString& field);
 
+// The export's bytes read into the document: its trains appended and every label made anew, or, when a
+// time is no time of day, that error shown and the trains read before it kept without new labels.
+// Marks a full redraw.
+void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialogPort& dialogs,
+                      const LabelMetrics& metrics);
+
 // "Import...": asks for the export file, appends its trains and makes every label anew. Returns true
 // when the diagram must be drawn again (always, except after a cancelled dialog or an unreadable file).
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);

@@ -13,6 +13,9 @@ namespace {
 constexpr double HalfTurn = 3.141592654;
 constexpr double QuarterTurn = 1.570796327;
 constexpr double OneDegree = 0.017453292522;
+// A release outside the paint box (over the tool bar or a scroll bar) puts the outline this high, so that
+// the drop counts as outside.
+constexpr int OutsideTop = -10000;
 
 int R(double v) {
     return int(std::nearbyint(v));
@@ -177,6 +180,20 @@ void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& 
 void DeleteLabel(DiagramDocument& doc, const LabelDrag& drag) {
     if (drag.index >= 1 && size_t(drag.index) <= doc.TrainLabels.size())
         doc.TrainLabels.erase(doc.TrainLabels.begin() + (drag.index - 1));
+}
+
+void DropLabel(DiagramDocument& doc, const DiagramView& view, LabelDrag drag, bool overPaintBox, int axisY,
+               bool ctrlOnly, bool shiftOnly, EditorDialogPort& dialogs) {
+    if (!drag.dragging)
+        return;
+    if (!overPaintBox)
+        drag.dragged.top = OutsideTop;
+    if (!DropIsInside(drag.dragged, axisY)) {
+        if (dialogs.askYesNo(DeleteLabelQuestion))
+            DeleteLabel(doc, drag);
+        return;
+    }
+    PlaceLabel(doc, view, drag, ctrlOnly, shiftOnly);
 }
 
 } // namespace grafikon

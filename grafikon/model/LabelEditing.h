@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
+#include "grafikon/model/EditorPorts.h"
 
 #include <QPoint>
 #include <QPolygon>
@@ -75,5 +76,10 @@ bool DropIsInside(const Edges& dragged, int axisY);
 void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& drag, bool ctrlOnly,
                 bool shiftOnly);
 void DeleteLabel(DiagramDocument& doc, const LabelDrag& drag);
+
+// The release of a picked label: a click without dragging changes nothing; a drag released outside the
+// paint box, or dropped outside the diagram area, asks whether to delete the label; any other is placed.
+void DropLabel(DiagramDocument& doc, const DiagramView& view, LabelDrag drag, bool overPaintBox, int axisY,
+               bool ctrlOnly, bool shiftOnly, EditorDialogPort& dialogs);
 
 } // namespace grafikon

@@ -68,10 +68,10 @@ void BuildTimeLabels(DiagramDocument& doc) {
         if (train.Stops.empty())
             continue;
         const auto km = [&](std::int32_t point) { return double(KmOfPoint(doc, point)); };
-        // The direction is taken towards the first point that differs from the origin.
+        // The direction is taken towards the first point in the diagram that differs from the origin.
         bool ascending = false;
         for (const TGraphStop& stop : train.Stops)
-            if (stop.Point != train.StartPoint) {
+            if (stop.Point != train.StartPoint && !PointOffDiagram(doc, stop.Point)) {
                 ascending = km(train.StartPoint) < km(stop.Point);
                 break;
             }
@@ -80,11 +80,14 @@ void BuildTimeLabels(DiagramDocument& doc) {
         };
         const double above = 1.0;
         const double below = -0.1;
-        if (train.StartPoint != train.Stops.front().Point && train.StartPoint >= 0)
+        if (train.StartPoint != train.Stops.front().Point && train.StartPoint >= 0 &&
+            !PointOffDiagram(doc, train.StartPoint))
             add(train.StartTime + 2 * OneMinute, km(train.StartPoint) + (ascending ? above : below),
                 digitText(train.StartTime, train.StartDelay));
         for (size_t i = 0; i < train.Stops.size(); ++i) {
             const TGraphStop& s = train.Stops[i];
+            if (PointOffDiagram(doc, s.Point))
+                continue;
             const QString text = digitText(s.Time, s.Delay);
             const bool arrival = i + 1 == train.Stops.size() || train.Stops[i + 1].Point == s.Point;
             if (arrival) {
@@ -112,6 +115,8 @@ std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGra
         t0 = end->Time;
         end = &train.Stops[1];
     }
+    if (PointOffDiagram(doc, train.StartPoint) || PointOffDiagram(doc, end->Point))
+        return std::nullopt; // its first segment is not drawn
     const double k0 = std::max(KmOfPoint(doc, train.StartPoint), 0);
     const double t1 = end->Time;
     const double k1 = KmOfPoint(doc, end->Point);
@@ -177,9 +182,13 @@ void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics)
         }
     }
     PutFirstInTurn(doc.TrainLabels, std::move(made));
+    // A label whose colour changed is drawn anew; its image was made in the old colour.
     for (TTrainLabel& label : doc.TrainLabels)
-        if (const auto found = colour.constFind(label.Text); found != colour.constEnd())
+        if (const auto found = colour.constFind(label.Text);
+            found != colour.constEnd() && label.ColourFlag != *found) {
             label.ColourFlag = *found;
+            label.Bitmap = QImage();
+        }
 }
 
 } // namespace grafikon

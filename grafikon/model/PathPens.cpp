@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <limits>
 
 namespace grafikon {
 
@@ -68,7 +69,38 @@ int DashLength(int width) {
     return 5;
 }
 
-void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width) {
+namespace {
+
+// The part of the segment from + t·(to − from), t in 0..1, that lies in the area; none when it misses.
+std::optional<std::pair<double, double>> SpanInside(QPointF from, QPointF to, const QRectF& area) {
+    const double dx = to.x() - from.x();
+    const double dy = to.y() - from.y();
+    const double towards[] = {-dx, dx, -dy, dy};
+    const double room[] = {from.x() - area.left(), area.right() - from.x(), from.y() - area.top(),
+                           area.bottom() - from.y()};
+    double enter = 0.0;
+    double leave = 1.0;
+    for (int side = 0; side < 4; ++side) {
+        if (towards[side] == 0.0) {
+            if (room[side] < 0.0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = room[side] / towards[side];
+        if (towards[side] < 0.0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return std::nullopt;
+    return std::pair{enter, leave};
+}
+
+} // namespace
+
+void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
+                  const std::optional<QRectF>& shown) {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
     const double length = std::hypot(dx, dy);
@@ -77,15 +109,29 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width) {
     const double dash = DashLength(width);
     const double stepX = dash * dx / length;
     const double stepY = dash * dy / length;
+    // Whole pairs of stretches before the area shown are stepped over at once, which keeps the pattern
+    // in step; the walk ends one stretch after the segment leaves the area.
+    double walked = 0.0;
+    double walkEnd = std::numeric_limits<double>::infinity();
+    QPointF start = from;
+    if (shown) {
+        const auto span = SpanInside(from, to, *shown);
+        if (!span)
+            return;
+        const double pairs = std::floor(span->first * length / (2 * dash));
+        walked = 2 * pairs * dash;
+        start += QPointF(2 * pairs * stepX, 2 * pairs * stepY);
+        walkEnd = span->second * length + dash;
+    }
     // Beyond the target is measured along y, along x for a horizontal segment.
     const bool alongY = dy != 0.0;
     const auto beyond = [&](double x, double y) {
         return alongY ? (dy > 0 ? y >= to.y() : y <= to.y()) : (dx > 0 ? x >= to.x() : x <= to.x());
     };
-    double x = from.x();
-    double y = from.y();
+    double x = start.x();
+    double y = start.y();
     bool drawn = true;
-    while (true) {
+    for (; walked <= walkEnd; walked += dash) {
         const double nx = x + stepX;
         const double ny = y + stepY;
         if (beyond(nx, ny)) {
@@ -145,11 +191,11 @@ void PathPainter::polyline(const QPolygonF& points, const PathPen& chosen) {
         p_.drawImage(point - centre, round);
 }
 
-void PathPainter::dashed(QPointF from, QPointF to, const PathPen& chosen) {
+void PathPainter::dashed(QPointF from, QPointF to, const PathPen& chosen, const QRectF& shown) {
     QPen round(chosen.colour, chosen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     round.setCosmetic(chosen.width == 1);
     use(round);
-    DashedLineTo(p_, from, to, chosen.width);
+    DashedLineTo(p_, from, to, chosen.width, shown);
 }
 
 } // namespace grafikon

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QPolygonF>
+#include <optional>
 #include <vector>
 
 namespace grafikon {
@@ -36,8 +37,11 @@ PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, 
 int DashLength(int width);
 
 // Draws from one point to another in alternating drawn and skipped stretches of the dash length, the
-// first drawn; the last stretch ends exactly at the target. A zero-length segment draws nothing.
-void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width);
+// first drawn; the last stretch ends exactly at the target. A zero-length segment draws nothing. Given
+// the area that is shown, only the stretches that reach it are walked: a segment far longer than the
+// part shown (a long line at a high zoom) costs no more than that part.
+void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
+                  const std::optional<QRectF>& shown = std::nullopt);
 
 // Draws paths in the pens chosen for them, with round ends and joins. A wide solid path goes out as
 // flat-ended stretches, which the painter fills quickly, and a disc of the pen's width on every point:
@@ -47,7 +51,7 @@ public:
     explicit PathPainter(QPainter& painter) : p_(painter) {}
 
     void polyline(const QPolygonF& points, const PathPen& chosen);
-    void dashed(QPointF from, QPointF to, const PathPen& chosen);
+    void dashed(QPointF from, QPointF to, const PathPen& chosen, const QRectF& shown);
 
 private:
     void use(const QPen& pen);

@@ -66,6 +66,12 @@ std::vector<TGraphStationKind> BeginEditStations(const DiagramDocument& doc, Sta
     return backup;
 }
 
+void EmptyFirstStationRow(StationGrid& grid) {
+    if (grid.empty())
+        grid.push_back({});
+    grid.front() = {};
+}
+
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup) {
     doc.StationKinds.clear();
     for (const TGraphStationKind& kind : backup)

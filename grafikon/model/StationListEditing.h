@@ -28,6 +28,9 @@ inline const QString DeleteTrainsQuestion = QStringLiteral(
 // Opening: without a document the grid is cut back to its first row (its texts kept), with one the
 // stations fill it and one empty row follows. Returns a copy of the kinds for a cancel.
 std::vector<TGraphStationKind> BeginEditStations(const DiagramDocument& doc, StationGrid& grid);
+// "&Nový": the first row's name and kilometre are emptied, so that the editor of the new document
+// starts without the old first station.
+void EmptyFirstStationRow(StationGrid& grid);
 // "Zrušit": the kinds as they were before the dialog.
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup);
 // "&OK": the grid becomes the station list (asking whether to delete the trains), or an empty grid

@@ -221,6 +221,8 @@ void DiagramWindow::DrawGraph() {
 
 void DiagramWindow::onNewDocument() {
     NewDocument(doc_);
+    if (windows_.stationListEditor)
+        windows_.stationListEditor->NewDocumentBegun();
     DrawGraph();
 }
 

@@ -47,18 +47,9 @@ void DiagramWindow::PaintBox1MouseUp(QMouseEvent* event) {
     LabelDrag drag = *picked_;
     picked_.reset(); // the pick ends here whatever the drop does
     PaintBox1->setOverlay({});
-    if (drag.dragging) {
-        // A release outside the diagram area (over the tool bar or a scroll bar) is a drop outside.
-        if (!PaintBox1->rect().contains(event->position().toPoint()))
-            drag.dragged.top = -10000;
-        if (!DropIsInside(drag.dragged, drawn_.AxisY)) {
-            if (ports_.dialogs.askYesNo(DeleteLabelQuestion))
-                DeleteLabel(doc_, drag);
-        } else {
-            PlaceLabel(doc_, view_, drag, event->modifiers() == Qt::ControlModifier,
-                       event->modifiers() == Qt::ShiftModifier);
-        }
-    }
+    DropLabel(doc_, view_, drag, PaintBox1->rect().contains(event->position().toPoint()), drawn_.AxisY,
+              event->modifiers() == Qt::ControlModifier, event->modifiers() == Qt::ShiftModifier,
+              ports_.dialogs);
     DrawGraph();
 }
 

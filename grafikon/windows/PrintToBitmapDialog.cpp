@@ -1,5 +1,8 @@
 #include "grafikon/windows/PrintToBitmapDialog.h"
 
+#include "grafikon/model/EditorTextUtils.h"
+#include "grafikon/windows/TimeCellDelegate.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -15,6 +18,11 @@ QSpinBox* Spin(QWidget* parent, int lo, int hi, int step = 1) {
     spin->setRange(lo, hi);
     spin->setSingleStep(step);
     return spin;
+}
+
+// A time field's text with the hour's missing digit as a leading blank, as the time conversion reads it.
+QString ShownTime(const QLineEdit* edit) {
+    return MaskedTimeText(edit->displayText(), TimeFieldBlank);
 }
 
 } // namespace
@@ -46,7 +54,7 @@ void PrintToBitmapDialog::build() {
     MaskEdit1 = new QLineEdit(time);
     MaskEdit2 = new QLineEdit(time);
     for (QLineEdit* edit : {MaskEdit1, MaskEdit2}) {
-        edit->setInputMask(QStringLiteral("09:99;_"));
+        edit->setInputMask(TimeFieldMask);
         edit->installEventFilter(this);
     }
     timeGrid->addWidget(RadioButton1, 0, 0);
@@ -207,7 +215,7 @@ bool PrintToBitmapDialog::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn)
             rememberedTime_ = edit->displayText();
         if (event->type() == QEvent::FocusOut) {
-            if (!TimeRangeAccepted(MaskEdit1->displayText(), MaskEdit2->displayText()))
+            if (!TimeRangeAccepted(ShownTime(MaskEdit1), ShownTime(MaskEdit2)))
                 edit->setText(rememberedTime_);
             UpdateGraphWidth();
         }
@@ -218,8 +226,8 @@ bool PrintToBitmapDialog::eventFilter(QObject* watched, QEvent* event) {
 void PrintToBitmapDialog::UpdateGraphWidth() {
     if (filling_)
         return;
-    PrintWidthInput in{SpinEdit1->value(),        SpinEdit2->value(),       SpinEdit3->value(),
-                       RadioButton1->isChecked(), MaskEdit1->displayText(), MaskEdit2->displayText()};
+    PrintWidthInput in{SpinEdit1->value(),        SpinEdit2->value(),   SpinEdit3->value(),
+                       RadioButton1->isChecked(), ShownTime(MaskEdit1), ShownTime(MaskEdit2)};
     GraphWidthMm->setText(QString::number(PixelsToMm(PrintWidthPixels(in))));
 }
 

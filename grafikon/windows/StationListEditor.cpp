@@ -82,6 +82,11 @@ bool StationListEditor::EditStations(DiagramDocument& doc, EditorDialogPort& dia
     return !cancelled_;
 }
 
+void StationListEditor::NewDocumentBegun() {
+    EmptyFirstStationRow(grid_);
+    fillGrid();
+}
+
 void StationListEditor::fillGrid() {
     filling_ = true;
     StringGrid1->setRowCount(int(grid_.size()));

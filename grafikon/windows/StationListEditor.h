@@ -21,6 +21,8 @@ public:
     // EditStations: shows the dialog modally over the document; true when it closed with OK (the
     // document then holds the grid's stations and must be drawn again).
     bool EditStations(DiagramDocument& doc, EditorDialogPort& dialogs);
+    // A new document was begun: the grid's first row is emptied.
+    void NewDocumentBegun();
 
     QTableWidget* StringGrid1 = nullptr;
     std::array<QCheckBox*, 7> KindBoxes{}; // "&Dopravna", "Hradlo", … in the order of KindBox

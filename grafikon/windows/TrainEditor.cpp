@@ -2,6 +2,7 @@
 
 #include "grafikon/model/TrainEditing.h"
 #include "grafikon/windows/KilometreDialog.h"
+#include "grafikon/windows/TimeCellDelegate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +60,7 @@ void TrainEditor::buildControls() {
     StringGrid2->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Čas odj.")});
     StringGrid2->setColumnWidth(0, 167);
     StringGrid2->setColumnWidth(1, 50);
+    StringGrid2->setItemDelegateForColumn(1, new TimeCellDelegate(StringGrid2));
     StringGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* remove = new QAction(QStringLiteral("Odstranit položku"), StringGrid2);
     remove->setObjectName(QStringLiteral("Odstranitpoloku1"));
@@ -102,12 +104,21 @@ void TrainEditor::buildControls() {
             train->OnDemand = on ? 1 : 0;
     });
     connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
-    connect(StringGrid1, &QTableWidget::cellClicked, this, [this](int row, int) {
-        current_ = row < int(doc_ ? doc_->Trains.size() : 0) ? row : -1;
-        ShowTrainStops();
+    // The current train is the highlighted row's, however the highlight moves: a click, the keys or
+    // the program after an edit.
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (!filling_)
+            followHighlight(row);
     });
     connect(StringGrid2, &QTableWidget::cellChanged, this, &TrainEditor::timeEdited);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertStationStop(); });
+}
+
+void TrainEditor::followHighlight(int row) {
+    if (!doc_)
+        return;
+    current_ = row >= 0 && row < int(doc_->Trains.size()) ? row : -1;
+    ShowTrainStops();
 }
 
 TGraphTrain* TrainEditor::current() {
@@ -138,11 +149,9 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
         trainTexts_.append(train.Number);
     trainTexts_.append(QString());
     fillTrainGrid();
-    const int last = std::max(int(doc.Trains.size()) - 1, 0);
-    StringGrid1->setCurrentCell(last, 0);
-    current_ = doc.Trains.empty() ? -1 : last;
+    StringGrid1->setCurrentCell(std::max(int(doc.Trains.size()) - 1, 0), 0);
     NaKonec->setChecked(true);
-    ShowTrainStops();
+    followHighlight(StringGrid1->currentRow());
     StringGrid1->setFocus();
     exec();
     FinishEditTrains(doc, ports.dialogs, metrics);
@@ -190,7 +199,7 @@ void TrainEditor::trainEdited(int row) {
     TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
     fillTrainGrid();
     StringGrid1->setCurrentCell(cursor - 1, 0);
-    ShowTrainStops();
+    followHighlight(StringGrid1->currentRow());
 }
 
 void TrainEditor::ShowTrainStops() {

@@ -50,6 +50,7 @@ private:
     void buildControls();
     void fillTrainGrid();
     void fitNumberColumn();
+    void followHighlight(int row);
     void trainEdited(int row);
     void timeEdited(int row, int column);
     void insertKilometre();

@@ -17,8 +17,7 @@ constexpr int NsOffset = 14;
 constexpr int FirstStation = 18;
 constexpr int NtOffset = FirstStation + 3 * 55;
 constexpr int FirstTrain = NtOffset + 4;
-constexpr int StartPointOffset = FirstTrain + 21;
-constexpr int StartTimeOffset = StartPointOffset + 4;
+constexpr int StartTimeOffset = FirstTrain + 21 + 4;
 constexpr int NpOffset = FirstTrain + 39;
 
 QByteArray WithInt(QByteArray bytes, int offset, std::int32_t value) {
@@ -71,8 +70,6 @@ TEST(DiagramFileDamage, RefusedWithTheDocumentKept) {
         {WithInt(good, NpOffset, -5), GvdReadResult::ReadError, "negative stop count"},
         {WithByte(good, FirstStation, 51), GvdReadResult::ReadError, "station name longer than 50"},
         {WithByte(good, FirstTrain, 21), GvdReadResult::ReadError, "train number longer than 20"},
-        {WithInt(good, StartPointOffset, 4), GvdReadResult::ReadError, "origin beyond the station list"},
-        {WithInt(good, NpOffset + 4, -2000), GvdReadResult::ReadError, "bare kilometre below -999"},
         {WithInt(good, FirstStation + 51, 2'000'000'000), GvdReadResult::ReadError, "absurd kilometre"},
         {WithDouble(good, StartTimeOffset, std::numeric_limits<double>::quiet_NaN()),
          GvdReadResult::ReadError, "time that is no number"},

@@ -5,6 +5,7 @@
 #include "grafikon/model/DiagramFile.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace grafikon;
 
@@ -90,4 +91,20 @@ TEST(DiagramFileRoundTrip, AFileWithoutStationsLeavesNoDocument) {
     ASSERT_EQ(ReadDiagram(read, b.bytes(), {}, StartMetrics()), GvdReadResult::Ok);
     EXPECT_TRUE(read.NoDocument);
     EXPECT_TRUE(read.Stations.empty());
+}
+
+// Trains kept after their stations were deleted refer past the list; a bare kilometre may lie below
+// -999. Such points are read, kept and written again as they are.
+TEST(DiagramFileRoundTrip, RoutePointsOffTheDiagramAreKept) {
+    DiagramDocument doc = FixtureDocument();
+    doc.Trains[0].StartPoint = 4;
+    doc.Trains[0].Stops[2].Point = std::numeric_limits<std::int32_t>::max();
+    doc.Trains[1].Stops[0].Point = -2000;
+    doc.Trains[1].Stops[1].Point = std::numeric_limits<std::int32_t>::min();
+    const QByteArray written = WriteDiagram(doc);
+    DiagramDocument read;
+    ASSERT_EQ(ReadDiagram(read, written, {}, StartMetrics()), GvdReadResult::Ok);
+    EXPECT_EQ(read.Trains, doc.Trains);
+    std::reverse(read.TrainLabels.begin(), read.TrainLabels.end());
+    EXPECT_EQ(WriteDiagram(read), written);
 }

@@ -209,6 +209,26 @@ TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) 
     EXPECT_TRUE(above);
 }
 
+// Segments to points past the station list or below the lowest bare kilometre are left out; the rest
+// of the path is drawn.
+TEST(DiagramRendering, SegmentsToPointsOffTheDiagramAreLeftOut) {
+    DiagramDocument doc = RisingLine();
+    doc.Trains[0].Stops = {{2, At(6, 30), 0},    {4, At(7, 0), 0},  {2, At(7, 30), 0},
+                           {-2500, At(8, 0), 0}, {3, At(8, 30), 0}, {3, At(8, 40), 0}};
+    const DiagramView view = ViewAt(4, 70 * 2);
+    QImage box = Box();
+    DrawGraph(box, doc, view);
+    const auto blueBetween = [&](double from, double to) {
+        for (int y = 0; y < PaintY(view, 20, 0); ++y)
+            for (int x : BlueColumns(box, y))
+                if (x > PaintX(view, from) + 2 && x < PaintX(view, to) - 2)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(blueBetween(At(6, 0), At(6, 30)));
+    EXPECT_FALSE(blueBetween(At(6, 30), At(8, 30)));
+}
+
 // The strip reaches 5 px below the time axis: the number of the bottom station, whose line lies on the
 // axis, keeps its lower half there instead of being wiped by the white under the axis.
 TEST(DiagramRendering, BottomStationNumberStandsAcrossTheTimeAxis) {

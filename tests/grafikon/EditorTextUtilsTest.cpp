@@ -26,3 +26,17 @@ TEST(TextToTime, ReadsFieldsAtTheirPositions) {
     for (const auto& c : cases)
         EXPECT_EQ(TextToTime(QString::fromLatin1(c.text), c.withSeconds), c.time) << c.text;
 }
+
+TEST(MaskedTimeText, MissingDigitsBecomeLeadingBlanksOfTheirPart) {
+    const struct {
+        const char* shown;
+        const char* text;
+    } cases[] = {
+        {"7_:30", " 7:30"}, {"07:30", "07:30"}, {"7_:__", " 7:  "},
+        {"__:__", "  :  "}, {"12:3_", "12: 3"}, {"_9:45", " 9:45"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MaskedTimeText(QString::fromLatin1(c.shown), u'_'), QString::fromLatin1(c.text)) << c.shown;
+    EXPECT_EQ(TextToTime(MaskedTimeText(QStringLiteral("7_:30"), u'_'), false),
+              HoursMinutesSeconds(7, 30, 0));
+}

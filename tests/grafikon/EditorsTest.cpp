@@ -2,6 +2,7 @@
 
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
+#include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/StationListEditing.h"
 #include "grafikon/model/TrainEditing.h"
 
@@ -89,6 +90,31 @@ TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     EXPECT_TRUE(doc.Stations.empty());
     EXPECT_EQ(doc.Trains.size(), 2u);
     EXPECT_EQ(doc.TrainLabels.size(), 2u);
+}
+
+// The last station deleted and the trains kept: their points at it now lie past the list, and the
+// document still saves into a file that opens again.
+TEST(StationListEditing, TrainsKeptAfterADeletedStationSaveAndOpen) {
+    FakeEditorDialogs dialogs;
+    DiagramDocument doc = FixtureDocument();
+    StationGrid grid;
+    BeginEditStations(doc, grid);
+    ASSERT_EQ(grid.size(), 4u);
+    grid[2] = {QString(), QStringLiteral("    ")};
+    int row = 3;
+    int column = 2;
+    StationCellEdited(doc, grid, 3, 2, row, column);
+    ASSERT_EQ(grid.size(), 3u);
+    dialogs.answers = {false};
+    ApplyStationGrid(doc, grid, dialogs);
+    ASSERT_EQ(doc.Stations.size(), 2u);
+    ASSERT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(doc.Trains[1].StartPoint, 3);
+    BuildTimeLabels(doc);
+    const QByteArray saved = WriteDiagram(doc);
+    DiagramDocument opened;
+    ASSERT_EQ(ReadDiagram(opened, saved, {}, StartMetrics()), GvdReadResult::Ok);
+    EXPECT_EQ(opened.Trains, doc.Trains);
 }
 
 TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {

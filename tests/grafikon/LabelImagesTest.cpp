@@ -2,6 +2,7 @@
 
 #include "grafikon/model/LabelImages.h"
 #include "grafikon/model/DiagramFonts.h"
+#include "grafikon/model/PathLabels.h"
 #include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
@@ -62,13 +63,23 @@ TEST(LabelImages, TurnedImageSizeAndColour) {
     EXPECT_TRUE(MakeLabelBitmap(QString(), false, 0.3, font).isNull());
 }
 
-TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
-    DiagramDocument doc;
+namespace {
+
+// A label centred at 10:00, km 5: at (1200, 60) on an image of the zoom 4 with 10 km.
+TTrainLabel& LabelAtTen(DiagramDocument& doc, const QString& text) {
     TTrainLabel& label = NewTrainLabel(doc);
-    label.Text = QStringLiteral("Mn 8");
+    label.Text = text;
     label.Time = 10.0 / 24;
     label.Km = 5;
     label.Centred = 1;
+    return label;
+}
+
+} // namespace
+
+TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
+    DiagramDocument doc;
+    TTrainLabel& label = LabelAtTen(doc, QStringLiteral("Mn 8"));
     label.ColourFlag = 1;
     const DiagramGeometry g{4, 2.0, 10};
     QImage image(1500, 120, QImage::Format_RGB32);
@@ -89,4 +100,28 @@ TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
     EXPECT_LT(left, 1200);
     EXPECT_GT(right, 1195);
     EXPECT_FALSE(label.Bitmap.isNull()); // kept for the next drawing
+}
+
+// "Rušící" ticked in the train editor and the labels made for new trains: the train's label, drawn
+// black before, is drawn red at once.
+TEST(LabelImages, LabelTurnsRedWithItsCancellingTrain) {
+    DiagramDocument doc;
+    TGraphTrain train;
+    train.Number = LabelAtTen(doc, QStringLiteral("Os 8")).Text;
+    train.Stops = {{1, 0.5, 0}};
+    doc.Trains = {train};
+    const DiagramGeometry g{4, 2.0, 10};
+    QImage image(1500, 120, QImage::Format_RGB32);
+    const auto draw = [&] {
+        image.fill(Qt::white);
+        QPainter p(&image);
+        DrawTrainLabels(p, doc, g, image.rect());
+    };
+    draw();
+    ASSERT_TRUE(HasColour(image, Qt::black));
+    doc.Trains[0].Cancelling = 1;
+    CreateLabelsForNewTrains(doc, {2.0, 4, [](const QString&) { return 16; }});
+    draw();
+    EXPECT_TRUE(HasColour(image, PathRed));
+    EXPECT_FALSE(HasColour(image, Qt::black));
 }

@@ -179,3 +179,25 @@ TEST(TrainLabels, TrainsOfOneNumberShareLabelsColouredByTheLast) {
     EXPECT_EQ(doc.TrainLabels[1].Text, QStringLiteral("Mn 1"));
     EXPECT_EQ(doc.TrainLabels[1].ColourFlag, 0);
 }
+
+// A point past the station list gets no minute digit, and a first segment that reaches one no train
+// label; the points in the diagram keep theirs.
+TEST(PathLabels, PointsOffTheDiagramGetNoLabels) {
+    DiagramDocument doc = StationsTenKmApart();
+    TGraphTrain train;
+    train.Number = QStringLiteral("Os 1");
+    train.StartPoint = 1;
+    train.StartTime = At(10, 0);
+    train.Stops = {{3, At(10, 10), 0}, {2, At(10, 20), 0}, {-2000, At(10, 30), 0}};
+    doc.Trains = {train};
+    BuildTimeLabels(doc);
+    ASSERT_EQ(doc.TimeLabels.size(), 2u);
+    EXPECT_DOUBLE_EQ(doc.TimeLabels[0].Km, 10.0 + 1.0); // B, passed on the way up
+    EXPECT_EQ(doc.TimeLabels[0].Ascending, 1);
+    EXPECT_DOUBLE_EQ(doc.TimeLabels[1].Km, 1.0); // the origin A
+    CreateTrainLabels(doc, StartMetrics());
+    EXPECT_TRUE(doc.TrainLabels.empty());
+    doc.Trains[0].Stops.front().Point = 2;
+    CreateTrainLabels(doc, StartMetrics());
+    EXPECT_EQ(doc.TrainLabels.size(), 1u);
+}

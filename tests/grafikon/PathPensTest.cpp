@@ -48,12 +48,12 @@ TEST(PathPens, DashLengthByWidth) {
 
 namespace {
 
-QImage DashedOnWhite(QPointF from, QPointF to) {
+QImage DashedOnWhite(QPointF from, QPointF to, const std::optional<QRectF>& shown = std::nullopt) {
     QImage image(60, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setPen(QPen(Qt::black, 1));
-    DashedLineTo(p, from, to, 1);
+    DashedLineTo(p, from, to, 1, shown);
     return image;
 }
 
@@ -79,4 +79,19 @@ TEST(PathPens, DashesAlternateFromTheStartAndEndAtTheTarget) {
     // Nothing for a point.
     const QImage point = DashedOnWhite({10, 10}, {10, 10});
     EXPECT_FALSE(Black(point, 10, 10));
+}
+
+// Told the area shown, a long dotted segment draws there exactly the dashes of the whole walk.
+TEST(PathPens, DashesOfALongSegmentInTheAreaShownAreThoseOfTheWholeWalk) {
+    const QRectF shown(0, 0, 60, 60);
+    const struct {
+        QPointF from;
+        QPointF to;
+    } segments[] = {{{30, -5000}, {30, 5000}},
+                    {{-4000, -3000}, {600, 450}},
+                    {{5000, 20}, {-5000, 40}},
+                    {{70, 0}, {90, 50}}};
+    for (const auto& s : segments)
+        EXPECT_EQ(DashedOnWhite(s.from, s.to, shown), DashedOnWhite(s.from, s.to))
+            << s.from.x() << "," << s.from.y() << " to " << s.to.x() << "," << s.to.y();
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace grafikon;
@@ -61,6 +62,18 @@ TEST_F(PrintDialogTest, SizesFollowTheValues) {
     dialog.MaskEdit2->setText(QStringLiteral("05:00"));
     Focus(dialog.MaskEdit2, QEvent::FocusOut);
     EXPECT_EQ(dialog.MaskEdit2->displayText(), QStringLiteral("18:00"));
+
+    // Typed with the keys, an hour of one digit is taken.
+    for (auto [edit, keys] : {std::pair{dialog.MaskEdit1, "6:00"}, std::pair{dialog.MaskEdit2, "18:00"}}) {
+        Focus(edit, QEvent::FocusIn);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->home(false);
+        QTest::keyClicks(edit, QString::fromLatin1(keys));
+        Focus(edit, QEvent::FocusOut);
+    }
+    EXPECT_EQ(dialog.MaskEdit1->displayText(), QStringLiteral("6_:00"));
+    EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
 
     dialog.RadioButton5->setChecked(true);
     dialog.SpinEdit4->setValue(10);

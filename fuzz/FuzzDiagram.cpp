@@ -1,0 +1,55 @@
+#include "FuzzDiagram.h"
+
+#include <QGuiApplication>
+
+using namespace grafikon;
+
+int PlainTextWidth(const QString& text) {
+    return 6 * int(text.size());
+}
+
+LabelMetrics PlainLabelMetrics() {
+    return {2.0, 4, &PlainTextWidth};
+}
+
+DiagramDocument SeedDiagram() {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
+                    {QStringLiteral("Hrádek zastávka"), 6, nullptr},
+                    {QStringLiteral("Líšná"), 14, nullptr}};
+    TGraphTrain os;
+    os.Number = QStringLiteral("Os 5401");
+    os.StartPoint = 1;
+    os.StartTime = 0.25;
+    os.Stops = {{2, 0.26, 1}, {2, 0.262, 0}, {-995, 0.27, 0}};
+    TGraphTrain mn;
+    mn.Number = QStringLiteral("Mn 84312");
+    mn.Cancelling = 1;
+    mn.OnDemand = 1;
+    mn.StartPoint = 3;
+    mn.StartTime = 0.9;
+    mn.Stops = {{1, 0.95, -2}};
+    doc.Trains = {os, mn};
+    TTrainLabel& label = NewTrainLabel(doc);
+    label.Text = os.Number;
+    label.Time = 0.255;
+    label.Km = 4.5;
+    label.Centred = 1;
+    label.Angle = -0.3;
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    doc.Stations[1].Kind->Dopravna = 0;
+    doc.Stations[1].Kind->Zastavka = 1;
+    doc.NoDocument = false;
+    BuildStationKmTable(doc);
+    BuildTimeLabels(doc);
+    return doc;
+}
+
+void StartOffscreenGuiApplication() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt keeps a reference to the arguments: they live as long as the application.
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+}

@@ -1,0 +1,126 @@
+// The editors driven by the keyboard alone, as a user types: the arrow keys in the train list, the
+// masked time and kilometre cells, and the station grid after a new document.
+
+#include "DiagramFixture.h"
+#include "EditorTestFixture.h"
+#include "grafikon/model/TrainEditing.h"
+#include "grafikon/windows/StationListEditor.h"
+#include "grafikon/windows/TrainEditor.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace grafikon;
+
+namespace {
+
+// Opens the cell's editor with F2 and types into it; Return commits.
+void TypeIntoCell(QTableWidget* grid, int row, int column, const QString& keys) {
+    grid->window()->activateWindow();
+    grid->setFocus();
+    grid->setCurrentCell(row, column);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QLineEdit* line = nullptr;
+    for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            line = editor; // earlier editors may wait for their deletion
+    ASSERT_NE(line, nullptr);
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Delete);
+    line->home(false);
+    QTest::keyClicks(line, keys);
+    QTest::keyClick(line, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Up and Down move the highlight in the train list, and the route, the check boxes and every change
+// that follows belong to the highlighted train.
+TEST_F(EditorWindowTest, ArrowKeysInTheTrainListChooseTheTrainEdited) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        QTableWidget* trains = editor3.StringGrid1;
+        trains->window()->activateWindow();
+        trains->setFocus();
+        ASSERT_EQ(trains->currentRow(), 1);
+        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3); // Mn 84312: origin and two stops
+        EXPECT_TRUE(editor3.CheckBox1->isChecked());
+        QTest::keyClick(trains, Qt::Key_Up);
+        ASSERT_EQ(trains->currentRow(), 0);
+        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4); // Os 5401: origin and three stops
+        EXPECT_FALSE(editor3.CheckBox1->isChecked());
+        editor3.CheckBox1->click(); // "&Rušící" for Os 5401
+        QTest::keyClick(trains, Qt::Key_Down);
+        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3);
+        editor3.CheckBox2->click();            // "Podle potřeby" off for Mn 84312
+        QTest::keyClick(trains, Qt::Key_Down); // the empty row: no train
+        EXPECT_FALSE(editor3.StringGrid2->isEnabled());
+        trains->setCurrentCell(0, 0);
+        EXPECT_TRUE(editor3.StringGrid2->isEnabled());
+        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4);
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    const DiagramDocument& doc = diagramWindow().document();
+    ASSERT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(doc.Trains[0].Cancelling, 1);
+    EXPECT_EQ(doc.Trains[0].OnDemand, 0);
+    EXPECT_EQ(doc.Trains[1].Cancelling, 1);
+    EXPECT_EQ(doc.Trains[1].OnDemand, 0);
+}
+
+// The time cell takes the hour with one digit or two, and a lone minute number; letters are not taken.
+TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        QTableWidget* route = editor3.StringGrid2; // Mn 84312
+        TypeIntoCell(route, 0, 1, QStringLiteral("7:30"));
+        EXPECT_EQ(route->item(0, 1)->text(), QStringLiteral(" 7:30"));
+        TypeIntoCell(route, 1, 1, QStringLiteral("09:4x5"));
+        EXPECT_EQ(route->item(1, 1)->text(), QStringLiteral(" 9:45"));
+        TypeIntoCell(route, 2, 1, QStringLiteral("7"));
+        EXPECT_EQ(route->item(2, 1)->text(), QStringLiteral(" 9:07"));
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    EXPECT_TRUE(dialogs.errors.isEmpty());
+    const TGraphTrain& train = diagramWindow().document().Trains[1];
+    EXPECT_DOUBLE_EQ(train.StartTime, At(7, 30));
+    EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(9, 45));
+    EXPECT_DOUBLE_EQ(train.Stops[1].Time, At(9, 7));
+}
+
+// Stations typed with the keys; the kilometre takes digits only. After "&Nový" the editor starts from
+// an empty first row, and OK on it leaves no document.
+TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
+    showAt(QSize(1000, 700));
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
+    whenModal([&] {
+        TypeIntoCell(editor2.StringGrid1, 0, 0, QStringLiteral("Tarnovec"));
+        TypeIntoCell(editor2.StringGrid1, 0, 1, QStringLiteral("1a2"));
+        TypeIntoCell(editor2.StringGrid1, 1, 0, QStringLiteral("Lisna"));
+        TypeIntoCell(editor2.StringGrid1, 1, 1, QStringLiteral("30"));
+        EXPECT_EQ(editor2.StringGrid1->rowCount(), 3);
+        editor2.BitBtn1->click();
+    });
+    diagramWindow().Stanice1->trigger();
+    ASSERT_EQ(diagramWindow().document().Stations.size(), 2u);
+    EXPECT_EQ(diagramWindow().document().Stations[0].Km, 12);
+    EXPECT_EQ(diagramWindow().document().Stations[1].Name, QStringLiteral("Lisna"));
+
+    diagramWindow().Nov1->trigger();
+    whenModal([&] {
+        EXPECT_EQ(editor2.StringGrid1->rowCount(), 1);
+        EXPECT_EQ(editor2.StringGrid1->item(0, 0)->text(), QString());
+        EXPECT_EQ(editor2.StringGrid1->item(0, 1)->text(), QString());
+        editor2.BitBtn1->click();
+    });
+    diagramWindow().Stanice1->trigger();
+    EXPECT_TRUE(diagramWindow().document().NoDocument);
+    EXPECT_TRUE(diagramWindow().document().Stations.empty());
+}
