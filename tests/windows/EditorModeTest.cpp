@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PanelClicks.h"
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -78,16 +79,6 @@ void choose(QComboBox* list, int index) {
 void editCell(QTableWidget* grid, int row, int column, const QString& text) {
     grid->setCurrentCell(row, column);
     grid->item(row, column)->setText(text);
-}
-
-// A click through the paint box at the middle of an image pixel, shown at the window's scale.
-void clickImagePixel(PanelPaintBox* box, Qt::MouseButton button, QPoint pixel) {
-    const QPointF at((pixel.x() + 0.5) * box->scale(), (pixel.y() + 0.5) * box->scale());
-    QMouseEvent down(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &down);
-    QMouseEvent up(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
-                   Qt::NoModifier);
-    QCoreApplication::sendEvent(box, &up);
 }
 
 } // namespace
@@ -195,7 +186,7 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     form.show();
     QCoreApplication::processEvents();
     ASSERT_EQ(form.PaintBox1->scale(), 1.5);
-    clickImagePixel(form.PaintBox1, Qt::RightButton, {201, 99});
+    ClickImagePixel(*form.PaintBox1, Qt::RightButton, {201, 99});
     EXPECT_TRUE(form.PageControl1->isEnabled());
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Vzdal: 8000"));
     EXPECT_EQ(trains.Label37->text(), QStringLiteral("Gama"));

@@ -3,6 +3,7 @@
 // the help's route table names.
 
 #include "MainWindowFixture.h"
+#include "PanelClicks.h"
 #include "SignalBoxRouteTable.h"
 #include "simulator/records/ListRows.h"
 #include "simulator/windows/PanelPaintBox.h"
@@ -23,16 +24,7 @@ protected:
     }
 
     // A click on the panel at a point of the panel image.
-    void click(Qt::MouseButton button, int x, int y) {
-        QWidget* box = form->PaintBox1;
-        const QPoint at(x, y);
-        QMouseEvent down(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &up);
-        QCoreApplication::processEvents();
-    }
+    void click(Qt::MouseButton button, int x, int y) { ClickImagePixel(*form->PaintBox1, button, {x, y}); }
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         click(button, element.X, element.Y);
     }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PanelClicks.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/windows/PanelPaintBox.h"
 
@@ -22,21 +23,9 @@ protected:
     }
 
     // A click at the middle of an image pixel as the paint box shows it.
-    void press(Qt::MouseButton button, QPoint pixel) {
-        PanelPaintBox* box = form->PaintBox1;
-        const QPointF at = onScreen(pixel);
-        QMouseEvent down(QEvent::MouseButtonPress, at, box->mapToGlobal(at), button, button, Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &down);
-        QMouseEvent up(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), button, Qt::NoButton,
-                       Qt::NoModifier);
-        QCoreApplication::sendEvent(box, &up);
-        QCoreApplication::processEvents();
-    }
+    void press(Qt::MouseButton button, QPoint pixel) { ClickImagePixel(*form->PaintBox1, button, pixel); }
 
-    QPointF onScreen(QPoint pixel) const {
-        const double scale = form->PaintBox1->scale();
-        return {(pixel.x() + 0.5) * scale, (pixel.y() + 0.5) * scale};
-    }
+    QPointF onScreen(QPoint pixel) const { return ShownAt(*form->PaintBox1, pixel); }
 
     // What the paint box shows at the middle of an image pixel.
     QColor shown(QPoint pixel) const {
