@@ -15,7 +15,7 @@ budget() {
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 40 ;;
-    editor) echo 4000 ;;
+    diagram_editor) echo 4000 ;;
     gvd) echo 3000 ;;
     *) echo 10000 ;;
     esac
