@@ -3,9 +3,11 @@
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableFile.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -74,15 +76,22 @@ bool StoreStopText(TLineStop& stop, const QString& text) {
         return false;
     stop.Nazev = CutText(f[0], BlockPostNameCapacity);
     stop.Zkratka = CutText(f[1], BlockPostAbbreviationCapacity);
-    bool ok = false;
-    const int place = f[2].toInt(&ok);
-    if (!ok)
+    // Places and lengths are metres within the line, as the file holds them.
+    const auto metres = [](const QString& field) -> std::optional<int> {
+        bool ok = false;
+        const int value = field.toInt(&ok);
+        if (!ok || value < 0 || value > MaxMetres)
+            return std::nullopt;
+        return value;
+    };
+    const auto place = metres(f[2]);
+    if (!place)
         return false;
-    stop.Umisteni = place;
-    const int length = f[3].toInt(&ok);
-    if (!ok)
+    stop.Umisteni = *place;
+    const auto length = metres(f[3]);
+    if (!length)
         return false;
-    stop.DelkaNast = length;
+    stop.DelkaNast = *length;
     return true;
 }
 
