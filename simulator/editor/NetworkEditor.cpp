@@ -32,6 +32,14 @@ std::uint8_t byte(int value) {
     return std::uint8_t(value & 0xFF);
 }
 
+// Where a new dot goes: within the network view's coordinates, with room for its text 3 pixels right of
+// and below it.
+constexpr int TextOffset = 3;
+QPoint onTheMap(QPoint p) {
+    return {std::clamp(p.x(), MinMapCoordinate, MaxMapCoordinate - TextOffset),
+            std::clamp(p.y(), MinMapCoordinate, MaxMapCoordinate - TextOffset)};
+}
+
 void ensureArrays(NetworkModel& network) {
     if (!network.StationRecords.allocated())
         network.StationRecords.allocate(MaxStations);
@@ -168,7 +176,7 @@ EditorResult AddEditorStation(NetworkModel& network, int selected, int direction
     station.ExitCount = 1;
     station.PhoneLinks = {TPhoneLink{TLinkState::Idle, selected}};
     station.SpeakerVoice = 1;
-    station.MapPos = position;
+    station.MapPos = onTheMap(position);
     AddStation(network.StationRecords, station);
 
     TStation& from = network.StationRecords[selected];
@@ -242,8 +250,8 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     l.Posts[std::size_t(++l.BlockPostCount)] = post;
     const QPoint pa = state.StationRecords[a].MapPos;
     const QPoint pb = state.StationRecords[b].MapPos;
-    p.MapPos = QPoint((pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2);
-    p.MapPos2 = p.MapPos + QPoint(3, 3);
+    p.MapPos = onTheMap(QPoint((pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2));
+    p.MapPos2 = p.MapPos + QPoint(TextOffset, TextOffset);
     return {post, {}};
 }
 

@@ -75,6 +75,25 @@ TEST(AddEditorStation, ContinuesTheLineFromTheFirstNeighbourAndLinksBothWays) {
     }
 }
 
+TEST(AddEditorStation, NewDotsStayOnTheMapWithRoomForTheirText) {
+    // A station at the map's edge continued outwards, and a block post between two such stations.
+    EditorNetwork net(2);
+    net.state.StationRecords[1].MapPos = QPoint(MaxMapCoordinate - 200, MinMapCoordinate + 100);
+    net.state.StationRecords[2].MapPos = QPoint(MaxMapCoordinate, MinMapCoordinate);
+    net.line(1, 2, 1000);
+    ASSERT_EQ(AddEditorStation(net.state, 2, 1).number, 3);
+    EXPECT_EQ(net.state.StationRecords[3].MapPos, QPoint(MaxMapCoordinate - 3, MinMapCoordinate));
+    EXPECT_EQ(net.state.StationRecords[3].MapPos2, QPoint(MaxMapCoordinate, MinMapCoordinate + 3));
+    net.state.StationRecords[2].MapPos = QPoint(MaxMapCoordinate, MaxMapCoordinate);
+    net.state.StationRecords[3].MapPos = QPoint(MaxMapCoordinate, MaxMapCoordinate);
+    const int post = AddEditorBlockPost(net.state).number;
+    ASSERT_EQ(AssignBlockPostToLine(net.state, post, 2).number, post);
+    EXPECT_EQ(net.state.BlockPostRecords[post].MapPos2, QPoint(MaxMapCoordinate, MaxMapCoordinate));
+    LoadedTimetable read;
+    EXPECT_EQ(ReadTimetable(WriteTimetable({}, 0, net.state, net.state), net.state, read),
+              TimetableReadResult::Ok);
+}
+
 TEST(NetworkEditorCapacities, RefusedWithAMessageAndNothingChanged) {
     EditorNetwork net(1);
     // Ten exits: the eleventh line is refused.
