@@ -24,8 +24,10 @@
 
 namespace {
 
-// Operations per input at the most: a long afternoon's editing in a few hundred bytes.
+// Operations per input at the most: a long afternoon's editing in a few hundred bytes. Stations added
+// are fewer: each comes with room for 1000 entries, which an input must make within its second.
 constexpr int MaxOperations = 64;
+constexpr int MaxStationsAdded = 2;
 
 struct Editor {
     SimState state;
@@ -102,7 +104,7 @@ QString fieldsText(FuzzedDataProvider& in, int fields) {
     return parts.join(u';');
 }
 
-void networkOperation(FuzzedDataProvider& in, SimState& s) {
+void networkOperation(FuzzedDataProvider& in, SimState& s, int& stationsAdded) {
     switch (in.ConsumeIntegralInRange(0, 9)) {
     case 0:
         s.SelectedStation = in.ConsumeIntegralInRange(1, std::max(1, s.StationCount()));
@@ -204,14 +206,21 @@ void timetableOperation(FuzzedDataProvider& in, SimState& s, Ports& ports) {
 
 } // namespace
 
+// The default timetable is built and loaded before the first input, outside the time each input has.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    editor();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Editor& e = editor();
     e.reset();
     SimState& s = e.state;
     FuzzedDataProvider in(data, size);
+    int stationsAdded = 0;
     for (int k = 0; k < MaxOperations && in.remaining_bytes() > 0; ++k) {
         if (in.ConsumeBool())
-            networkOperation(in, s);
+            networkOperation(in, s, stationsAdded);
         else
             timetableOperation(in, s, e.world.ports);
     }

@@ -138,6 +138,12 @@ void runTheDay(Simulator& sim) {
 
 } // namespace
 
+// The default timetable is built and loaded before the first input, outside the time each input has.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    simulator();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Simulator& sim = simulator();
     sim.world.dialogs.shown.clear();
