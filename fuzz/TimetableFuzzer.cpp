@@ -2,19 +2,24 @@
 // swapped in. Every input goes into a simulator that holds a loaded timetable: the default timetable at
 // first, afterwards the last input that loaded (a load costs more than a refusal, so none is spent on
 // going back). A refused input must leave that timetable and its day exactly as they were (their
-// digest); an accepted one must be written and read back to the same bytes, and its day must be within
-// the limits.
+// digest); an accepted one must be written and read back to the same bytes, its day must be within the
+// limits, and the day must run: a few ticks at the highest speed and both panels painted in full.
 
 #include "DefaultTimetableBuild.h"
 #include "FuzzCheck.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/SpeedCommands.h"
+#include "simulator/traffic/Tick.h"
 
 #include <QCryptographicHash>
+#include <QGuiApplication>
 
 #include <bit>
 #include <cstdint>
@@ -57,9 +62,14 @@ QByteArray digest(const SimState& state) {
     return hash.result();
 }
 
+// Ticks run on each accepted file: at 50x a tick is five simulated seconds.
+constexpr int TicksPerDay = 6;
+constexpr int HighestSpeed = 50;
+
 struct Simulator {
     SimState state;
     FakeWorld world;
+    FakeTickHost host;
     QByteArray defaultTimetable;
     QByteArray held; // digest of the default timetable's day
 
@@ -69,6 +79,9 @@ struct Simulator {
         FuzzCheck(!defaultTimetable.isEmpty(), "the default timetable is built");
         BuildBuiltinStation(state);
         FinishStationStartUp(state);
+        state.StationBuilt = true;
+        state.FirstTick = false;
+        SelectSpeed(state, HighestSpeed);
         loadDefault();
         held = digest(state);
     }
@@ -83,8 +96,16 @@ struct Simulator {
 };
 
 Simulator& simulator() {
-    // Made once and kept for the whole run.
-    static Simulator* made = new Simulator;
+    // Made once and kept for the whole run, inside an off-screen application: the panels draw text.
+    static QGuiApplication* application = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "fuzz_timetable";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    static Simulator* made = (static_cast<void>(application), new Simulator);
     return *made;
 }
 
@@ -100,7 +121,28 @@ void checkAccepted(const SimState& state) {
               "written file reads back to the same bytes");
 }
 
+// The day of an accepted file runs a few ticks, with whatever they report, and both panels are
+// painted; the panel shown before is shown again.
+void runTheDay(Simulator& sim) {
+    SimState& state = sim.state;
+    state.Paused = false;
+    for (int k = 0; k < TicksPerDay; ++k)
+        Timer1Timer(state, sim.world.ports, sim.host);
+    const StationPanel shown = state.ActivePanel;
+    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
+        state.ActivePanel = panel;
+        RepaintActivePanel(state);
+    }
+    state.ActivePanel = shown;
+}
+
 } // namespace
+
+// The default timetable is built and loaded before the first input, outside the time each input has.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    simulator();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Simulator& sim = simulator();
@@ -121,8 +163,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(digest(sim.state) == sim.held, "a refused file keeps the timetable and its day");
         return 0;
     }
-    FuzzCheck(sim.world.dialogs.shown.empty(), "no error box");
+    // A placed train that cannot be placed stays out of the day, named in the one box.
+    FuzzCheck(sim.world.dialogs.shown.empty() ||
+                  (sim.world.dialogs.shown.size() == 1 &&
+                   sim.world.dialogs.shown[0].text.startsWith(QStringLiteral("Tyto vlaky nelze přistavit"))),
+              "no error box but the one naming trains left out");
     checkAccepted(sim.state);
+    runTheDay(sim);
     sim.held = digest(sim.state);
     return 0;
 }

@@ -12,6 +12,7 @@ bash fuzz/build.sh
 budget() {
     case "$1" in
     timetable) echo 15000 ;;
+    timetable_editor) echo 600 ;;
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 40 ;;

@@ -1,8 +1,42 @@
 #include "simulator/editor/EditorFields.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/TimetableFile.h"
+
+#include <climits>
 
 namespace {
+
+struct NumberRange {
+    EditorNumber field;
+    EditorNumberRange range;
+};
+constexpr EditorNumberRange Metres{0, MaxMetres};
+constexpr EditorNumberRange Map{MinMapCoordinate, MaxMapCoordinate};
+constexpr EditorNumberRange YesNo{0, 1};
+constexpr NumberRange NumberRanges[] = {
+    {EditorNumber::StationLength, Metres},
+    {EditorNumber::StationKind, YesNo},
+    {EditorNumber::StationMapX, Map},
+    {EditorNumber::StationMapY, Map},
+    {EditorNumber::StationMapX2, Map},
+    {EditorNumber::StationMapY2, Map},
+    {EditorNumber::LineLength, Metres},
+    {EditorNumber::LineBlockKind, YesNo},
+    {EditorNumber::LineBlockEnd0, {0, 9}},
+    {EditorNumber::LineBlockEnd1, {0, 9}},
+    {EditorNumber::PostLocation, Metres},
+    {EditorNumber::PostMapX, Map},
+    {EditorNumber::PostMapY, Map},
+    {EditorNumber::PostMapX2, Map},
+    {EditorNumber::PostMapY2, Map},
+    {EditorNumber::TrainLength, Metres},
+    {EditorNumber::TrainNumber, {0, INT_MAX}},
+    {EditorNumber::TrainSpeed, {0, 255}},
+    {EditorNumber::TrainDirection, YesNo},
+    {EditorNumber::PreparationTime, {0, 24 * 60 - 1}}, // within the day
+    {EditorNumber::Probability, {1, 255}},             // 1 : N in one byte
+};
 
 std::uint8_t byte(int value) {
     return std::uint8_t(value & 0xFF);
@@ -110,7 +144,17 @@ bool storeTrain(SimState& state, EditorNumber field, int value) {
 
 } // namespace
 
+EditorNumberRange RangeOf(EditorNumber field) {
+    for (const NumberRange& row : NumberRanges)
+        if (row.field == field)
+            return row.range;
+    return {0, 0};
+}
+
 bool StoreEditorNumber(SimState& state, EditorNumber field, int value) {
+    const EditorNumberRange range = RangeOf(field);
+    if (value < range.minimum || value > range.maximum)
+        return false;
     if (field <= EditorNumber::StationMapY2)
         return storeStation(state, field, value);
     if (field <= EditorNumber::LineBlockEnd1)

@@ -40,7 +40,15 @@ enum class EditorFlag {
     PostSignalmanMale,
 };
 
-// Stores a number into the selected record; false when nothing is selected for it.
+// The whole numbers a field takes: what its record and the timetable file hold.
+struct EditorNumberRange {
+    int minimum;
+    int maximum;
+};
+EditorNumberRange RangeOf(EditorNumber field);
+
+// Stores a number into the selected record; false when nothing is selected for it or the number is
+// outside the field's range.
 bool StoreEditorNumber(SimState& state, EditorNumber field, int value);
 // Stores a yes/no field into the selected record; false when nothing is selected for it.
 bool StoreEditorFlag(SimState& state, EditorFlag field, bool set);

@@ -3,9 +3,11 @@
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableFile.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,6 +30,14 @@ QStringList fields(const QString& text, int count) {
 
 std::uint8_t byte(int value) {
     return std::uint8_t(value & 0xFF);
+}
+
+// Where a new dot goes: within the network view's coordinates, with room for its text 3 pixels right of
+// and below it.
+constexpr int TextOffset = 3;
+QPoint onTheMap(QPoint p) {
+    return {std::clamp(p.x(), MinMapCoordinate, MaxMapCoordinate - TextOffset),
+            std::clamp(p.y(), MinMapCoordinate, MaxMapCoordinate - TextOffset)};
 }
 
 void ensureArrays(NetworkModel& network) {
@@ -74,15 +84,22 @@ bool StoreStopText(TLineStop& stop, const QString& text) {
         return false;
     stop.Nazev = CutText(f[0], BlockPostNameCapacity);
     stop.Zkratka = CutText(f[1], BlockPostAbbreviationCapacity);
-    bool ok = false;
-    const int place = f[2].toInt(&ok);
-    if (!ok)
+    // Places and lengths are metres within the line, as the file holds them.
+    const auto metres = [](const QString& field) -> std::optional<int> {
+        bool ok = false;
+        const int value = field.toInt(&ok);
+        if (!ok || value < 0 || value > MaxMetres)
+            return std::nullopt;
+        return value;
+    };
+    const auto place = metres(f[2]);
+    if (!place)
         return false;
-    stop.Umisteni = place;
-    const int length = f[3].toInt(&ok);
-    if (!ok)
+    stop.Umisteni = *place;
+    const auto length = metres(f[3]);
+    if (!length)
         return false;
-    stop.DelkaNast = length;
+    stop.DelkaNast = *length;
     return true;
 }
 
@@ -159,7 +176,7 @@ EditorResult AddEditorStation(NetworkModel& network, int selected, int direction
     station.ExitCount = 1;
     station.PhoneLinks = {TPhoneLink{TLinkState::Idle, selected}};
     station.SpeakerVoice = 1;
-    station.MapPos = position;
+    station.MapPos = onTheMap(position);
     AddStation(network.StationRecords, station);
 
     TStation& from = network.StationRecords[selected];
@@ -233,8 +250,8 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     l.Posts[std::size_t(++l.BlockPostCount)] = post;
     const QPoint pa = state.StationRecords[a].MapPos;
     const QPoint pb = state.StationRecords[b].MapPos;
-    p.MapPos = QPoint((pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2);
-    p.MapPos2 = p.MapPos + QPoint(3, 3);
+    p.MapPos = onTheMap(QPoint((pa.x() + pb.x()) / 2, (pa.y() + pb.y()) / 2));
+    p.MapPos2 = p.MapPos + QPoint(TextOffset, TextOffset);
     return {post, {}};
 }
 

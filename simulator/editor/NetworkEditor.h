@@ -17,7 +17,8 @@ QString StopText(const TLineStop& stop);
 QString BlockPostText(const TBlockPost& post);
 
 // Store a text into the record, each field cut to its capacity. False (the record unchanged, except the
-// stop fields stored before a bad number) when a field is missing or a number is not one.
+// stop fields stored before a bad number) when a field is missing or a number is not one of metres
+// within 1000 km.
 bool StoreStationText(TStation& station, const QString& text);
 bool StoreStopText(TLineStop& stop, const QString& text);
 bool StoreBlockPostText(TBlockPost& post, const QString& text);

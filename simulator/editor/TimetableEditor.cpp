@@ -1,6 +1,7 @@
 #include "simulator/editor/TimetableEditor.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/TimetableFile.h"
 
 #include <cmath>
 
@@ -9,32 +10,54 @@ namespace {
 const QString NoTimeText = QStringLiteral("99:99:99");
 const QString PassingText = QStringLiteral("__:__:__");
 
-// A part of an edit text: blanks and mask placeholders around digits do not count.
-std::optional<int> number(QString part) {
-    part.replace(u'_', u' ');
-    part = part.trimmed();
-    bool ok = false;
-    const int value = part.toInt(&ok);
-    if (part.isEmpty() || !ok)
-        return std::nullopt;
+// The places of an edit text as the masked field shows it: "hh:mm:ss", a place not typed shown as "_"
+// or a blank. Shorter texts are taken as ending in places not typed.
+constexpr int EditTextLength = 8;
+
+// Two places of a part: a number when its digits follow any blank places and none is missing at its
+// end ("_5" is 5, "5_" half typed). `blank` is what two blank places give; none when they are refused.
+std::optional<int> part(QStringView places, std::optional<int> blank) {
+    qsizetype first = 0;
+    while (first < places.size() && places[first] == u' ')
+        ++first;
+    if (first == places.size())
+        return blank;
+    int value = 0;
+    for (qsizetype k = first; k < places.size(); ++k) {
+        if (places[k] < u'0' || places[k] > u'9')
+            return std::nullopt;
+        value = value * 10 + (places[k].unicode() - u'0');
+    }
     return value;
 }
 
-// The conversion itself, "no time" included. The parts are taken between the colons: a masked edit
-// leaves out the places not typed, so "10:30:" stands for 10:30 and empty seconds.
-std::optional<double> parseEditText(const QString& text, bool alwaysSeconds) {
+// A typed time as the day counts it; PastTheDay for whole parts that reach the next day, which no
+// timetable file holds.
+struct TypedTime {
+    enum { Time, NotATime, PastTheDay } kind = NotATime;
+    double time = 0;
+};
+
+TypedTime typedTime(const QString& text, bool alwaysSeconds) {
     if (text == NoTimeText)
-        return NoTime;
-    const QStringList parts = text.split(u':');
-    const auto part = [&parts](int k) { return k < parts.size() ? parts[k] : QString(); };
-    const auto h = number(part(0));
-    const auto m = number(part(1));
-    std::optional<int> s = 0;
-    if (alwaysSeconds || !part(2).trimmed().remove(u'_').isEmpty())
-        s = number(part(2));
-    if (parts.size() > 3 || !h || !m || !s)
-        return std::nullopt;
-    return *h / 24.0 + *m / 1440.0 + *s / 86400.0;
+        return {TypedTime::Time, NoTime};
+    if (text.size() > EditTextLength)
+        return {};
+    QString places = text.leftJustified(EditTextLength, u' ');
+    places.replace(u'_', u' ');
+    if (places[2] != u':' || places[5] != u':')
+        return {};
+    // A blank first place of the hours counts as 0.
+    if (places[0] == u' ')
+        places[0] = u'0';
+    const QStringView all(places);
+    const auto h = part(all.mid(0, 2), std::nullopt);
+    const auto m = part(all.mid(3, 2), std::nullopt);
+    const auto s = part(all.mid(6, 2), alwaysSeconds ? std::nullopt : std::optional<int>(0));
+    if (!h || !m || !s)
+        return {};
+    const double time = *h / 24.0 + *m / 1440.0 + *s / 86400.0;
+    return {time < 1.0 ? TypedTime::Time : TypedTime::PastTheDay, time};
 }
 
 bool emptyCell(const QString& text) {
@@ -68,11 +91,10 @@ QString TimeToEditText(double time) {
 }
 
 std::optional<double> EditTextToTime(const QString& text, bool alwaysSeconds) {
-    const auto time = parseEditText(text, alwaysSeconds);
-    // Typed hours of 24:00:00 would be stored as the value that means "no time".
-    if (time && *time == NoTime && text != NoTimeText)
+    const TypedTime typed = typedTime(text, alwaysSeconds);
+    if (typed.kind != TypedTime::Time)
         return std::nullopt;
-    return time;
+    return typed.time;
 }
 
 std::vector<RouteRow> RouteWalk(const NetworkModel& network, int train) {
@@ -113,6 +135,8 @@ GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString&
         const int dwell = text.trimmed().toInt(&ok);
         if (!ok)
             return GridEdit::Unchanged;
+        if (dwell < 0 || dwell > MaxDwellSeconds)
+            return GridEdit::DwellPastTheDay;
         e.DwellSeconds = dwell;
         e.StopHere = dwell != 0 ? 1 : 0;
         return GridEdit::Stored;
@@ -131,18 +155,17 @@ GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString&
         }
         return GridEdit::Stored;
     }
-    const auto raw = parseEditText(text, false);
-    if (!raw)
-        return GridEdit::Unchanged;
-    if (*raw == NoTime && text != NoTimeText)
-        return GridEdit::NoTimeTyped;
+    const TypedTime typed = typedTime(text, false);
+    if (typed.kind != TypedTime::Time)
+        return typed.kind == TypedTime::PastTheDay ? GridEdit::TimePastTheDay : GridEdit::Unchanged;
+    const double raw = typed.time;
     if (column == 1) {
-        e.PlanArrival = *raw;
+        e.PlanArrival = raw;
         e.PassThrough = 0;
     } else {
-        e.PlanDeparture = *raw;
+        e.PlanDeparture = raw;
         if (e.PassThrough != 0)
-            e.PlanArrival = *raw;
+            e.PlanArrival = raw;
     }
     return GridEdit::Stored;
 }

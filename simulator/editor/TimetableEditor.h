@@ -19,9 +19,10 @@ QString TrainLabel(const TTrain& train);
 
 // A time as the editor shows it: "99:99:99" for no time, hours past 23 for the next day.
 QString TimeToEditText(double time);
-// The time of an edit text; "99:99:99" is no time. Without `alwaysSeconds` two blank seconds count as 0.
-// No result when a part is not a number, or when the text would give the value that means no time
-// ("24:00:00").
+// The time of an edit text "hh:mm:ss" as the masked field shows it ("_" or a blank for a place not
+// typed); "99:99:99" is no time. A blank first place of the hours counts as 0; without `alwaysSeconds`
+// two blank seconds count as 0. No result when a part is not a whole number of its places (half typed,
+// "04:3_:__"), or when the time is not within one day (hours of 24 and more).
 std::optional<double> EditTextToTime(const QString& text, bool alwaysSeconds);
 
 // One row of the route grid: the station and the train's plan entry there.
@@ -37,8 +38,9 @@ QStringList RouteRowTexts(const NetworkModel& network, const RouteRow& row);
 // What an edit of the route grid did.
 enum class GridEdit {
     Stored,
-    Unchanged,   // the text was not a number or time: the cell shows its stored value again
-    NoTimeTyped, // a time equal to "no time" ("24:00:00"): refused with "Chybný čas"
+    Unchanged,       // the text was not a number or time: the cell shows its stored value again
+    TimePastTheDay,  // hours of 24 and more: refused with "Chybný čas"
+    DwellPastTheDay, // a dwell below 0 s or beyond a day: refused with "Chybná doba pobytu"
 };
 // Applies the final text of route-grid cell (column 1..3, row 1..) of the selected train.
 GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString& text);

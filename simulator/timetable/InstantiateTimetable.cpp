@@ -2,6 +2,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/EventQueues.h"
 #include "simulator/network/LineEntrySections.h"
 #include "simulator/network/TrainCreation.h"
 #include "simulator/station/Derivations.h"
@@ -10,27 +11,87 @@
 #include "simulator/timetable/TimetableWindowsHost.h"
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-// Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order.
-// Live numbers travel in one byte: a day with more running trains than that is refused whole.
-void decideWhoRuns(NetworkModel& network, RandomPort& random) {
+// Whether each timetable train holds a plan entry at its own start station: a placed train with one
+// queues its dispatch there when it is made.
+std::vector<bool> entriesAtStart(const NetworkModel& network) {
+    std::vector<bool> found(std::size_t(network.TimetableTrainCount()) + 1, false);
+    for (int s = 1; s <= network.StationCount(); ++s) {
+        const TStation& station = network.StationRecords[s];
+        for (int k = 1; k <= station.PlanEntryCount(); ++k) {
+            const int train = station.PlanEntries[k].Train;
+            if (network.TimetableTrains.valid(train) && network.TimetableTrains[train].StartStation == s)
+                found[std::size_t(train)] = true;
+        }
+    }
+    return found;
+}
+
+// A placed train stands on a track of the simulated station it starts at, and its dispatch has room in
+// that station's event queue (`queued` counts the dispatches of the trains placed before it).
+bool canBePlaced(const NetworkModel& network, const TTrain& t, bool dispatches, std::vector<int>& queued) {
+    if (!network.StationRecords.valid(t.StartStation))
+        return false;
+    const TStation& start = network.StationRecords[t.StartStation];
+    if (start.StationKind != TStationKind::Simulated || start.TrackSections == nullptr || t.HeadSection < 1 ||
+        t.HeadSection > std::min(start.TrackSectionCount, start.TrackSections->count()))
+        return false;
+    int& count = queued[std::size_t(t.StartStation)];
+    if (dispatches && count >= StationEventCapacity)
+        return false;
+    if (dispatches)
+        ++count;
+    return true;
+}
+
+// Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order;
+// a placed train that cannot be placed does not run and is listed. Live numbers travel in one byte: a
+// day with more running trains than that is refused whole.
+std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
     const int count = network.TimetableTrainCount();
     network.LiveTrainIndex.allocate(MaxTimetableTrains);
     network.LiveTrainIndex.setCount(count);
+    const std::vector<bool> dispatches = entriesAtStart(network);
+    std::vector<int> queued(std::size_t(network.StationCount()) + 1, 0);
+    std::vector<int> notPlaced;
     int running = 0;
     for (int k = 1; k <= count; ++k) {
         TTrain& t = network.TimetableTrains[k];
         bool runs = true;
         if (t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
+        if (runs && t.CreationType == TCreationType::Placed &&
+            !canBePlaced(network, t, dispatches[std::size_t(k)], queued)) {
+            runs = false;
+            notPlaced.push_back(k);
+        }
         t.RunsToday = runs ? 1 : 0;
         network.LiveTrainIndex[k] = runs ? ++running : 0;
     }
     if (running > MaxLiveTrains)
         throw TooManyLiveTrains(running);
+    return notPlaced;
+}
+
+// Entry sections are found anew from the track; an end that none leads to keeps its stored one only
+// when that names a section of the end station's track.
+void dropStrayEntrySections(NetworkModel& network) {
+    for (int k = 1; k <= network.LineCount(); ++k) {
+        TLine& line = network.LineRecords[k];
+        for (std::size_t e = 0; e < 2; ++e) {
+            const TStation& end = network.StationRecords[line.EndStation[e]];
+            const int sections = end.TrackSections != nullptr
+                                     ? std::min(end.TrackSectionCount, end.TrackSections->count())
+                                     : 0;
+            if (line.EntrySection[e] < 0 || line.EntrySection[e] > sections)
+                line.EntrySection[e] = 0;
+        }
+    }
 }
 
 // Copies the plan entries of running trains into the station's live list, which is made once, with room
@@ -100,11 +161,11 @@ TooManyLiveTrains::TooManyLiveTrains(int running)
                              .arg(MaxLiveTrains)
                              .toStdString()) {}
 
-void MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) {
+std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) {
     network.LiveTrains.release();
     if (network.TimetableTrainCount() > 0)
         network.LiveTrains.allocate(MaxLiveTrains);
-    decideWhoRuns(network, random);
+    std::vector<int> notPlaced = decideWhoRuns(network, random);
     for (int s = 1; s <= network.StationCount(); ++s) {
         TStation& station = network.StationRecords[s];
         station.Entries.release();
@@ -121,6 +182,18 @@ void MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) 
         line.LastTrain[1] = std::uint8_t(line.AcceptedTrain);
     }
     CopyNeighbourEntryTimes(network);
+    dropStrayEntrySections(network);
+    return notPlaced;
+}
+
+QString NotPlacedMessage(const NetworkModel& network, const std::vector<int>& trains) {
+    QStringList labels;
+    for (const int k : trains) {
+        const TTrain& t = network.TimetableTrains[k];
+        labels << TrainKindNames[t.Kind] + u' ' + QString::number(t.TrainNumber);
+    }
+    return QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: ") +
+           labels.join(QStringLiteral(", ")) + u'.';
 }
 
 void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <stdexcept>
+#include <vector>
 
 struct NetworkModel;
 struct SimState;
@@ -24,8 +26,12 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
 
 // The part of the day that lives in the network alone: who runs, the live entry lists, the live trains,
 // the lines' last trains and the neighbours' planned times. Works on a network not yet swapped in, so a
-// failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was.
-void MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
+// failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was. A placed train whose
+// start is no track of the simulated station, or whose dispatch has no room left in that station's event
+// queue, does not run today: the timetable numbers of those trains are returned, in order.
+std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
+// The one message that names the trains MakeLiveDay left out.
+QString NotPlacedMessage(const NetworkModel& network, const std::vector<int>& trains);
 // The rest, on the state that holds that network: the built-in station at rest, the derived station
 // data, the windows' lists and the clock.
 void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host);

@@ -48,7 +48,6 @@ QByteArray WriteTimetable(const QString& timetableName, double simStartTime, con
                           const LinkTables& links);
 
 // Every station, line, block-post, train and entry reference of a freshly read network points at a
-// record that exists, and the day's trains can be made of it: the dispatches that trains placed on
-// their start track queue at a station fit its event queue, even when every on-demand train runs.
-// False otherwise.
+// record that exists. False otherwise. Whether a placed train can be put on its start track is the
+// day's matter (MakeLiveDay), since the editor may leave any start in a file.
 bool TimetableReferencesValid(const NetworkModel& network);

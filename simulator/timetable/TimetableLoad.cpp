@@ -64,8 +64,9 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     if (read != TimetableReadResult::Ok)
         return refused(ports, read);
     GiveRoomForEditing(loaded.Network);
+    std::vector<int> notPlaced;
     try {
-        MakeLiveDay(loaded.Network, ports.random, state.Settings.InitialDelays);
+        notPlaced = MakeLiveDay(loaded.Network, ports.random, state.Settings.InitialDelays);
     } catch (const TooManyLiveTrains& error) {
         ports.dialogs.showError(QString::fromStdString(error.what()));
         return TimetableLoadResult::TooManyTrains;
@@ -89,6 +90,8 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     }
     if (host != nullptr)
         host->SetCaption(MainCaption(state));
+    if (!notPlaced.empty())
+        ports.dialogs.showError(NotPlacedMessage(state, notPlaced));
     return TimetableLoadResult::Loaded;
 }
 

@@ -66,38 +66,24 @@ inline constexpr SpeedMenuItem SpeedMenuItems[] = {
     {50, "N64xzrychlen1", "50x zrychlená"},
 };
 
-// The editor's numbers (StoreEditorNumber) and their spin edits, each with the range its field holds:
-// where no range is stated, the widest sensible one.
+// The editor's numbers (StoreEditorNumber) and their spin edits; each takes the range of its field
+// (RangeOf).
 struct EditorNumberSpin {
     EditorNumber field;
     const char* name;
-    int minimum;
-    int maximum;
 };
-inline constexpr int MapMinimum = -32768; // points of the network drawing
-inline constexpr int MapMaximum = 32767;
 inline constexpr EditorNumberSpin EditorNumberSpins[] = {
-    {EditorNumber::StationLength, "SpinEdit1", 0, INT_MAX},
-    {EditorNumber::StationKind, "SpinEdit2", 0, 1},
-    {EditorNumber::StationMapX, "SpinEdit3", MapMinimum, MapMaximum},
-    {EditorNumber::StationMapY, "SpinEdit4", MapMinimum, MapMaximum},
-    {EditorNumber::StationMapX2, "SpinEdit5", MapMinimum, MapMaximum},
-    {EditorNumber::StationMapY2, "SpinEdit6", MapMinimum, MapMaximum},
-    {EditorNumber::LineLength, "SpinEdit8", 0, INT_MAX},
-    {EditorNumber::LineBlockKind, "SpinEdit9", 0, 1},
-    {EditorNumber::LineBlockEnd0, "SpinEdit10", 0, 9},
-    {EditorNumber::LineBlockEnd1, "SpinEdit11", 0, 9},
-    {EditorNumber::PostLocation, "SpinEdit12", 0, INT_MAX},
-    {EditorNumber::PostMapX, "SpinEdit13", MapMinimum, MapMaximum},
-    {EditorNumber::PostMapY, "SpinEdit14", MapMinimum, MapMaximum},
-    {EditorNumber::PostMapX2, "SpinEdit15", MapMinimum, MapMaximum},
-    {EditorNumber::PostMapY2, "SpinEdit16", MapMinimum, MapMaximum},
-    {EditorNumber::TrainLength, "SpinEdit17", 0, INT_MAX},
-    {EditorNumber::TrainNumber, "SpinEdit18", 0, INT_MAX},
-    {EditorNumber::TrainSpeed, "SpinEdit19", 0, 255},
-    {EditorNumber::TrainDirection, "SpinEdit20", 0, 1},
-    {EditorNumber::PreparationTime, "SpinEdit21", 0, 24 * 60 - 1},
-    {EditorNumber::Probability, "SpinEdit22", 1, 255}, // 1 : N in one byte
+    {EditorNumber::StationLength, "SpinEdit1"},   {EditorNumber::StationKind, "SpinEdit2"},
+    {EditorNumber::StationMapX, "SpinEdit3"},     {EditorNumber::StationMapY, "SpinEdit4"},
+    {EditorNumber::StationMapX2, "SpinEdit5"},    {EditorNumber::StationMapY2, "SpinEdit6"},
+    {EditorNumber::LineLength, "SpinEdit8"},      {EditorNumber::LineBlockKind, "SpinEdit9"},
+    {EditorNumber::LineBlockEnd0, "SpinEdit10"},  {EditorNumber::LineBlockEnd1, "SpinEdit11"},
+    {EditorNumber::PostLocation, "SpinEdit12"},   {EditorNumber::PostMapX, "SpinEdit13"},
+    {EditorNumber::PostMapY, "SpinEdit14"},       {EditorNumber::PostMapX2, "SpinEdit15"},
+    {EditorNumber::PostMapY2, "SpinEdit16"},      {EditorNumber::TrainLength, "SpinEdit17"},
+    {EditorNumber::TrainNumber, "SpinEdit18"},    {EditorNumber::TrainSpeed, "SpinEdit19"},
+    {EditorNumber::TrainDirection, "SpinEdit20"}, {EditorNumber::PreparationTime, "SpinEdit21"},
+    {EditorNumber::Probability, "SpinEdit22"},
 };
 
 // The editor's yes/no fields (StoreEditorFlag) and their check boxes.

@@ -22,8 +22,8 @@ const EditorFlagBox& rowOf(EditorFlag field) {
 } // namespace
 
 QSpinBox* NumberSpin(QWidget* page, EditorNumber field) {
-    const EditorNumberSpin& row = rowOf(field);
-    return NewSpinEdit(page, QString::fromLatin1(row.name), row.minimum, row.maximum);
+    const EditorNumberRange range = RangeOf(field);
+    return NewSpinEdit(page, QString::fromLatin1(rowOf(field).name), range.minimum, range.maximum);
 }
 
 QCheckBox* FlagBox(QWidget* page, EditorFlag field) {

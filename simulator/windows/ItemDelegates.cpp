@@ -33,6 +33,16 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
+void MaskedCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                      const QModelIndex& index) const {
+    const auto* line = qobject_cast<QLineEdit*>(editor);
+    if (line == nullptr || line->inputMask().isEmpty()) {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        return;
+    }
+    model->setData(index, line->displayText());
+}
+
 bool IsSelected(const QStyleOptionViewItem& option) {
     return option.state.testFlag(QStyle::State_Selected);
 }

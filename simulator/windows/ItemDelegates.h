@@ -28,6 +28,9 @@ public:
     MaskedCellDelegate(QObject* parent, EditMask mask);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // A masked cell takes its text as the mask shows it, every place not typed included, so that a
+    // half-typed entry is seen as such.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
     EditMask mask_;

@@ -50,7 +50,6 @@ void MainWindow::EnterEditorMode() {
     state_.SelectedStation = 0;
     state_.SelectedLine = 0;
     state_.SelectedBlockPost = 0;
-    TabSheet4->ShowTimetableName();
     RefillEditorLists(state_);
 }
 

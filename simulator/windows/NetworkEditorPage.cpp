@@ -182,6 +182,8 @@ void NetworkEditorPage::FillLists() {
         ComboBox5->addItem(state_.BlockPostRecords[i].Nazev);
     for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox5})
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+    // The name shown is the loaded timetable's, or the next keystroke would rename it from the old one.
+    ShowTimetableName();
 }
 
 void NetworkEditorPage::ShowChosen() {

@@ -94,7 +94,9 @@ void TimetableEditorPage::CreateFieldRows() {
 
     ComboBox9 = NewDropDownList(this, QStringLiteral("ComboBox9"));
     MaskEdit1 = NewEdit(this, QStringLiteral("MaskEdit1"));
-    MaskEdit1->setInputMask(QStringLiteral("09:99:99;_"));
+    // Every place optional: the field then reports every exit, and a half-typed time is refused by
+    // its conversion rather than passed over in silence.
+    MaskEdit1->setInputMask(QStringLiteral("00:00:00;_"));
     RowPlacer continuation(this, 76);
     continuation.field(QStringLiteral("PokrJVlak:"), ComboBox9, 110);
     Label46 = continuation.field(QStringLiteral("Čas zruš.:"), MaskEdit1, 64);
@@ -342,11 +344,17 @@ void TimetableEditorPage::TransparentButton1Click() {
 void TimetableEditorPage::MaskEdit1Exit() {
     if (state_.EditorFilling || context_.refusingText)
         return;
-    if (SetTrainEditorTime(state_, TCreationType(ComboBox8->currentIndex()), MaskEdit1->text()))
+    const auto type = TCreationType(ComboBox8->currentIndex());
+    if (SetTrainEditorTime(state_, type, MaskEdit1->displayText()))
         return;
     context_.refusingText = true;
     context_.ports.dialogs.showError(QStringLiteral("Chybný čas"));
     context_.pages->setCurrentWidget(this);
+    if (state_.TimetableTrains.valid(state_.SelectedTrain)) {
+        EditorFillingScope filling(state_);
+        MaskEdit1->setText(
+            TimeToEditText(TrainEditorTime(state_.TimetableTrains[state_.SelectedTrain], type)));
+    }
     MaskEdit1->setFocus();
     context_.refusingText = false;
 }
@@ -360,8 +368,10 @@ void TimetableEditorPage::StringGrid1SetEditText(int col, int row, const QString
     if (state_.EditorFilling)
         return;
     const GridEdit result = ApplyRouteGridEdit(state_, col, row, value);
-    if (result == GridEdit::NoTimeTyped)
+    if (result == GridEdit::TimePastTheDay)
         context_.ports.dialogs.showError(QStringLiteral("Chybný čas"));
+    else if (result == GridEdit::DwellPastTheDay)
+        context_.ports.dialogs.showError(QStringLiteral("Chybná doba pobytu"));
     const std::vector<RouteRow> rows = RouteWalk(state_, state_.SelectedTrain);
     if (row >= 1 && row <= int(rows.size()))
         ShowRouteRow(row, RouteRowTexts(state_, rows[std::size_t(row - 1)]));

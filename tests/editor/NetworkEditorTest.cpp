@@ -3,6 +3,8 @@
 
 #include "EditorNetwork.h"
 
+#include "simulator/timetable/TimetableFile.h"
+
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,6 +33,9 @@ TEST(NetworkEditorTexts, StoreCutsToCapacityAndRefusesMissingFields) {
     EXPECT_EQ(stop.Nazev, QStringLiteral("Nádraží"));
     EXPECT_EQ(stop.Zkratka, QStringLiteral("Nd"));
     EXPECT_EQ(stop.Umisteni, 100);
+    for (const char* outside : {"Nádraží;Nd;-1;300", "Nádraží;Nd;100;1000001"})
+        EXPECT_FALSE(StoreStopText(stop, QString::fromUtf8(outside))) << outside;
+    EXPECT_EQ(StopText(stop), QStringLiteral("Nádraží;Nd;100;300"));
     EXPECT_TRUE(StoreStopText(stop, QStringLiteral("Nádraží;Nd;250;400")));
     EXPECT_EQ(StopText(stop), QStringLiteral("Nádraží;Nd;250;400"));
 
@@ -68,6 +73,25 @@ TEST(AddEditorStation, ContinuesTheLineFromTheFirstNeighbourAndLinksBothWays) {
         EXPECT_EQ(LineLabel(net.state, 2),
                   direction == 0 ? QStringLiteral("ZkracenyNazev-S2") : QStringLiteral("S2-ZkracenyNazev"));
     }
+}
+
+TEST(AddEditorStation, NewDotsStayOnTheMapWithRoomForTheirText) {
+    // A station at the map's edge continued outwards, and a block post between two such stations.
+    EditorNetwork net(2);
+    net.state.StationRecords[1].MapPos = QPoint(MaxMapCoordinate - 200, MinMapCoordinate + 100);
+    net.state.StationRecords[2].MapPos = QPoint(MaxMapCoordinate, MinMapCoordinate);
+    net.line(1, 2, 1000);
+    ASSERT_EQ(AddEditorStation(net.state, 2, 1).number, 3);
+    EXPECT_EQ(net.state.StationRecords[3].MapPos, QPoint(MaxMapCoordinate - 3, MinMapCoordinate));
+    EXPECT_EQ(net.state.StationRecords[3].MapPos2, QPoint(MaxMapCoordinate, MinMapCoordinate + 3));
+    net.state.StationRecords[2].MapPos = QPoint(MaxMapCoordinate, MaxMapCoordinate);
+    net.state.StationRecords[3].MapPos = QPoint(MaxMapCoordinate, MaxMapCoordinate);
+    const int post = AddEditorBlockPost(net.state).number;
+    ASSERT_EQ(AssignBlockPostToLine(net.state, post, 2).number, post);
+    EXPECT_EQ(net.state.BlockPostRecords[post].MapPos2, QPoint(MaxMapCoordinate, MaxMapCoordinate));
+    LoadedTimetable read;
+    EXPECT_EQ(ReadTimetable(WriteTimetable({}, 0, net.state, net.state), net.state, read),
+              TimetableReadResult::Ok);
 }
 
 TEST(NetworkEditorCapacities, RefusedWithAMessageAndNothingChanged) {
@@ -161,15 +185,25 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
 }
 
+namespace {
+
+// Two stations, the line between them, a block post and a train, each selected for the numbers.
+struct OneOfEachSelected : EditorNetwork {
+    OneOfEachSelected() : EditorNetwork(2) {
+        line(1, 2, 1000);
+        AddEditorBlockPost(state);
+        train(1, {1, 2});
+        state.SelectedStation = 2;
+        state.SelectedLine = 1;
+        state.SelectedBlockPost = 1;
+    }
+};
+
+} // namespace
+
 TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
-    EditorNetwork net(2);
-    net.line(1, 2, 1000);
-    AddEditorBlockPost(net.state);
-    net.train(1, {1, 2});
+    OneOfEachSelected net;
     SimState& s = net.state;
-    s.SelectedStation = 2;
-    s.SelectedLine = 1;
-    s.SelectedBlockPost = 1;
     const TStation& station = s.StationRecords[2];
     const TLine& line = s.LineRecords[1];
     const TBlockPost& post = s.BlockPostRecords[1];
@@ -200,26 +234,63 @@ TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
         {EditorNumber::PreparationTime, [&] { return int(std::lround(train.PrepTime * 1440)); }},
         {EditorNumber::Probability, [&] { return int(train.Probability); }},
     };
-    // Every field gets a value of its own, so a number stored into another field shows there.
-    int value = 101;
-    for (const auto& c : cases)
-        ASSERT_TRUE(StoreEditorNumber(s, c.field, value++)) << int(c.field);
-    value = 101;
-    for (const auto& c : cases)
-        EXPECT_EQ(c.stored(), value++) << int(c.field);
+    // Each field in turn gets the top of its range while the others hold their bottom, so a number
+    // stored into another field shows there.
+    for (const auto& c : cases) {
+        for (const auto& other : cases)
+            ASSERT_TRUE(StoreEditorNumber(s, other.field, RangeOf(other.field).minimum)) << int(other.field);
+        ASSERT_TRUE(StoreEditorNumber(s, c.field, RangeOf(c.field).maximum)) << int(c.field);
+        for (const auto& other : cases) {
+            const EditorNumberRange range = RangeOf(other.field);
+            EXPECT_EQ(other.stored(), &other == &c ? range.maximum : range.minimum)
+                << int(c.field) << " " << int(other.field);
+        }
+    }
     EXPECT_EQ(train.RearDir, train.HeadDir) << "the direction is the train's at both ends";
 }
 
-TEST(StoreEditorNumber, OneByteFieldsKeepTheirLowBits) {
+TEST(StoreEditorNumber, OneByteFieldsTakeNoMoreThanAByte) {
     EditorNetwork net(1);
     net.train(1, {1});
-    ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::Probability, 300));
-    EXPECT_EQ(net.state.TimetableTrains[1].Probability, 44);
+    ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::Probability, 255));
+    EXPECT_FALSE(StoreEditorNumber(net.state, EditorNumber::Probability, 300));
+    EXPECT_EQ(net.state.TimetableTrains[1].Probability, 255);
     ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::TrainDirection, 1));
     EXPECT_EQ(net.state.TimetableTrains[1].HeadDir, 1);
     EXPECT_EQ(net.state.TimetableTrains[1].RearDir, 1);
     ASSERT_TRUE(StoreEditorNumber(net.state, EditorNumber::PreparationTime, 90));
     EXPECT_DOUBLE_EQ(net.state.TimetableTrains[1].PrepTime, 90 / 1440.0);
+}
+
+TEST(StoreEditorNumber, NumbersTheFileCannotHoldAreRefused) {
+    OneOfEachSelected net;
+    SimState& s = net.state;
+    const struct {
+        EditorNumber field;
+        int value;
+    } cases[] = {
+        {EditorNumber::StationLength, MaxMetres + 1},
+        {EditorNumber::StationLength, -1},
+        {EditorNumber::StationKind, 2},
+        {EditorNumber::StationMapX, MaxMapCoordinate + 1},
+        {EditorNumber::StationMapY2, MinMapCoordinate - 1},
+        {EditorNumber::LineLength, MaxMetres + 1},
+        {EditorNumber::LineBlockKind, 2},
+        {EditorNumber::LineBlockEnd1, 10},
+        {EditorNumber::PostLocation, -1},
+        {EditorNumber::PostMapX2, MaxMapCoordinate + 1},
+        {EditorNumber::TrainLength, MaxMetres + 1},
+        {EditorNumber::TrainNumber, -1},
+        {EditorNumber::TrainSpeed, 256},
+        {EditorNumber::TrainDirection, 2},
+        {EditorNumber::PreparationTime, 24 * 60},
+        {EditorNumber::Probability, 0},
+    };
+    const QByteArray before = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
+    for (const auto& c : cases)
+        EXPECT_FALSE(StoreEditorNumber(s, c.field, c.value)) << int(c.field) << " " << c.value;
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), before);
+    EXPECT_DOUBLE_EQ(s.TimetableTrains[1].PrepTime, 0);
 }
 
 TEST(StoreEditorFlag, EachFlagReachesItsFieldOfTheSelectedRecord) {

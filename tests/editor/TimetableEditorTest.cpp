@@ -14,16 +14,31 @@ TEST(EditTimes, TextsAndTimes) {
         std::optional<double> time;
     } cases[] = {
         {"10:30:  ", false, 10.5 / 24},
+        {"10:30:__", false, 10.5 / 24},
         {"10:30:  ", true, std::nullopt},
-        {"10:30:", false, 10.5 / 24}, // a masked edit leaves out what was not typed
-        {"7:05:00", false, 7 / 24.0 + 5 / 1440.0},
+        {"10:30:", false, 10.5 / 24}, // the places after the text were not typed
+        {"7:05:00", false, std::nullopt},
         {"::", false, std::nullopt},
         {" 7:05:00", false, 7 / 24.0 + 5 / 1440.0},
         {"_7:05:00", true, 7 / 24.0 + 5 / 1440.0},
+        {"10:_5:00", true, 10 / 24.0 + 5 / 1440.0},
         {"99:99:99", true, NoTime},
-        {"24:00:00", false, std::nullopt}, // would be "no time"
-        {"25:30:00", false, 1.0625},
+        {"23:59:59", true, 1.0 - 1 / 86400.0},
+        // Half typed: a place missing after a digit.
+        {"05:3_:__", true, std::nullopt},
+        {"04:3_:__", false, std::nullopt},
+        {"04:3", false, std::nullopt},
+        {"1_:00:00", false, std::nullopt},
+        {"10:30:5_", false, std::nullopt},
+        // Past the day: no file holds it.
+        {"24:00:00", false, std::nullopt},
+        {"25:00:00", true, std::nullopt},
+        {"25:30:00", false, std::nullopt},
+        {"98:00:00", false, std::nullopt},
+        {"23:99:99", false, std::nullopt},
         {"ab:00:00", false, std::nullopt},
+        {"10:30:00:00", false, std::nullopt},
+        {"10-30-00", false, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto t = EditTextToTime(QString::fromUtf8(c.text), c.alwaysSeconds);
@@ -54,11 +69,29 @@ TEST(RouteGrid, RowsEditsAndRefusals) {
     EXPECT_EQ(ApplyRouteGridEdit(net.state, 2, 2, QStringLiteral("  :  :  ")), GridEdit::Stored);
     EXPECT_EQ(RouteRowTexts(net.state, rows[1]), (QStringList{"S2", "10:02:00", "99:99:99", "0"}));
     // Refusals keep the stored values.
-    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 1, QStringLiteral("24:00:00")), GridEdit::NoTimeTyped);
-    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 1, QStringLiteral("ab:00:00")), GridEdit::Unchanged);
-    EXPECT_EQ(ApplyRouteGridEdit(net.state, 3, 1, QStringLiteral("x")), GridEdit::Unchanged);
-    EXPECT_EQ(ApplyRouteGridEdit(net.state, 1, 9, QStringLiteral("10:00:00")), GridEdit::Unchanged);
+    const struct {
+        int column;
+        int row;
+        const char* text;
+        GridEdit result;
+    } refusals[] = {
+        {1, 1, "24:00:00", GridEdit::TimePastTheDay},
+        {1, 1, "25:00:00", GridEdit::TimePastTheDay},
+        {2, 1, "99:00:00", GridEdit::TimePastTheDay},
+        {1, 1, "04:3_:__", GridEdit::Unchanged},
+        {2, 1, "04:3", GridEdit::Unchanged},
+        {1, 1, "ab:00:00", GridEdit::Unchanged},
+        {3, 1, "x", GridEdit::Unchanged},
+        {3, 1, "-1", GridEdit::DwellPastTheDay},
+        {3, 1, "86401", GridEdit::DwellPastTheDay},
+        {1, 9, "10:00:00", GridEdit::Unchanged},
+    };
+    for (const auto& r : refusals)
+        EXPECT_EQ(ApplyRouteGridEdit(net.state, r.column, r.row, QString::fromUtf8(r.text)), r.result)
+            << r.text;
     EXPECT_DOUBLE_EQ(net.entry(1).PlanArrival, 10 / 24.0);
+    EXPECT_DOUBLE_EQ(net.entry(1).PlanDeparture, 10 / 24.0 + 1 / 1440.0);
+    EXPECT_EQ(net.entry(1).DwellSeconds, 60);
     EXPECT_EQ(ApplyRouteGridEdit(net.state, 3, 1, QStringLiteral("0")), GridEdit::Stored);
     EXPECT_EQ(net.entry(1).StopHere, 0);
 
@@ -74,8 +107,9 @@ TEST(TrainFields, StartOrCancelTimeByType) {
     EXPECT_DOUBLE_EQ(t.PlaceTime, 0.25);
     EXPECT_TRUE(SetTrainEditorTime(net.state, TCreationType::Normal, QStringLiteral("99:99:99")));
     EXPECT_EQ(t.CancelTime, NoTime);
-    EXPECT_FALSE(SetTrainEditorTime(net.state, TCreationType::Continuing, QStringLiteral("24:00:00")));
-    EXPECT_FALSE(SetTrainEditorTime(net.state, TCreationType::Continuing, QStringLiteral("06:00:  ")));
+    for (const char* refused : {"24:00:00", "25:00:00", "06:00:  ", "05:3_:__"})
+        EXPECT_FALSE(SetTrainEditorTime(net.state, TCreationType::Continuing, QString::fromUtf8(refused)))
+            << refused;
     EXPECT_EQ(t.CancelTime, NoTime);
     EXPECT_EQ(TrainLabel(t), QStringLiteral("Os 1001"));
     EXPECT_FALSE(SetTrainKind(net.state, 0));

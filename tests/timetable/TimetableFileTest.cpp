@@ -283,9 +283,6 @@ TEST(TimetableFile, FaultyContentsAreReadErrors) {
          [](TimetableFixture& f) { f.state.TimetableTrains[1].StartStation = 4; }},
         {"continues as a train not there",
          [](TimetableFixture& f) { f.state.TimetableTrains[1].ContinuesAs = 5; }},
-        {"start track beyond the station's track",
-         [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 41; }},
-        {"placed at a neighbour", [](TimetableFixture& f) { f.state.TimetableTrains[2].StartStation = 2; }},
         {"station kind 2",
          [](TimetableFixture& f) { f.state.StationRecords[2].StationKind = TStationKind{2}; }},
         {"eleven signal boxes", [](TimetableFixture& f) { f.state.StationRecords[1].SignalBoxCount = 11; }},
@@ -318,8 +315,6 @@ TEST(TimetableFile, FaultyContentsAreReadErrors) {
         {"line to a missing post", [](TimetableFixture& f) { f.state.LineRecords[2].Posts[1] = 2; }},
         {"line end missing", [](TimetableFixture& f) { f.state.LineRecords[1].EndStation[1] = 0; }},
         {"block kind 2", [](TimetableFixture& f) { f.state.LineRecords[1].BlockKind = TBlockKind{2}; }},
-        {"entry section beyond the track",
-         [](TimetableFixture& f) { f.state.LineRecords[1].EntrySection[0] = 41; }},
     };
     for (const Case& c : cases) {
         TimetableFixture f;

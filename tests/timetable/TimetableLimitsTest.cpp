@@ -167,27 +167,69 @@ TEST(TimetableLimits, EdgesOfEveryRangeLoad) {
     EXPECT_EQ(loaded.Network.LiveTrains[1].RearPos, 0); // a train as long as its start station
 }
 
-TEST(TimetableLimits, DispatchesQueuedAtOneStationMustFitItsEventQueue) {
+TEST(TimetableLimits, DispatchesBeyondTheEventQueueStayOutOfTheDay) {
     // The fixture already places train 2 on a Tarnovec track with its entry there.
     struct Case {
         int withEntries, withoutEntries;
-        bool loads;
+        int leftOut;
     };
-    for (const Case c : {Case{StationEventCapacity - 1, 0, true}, Case{StationEventCapacity, 0, false},
-                         Case{StationEventCapacity - 1, 50, true}}) {
+    for (const Case c : {Case{StationEventCapacity - 1, 0, 0}, Case{StationEventCapacity, 0, 1},
+                         Case{StationEventCapacity + 1, 50, 2}, Case{StationEventCapacity - 1, 50, 0}}) {
         Loaded s;
         TimetableFixture file;
         addPlacedTrains(file, c.withEntries, true);
         addPlacedTrains(file, c.withoutEntries, false);
-        const TimetableLoadResult result = LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false);
-        if (c.loads) {
-            EXPECT_EQ(result, TimetableLoadResult::Loaded) << c.withEntries;
-            EXPECT_EQ(s.f.state.StationRecords[1].EventCount(), StationEventCapacity);
-            continue;
+        ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false),
+                  TimetableLoadResult::Loaded)
+            << c.withEntries;
+        EXPECT_EQ(s.f.state.StationRecords[1].EventCount(), StationEventCapacity);
+        // The last ones placed are the ones left out, named in one box.
+        int notRunning = 0;
+        for (int k = 1; k <= s.f.state.TimetableTrainCount(); ++k)
+            if (s.f.state.TimetableTrains[k].CreationType == TCreationType::Placed &&
+                s.f.state.TimetableTrains[k].RunsToday == 0)
+                ++notRunning;
+        EXPECT_EQ(notRunning, c.leftOut);
+        EXPECT_EQ(s.world.dialogs.texts().size(), c.leftOut > 0 ? 1 : 0);
+        if (c.leftOut > 0) {
+            EXPECT_TRUE(
+                s.world.dialogs.texts()[0].endsWith(QString::number(7000 + c.withEntries - 1) + u'.'));
         }
-        EXPECT_EQ(result, TimetableLoadResult::ReadError) << c.withEntries;
-        EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
-        s.expectKept();
+    }
+}
+
+TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
+    // Starts the editor can leave for a placed train: each file loads; the day runs without that train,
+    // tells so once, and a train continuing as it continues as none.
+    struct Case {
+        const char* what;
+        std::function<void(TimetableFixture&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"placed at a neighbour", [](TimetableFixture& f) { f.state.TimetableTrains[2].StartStation = 2; }},
+        {"no start track chosen", [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 0; }},
+        {"start track beyond the station's track",
+         [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 41; }},
+        {"simulated station made a neighbour",
+         [](TimetableFixture& f) { f.state.StationRecords[1].StationKind = TStationKind::Neighbour; }},
+    };
+    for (const Case& c : cases) {
+        Loaded s;
+        TimetableFixture file;
+        file.state.TimetableTrains[1].ContinuesAs = 2;
+        c.spoil(file);
+        const QByteArray bytes = bytesOf(file);
+        ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytes, false), TimetableLoadResult::Loaded)
+            << c.what;
+        EXPECT_EQ(s.world.dialogs.texts(),
+                  QStringList{
+                      QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: Vn 55.")})
+            << c.what;
+        const NetworkModel& n = s.f.state;
+        EXPECT_EQ(n.TimetableTrains[2].RunsToday, 0) << c.what;
+        EXPECT_EQ(n.LiveTrainIndex[2], 0) << c.what;
+        EXPECT_EQ(n.LiveTrains[1].ContinuesAs, 0) << c.what;
+        EXPECT_EQ(n.LiveTrains[2].TrainNumber, 1235) << c.what;
     }
 }
 

@@ -271,8 +271,9 @@ TEST_F(Layout, TimetableEditorControls) {
     EXPECT_EQ(f.TabSheet5->ComboBox8->itemText(1), QStringLiteral("S poč. poz."));
     EXPECT_EQ(itemTexts(f.TabSheet5->CheckListBox2),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "X", "N"}));
-    // The designed mask "!90:00:00" in Qt's notation, where the two digit characters swap meaning.
-    EXPECT_EQ(f.TabSheet5->MaskEdit1->inputMask(), QStringLiteral("09:99:99;_"));
+    // Two digit places for each part, none required: Qt reports no exit from a field whose required
+    // places are not all typed, and a half-typed time must reach its refusal.
+    EXPECT_EQ(f.TabSheet5->MaskEdit1->inputMask(), QStringLiteral("00:00:00;_"));
     EXPECT_EQ(f.TabSheet5->StringGrid1->geometry(), QRect(432, 24, 225, 145));
     EXPECT_EQ(f.TabSheet5->StringGrid1->columnCount(), 4);
     QStringList grid;
