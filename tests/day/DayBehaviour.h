@@ -10,7 +10,7 @@ struct DayBehaviour {
     int droppedCalls = 0;     // an own call given up at a step where its dialog may be closed
     int sentUnaccepted = 0;   // a train's exit route set before its next station accepted it
     int emergencyCancels = 0; // a tick in which a lit route is cancelled with its emergency button
-    int randomClicks = 0;     // a tick in which a click lands anywhere on the panel
+    int randomClicks = 0;     // a tick in which a click lands anywhere on either panel
 };
 
 // Draws one chance of `perMille` in a thousand; no draw at all for a chance of 0, so that the good

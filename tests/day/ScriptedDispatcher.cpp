@@ -10,6 +10,7 @@
 #include "simulator/interlocking/SetRoute.h"
 #include "simulator/interlocking/TrainRoutes.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/Derivations.h"
 
 namespace {
 
@@ -304,7 +305,8 @@ void ScriptedDispatcher::setExitRoute(int k) {
     }
 }
 
-// A lit route cancelled with its emergency button, and a click of either button anywhere on the panel.
+// A lit route cancelled with its emergency button, and a click of either button anywhere on either
+// panel: on the signal box that turns levers at random.
 void ScriptedDispatcher::strayAtRandom() {
     if (s_.EmergencyCancelButtons.count() > 0 && Chance(choices_, behaviour_.emergencyCancels)) {
         const int k = choices_.Random(s_.EmergencyCancelButtons.count()) + 1;
@@ -314,11 +316,16 @@ void ScriptedDispatcher::strayAtRandom() {
         button.CoverOpen = 0;
     }
     if (Chance(choices_, behaviour_.randomClicks)) {
+        const StationPanel shown = s_.ActivePanel;
+        s_.ActivePanel = choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox;
+        if (s_.ActivePanel == StationPanel::SignalBox)
+            MirrorDispatcherStates(s_);
         const Qt::MouseButton button = choices_.Random(2) == 0 ? Qt::LeftButton : Qt::RightButton;
         const int x = choices_.Random(PanelImageWidth);
         const int y = choices_.Random(PanelImageHeight);
         PanelMouseDown(s_, random_, button, x, y);
         PanelMouseUp(s_, button);
+        s_.ActivePanel = shown;
     }
 }
 
