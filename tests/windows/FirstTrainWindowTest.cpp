@@ -18,9 +18,7 @@ class FirstTrainWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
-        ASSERT_TRUE(
-            QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+        copyDefaultTimetable();
     }
 
     // A click on the panel at a point of the panel image.

@@ -48,6 +48,13 @@ protected:
         file.write(content);
     }
 
+    // The default timetable the build wrote, beside the program, as start-up looks for it.
+    void copyDefaultTimetable() {
+        const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
+        ASSERT_TRUE(
+            QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+    }
+
     MainWindow& start() { return start(world.ports); }
     MainWindow& start(Ports& ports) {
         form = std::make_unique<MainWindow>(state, ports, windows, runDir.path());

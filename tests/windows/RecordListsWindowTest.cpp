@@ -20,9 +20,7 @@ class RecordListsWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
-        ASSERT_TRUE(
-            QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+        copyDefaultTimetable();
         trafficLog.setState(&state);
         trainList.setState(&state);
         windows.trafficLogWindow = &trafficLog;

@@ -22,9 +22,7 @@ class TelephoneWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
-        ASSERT_TRUE(
-            QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+        copyDefaultTimetable();
         windows.incomingCallWindow = &incomingCall;
         windows.outgoingCallWindow = &outgoingCall;
         incomingCall.setState(&state);

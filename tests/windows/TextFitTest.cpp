@@ -49,9 +49,7 @@ TEST(TextFitWindows, AboutBoxTextsFit) {
 // The states of the lines on the top bar, as the default day shows them and with every lock and segment
 // taken, stay clear of each other and of the bevels between them.
 TEST_F(TextFit, TopBarLineStatesAreNotOverdrawn) {
-    const QString timetable = QStringLiteral("GVD 2000-2001.sgv");
-    ASSERT_TRUE(
-        QFile::copy(qEnvironmentVariable("SIM_RUN_DIR") + u'/' + timetable, runDir.filePath(timetable)));
+    copyDefaultTimetable();
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
