@@ -46,7 +46,7 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
-    // Step 1: the first row of the timetable list is Os 6502, leaving at 4:30 from track 2 for Jř.
+    // Looking round: the first row of the timetable list is Os 6502, leaving at 4:30 from track 2 for Jř.
     ASSERT_GT(f.TabSheet1->TabList1->count(), 0);
     const int entry = f.TabSheet1->TabList1->item(0)->text().mid(1).toInt();
     const auto rowTexts = [&] {
@@ -63,7 +63,8 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Jř")));
     EXPECT_EQ(texts[13], QStringLiteral("2"));
 
-    // Step 3: "Odj" of J, then the white end button of track 2: the route is chosen for the box.
+    // The exit route chosen: "Odj" of J, then the white end button of track 2: the route is chosen for the
+    // box.
     const std::vector<SignalBoxRouteRow> rows = SignalBoxRouteRows(state);
     const auto row = std::find_if(rows.begin(), rows.end(), [](const SignalBoxRouteRow& r) {
         return r.place == QStringLiteral("J") && r.startLabel.startsWith(QStringLiteral("Odj")) &&
@@ -74,7 +75,8 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     click(state.RouteEndButtons[row->endButton]);
     ASSERT_EQ(state.Routes[row->route].State, RouteState::Chosen);
 
-    // Step 4: on the box, the switch levers of the row, then its lock, set and signal-clear levers.
+    // The route finished on the box: the switch levers of the row, then its lock, set and signal-clear
+    // levers.
     f.menu.Stavdlo31->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::SignalBox);
@@ -92,8 +94,8 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     f.menu.Dispozinvprav1->trigger();
     QCoreApplication::processEvents();
 
-    // Step 5: at 4:30 the train enters the route; once the lamps of the line show it, the release lever
-    // frees the route and the blinking group cancel of J takes it down.
+    // The departure: at 4:30 the train enters the route; once the lamps of the line show it, the release
+    // lever frees the route and the blinking group cancel of J takes it down.
     f.menu.SpeedItem(50)->trigger();
     const TReleaseLever& release = state.ReleaseLevers[row->releaseLever];
     ASSERT_TRUE(tickUntil(
