@@ -1,7 +1,7 @@
 #pragma once
 
 #include "simulator/network/RecordCodes.h"
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
 #include "simulator/network/RecordCodes.h"
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <QPoint>
 #include <QString>

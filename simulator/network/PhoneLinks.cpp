@@ -1,6 +1,6 @@
 #include "simulator/network/PhoneLinks.h"
 
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 int AddPair(TLinkState State, int Other, int count, PhoneLinkList& links) {
     if (count < 0 || count >= PhoneLinkCapacity)

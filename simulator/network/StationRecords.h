@@ -5,7 +5,7 @@
 #include "simulator/network/PhoneLinks.h"
 #include "simulator/network/RecordCodes.h"
 #include "simulator/network/TimetableEntries.h"
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <QPoint>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "common/TimeOfDay.h"
 #include "simulator/network/RecordCodes.h"
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <array>
 #include <cstdint>

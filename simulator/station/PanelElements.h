@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 #include "simulator/station/StationCodes.h"
 
 #include <QString>

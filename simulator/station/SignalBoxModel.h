@@ -1,7 +1,7 @@
 #pragma once
 
 #include "simulator/station/PanelElements.h"
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "simulator/telephone/AnswerCalls.h"
 
 #include "simulator/network/ClockCompare.h"
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/telephone/CallRecords.h"
 #include "simulator/telephone/Speech.h"
 #include "simulator/telephone/TelephoneHost.h"

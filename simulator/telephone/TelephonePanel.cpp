@@ -1,7 +1,7 @@
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
 #include "simulator/telephone/TelephoneHost.h"
 #include "simulator/telephone/TelephoneUpdate.h"
-#include "simulator/timetable/TimetableLoad.h"
 
 namespace {
 

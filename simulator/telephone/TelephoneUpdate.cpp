@@ -1,6 +1,6 @@
 #include "simulator/telephone/TelephoneUpdate.h"
 
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/telephone/CallRecords.h"
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/telephone/Speech.h"

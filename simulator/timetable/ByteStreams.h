@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/station/CodeValue.h"
+#include "simulator/base/CodeValue.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,6 @@
 #include "simulator/timetable/InstantiateTimetable.h"
 
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/EventQueues.h"
@@ -7,7 +8,6 @@
 #include "simulator/network/TrainCreation.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/Rest.h"
-#include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
 #include <QString>

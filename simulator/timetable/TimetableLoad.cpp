@@ -1,5 +1,6 @@
 #include "simulator/timetable/TimetableLoad.h"
 
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
@@ -125,19 +126,4 @@ bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindow
         return false;
     state.TimetablePath = path;
     return true;
-}
-
-QString SpeedText(const SimState& state) {
-    if (state.Paused)
-        return QStringLiteral("Pauza");
-    if (state.SpeedFactor == 1 && state.SelectedSpeed == 1)
-        return QStringLiteral("Normální rychlost");
-    if (state.SpeedFactor != state.SelectedSpeed)
-        return QStringLiteral("%1x zrychlená (zpomaleno při telefonování)").arg(state.SelectedSpeed);
-    return QStringLiteral("%1x zrychlená").arg(state.SpeedFactor);
-}
-
-QString MainCaption(const SimState& state) {
-    return state.BaseCaption + QStringLiteral(" - ") + state.TimetableName + QStringLiteral(" - ") +
-           SpeedText(state);
 }

@@ -37,9 +37,3 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
 // timetable can be is refused unread. After a successful read
 // the day's trains are made and the caption set through `host`. Returns true when a timetable was read.
 bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host = nullptr);
-
-// BaseCaption - TimetableName - speed text.
-QString MainCaption(const SimState& state);
-// "Pauza", "Normální rychlost", "<n>x zrychlená" or, while a call holds the speed at 1,
-// "<n>x zrychlená (zpomaleno při telefonování)".
-QString SpeedText(const SimState& state);

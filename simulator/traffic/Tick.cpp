@@ -4,7 +4,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelIndications.h"
-#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/reports/PlannedOccupancy.h"
 #include "simulator/telephone/TelephoneUpdate.h"
 #include "simulator/traffic/SpeedMeter.h"
 #include "simulator/traffic/SwitchThrows.h"

@@ -1,7 +1,7 @@
 #include "simulator/windows/AbbreviationPage.h"
 
-#include "simulator/records/ListDrawing.h"
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/ListDrawing.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/ListWidgetItems.h"

@@ -5,7 +5,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/reports/PlannedOccupancy.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"

@@ -3,7 +3,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/MouseDispatch.h"
-#include "simulator/records/TextExports.h"
+#include "simulator/reports/TextExports.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/MainWindow.h"

@@ -3,7 +3,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/reports/PlannedOccupancy.h"
 #include "simulator/windows/AbbreviationPage.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"

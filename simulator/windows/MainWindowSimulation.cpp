@@ -1,9 +1,9 @@
 // The main window's side of the simulation: the top bar the tick writes, the speed and pause commands and
 // the hotkeys.
 
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/MainWindow.h"

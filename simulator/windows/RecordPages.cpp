@@ -1,8 +1,8 @@
 #include "simulator/windows/RecordPages.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/records/ListDrawing.h"
-#include "simulator/records/TrackList.h"
+#include "simulator/reports/ListDrawing.h"
+#include "simulator/reports/TrackList.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/RecordListHeaders.h"

@@ -1,7 +1,7 @@
 #include "simulator/windows/StationRowsWindow.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QComboBox>

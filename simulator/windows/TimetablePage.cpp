@@ -1,8 +1,8 @@
 #include "simulator/windows/TimetablePage.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/records/ListDrawing.h"
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/ListDrawing.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/ListWidgetItems.h"

@@ -1,7 +1,7 @@
 #include "simulator/windows/TrafficLogWindow.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/records/ListDrawing.h"
+#include "simulator/reports/ListDrawing.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/RecordListHeaders.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 #include "simulator/traffic/Tick.h"
 
 #include <QList>

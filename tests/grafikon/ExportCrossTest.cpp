@@ -4,8 +4,8 @@
 #include "DiagramFixture.h"
 #include "common/TextUtils.h"
 #include "grafikon/model/ExportImport.h"
-#include "records/DayFixture.h"
-#include "simulator/records/TextExports.h"
+#include "reports/DayFixture.h"
+#include "simulator/reports/TextExports.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "fakes/FakePorts.h"
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"

@@ -2,6 +2,7 @@
 
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
+#include "simulator/app/MainCaption.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableSave.h"

@@ -1,7 +1,7 @@
 #include "simulator/traffic/SpeedCommands.h"
 #include "fakes/FakePorts.h"
+#include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
-#include "simulator/timetable/TimetableLoad.h"
 
 #include <gtest/gtest.h>
 

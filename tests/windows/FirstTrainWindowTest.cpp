@@ -5,7 +5,7 @@
 #include "MainWindowFixture.h"
 #include "PanelClicks.h"
 #include "SignalBoxRouteTable.h"
-#include "simulator/records/ListRows.h"
+#include "simulator/reports/ListRows.h"
 #include "simulator/windows/PanelPaintBox.h"
 
 #include <QListWidget>

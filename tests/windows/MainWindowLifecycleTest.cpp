@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "simulator/app/MainCaption.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/windows/QuestionWindow.h"

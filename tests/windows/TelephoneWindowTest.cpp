@@ -2,7 +2,7 @@
 
 #include "ClippedTexts.h"
 #include "MainWindowFixture.h"
-#include "simulator/records/ListRows.h"
+#include "simulator/reports/ListRows.h"
 #include "simulator/windows/IncomingCallWindow.h"
 #include "simulator/windows/OutgoingCallWindow.h"
 #include "simulator/windows/ShapeLamp.h"

@@ -1,6 +1,6 @@
 #include "DayFixture.h"
 
-#include "simulator/records/TrackList.h"
+#include "simulator/reports/TrackList.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "simulator/records/ListRows.h"
+#include "simulator/reports/ListRows.h"
 
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
-#include "simulator/records/TextExports.h"
+#include "simulator/reports/TextExports.h"
 
 #include <cmath>
 

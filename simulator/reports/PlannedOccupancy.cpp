@@ -1,8 +1,8 @@
-#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/reports/PlannedOccupancy.h"
 
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelCanvas.h"
-#include "simulator/records/TrackList.h"
+#include "simulator/reports/TrackList.h"
 
 #include <QFontMetrics>
 #include <QPainter>

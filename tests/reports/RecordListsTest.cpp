@@ -1,4 +1,4 @@
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 #include "DayFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/records/ListRows.h"
+#include "simulator/reports/ListRows.h"
 
 #include <QFont>
 #include <QStringList>

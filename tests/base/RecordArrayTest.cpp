@@ -1,4 +1,4 @@
-#include "simulator/station/RecordArray.h"
+#include "simulator/base/RecordArray.h"
 
 #include <gtest/gtest.h>
 #include <utility>

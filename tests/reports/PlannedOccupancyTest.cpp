@@ -1,4 +1,4 @@
-#include "simulator/records/PlannedOccupancy.h"
+#include "simulator/reports/PlannedOccupancy.h"
 #include "DayFixture.h"
 
 #include <gtest/gtest.h>

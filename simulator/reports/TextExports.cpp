@@ -1,4 +1,4 @@
-#include "simulator/records/TextExports.h"
+#include "simulator/reports/TextExports.h"
 
 #include "common/CodePage1250.h"
 #include "common/TextUtils.h"

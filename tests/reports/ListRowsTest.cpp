@@ -1,7 +1,7 @@
-#include "simulator/records/ListRows.h"
+#include "simulator/reports/ListRows.h"
 #include "DayFixture.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/records/ListDrawing.h"
+#include "simulator/reports/ListDrawing.h"
 
 #include <QFontMetrics>
 #include <QImage>

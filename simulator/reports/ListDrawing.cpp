@@ -1,4 +1,4 @@
-#include "simulator/records/ListDrawing.h"
+#include "simulator/reports/ListDrawing.h"
 
 #include "simulator/panel/PanelCanvas.h"
 

@@ -1,4 +1,4 @@
-#include "simulator/records/TextExports.h"
+#include "simulator/reports/TextExports.h"
 #include "DayFixture.h"
 #include "fakes/FakePorts.h"
 

@@ -1,4 +1,4 @@
-#include "simulator/records/RecordLists.h"
+#include "simulator/reports/RecordLists.h"
 
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
