@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/network/RecordCodes.h"
 #include "simulator/base/RecordArray.h"
+#include "simulator/network/RecordCodes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "simulator/base/RecordArray.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
 #include "simulator/network/RecordCodes.h"
-#include "simulator/base/RecordArray.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "simulator/base/RecordArray.h"
 #include "simulator/network/LineRecords.h"
 #include "simulator/network/StationRecords.h"
 #include "simulator/network/TimetableEntries.h"
 #include "simulator/network/TrainRecords.h"
-#include "simulator/base/RecordArray.h"
 
 // Limits of one loaded network and timetable. Several records hold station, line, block-post and live
 // train numbers in one byte, so each array has room for exactly as many records as can be numbered.

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
+#include "simulator/base/RecordArray.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/PhoneLinks.h"
 #include "simulator/network/RecordCodes.h"
 #include "simulator/network/TimetableEntries.h"
-#include "simulator/base/RecordArray.h"
 
 #include <QPoint>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
-#include "simulator/network/RecordCodes.h"
 #include "simulator/base/RecordArray.h"
+#include "simulator/network/RecordCodes.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/station/PanelElements.h"
 #include "simulator/base/RecordArray.h"
+#include "simulator/station/PanelElements.h"
 #include "simulator/station/SignalBoxModel.h"
 
 #include <cstdint>

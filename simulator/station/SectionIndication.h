@@ -1,7 +1,7 @@
 #pragma once
 
-#include "simulator/station/PanelElements.h"
 #include "simulator/base/RecordArray.h"
+#include "simulator/station/PanelElements.h"
 
 // The state part of setting an indication section: each member element takes the state its lamp kind
 // shows for the new section state, then the section keeps the state. Section 0 changes nothing; a
