@@ -1,9 +1,10 @@
-// The simulator's hot paths: one ordinary tick at the highest speed on the default timetable, and a full
-// repaint of each panel.
+// The simulator's hot paths: one ordinary tick at the highest speed on the default timetable with the
+// panel drawn after it as the window draws it, and a full repaint of each panel.
 
 #include "DefaultStart.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
@@ -34,6 +35,7 @@ void OrdinaryTickAt50x(benchmark::State& run) {
     for (auto _ : run) {
         started.world.clock.now += OneSecond / 10;
         Timer1Timer(*started.state, started.world.ports, started.host);
+        DrawPanelFromState(*started.state, false);
     }
 }
 BENCHMARK(OrdinaryTickAt50x);

@@ -1,4 +1,5 @@
-// One ordinary tick at 50x in the busiest hour of the default timetable, two ways. With every train of
+// One ordinary tick at 50x in the busiest hour of the default timetable with the panel drawn after it as
+// the window draws it (only what changed), two ways. With every train of
 // that hour on its way: dispatched from where it stands, signals of the station clear, so that the trains
 // run over the lines and through the station instead of waiting. And as the day really runs: the
 // neighbour dispatchers forecast, offer, answer and send their trains, the block posts listen, and the
@@ -9,6 +10,7 @@
 #include "day/ScriptedDispatcher.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
 
@@ -26,23 +28,6 @@ namespace {
 
 constexpr int TicksInAnHour = 720;
 
-// The hour (0..23) in which most trains arrive at or leave the displayed station, and its trains.
-std::set<int> busiestHour(const SimState& s, int& hour) {
-    std::array<std::set<int>, 24> trains;
-    const TStation& st = s.StationRecords[s.CurrentStation];
-    for (int k = 1; k <= st.EntryCount(); ++k) {
-        const TTimetableEntry& e = st.Entries[k];
-        for (const double t : {e.PlanArrival, e.PlanDeparture})
-            if (t < NoTime)
-                trains[std::size_t(std::trunc(t * 24))].insert(e.Train);
-    }
-    hour = 0;
-    for (int h = 1; h < 24; ++h)
-        if (trains[std::size_t(h)].size() > trains[std::size_t(hour)].size())
-            hour = h;
-    return trains[std::size_t(hour)];
-}
-
 struct BusiestHour {
     std::unique_ptr<SimState> state = std::make_unique<SimState>();
     FakeWorld world;
@@ -54,7 +39,7 @@ struct BusiestHour {
         StartWithDefaultTimetable(s, world, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
         int hour = 0;
-        const std::set<int> trains = busiestHour(s, hour);
+        const std::set<int> trains = BusiestHourOfTheDay(s, hour);
         // The hour begins a quarter of an hour from now: its trains are already under way.
         s.SimTenths = std::llround((hour / 24.0 - 15 * OneMinute - s.SimStartTime) * 864000.0);
         s.SimTime = s.SimStartTime + double(s.SimTenths) / 864000.0;
@@ -94,6 +79,7 @@ void TrainTickAt50xBusiestHour(benchmark::State& run) {
     for (auto _ : run) {
         busy.world.clock.now += OneSecond / 10;
         Timer1Timer(*busy.state, busy.world.ports, busy.host);
+        DrawPanelFromState(*busy.state, false);
     }
     int moved = 0;
     for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
@@ -118,7 +104,7 @@ struct DayUpToBusiestHour {
         LeaveOutOtherTrains(s, trains);
         dispatcher = std::make_unique<ScriptedDispatcher>(s, world.ports, host, trains);
         int hour = 0;
-        busiestHour(s, hour);
+        BusiestHourOfTheDay(s, hour);
         while (s.SimTime < hour / 24.0 - 15 * OneMinute && !s.AppClosing)
             tick();
     }
@@ -126,6 +112,7 @@ struct DayUpToBusiestHour {
         dispatcher->act();
         world.clock.now += OneSecond / 10;
         Timer1Timer(*state, world.ports, host);
+        DrawPanelFromState(*state, false);
     }
 };
 
@@ -135,9 +122,12 @@ void TickWithNeighboursAt50xBusiestHour(benchmark::State& run) {
     const int forecastsBefore = day.state->ForecastCalls;
     for (auto _ : run) {
         day.dispatcher->act();
+        // What the dispatcher's clicks changed is drawn before the tick, as the window draws after them.
+        DrawPanelFromState(*day.state, false);
         day.world.clock.now += OneSecond / 10;
         const auto start = std::chrono::steady_clock::now();
         Timer1Timer(*day.state, day.world.ports, day.host);
+        DrawPanelFromState(*day.state, false);
         run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     int active = 0;

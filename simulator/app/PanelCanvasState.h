@@ -8,8 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -45,9 +45,8 @@ struct PanelShapePixels {
 // The kind of shape, its coordinates, pen width and whether it is filled.
 using PanelShapeKey = std::array<int, 7>;
 
-// Pen, brush and font of the panel image's canvas. The drawers share them the way the panel drawing
-// expects: several draw with what the caller leaves, so they outlive a single drawing call.
-struct PanelCanvasState {
+// Pen, brush and font of the panel image's canvas, and the point a continued line starts from.
+struct PanelCanvasSettings {
     QColor PenColor = Qt::black;
     int PenWidth = 1;
     QColor BrushColor = Qt::white;
@@ -55,12 +54,22 @@ struct PanelCanvasState {
     QString FontName = QStringLiteral("Arial CE");
     int FontSize = 8; // points
     QColor FontColor = Qt::black;
-    QPoint PenPos; // where a continued line starts
+    QPoint PenPos;
+};
+
+// The canvas of the panel image: its settings, which the drawers share the way the panel drawing
+// expects (several draw with what the caller leaves, so they outlive a single drawing call), and what
+// it keeps to draw quickly.
+struct PanelCanvasState : PanelCanvasSettings {
     // The one painter a whole repaint draws with, while it is open (see PanelPainting in panel/).
     PanelPainting* Painting = nullptr;
     std::map<PanelTextKey, PanelTextImage> TextImages;
     std::map<PanelShapeKey, PanelShapePixels> ShapePixels;
     QImage ShapeScratch; // where a new shape is drawn to find its pixels
+    // While set, every drawing call adds the pixels it may touch to this box.
+    QRect* Footprint = nullptr;
+    // While set, drawing changes no pixel outside it.
+    std::optional<QRect> Clip;
 };
 
 // The background of one panel with its track lines as its last repaint drew them, and what they were
@@ -69,9 +78,4 @@ struct PanelTrackLayer {
     QImage Image;
     std::vector<TPanelLine> Lines;
     int DiagonalWidth = 0;
-};
-
-// How the logic asks the window to show the panel image after a change; unset in tests and tools.
-struct PanelDisplay {
-    std::function<void()> ShowPanel;
 };

@@ -2,6 +2,7 @@
 
 #include "common/TimeOfDay.h"
 #include "simulator/app/PanelCanvasState.h"
+#include "simulator/app/PanelFrameState.h"
 #include "simulator/app/Settings.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/app/TelephoneState.h"
@@ -58,7 +59,7 @@ struct PanelViewState {
     QImage SignalBoxBackground;
     std::array<PanelTrackLayer, 2> TrackLayers; // of the dispatcher panel and the signal box
     PanelCanvasState Canvas;
-    PanelDisplay Display;
+    PanelFrame Frame; // how the panel image was drawn, for drawing only what changes
     QImage PlanBitmap;
     QImage PlanBitmap2;
     ButtonImages Images;

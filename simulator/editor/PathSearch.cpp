@@ -2,7 +2,6 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelRepaint.h"
 
 #include <algorithm>
 #include <vector>
@@ -359,6 +358,4 @@ void MarkEditorTrainPath(SimState& state) {
             c = x;
         }
     }
-    RepaintActivePanel(state);
-    ShowPanel(state);
 }

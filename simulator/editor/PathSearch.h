@@ -25,5 +25,5 @@ int StationAtMapPoint(const SimState& state, int x, int y);
 // is changed and PickStationForPath cleared) and true is returned.
 bool PickStationForPath(SimState& state, Ports& ports, int x, int y);
 
-// Refills TrainPathLines from the selected train's route and redraws the network view.
+// Refills TrainPathLines from the selected train's route, which the network view marks.
 void MarkEditorTrainPath(SimState& state);

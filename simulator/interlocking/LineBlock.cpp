@@ -2,8 +2,6 @@
 
 #include "simulator/app/DispatcherLookups.h"
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRepaint.h"
 
 #include <vector>
 
@@ -27,11 +25,6 @@ std::vector<TBlockEnd*> mirrorsOf(SimState& state, int k) {
     return mirrors;
 }
 
-void redraw(SimState& state, int k) {
-    DrawBlockEnd(state, k);
-    ShowPanel(state);
-}
-
 } // namespace
 
 void GrantBlockConsent(SimState& state, int k) {
@@ -40,7 +33,6 @@ void GrantBlockConsent(SimState& state, int k) {
     state.BlockEnds[k].State = BlockState::ConsentGiven;
     if (const auto mirrors = mirrorsOf(state, k); !mirrors.empty())
         mirrors.front()->State = BlockState::ConsentReceived;
-    redraw(state, k);
 }
 
 void WithdrawBlockConsent(SimState& state, int k) {
@@ -52,7 +44,6 @@ void WithdrawBlockConsent(SimState& state, int k) {
     end.State = BlockState::Free;
     if (const auto mirrors = mirrorsOf(state, k); !mirrors.empty())
         mirrors.front()->State = BlockState::Free;
-    redraw(state, k);
 }
 
 void GiveArrivalNotice(SimState& state, int k) {
@@ -67,7 +58,6 @@ void GiveArrivalNotice(SimState& state, int k) {
         mirror->State = BlockState::Free;
         mirror->LineClear = 1;
     }
-    redraw(state, k);
 }
 
 int OwnLineSide(const SimState& state, const TLine& line, int side) {

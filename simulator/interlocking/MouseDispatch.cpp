@@ -2,14 +2,11 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/HeldLevers.h"
+#include "simulator/interlocking/LampTest.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/RouteCancel.h"
 #include "simulator/interlocking/RouteChoice.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
-#include "simulator/panel/LampTest.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/SignalBoxLevers.h"
 
 namespace {
 
@@ -50,14 +47,10 @@ void dispatcherLeft(SimState& state, RandomPort& random, int x, int y) {
         TBlockEnd& b = state.BlockEnds[k];
         if (HitsElement(x, y, b.GrantX, b.GrantY, FixtureReach)) {
             b.Pressed[BlockButton::Grant] = PressVariant::Left;
-            DrawBlockEnd(state, k);
-            ShowPanel(state);
             GrantBlockConsent(state, k);
         }
         if (HitsElement(x, y, b.WithdrawX, b.WithdrawY, FixtureReach)) {
             b.Pressed[BlockButton::Withdraw] = PressVariant::Left;
-            DrawBlockEnd(state, k);
-            ShowPanel(state);
             WithdrawBlockConsent(state, k);
         }
     }
@@ -66,8 +59,6 @@ void dispatcherLeft(SimState& state, RandomPort& random, int x, int y) {
         if (!HitsElement(x, y, b.X, b.Y, FixtureReach))
             continue;
         b.Pressed = PressVariant::Left;
-        DrawGroupCancelButton(state, k);
-        ShowPanel(state);
         if (b.State == GroupCancelState::Dark)
             break;
         CancelGroupRoute(state, random, k);
@@ -84,27 +75,15 @@ void dispatcherRight(SimState& state, int x, int y) {
         TEmergencyCancelButton& b = state.EmergencyCancelButtons[k];
         if (HitsElement(x, y, b.X, b.Y, FixtureReach) || hitsCover(x, y, b)) {
             b.CoverOpen = b.CoverOpen != 0 ? 0 : 1;
-            DrawEmergencyCancelButton(state, k);
-            ShowPanel(state);
         }
     }
     for (int k = 1; k <= state.BlockEnds.count(); ++k) {
         TBlockEnd& b = state.BlockEnds[k];
         if (HitsElement(x, y, b.NoticeX, b.NoticeY, FixtureReach)) {
             b.Pressed[BlockButton::Notice] = PressVariant::Right;
-            DrawBlockEnd(state, k);
-            ShowPanel(state);
             GiveArrivalNotice(state, k);
         }
     }
-}
-
-// Presses a button-type lever: its variant set, redrawn and the panel shown, before its operation runs.
-template <typename Lever, typename Draw>
-void pressLever(SimState& state, Lever& lever, int k, PressVariant variant, Draw draw) {
-    lever.Pressed = variant;
-    draw(state, k);
-    ShowPanel(state);
 }
 
 void signalBoxLeft(SimState& state, RandomPort& random, int x, int y) {
@@ -118,28 +97,28 @@ void signalBoxLeft(SimState& state, RandomPort& random, int x, int y) {
     for (int k = 1; k <= state.SignalLevers.count(); ++k) {
         TSignalLever& lever = state.SignalLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Left, DrawSignalLever);
+            lever.Pressed = PressVariant::Left;
             ClearSignalByLever(state, std::uint8_t(k));
         }
     }
     for (int k = 1; k <= state.RouteLockLevers.count(); ++k) {
         TRouteLockLever& lever = state.RouteLockLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Left, DrawRouteLockLever);
+            lever.Pressed = PressVariant::Left;
             LockRouteByLever(state, std::uint8_t(k));
         }
     }
     for (int k = 1; k <= state.RouteSetLevers.count(); ++k) {
         TRouteSetLever& lever = state.RouteSetLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Left, DrawRouteSetLever);
+            lever.Pressed = PressVariant::Left;
             SetRouteByLever(state, std::uint8_t(k));
         }
     }
     for (int k = 1; k <= state.SignalClearLevers.count(); ++k) {
         TSignalClearLever& lever = state.SignalClearLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Left, DrawSignalClearLever);
+            lever.Pressed = PressVariant::Left;
             ClearSignalForRoute(state, std::uint8_t(k));
         }
     }
@@ -149,29 +128,23 @@ void signalBoxRight(SimState& state, RandomPort& random, int x, int y) {
     for (int k = 1; k <= state.SignalLevers.count(); ++k) {
         TSignalLever& lever = state.SignalLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Right, DrawSignalLever);
+            lever.Pressed = PressVariant::Right;
             StopSignalByLever(state, random, std::uint8_t(k));
         }
     }
     for (int k = 1; k <= state.ReleaseLevers.count(); ++k) {
         TReleaseLever& lever = state.ReleaseLevers[k];
         if (HitsElement(x, y, lever.X, lever.Y, LeverReach)) {
-            pressLever(state, lever, k, PressVariant::Right, DrawReleaseLever);
+            lever.Pressed = PressVariant::Right;
             ReleaseRouteByLever(state, std::uint8_t(k));
         }
     }
 }
 
-// Lets go of every element of an array whose byte is set; redrawn only on its own panel.
-template <typename Array, typename Draw>
-void release(SimState& state, Array& elements, bool ownPanelShown, Draw draw) {
-    for (int k = 1; k <= elements.count(); ++k) {
-        if (elements[k].Pressed == PressVariant::Released)
-            continue;
+// Lets go of every element of an array.
+template <typename Array> void release(Array& elements) {
+    for (int k = 1; k <= elements.count(); ++k)
         elements[k].Pressed = PressVariant::Released;
-        if (ownPanelShown)
-            draw(state, k);
-    }
 }
 
 } // namespace
@@ -201,27 +174,16 @@ void PanelMouseUp(SimState& state, Qt::MouseButton button) {
     if (state.ActivePanel == StationPanel::SignalBox &&
         state.LampTestButton.Pressed != PressVariant::Released && button == Qt::LeftButton)
         EndLampTest(state);
-    const bool dispatcher = state.ActivePanel == StationPanel::Dispatcher;
-    const bool signalBox = state.ActivePanel == StationPanel::SignalBox;
-    release(state, state.RouteStartButtons, dispatcher, DrawRouteStartButton);
-    release(state, state.RouteEndButtons, dispatcher, DrawRouteEndButton);
-    release(state, state.RouteLockLevers, signalBox, DrawRouteLockLever);
-    release(state, state.RouteSetLevers, signalBox, DrawRouteSetLever);
-    release(state, state.GroupCancelButtons, dispatcher, DrawGroupCancelButton);
-    release(state, state.ReleaseLevers, signalBox, DrawReleaseLever);
-    release(state, state.SignalLevers, signalBox, DrawSignalLever);
-    release(state, state.SignalClearLevers, signalBox, DrawSignalClearLever);
-    for (int k = 1; k <= state.BlockEnds.count(); ++k) {
-        TBlockEnd& end = state.BlockEnds[k];
-        bool wasPressed = false;
-        for (PressVariant& pressed : end.Pressed) {
-            wasPressed = wasPressed || pressed != PressVariant::Released;
-            pressed = PressVariant::Released;
-        }
-        if (wasPressed && dispatcher)
-            DrawBlockEnd(state, k);
-    }
-    ShowPanel(state);
+    release(state.RouteStartButtons);
+    release(state.RouteEndButtons);
+    release(state.RouteLockLevers);
+    release(state.RouteSetLevers);
+    release(state.GroupCancelButtons);
+    release(state.ReleaseLevers);
+    release(state.SignalLevers);
+    release(state.SignalClearLevers);
+    for (int k = 1; k <= state.BlockEnds.count(); ++k)
+        state.BlockEnds[k].Pressed.fill(PressVariant::Released);
     state.HeldSignalLever = 0;
     state.HeldRouteLockLever = 0;
     state.HeldSignalClearLever = 0;

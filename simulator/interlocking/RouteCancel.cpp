@@ -3,12 +3,8 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRedraws.h"
-#include "simulator/panel/PanelRepaint.h"
 
 namespace {
 
@@ -44,7 +40,7 @@ void freeEndReservation(SimState& state, int s, int e) {
     if (end.Direction == state.RouteStartButtons[s].Direction || !state.TrackSections.valid(end.Section))
         return;
     state.TrackSections[end.Section].EndReserved = 0;
-    ShowSectionOnDispatcher(state, end.Section, IndicationState::Off);
+    IndicateSectionOnDispatcher(state, end.Section, IndicationState::Off);
 }
 
 // The signal box's side of a route worked by release lever `lever` of `box`: route-set lever and release
@@ -64,24 +60,14 @@ int darkenReleaseLever(TSignalBoxPanel& box, int lever) {
     return 0;
 }
 
-void darkenSignalClearLamp(SimState& state, TSignalBoxPanel& box, int element, bool draw) {
-    if (box.Elements == nullptr || !box.Elements->valid(element))
-        return;
-    (*box.Elements)[element].State = IndicationState::Off;
-    // Drawn only on its own panel, while that panel is shown.
-    if (draw && state.ActivePanel == StationPanel::SignalBox && box.Elements == &state.SignalBoxElements) {
-        state.Canvas.PenWidth = 2;
-        DrawIndicationElement(state, element);
-        state.Canvas.PenWidth = 1;
-        state.Canvas.PenColor = PanelColour::Gray;
-    }
+void darkenSignalClearLamp(TSignalBoxPanel& box, int element) {
+    if (box.Elements != nullptr && box.Elements->valid(element))
+        (*box.Elements)[element].State = IndicationState::Off;
 }
 
 void lampOff(SimState& state, int lamp) {
-    if (!state.PanelSignalLamps.valid(lamp))
-        return;
-    state.PanelSignalLamps[lamp].Lit = 0;
-    RedrawPanelSignalLamp(state, lamp);
+    if (state.PanelSignalLamps.valid(lamp))
+        state.PanelSignalLamps[lamp].Lit = 0;
 }
 
 // The set route's signal goes back to stop: the station signal at the route's key (red lit, proceed lamps
@@ -124,7 +110,7 @@ void ReleaseRouteTrack(SimState& state, int s, int e) {
     for (int steps = 0; !at.OffTrack() && steps <= limit; ++steps) {
         if (at.Section != 0) {
             state.TrackSections[at.Section].RouteLocked = 0;
-            ShowSectionOnDispatcher(state, at.Section, IndicationState::Off);
+            IndicateSectionOnDispatcher(state, at.Section, IndicationState::Off);
             if (at.Section == start.StartSection)
                 return;
         } else {
@@ -163,7 +149,7 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
         const int clearLamp = release.Box != nullptr ? darkenReleaseLever(*release.Box, release.Lever) : 0;
         putRouteSignalToStop(state, s, first.End, second.End);
         if (release.Box != nullptr)
-            darkenSignalClearLamp(state, *release.Box, clearLamp, false);
+            darkenSignalClearLamp(*release.Box, clearLamp);
     }
     if (firstState == RouteState::Locked || firstState == RouteState::Set)
         ReleaseRouteTrack(state, s, first.End);
@@ -174,19 +160,14 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
     if (state.CancelCounters.valid(button.Counter))
         ++state.CancelCounters[button.Counter].Count;
     state.Routes[first.Route].State = RouteState::Free;
-    DrawRouteEndButton(state, first.End);
-    DrawRouteStartButton(state, s);
-    RedrawCancelCounter(state, button.Counter);
     if (twoLists) {
         const RouteState secondState = state.Routes[second.Route].State;
         if (secondState == RouteState::Locked || secondState == RouteState::Set)
             ReleaseRouteTrack(state, s, second.End);
         darkenEnd(state, s, second.End);
         state.Routes[second.Route].State = RouteState::Free;
-        DrawRouteEndButton(state, second.End);
     }
     SwitchesFollowLevers(state, random);
-    ShowPanel(state);
 }
 
 namespace {
@@ -215,10 +196,8 @@ void markTrainArrived(SimState& state, const TRouteStartButton& start) {
     if (!state.BlockEnds.valid(blockEnd))
         return;
     TBlockEnd& end = state.BlockEnds[blockEnd];
-    if (end.LineClear == 0 && end.State == BlockState::ConsentGiven) {
+    if (end.LineClear == 0 && end.State == BlockState::ConsentGiven)
         end.State = BlockState::TrainArrived;
-        DrawBlockEnd(state, blockEnd);
-    }
 }
 
 } // namespace
@@ -227,7 +206,6 @@ void CancelGroupRoute(SimState& state, RandomPort& random, int g) {
     if (!state.GroupCancelButtons.valid(g))
         return;
     state.GroupCancelButtons[g].State = GroupCancelState::Dark;
-    DrawGroupCancelButton(state, g);
     int s = 0;
     for (int k = 1; k <= state.RouteStartButtons.count() && s == 0; ++k)
         if (state.RouteStartButtons[k].Group == g && state.RouteStartButtons[k].ChosenEnd1 != 0)
@@ -250,7 +228,7 @@ void CancelGroupRoute(SimState& state, RandomPort& random, int g) {
         for (int lever = 1; lever <= count; ++lever) {
             if ((*box->ReleaseLevers)[lever].StartButton != s)
                 continue;
-            darkenSignalClearLamp(state, *box, darkenReleaseLever(*box, lever), true);
+            darkenSignalClearLamp(*box, darkenReleaseLever(*box, lever));
             break;
         }
     }
@@ -262,14 +240,10 @@ void CancelGroupRoute(SimState& state, RandomPort& random, int g) {
     start.ChosenEnd1 = 0;
     start.ChosenEnd2 = 0;
     state.Routes[first.Route].State = RouteState::Free;
-    DrawRouteEndButton(state, first.End);
-    DrawRouteStartButton(state, s);
     if (twoLists) {
         ReleaseRouteTrack(state, s, second.End);
         darkenEnd(state, s, second.End);
         state.Routes[second.Route].State = RouteState::Free;
-        DrawRouteEndButton(state, second.End);
     }
     SwitchesFollowLevers(state, random);
-    ShowPanel(state);
 }

@@ -3,9 +3,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SetRoute.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRedraws.h"
-#include "simulator/panel/PanelRepaint.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ bool takeEnd(SimState& state, int s, int k, int list) {
         end.State = ButtonState::Blinking;
         if (opposite && state.TrackSections.valid(end.Section)) {
             state.TrackSections[end.Section].EndReserved = 1;
-            ShowSectionOnDispatcher(state, end.Section, IndicationState::Route);
+            IndicateSectionOnDispatcher(state, end.Section, IndicationState::Route);
         }
         (list == 1 ? start.ChosenEnd1 : start.ChosenEnd2) = std::uint8_t(k);
         return true;
@@ -69,8 +67,6 @@ void ChooseRouteStart(SimState& state, int k) {
             state.AwaitingEnd2 = 1;
         state.AwaitingEnd1 = 1;
     }
-    DrawRouteStartButton(state, k);
-    ShowPanel(state);
 }
 
 void ChooseRouteEnd(SimState& state, int k) {
@@ -92,37 +88,29 @@ void ChooseRouteEnd(SimState& state, int k) {
             state.AwaitingEnd2 = 0;
         }
     }
-    DrawRouteEndButton(state, k);
-    ShowPanel(state);
 }
 
 void CancelRouteChoice(SimState& state, int k) {
     TRouteStartButton& start = state.RouteStartButtons[k];
     start.Pressed = PressVariant::Right;
     const bool choosing = state.AwaitingEnd1 != 0 || state.AwaitingEnd2 != 0;
-    if (!choosing || k != state.SelectingStart) {
-        DrawRouteStartButton(state, k);
-        ShowPanel(state);
+    if (!choosing || k != state.SelectingStart)
         return;
-    }
     start.State = ButtonState::Dark;
     if (const int f = state.FirstChosenEnd; state.RouteEndButtons.valid(f)) {
         if (const int r = FindRouteByButtons(state, k, f); state.Routes.valid(r))
             state.Routes[r].State = RouteState::Free;
         TRouteEndButton& end = state.RouteEndButtons[f];
         end.State = ButtonState::Dark;
-        DrawRouteEndButton(state, f);
         if (end.Direction != start.Direction && state.TrackSections.valid(end.Section)) {
             state.TrackSections[end.Section].EndReserved = 0;
-            ShowSectionOnDispatcher(state, end.Section, IndicationState::Off);
+            IndicateSectionOnDispatcher(state, end.Section, IndicationState::Off);
         }
     }
-    DrawRouteStartButton(state, k);
     start.ChosenEnd1 = 0;
     start.ChosenEnd2 = 0;
     state.FirstChosenEnd = 0;
     state.SelectingStart = 0;
     state.AwaitingEnd1 = 0;
     state.AwaitingEnd2 = 0;
-    ShowPanel(state);
 }

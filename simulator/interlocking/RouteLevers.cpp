@@ -3,10 +3,6 @@
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/SignalBoxLevers.h"
-#include "simulator/panel/StationSignals.h"
 
 namespace {
 
@@ -42,7 +38,6 @@ void clearSignal(SimState& state, int k) {
         signal.YellowLamp = SignalLampState::Lit;
     if (state.PanelSignalLamps.valid(signal.PanelLamp))
         state.PanelSignalLamps[signal.PanelLamp].Lit = 1;
-    DrawSignal(state, k);
 }
 
 // The line beyond start s's boundary: the first section from its start section outward in its direction
@@ -127,9 +122,6 @@ void SetRouteByLever(SimState& state, std::uint8_t k) {
     if (state.RouteEndButtons.valid(r1.End))
         state.RouteEndButtons[r1.End].State = ButtonState::Steady;
     state.ReleaseLevers[j].State = ButtonState::Steady;
-    DrawRouteSetLever(state, k);
-    DrawReleaseLever(state, j);
-    ShowPanel(state);
 }
 
 void ClearSignalForRoute(SimState& state, std::uint8_t k) {
@@ -177,10 +169,6 @@ void ClearSignalForRoute(SimState& state, std::uint8_t k) {
     if (signal != 0)
         clearSignal(state, signal);
     state.SignalBoxElements[lever.Element].State = IndicationState::Route;
-    state.Canvas.PenWidth = 2;
-    DrawIndicationElement(state, lever.Element);
-    state.Canvas.PenWidth = 1;
-    ShowPanel(state);
 }
 
 void ReleaseRouteByLever(SimState& state, std::uint8_t k) {
@@ -199,6 +187,4 @@ void ReleaseRouteByLever(SimState& state, std::uint8_t k) {
     for (const int list : {1, 2})
         if (const ListedRoute r = firstInState(state, s, list, RouteState::Entered); r.Route != 0)
             state.Routes[r.Route].State = RouteState::Released;
-    DrawReleaseLever(state, k);
-    ShowPanel(state);
 }

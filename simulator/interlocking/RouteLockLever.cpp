@@ -2,8 +2,7 @@
 #include "simulator/interlocking/HeldLevers.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SetRoute.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -25,8 +24,8 @@ bool switchesLieRight(const SimState& state, int r) {
 
 void showOnSignalBox(SimState& state, int section) {
     if (section != 0)
-        SetSectionIndication(state, section, IndicationState::Route, true, state.SignalBoxSections,
-                             state.SignalBoxElements);
+        SetSectionIndicationState(section, IndicationState::Route, state.SignalBoxSections,
+                                  state.SignalBoxElements);
 }
 
 void lockSection(SimState& state, int k) {
@@ -42,13 +41,8 @@ void lockSwitch(SimState& state, int k) {
     const std::size_t p = w.Position == 0 ? 0 : 1;
     if (w.Occupied == 0)
         showOnSignalBox(state, w.IndicationSection[0]);
-    if (const int leg = w.LegElement[p]; leg != 0 && state.SignalBoxElements.valid(leg)) {
+    if (const int leg = w.LegElement[p]; leg != 0 && state.SignalBoxElements.valid(leg))
         state.SignalBoxElements[leg].State = IndicationState::Route;
-        state.Canvas.PenWidth = 2;
-        DrawIndicationElement(state, leg);
-        state.Canvas.PenWidth = 1;
-        state.Canvas.PenColor = PanelColour::Gray;
-    }
     showOnSignalBox(state, w.IndicationSection[1 + p]);
 }
 

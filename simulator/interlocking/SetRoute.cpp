@@ -2,8 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/RouteLookups.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRedraws.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
 
@@ -124,14 +123,14 @@ void LockRouteTrack(SimState& state, int s, int e) {
     const TRouteEndButton& end = state.RouteEndButtons[e];
     if (end.Direction != start.Direction && state.TrackSections.valid(end.Section)) {
         state.TrackSections[end.Section].RouteLocked = 1;
-        ShowSectionOnDispatcher(state, end.Section, IndicationState::Route);
+        IndicateSectionOnDispatcher(state, end.Section, IndicationState::Route);
     }
     if (const int r = FindRouteByButtons(state, s, e); state.Routes.valid(r))
         state.Routes[r].State = RouteState::Set;
     walkRoute(state, e, [&](WalkPosition at, int d) {
         if (at.Section != 0) {
             state.TrackSections[at.Section].RouteLocked = 1;
-            ShowSectionOnDispatcher(state, at.Section, IndicationState::Route);
+            IndicateSectionOnDispatcher(state, at.Section, IndicationState::Route);
             return at.Section != start.StartSection;
         }
         if (at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d))
@@ -146,7 +145,6 @@ void ClearRouteSignal(SimState& state, int s, int e, int f) {
     if (lamp == 0 || !state.PanelSignalLamps.valid(lamp))
         return;
     state.PanelSignalLamps[lamp].Lit = 1;
-    RedrawPanelSignalLamp(state, lamp);
     for (TSignalBoxPanel* box : CurrentSignalBoxes(state)) {
         if (box->Signals == nullptr)
             continue;
@@ -192,12 +190,9 @@ void SetRoute(SimState& state, int e) {
     if (f != 0) {
         LockRouteTrack(state, s, f);
         state.RouteEndButtons[f].State = ButtonState::Steady;
-        DrawRouteEndButton(state, f);
     }
     state.RouteEndButtons[e].State = ButtonState::Steady;
     state.RouteStartButtons[s].State = ButtonState::Steady;
-    DrawRouteEndButton(state, e);
-    DrawRouteStartButton(state, s);
     if (!endOccupied)
         ClearRouteSignal(state, s, e, f);
 }

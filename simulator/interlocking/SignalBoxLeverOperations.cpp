@@ -2,9 +2,6 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/SignalBoxLevers.h"
 
 namespace {
 
@@ -17,20 +14,14 @@ bool switchFree(const TSwitch& w) {
 bool TurnSwitchLever(SimState& state, RandomPort& random, int k) {
     TSwitchLever& lever = state.SwitchLevers[k];
     lever.Turned = lever.Turned == 0 ? 1 : 0;
-    state.Canvas.BrushColor = PanelColour::Silver;
-    state.Canvas.PenColor = PanelColour::Gray;
-    DrawSwitchLever(state, k);
     const int a = state.Switches.valid(lever.SwitchA) ? lever.SwitchA : 0;
     const int b = state.Switches.valid(lever.SwitchB) ? lever.SwitchB : 0;
     // The lever stays turned over a locked or occupied switch; the switches follow it once free.
-    if ((a != 0 && !switchFree(state.Switches[a])) || (b != 0 && !switchFree(state.Switches[b]))) {
-        ShowPanel(state);
+    if ((a != 0 && !switchFree(state.Switches[a])) || (b != 0 && !switchFree(state.Switches[b])))
         return true;
-    }
     if (a != 0)
-        StartSwitchThrow(state, random, a, true);
+        StartSwitchThrow(state, random, a);
     if (b != 0)
-        StartSwitchThrow(state, random, b, true);
-    ShowPanel(state);
+        StartSwitchThrow(state, random, b);
     return false;
 }

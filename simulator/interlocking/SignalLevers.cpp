@@ -4,10 +4,7 @@
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/interlocking/SignalLookups.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/StationSignals.h"
+#include "simulator/station/SectionIndication.h"
 
 #include <vector>
 
@@ -87,17 +84,13 @@ Stretch checkedStretch(const SimState& state, const TSignalLever& lever, int d) 
 
 void setSignalBoxSection(SimState& state, int section, IndicationState value) {
     if (section != 0)
-        SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
+        SetSectionIndicationState(section, value, state.SignalBoxSections, state.SignalBoxElements);
 }
 
-void drawLeg(SimState& state, int element, IndicationState value) {
+void setLeg(SimState& state, int element, IndicationState value) {
     if (element == 0 || !state.SignalBoxElements.valid(element))
         return;
     state.SignalBoxElements[element].State = value;
-    state.Canvas.PenWidth = 2;
-    DrawIndicationElement(state, element);
-    state.Canvas.PenWidth = 1;
-    state.Canvas.PenColor = PanelColour::Gray;
 }
 
 // Locks (lock set) or unlocks one element of a shunting stretch and shows it on the signal box: locked
@@ -119,7 +112,7 @@ void leverLock(SimState& state, WalkPosition at, bool lock) {
     const std::size_t p = w.Position == 0 ? 0 : 1;
     setSignalBoxSection(state, w.IndicationSection[0], shown);
     setSignalBoxSection(state, w.IndicationSection[1 + p], shown);
-    drawLeg(state, w.LegElement[p], shown);
+    setLeg(state, w.LegElement[p], shown);
 }
 
 } // namespace
@@ -146,9 +139,7 @@ void ClearSignalByLever(SimState& state, std::uint8_t k) {
         DarkenIfLit(signal.GreenLamp);
         DarkenIfLit(signal.RedLamp);
         DarkenIfLit(signal.GreenStripe);
-        DrawSignal(state, lever.Signal);
     }
-    ShowPanel(state);
 }
 
 void StopSignalByLever(SimState& state, RandomPort& random, std::uint8_t k) {
@@ -175,7 +166,5 @@ void StopSignalByLever(SimState& state, RandomPort& random, std::uint8_t k) {
     signal.WhiteLamp = SignalLampState::Dark;
     if (signal.RedLamp == SignalLampState::Dark)
         signal.RedLamp = SignalLampState::Lit;
-    DrawSignal(state, lever.Signal);
     SwitchesFollowLevers(state, random);
-    ShowPanel(state);
 }

@@ -1,8 +1,6 @@
 #include "simulator/interlocking/SwitchesFollowLevers.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
 
 namespace {
 
@@ -23,7 +21,7 @@ bool agrees(const SimState& state, int w, int turned, int invert) {
 
 } // namespace
 
-void StartSwitchThrow(SimState& state, RandomPort& random, int index, bool drawLegs) {
+void StartSwitchThrow(SimState& state, RandomPort& random, int index) {
     TSwitch& w = state.Switches[index];
     const double duration = throwDuration(random);
     if (w.ThrowDoneTime.has_value()) {
@@ -33,20 +31,9 @@ void StartSwitchThrow(SimState& state, RandomPort& random, int index, bool drawL
         ++state.MovingSwitchCount;
         w.ThrowDoneTime = state.SimTime + duration;
     }
-    const bool draw = drawLegs && state.ActivePanel == StationPanel::SignalBox;
-    if (draw)
-        state.Canvas.PenWidth = 2;
-    for (const std::uint8_t leg : w.LegElement) {
-        if (!state.SignalBoxElements.valid(leg))
-            continue;
-        state.SignalBoxElements[leg].State = IndicationState::Blinking;
-        if (draw)
-            DrawIndicationElement(state, leg);
-    }
-    if (draw) {
-        state.Canvas.PenWidth = 1;
-        state.Canvas.PenColor = PanelColour::Gray;
-    }
+    for (const std::uint8_t leg : w.LegElement)
+        if (state.SignalBoxElements.valid(leg))
+            state.SignalBoxElements[leg].State = IndicationState::Blinking;
 }
 
 void SwitchesFollowLevers(SimState& state, RandomPort& random) {
@@ -63,8 +50,8 @@ void SwitchesFollowLevers(SimState& state, RandomPort& random) {
         if (!freeAndAtRest(state.Switches[a]) || (b != 0 && !freeAndAtRest(state.Switches[b])))
             continue;
         if (!aAgrees)
-            StartSwitchThrow(state, random, a, true);
+            StartSwitchThrow(state, random, a);
         if (!bAgrees)
-            StartSwitchThrow(state, random, b, true);
+            StartSwitchThrow(state, random, b);
     }
 }

@@ -1,8 +1,8 @@
 #include "simulator/interlocking/TrackOccupancy.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
+#include "simulator/interlocking/ShownIndications.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -47,42 +47,25 @@ bool exitBoundary(const SimState& state, Position at, int direction) {
     return (faces(w, direction) ? w.BranchBoundary[w.Position] : w.TipBoundary) != 0;
 }
 
-void setShownSection(SimState& state, int section, IndicationState value) {
-    if (state.ActivePanel == StationPanel::Dispatcher)
-        SetSectionIndication(state, section, value, true, state.DispatcherSections, state.DispatcherElements);
-    else
-        SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
-}
-
 void setSignalBoxSection(SimState& state, int section, IndicationState value) {
     if (section != 0)
-        SetSectionIndication(state, section, value, true, state.SignalBoxSections, state.SignalBoxElements);
+        SetSectionIndicationState(section, value, state.SignalBoxSections, state.SignalBoxElements);
 }
 
 void setSignalBoxElement(SimState& state, int element, IndicationState value) {
     if (element == 0 || !state.SignalBoxElements.valid(element))
         return;
     state.SignalBoxElements[element].State = value;
-    DrawIndicationElement(state, element);
 }
 
 void occupySwitch(SimState& state, TSwitch& w, bool shown) {
     w.Occupied = 1;
     if (!shown || state.ActivePanel != StationPanel::SignalBox)
         return;
-    state.Canvas.PenWidth = 2;
     setSignalBoxElement(state, w.LegElementCopy[w.Position], IndicationState::Occupied);
     setSignalBoxSection(state, w.IndicationSectionCopy[0], IndicationState::Occupied);
     setSignalBoxSection(state, w.IndicationSectionCopy[std::size_t(1 + w.Position)],
                         IndicationState::Occupied);
-}
-
-// What a freed section shows: white while a route (or, on the signal box, a lever) still locks it.
-IndicationState freedSectionState(const SimState& state, const TTrackSection& s) {
-    const bool locked = state.ActivePanel == StationPanel::Dispatcher
-                            ? (s.RouteLocked != 0 || s.EndReserved != 0)
-                            : (s.RouteLocked != 0 || s.LeverLocked != 0);
-    return locked ? IndicationState::Route : IndicationState::Off;
 }
 
 } // namespace
@@ -99,7 +82,7 @@ void OccupyTrackChain(SimState& state, int section, int sw, int direction, int s
             if (s.Occupied == 0) {
                 s.Occupied = 1;
                 if (s.IndicationSection != 0 && shown)
-                    setShownSection(state, s.IndicationSection, IndicationState::Occupied);
+                    SetShownSectionIndication(state, s.IndicationSection, IndicationState::Occupied);
             }
         } else {
             TSwitch& w = state.Switches[at.Switch];
@@ -110,8 +93,6 @@ void OccupyTrackChain(SimState& state, int section, int sw, int direction, int s
             break;
         at = stepFrom(state, at, direction);
     }
-    state.Canvas.PenWidth = 1;
-    ShowPanel(state);
 }
 
 void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int station) {
@@ -126,7 +107,7 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
             TTrackSection& s = state.TrackSections[at.Section];
             s.Occupied = 0;
             if (s.IndicationSection != 0 && shown)
-                setShownSection(state, s.IndicationSection, freedSectionState(state, s));
+                SetShownSectionIndication(state, s.IndicationSection, FreedSectionIndication(state, s));
         } else {
             state.Switches[at.Switch].Occupied = 0;
             if (shown && state.ActivePanel == StationPanel::SignalBox)
@@ -136,12 +117,10 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
             break;
         at = stepFrom(state, at, walk);
     }
-    ShowPanel(state);
 }
 
 void RefreshSwitchIndication(SimState& state, int sw) {
     const TSwitch& w = state.Switches[sw];
-    state.Canvas.PenWidth = 2;
     if (!SwitchAtRest(w)) {
         for (const int element : w.LegElementCopy)
             setSignalBoxElement(state, element, IndicationState::Blinking);

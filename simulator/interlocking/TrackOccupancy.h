@@ -6,8 +6,7 @@ struct SimState;
 // sections and switches between two boundaries; the walks follow the switches' positions.
 
 // The head entered the given element (a section or, with section 0, a switch): every element of its
-// circuit ahead in `direction` is marked occupied and, for the station shown, shown red. Ends by showing
-// the panel.
+// circuit ahead in `direction` is marked occupied and, for the station shown, indicated red.
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station);
 
 // Clears the circuit of the given element, walking against `direction`: each element is freed and shown

@@ -3,9 +3,6 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/TrackOccupancy.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/SignalBoxLevers.h"
 
 namespace {
 
@@ -68,13 +65,8 @@ void attachAtStart(SimState& state, TTrain& t) {
         t.HeadRouteEnd = k != 0 ? s.EndList1[std::size_t(k)] : 0;
         if (t.RearRouteStart == 0)
             handOver(t);
-        if (TReleaseLampPair* pair = lampPairOf(state, t.HeadStation, box, lever)) {
+        if (TReleaseLampPair* pair = lampPairOf(state, t.HeadStation, box, lever))
             pair->State = ReleaseLampState::Red;
-            if (boxShown(state, t.HeadStation, box)) {
-                DrawReleaseLampPair(state, releaseLever(state, t.HeadStation, box, lever).LampPair);
-                ShowPanel(state);
-            }
-        }
         return;
     }
     t.HeadRouteEnd = s.ChosenEnd1;
@@ -108,13 +100,8 @@ void attachAtEnd(SimState& state, TTrain& t) {
     int box = 0;
     if (const int lever = FindReleaseLever(state, t.HeadRouteStart, t.HeadStation, box);
         lever != 0 && releaseLever(state, t.HeadStation, box, lever).State == ButtonState::Steady) {
-        if (TReleaseLampPair* pair = lampPairOf(state, t.HeadStation, box, lever)) {
+        if (TReleaseLampPair* pair = lampPairOf(state, t.HeadStation, box, lever))
             pair->State = ReleaseLampState::Red;
-            if (state.ActivePanel == StationPanel::SignalBox && t.HeadStation == state.CurrentStation) {
-                DrawReleaseLampPair(state, releaseLever(state, t.HeadStation, box, lever).LampPair);
-                ShowPanel(state);
-            }
-        }
     }
     const TRouteStartButton& s = state.RouteStartButtons[t.HeadRouteStart];
     if (s.List2Count != 0) {
@@ -299,13 +286,10 @@ void TrainOccupiesRoute(SimState& state, int train, int station, int route, int 
         if (const int lever = FindReleaseLever(state, start, station, box); lever != 0) {
             if (TReleaseLampPair* pair = lampPairOf(state, station, box, lever))
                 pair->State = ReleaseLampState::RedWhite;
-            if (boxShown(state, station, box)) {
-                TReleaseLever& l = releaseLever(state, station, box, lever);
-                state.Canvas.PenWidth = 1;
-                DrawReleaseLampPair(state, l.LampPair);
-                l.State = ButtonState::Blinking;
-                DrawReleaseLever(state, lever);
-            }
+            // The box shown blinks its lever at once; another takes the state when it is shown
+            // (MirrorDispatcherStates).
+            if (boxShown(state, station, box))
+                releaseLever(state, station, box, lever).State = ButtonState::Blinking;
         } else {
             state.Routes[route].State = RouteState::Released;
             if (state.Routes.valid(route2))
@@ -314,12 +298,6 @@ void TrainOccupiesRoute(SimState& state, int train, int station, int route, int 
             s.State = ButtonState::Dark;
             if (state.GroupCancelButtons.valid(s.Group))
                 state.GroupCancelButtons[s.Group].State = GroupCancelState::Blinking;
-            if (state.ActivePanel == StationPanel::Dispatcher && station == state.CurrentStation) {
-                state.Canvas.PenWidth = 1;
-                DrawGroupCancelButton(state, s.Group);
-                DrawRouteStartButton(state, start);
-                ShowPanel(state);
-            }
         }
     }
     if (routeState(state, route2) == RouteState::Set)

@@ -84,25 +84,10 @@ void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, Indica
 
 } // namespace
 
-void DrawBlockEnd(SimState& state, int blockEnd) {
+void ShowBlockEndLamps(SimState& state, int blockEnd) {
     if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
         return;
     const TBlockEnd& b = state.BlockEnds[blockEnd];
-    const auto& plain = state.Images.PlainButtonImages;
-    auto image = [&](int button) -> const QImage& {
-        return plain[ImageVariant(b.Pressed[std::size_t(button)])];
-    };
-    DrawButtonImage(state, state.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
-    DrawButtonImage(state, state.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
-    DrawButtonImage(state, state.DispatcherBackground, b.WithdrawX, b.WithdrawY,
-                    image(BlockButton::Withdraw));
-    if (b.FiveButtons == 1) {
-        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[0].X, b.ExtraButtons[0].Y,
-                        image(BlockButton::Extra1));
-        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
-                        image(BlockButton::Extra2));
-    }
-
     RecordArray<TIndicationElement>& elements = state.DispatcherElements;
     // A state outside the four known ones leaves the three state lamps as they are.
     switch (b.State) {
@@ -130,6 +115,27 @@ void DrawBlockEnd(SimState& state, int blockEnd) {
         break;
     }
     setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? IndicationState::Route : IndicationState::Off);
+}
+
+void DrawBlockEnd(SimState& state, int blockEnd) {
+    if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
+        return;
+    const TBlockEnd& b = state.BlockEnds[blockEnd];
+    const auto& plain = state.Images.PlainButtonImages;
+    auto image = [&](int button) -> const QImage& {
+        return plain[ImageVariant(b.Pressed[std::size_t(button)])];
+    };
+    DrawButtonImage(state, state.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
+    DrawButtonImage(state, state.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
+    DrawButtonImage(state, state.DispatcherBackground, b.WithdrawX, b.WithdrawY,
+                    image(BlockButton::Withdraw));
+    if (b.FiveButtons == 1) {
+        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[0].X, b.ExtraButtons[0].Y,
+                        image(BlockButton::Extra1));
+        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
+                        image(BlockButton::Extra2));
+    }
+    ShowBlockEndLamps(state, blockEnd);
     DrawIndicationElement(state, b.ClearElement);
     DrawIndicationElement(state, b.GivenElement);
     DrawIndicationElement(state, b.ReceivedElement);

@@ -10,24 +10,6 @@ PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state
 
 PanelCanvas::PanelCanvas(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {}
 
-int FontPixelSize(int points) {
-    return (points * 96 + 36) / 72;
-}
-
-QString PanelFontFamily(const QString& name) {
-    if (name.contains(QStringLiteral("Serif")) && !name.contains(QStringLiteral("Sans")))
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");
-}
-
-QFont PanelFont(const QString& name, int points) {
-    QFont font(PanelFontFamily(name));
-    font.setPixelSize(FontPixelSize(points));
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
-
 namespace {
 
 int sign(int v) {
@@ -55,6 +37,7 @@ public:
             own_.emplace(image, st);
             painting_ = &*own_;
         }
+        painting_->clipTo(st.Clip);
     }
     PanelPainting* operator->() { return painting_; }
 
@@ -106,6 +89,16 @@ void PanelPainting::setBrush(bool clear, const QColor& colour) {
         painter_->setBrush(colour);
 }
 
+void PanelPainting::clipTo(const std::optional<QRect>& clip) {
+    if (clip == clip_)
+        return;
+    clip_ = clip;
+    if (clip)
+        painter_->setClipRect(*clip);
+    else
+        painter_->setClipping(false);
+}
+
 const PanelPainting::Font& PanelPainting::useFont(const QString& name, int points) {
     if (!metrics_ || fontPoints_ != points || fontName_ != name) {
         fontName_ = name;
@@ -117,6 +110,12 @@ const PanelPainting::Font& PanelPainting::useFont(const QString& name, int point
         painter_->setFont(font_.font);
     }
     return font_;
+}
+
+bool PanelCanvas::reaches(const QRect& area) const {
+    if (st_.Footprint != nullptr)
+        *st_.Footprint |= area;
+    return !st_.Clip || st_.Clip->intersects(area);
 }
 
 bool PanelCanvas::bySpans(const QColor& colour) const {
@@ -140,16 +139,18 @@ void PanelCanvas::lineTo(int x, int y) {
     const QPoint to = thin ? QPoint(x - sign(x - from.x()), y - sign(y - from.y())) : QPoint(x, y);
     const PanelPainting::Pen kind = thin ? PanelPainting::Pen::ThinLine : PanelPainting::Pen::WideLine;
     const int width = thin ? 1 : st_.PenWidth;
+    const int reach = width + 2;
+    const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
+    if (!reaches(area))
+        return;
     if (bySpans(st_.PenColor)) {
         const PanelShapeKey key{int(Shape::Line), from.x(), from.y(), to.x(), to.y(), width, 0};
-        const int reach = width + 2;
-        const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
         const PanelShapePixels& pixels = CachedShapePixels(
             st_, image_.size(), key, area, [&](QPainter& p, const QColor& pen, const QColor&) {
                 p.setPen(makePen(kind, pen, width));
                 p.drawLine(from, to);
             });
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor);
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
         return;
     }
     Drawing drawing(image_, st_);
@@ -158,7 +159,7 @@ void PanelCanvas::lineTo(int x, int y) {
 }
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (!active() || x2 <= x1 || y2 <= y1)
+    if (!active() || x2 <= x1 || y2 <= y1 || !reaches(QRect(x1, y1, x2 - x1, y2 - y1)))
         return;
     Drawing drawing(image_, st_);
     if (!st_.BrushClear)
@@ -172,6 +173,8 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1)
         return;
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+    if (!reaches(box.adjusted(-1, -1, 1, 1)))
+        return;
     const bool filled = !st_.BrushClear;
     if (bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
         const PanelShapeKey key{int(Shape::Ellipse), x1, y1, x2, y2, 1, int(filled)};
@@ -184,8 +187,8 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
                                   p.drawEllipse(box);
                               });
         if (filled)
-            FillShapeSpans(image_, pixels.Fill, st_.BrushColor);
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor);
+            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
         return;
     }
     Drawing drawing(image_, st_);
@@ -195,7 +198,7 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void PanelCanvas::polygon(const QPolygon& points) {
-    if (!active())
+    if (!active() || !reaches(points.boundingRect().adjusted(-1, -1, 1, 1)))
         return;
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
@@ -208,6 +211,10 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
         return;
     Drawing drawing(image_, st_);
     const PanelTextImage& kept = CachedTextImage(st_, text);
+    // Glyphs may reach past the advance and above the ascent by up to a line's height.
+    const QRect box(x, y, kept.Width, kept.Height);
+    if (!reaches(box.adjusted(-kept.Height, -kept.Height, kept.Height, kept.Height)))
+        return;
     if (kept.Exact) {
         if (!st_.BrushClear)
             drawing->painter().fillRect(QRect(x, y, kept.Width, kept.Height), st_.BrushColor);
@@ -223,16 +230,18 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
 }
 
 void PanelCanvas::drawImage(int x, int y, const QImage& image) {
-    if (!active() || image.isNull())
+    if (!active() || image.isNull() || !reaches(QRect(QPoint(x, y), image.size())))
         return;
     Drawing drawing(image_, st_);
     drawing->painter().drawImage(x, y, image);
 }
 
 void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
-    const QRect area = bounds.intersected(image_.rect());
-    if (!active() || !area.contains(x, y))
+    QRect area = bounds.intersected(image_.rect());
+    if (!active() || !area.contains(x, y) || !reaches(area))
         return;
+    if (st_.Clip)
+        area &= *st_.Clip;
     const QRgb border = st_.PenColor.rgb() & 0x00FFFFFFu;
     const QRgb fill = st_.BrushColor.rgb();
     auto isBorder = [&](const QPoint& p) { return (image_.pixel(p) & 0x00FFFFFFu) == border; };
@@ -255,7 +264,7 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
 }
 
 void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {
-    if (!active() || source.isNull())
+    if (!active() || source.isNull() || !reaches(area))
         return;
     Drawing drawing(image_, st_);
     QPainter& painter = drawing->painter();

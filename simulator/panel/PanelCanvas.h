@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/app/PanelCanvasState.h"
+#include "simulator/app/PanelFonts.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -56,6 +57,9 @@ public:
 private:
     // Whether a shape in this colour is drawn by setting the pixels it was found to cover before.
     bool bySpans(const QColor& colour) const;
+    // Adds area, which holds every pixel a call may set, to the footprint being taken; false when the
+    // call can set no pixel inside the clip.
+    bool reaches(const QRect& area) const;
 
     QImage& image_;
     PanelCanvasState& st_;
@@ -83,6 +87,8 @@ public:
     QPainter& painter() { return *painter_; }
     void setPen(Pen kind, const QColor& colour, int width);
     void setBrush(bool clear, const QColor& colour);
+    // Keeps the painter's drawing inside clip; none: everywhere.
+    void clipTo(const std::optional<QRect>& clip);
     // The font of the panel's font name and point size, set on the painter.
     const Font& useFont(const QString& name, int points);
     int textWidth(const QString& text) const { return metrics_->horizontalAdvance(text); }
@@ -96,15 +102,9 @@ private:
     int penWidth_ = 0;
     std::optional<bool> brushClear_;
     QColor brushColour_;
+    std::optional<QRect> clip_;
     QString fontName_;
     int fontPoints_ = 0;
     Font font_;
     std::optional<QFontMetrics> metrics_;
 };
-
-// Pixel size of a font given in points, as the screen of 96 dots per inch renders it (7 points = 9 px).
-int FontPixelSize(int points);
-// The installed family that stands in for a font name of the panel ("Arial CE" and the like).
-QString PanelFontFamily(const QString& name);
-// The font the canvas draws text in: that family at the pixel size of the points, without antialiasing.
-QFont PanelFont(const QString& name, int points);

@@ -1,13 +1,9 @@
 #include "simulator/panel/PanelIndications.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/app/Sounds.h"
-#include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/panel/SignalBoxDrawing.h"
-#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -54,7 +50,7 @@ void drawElementRecord(SimState& state, const TIndicationElement& element) {
     if (!canvas.active())
         return;
     if (element.LampKind == ElementKind::TrackStroke) {
-        canvas.setPenColor(strokeColour(element.State, state.BlinkPhase));
+        canvas.setPenColor(IndicationColour(element, state.BlinkPhase));
         canvas.moveTo(element.X1, element.Y1);
         canvas.lineTo(element.X2, element.Y2);
         return;
@@ -62,44 +58,24 @@ void drawElementRecord(SimState& state, const TIndicationElement& element) {
     const int width = canvas.state().PenWidth;
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
-    canvas.setBrushColor(lampColour(element.LampKind, shownLit(element.State, state.BlinkPhase)));
+    canvas.setBrushColor(IndicationColour(element, state.BlinkPhase));
     canvas.ellipse(element.X1 - 3, element.Y1 - 3, element.X1 + 3, element.Y1 + 3);
     canvas.setPenWidth(width);
 }
 
 } // namespace
 
+QColor IndicationColour(const TIndicationElement& element, int blinkPhase) {
+    if (element.LampKind == ElementKind::TrackStroke)
+        return strokeColour(element.State, blinkPhase);
+    return lampColour(element.LampKind, shownLit(element.State, blinkPhase));
+}
+
 void DrawIndicationElement(SimState& state, int element) {
     RecordArray<TIndicationElement>* elements = shownElements(state);
     if (elements == nullptr || !elements->valid(element))
         return;
     drawElementRecord(state, (*elements)[element]);
-}
-
-void SetSectionIndication(SimState& state, int section, IndicationState newState, bool redraw,
-                          RecordArray<TIndicationSection>& sections,
-                          RecordArray<TIndicationElement>& elements) {
-    if (!sections.valid(section))
-        return;
-    TIndicationSection& group = sections[section];
-    if (redraw)
-        state.Canvas.PenWidth = 2;
-    const int count = std::min(group.ElementCount, IndicationSectionElementCapacity);
-    for (int k = 1; k <= count; ++k) {
-        const int index = group.Elements[std::size_t(k)];
-        if (!elements.valid(index))
-            continue;
-        TIndicationElement& element = elements[index];
-        element.State = MemberIndicationState(element.LampKind, newState, element.State);
-        if (redraw)
-            drawElementRecord(state, element);
-    }
-    if (group.ElementCount > 0)
-        group.State = newState;
-    if (redraw) {
-        state.Canvas.PenWidth = 1;
-        state.Canvas.PenColor = PanelColour::Gray;
-    }
 }
 
 namespace {
@@ -168,53 +144,4 @@ void DrawPanelSignalLamp(SimState& state, int lamp) {
         canvas.setBrushColor(symbol.Lit == 1 ? PanelColour::Lime : PanelColour::Green);
         ellipseOf(canvas, boxes[3]);
     }
-}
-
-void DrawPanelSignalLamps(SimState& state) {
-    if (state.ActivePanel != StationPanel::Dispatcher)
-        return;
-    state.Canvas.PenColor = PanelColour::Gray;
-    state.Canvas.PenWidth = 1;
-    state.Canvas.BrushClear = false;
-    for (int lamp = 1; lamp <= state.PanelSignalLamps.count(); ++lamp)
-        DrawPanelSignalLamp(state, lamp);
-}
-
-bool AnyGroupCancelBlinking(const SimState& state) {
-    for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-        if (state.GroupCancelButtons[i].State == GroupCancelState::Blinking)
-            return true;
-    return false;
-}
-
-void RefreshBlinkingElements(SimState& state) {
-    if (state.ActivePanel == StationPanel::Dispatcher) {
-        for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
-            if (state.RouteEndButtons[i].State == ButtonState::Blinking)
-                DrawRouteEndButton(state, i);
-        for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
-            if (state.RouteStartButtons[i].State == ButtonState::Blinking)
-                DrawRouteStartButton(state, i);
-        for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-            if (state.GroupCancelButtons[i].State == GroupCancelState::Blinking)
-                DrawGroupCancelButton(state, i);
-        // The cancellation sound loops while a group cancel button blinks.
-        const bool playing = state.RouteCancelSound && state.RouteCancelSound->isPlaying();
-        const bool blinking = AnyGroupCancelBlinking(state);
-        if (blinking && !playing)
-            StartLoopedSound(state, state.RouteCancelSound);
-        else if (!blinking && playing)
-            StopAndRewindSound(state, state.RouteCancelSound);
-    }
-    state.Canvas.PenWidth = 2;
-    if (RecordArray<TIndicationElement>* elements = shownElements(state)) {
-        for (int i = 1; i <= elements->count(); ++i)
-            if ((*elements)[i].State == IndicationState::Blinking)
-                DrawIndicationElement(state, i);
-    }
-    state.Canvas.PenWidth = 1;
-    state.Canvas.PenColor = PanelColour::Gray;
-    if (state.ActivePanel == StationPanel::SignalBox)
-        RefreshBlinkingSignalBoxLevers(state);
-    ShowPanel(state);
 }

@@ -5,7 +5,7 @@
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/SignalBoxDrawing.h"
 
 #include <algorithm>
@@ -17,18 +17,45 @@ constexpr int SignalBoxDiagonalWidth = 3;
 constexpr int TrackLineWidth = 4;
 constexpr int CounterFontSize = 7;
 
-void drawDispatcherButtons(SimState& state) {
-    for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
-        DrawRouteEndButton(state, i);
-    for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
-        DrawRouteStartButton(state, i);
-    for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-        DrawGroupCancelButton(state, i);
+// Draws an element as the full repaint does and notes in the frame how: with which canvas settings,
+// over which pixels, showing what.
+void drawNoted(SimState& state, DrawableKind kind, int index) {
+    PanelDrawnElement drawn{kind, index, state.Canvas, QRect(), 0};
+    state.Canvas.Footprint = &drawn.Footprint;
+    DrawDrawable(state, kind, index);
+    state.Canvas.Footprint = nullptr;
+    drawn.Look = DrawableLook(state, kind, index);
+    state.Frame.Drawn.push_back(std::move(drawn));
 }
 
-void drawBlockEnds(SimState& state) {
-    for (int i = 1; i <= state.BlockEnds.count(); ++i)
-        DrawBlockEnd(state, i);
+// A switch lever keeps the square under it at its first drawing, which draws it differently.
+bool anySwitchLeverFirstDrawn(const SimState& state) {
+    for (int i = 1; i <= state.SwitchLevers.count(); ++i)
+        if (state.SwitchLevers[i].SavedBackground.isNull())
+            return true;
+    return false;
+}
+
+// Every element of a kind, 1 to count, in ascending order.
+void drawEvery(SimState& state, DrawableKind kind, int count) {
+    for (int i = 1; i <= count; ++i)
+        drawNoted(state, kind, i);
+}
+
+void drawDispatcherButtons(SimState& state) {
+    drawEvery(state, DrawableKind::RouteEndButton, state.RouteEndButtons.count());
+    drawEvery(state, DrawableKind::RouteStartButton, state.RouteStartButtons.count());
+    drawEvery(state, DrawableKind::GroupCancelButton, state.GroupCancelButtons.count());
+}
+
+void drawDispatcherSignalLamps(SimState& state) {
+    if (state.ActivePanel != StationPanel::Dispatcher)
+        return;
+    PanelCanvas canvas(state);
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.setPenWidth(1);
+    state.Canvas.BrushClear = false;
+    drawEvery(state, DrawableKind::DispatcherSignalLamp, state.PanelSignalLamps.count());
 }
 
 void drawDispatcherPanel(SimState& state) {
@@ -38,28 +65,58 @@ void drawDispatcherPanel(SimState& state) {
     PanelCanvas canvas(state);
     canvas.setBrushColor(PanelColour::Gray);
     canvas.setPenColor(PanelColour::Gray);
-    for (int i = 1; i <= state.SealedButtons.count(); ++i)
-        DrawSealedButton(state, i);
-    for (int i = 1; i <= state.EmergencyCancelButtons.count(); ++i)
-        DrawEmergencyCancelButton(state, i);
+    drawEvery(state, DrawableKind::SealedButton, state.SealedButtons.count());
+    drawEvery(state, DrawableKind::EmergencyCancelButton, state.EmergencyCancelButtons.count());
     if (withButtons)
-        drawBlockEnds(state);
+        drawEvery(state, DrawableKind::BlockEnd, state.BlockEnds.count());
     canvas.setPenWidth(2);
-    for (int i = 1; i <= state.DispatcherElements.count(); ++i)
-        DrawIndicationElement(state, i);
+    drawEvery(state, DrawableKind::IndicationElement, state.DispatcherElements.count());
     canvas.setBrushClear();
     canvas.setFontColor(PanelColour::Black);
     canvas.setFontName(QStringLiteral("Arial CE"));
-    for (int i = 1; i <= state.DispatcherLabels.count(); ++i)
-        DrawDispatcherLabel(state, i);
+    drawEvery(state, DrawableKind::DispatcherLabel, state.DispatcherLabels.count());
     canvas.setBrushColor(PanelColour::Black);
     canvas.setFontColor(PanelColour::White);
     canvas.setFontSize(CounterFontSize);
-    for (int i = 1; i <= state.CancelCounters.count(); ++i)
-        DrawCancelCounter(state, i);
+    drawEvery(state, DrawableKind::CancelCounter, state.CancelCounters.count());
     canvas.setBrushColor(PanelColour::Gray);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
+}
+
+void drawSignalBoxPanel(SimState& state) {
+    const bool withButtons = !state.SignalBoxBackground.isNull();
+    PanelCanvas canvas(state);
+    canvas.setPenWidth(2);
+    drawEvery(state, DrawableKind::IndicationElement, state.SignalBoxElements.count());
+    canvas.setPenWidth(1);
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.setBrushColor(PanelColour::Gray);
+    if (withButtons) {
+        drawEvery(state, DrawableKind::SignalLever, state.SignalLevers.count());
+        drawEvery(state, DrawableKind::SignalClearLever, state.SignalClearLevers.count());
+    }
+    drawEvery(state, DrawableKind::PanelDot, state.PanelDots.count());
+    drawEvery(state, DrawableKind::StationSignal, state.Signals.count());
+    canvas.setPenColor(PanelColour::Gray);
+    if (withButtons)
+        drawEvery(state, DrawableKind::RouteLockLever, state.RouteLockLevers.count());
+    canvas.setBrushColor(PanelColour::Silver);
+    drawEvery(state, DrawableKind::SwitchLever, state.SwitchLevers.count());
+    canvas.setPenColor(PanelColour::Gray);
+    canvas.setBrushColor(PanelColour::Gray);
+    drawNoted(state, DrawableKind::LampTestButton, 1);
+    if (withButtons) {
+        drawEvery(state, DrawableKind::ReleaseLever, state.ReleaseLevers.count());
+        drawEvery(state, DrawableKind::RouteSetLever, state.RouteSetLevers.count());
+    }
+    drawEvery(state, DrawableKind::ReleaseLampPair, state.ReleaseLampPairs.count());
+    canvas.setBrushClear();
+    canvas.setFontColor(PanelColour::Black);
+    canvas.setFontName(QStringLiteral("Arial CE"));
+    drawEvery(state, DrawableKind::SignalBoxLabel, state.SignalBoxLabels.count());
+    // The brush is solid again in the colour it had.
+    state.Canvas.BrushClear = false;
 }
 
 bool sameLines(const PanelLineList& a, const PanelLineList& b) {
@@ -129,6 +186,9 @@ void RepaintActivePanel(SimState& state) {
         state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
     const PanelPainting painting(state);
     PanelCanvas canvas(state);
+    PanelFrame& frame = state.Frame;
+    frame.Drawn.clear();
+    frame.Valid = false;
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);
     if (state.EditorMode) {
@@ -138,33 +198,38 @@ void RepaintActivePanel(SimState& state) {
     }
 
     const bool dispatcher = state.ActivePanel == StationPanel::Dispatcher;
+    const bool signalBox = state.ActivePanel == StationPanel::SignalBox;
+    const bool leversFirstDrawn = signalBox && anySwitchLeverFirstDrawn(state);
     drawTrackLayer(state, canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
                    dispatcher ? DispatcherDiagonalWidth : SignalBoxDiagonalWidth);
-    DrawPanelSignalLamps(state);
+    drawDispatcherSignalLamps(state);
     if (dispatcher)
         drawDispatcherPanel(state);
-    else if (state.ActivePanel == StationPanel::SignalBox)
-        DrawSignalBoxPanelElements(state, !state.SignalBoxBackground.isNull());
+    else if (signalBox)
+        drawSignalBoxPanel(state);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
 
+    // The first repaint of a panel keeps its picture without buttons as the background the buttons are
+    // restored from, and each switch lever the square under it, then draws the panel again as every
+    // later repaint does: the buttons in their place in the order, under what follows them, and each
+    // lever over its square restored, with the strokes that cross it. So the image never depends on
+    // whether it was the first.
+    bool again = leversFirstDrawn;
     if (dispatcher && state.DispatcherBackground.isNull()) {
         state.DispatcherBackground = state.PanelBitmap.copy();
-        for (int i = 1; i <= state.RouteStartButtons.count(); ++i)
-            DrawRouteStartButton(state, i);
-        for (int i = 1; i <= state.RouteEndButtons.count(); ++i)
-            DrawRouteEndButton(state, i);
-        for (int i = 1; i <= state.GroupCancelButtons.count(); ++i)
-            DrawGroupCancelButton(state, i);
-        drawBlockEnds(state);
-    } else if (state.ActivePanel == StationPanel::SignalBox && state.CurrentSignalBox == 1 &&
-               state.SignalBoxBackground.isNull()) {
-        state.SignalBoxBackground = state.PanelBitmap.copy();
-        DrawSignalBoxButtons(state);
+        again = true;
     }
-}
-
-void ShowPanel(SimState& state) {
-    if (state.Display.ShowPanel)
-        state.Display.ShowPanel();
+    if (signalBox && state.CurrentSignalBox == 1 && state.SignalBoxBackground.isNull()) {
+        state.SignalBoxBackground = state.PanelBitmap.copy();
+        again = true;
+    }
+    if (again) {
+        RepaintActivePanel(state);
+        return;
+    }
+    if (dispatcher || signalBox) {
+        frame.Valid = true;
+        frame.Panel = state.ActivePanel;
+    }
 }

@@ -13,11 +13,9 @@ inline constexpr int PanelImageHeight = 370;
 void EnsurePanelBitmap(SimState& state);
 
 // Rebuilds the image of the active panel in full (creating it when needed); the first full repaint of a
-// panel captures its background before any button is drawn. It does not show the image.
+// panel captures its background before any button is drawn. Notes in the frame how each element was
+// drawn, so that later changes draw only what changed (see PanelFrame.h).
 void RepaintActivePanel(SimState& state);
 
 // A panel's track drawing: black, 4 wide; a diagonal kind-1 line diagonalWidth wide.
 void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth);
-
-// Asks the window to show the panel image (the last step of every change).
-void ShowPanel(SimState& state);

@@ -61,10 +61,21 @@ const PanelShapePixels& CachedShapePixels(PanelCanvasState& st, const QSize& ima
     return st.ShapePixels.emplace(key, findPixels(st.ShapeScratch, reach, draw)).first->second;
 }
 
-void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour) {
+void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
+                    const std::optional<QRect>& clip) {
     const QRgb value = colour.rgb();
     for (const PanelShapeSpan& span : spans) {
+        int left = span.Left;
+        int right = span.Right;
+        if (clip) {
+            if (span.Y < clip->top() || span.Y > clip->bottom())
+                continue;
+            left = std::max(left, clip->left());
+            right = std::min(right, clip->right() + 1);
+            if (left >= right)
+                continue;
+        }
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(span.Y));
-        std::fill(line + span.Left, line + span.Right, value);
+        std::fill(line + left, line + right, value);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <functional>
+#include <optional>
 
 // Draws a shape with the pen in the first colour and the brush in the second.
 using PanelShapeDrawer = std::function<void(QPainter& painter, const QColor& pen, const QColor& brush)>;
@@ -14,5 +15,7 @@ const PanelShapePixels& CachedShapePixels(PanelCanvasState& canvasState, const Q
                                           const PanelShapeKey& key, const QRect& reach,
                                           const PanelShapeDrawer& draw);
 
-// Sets the spans' pixels of an image of 32-bit pixels to an opaque colour, as a painter filling them would.
-void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour);
+// Sets the spans' pixels of an image of 32-bit pixels to an opaque colour, as a painter filling them would;
+// with a clip, only those inside it.
+void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
+                    const std::optional<QRect>& clip = std::nullopt);

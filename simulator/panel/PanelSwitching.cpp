@@ -3,7 +3,6 @@
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 
 #include <QFile>
@@ -14,11 +13,6 @@ void reloadAbbreviations(SimState& state, PanelSwitchHost& host, const QString& 
     host.ReloadPanelAbbreviations(ReadAbbreviationFile(state.StartDirectory + u'/' + fileName));
     state.AbbreviationSortKey = 0;
     host.ResortAbbreviations();
-}
-
-void repaint(SimState& state) {
-    RepaintActivePanel(state);
-    ShowPanel(state);
 }
 
 } // namespace
@@ -49,7 +43,6 @@ bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
     reloadAbbreviations(state, host, DispatcherAbbreviationFile);
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
-    repaint(state);
     return true;
 }
 
@@ -67,6 +60,5 @@ bool Stavdlo31Click(SimState& state, PanelSwitchHost& host) {
     InitSwitchWorkingFields(state);
     MirrorDispatcherStates(state);
     reloadAbbreviations(state, host, SignalBoxAbbreviationFile);
-    repaint(state);
     return true;
 }

@@ -32,7 +32,7 @@ QStringList ReadAbbreviationFile(const QString& path);
 QStringList AbbreviationLines(const QByteArray& bytes);
 
 // "Dispoziční výpravčí" and "Stavědlo č. 3": show the other panel, its indications derived afresh from
-// the track's flags and its abbreviation list loaded, and repaint it in full. Choosing the panel already
-// shown does nothing; false then.
+// the track's flags and its abbreviation list loaded; the next frame repaints it in full (PanelFrame.h).
+// Choosing the panel already shown does nothing; false then.
 bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host);
 bool Stavdlo31Click(SimState& state, PanelSwitchHost& host);

@@ -1,6 +1,6 @@
 #include "simulator/reports/ListDrawing.h"
 
-#include "simulator/panel/PanelCanvas.h"
+#include "simulator/app/PanelFonts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "simulator/reports/PlannedOccupancy.h"
 
+#include "simulator/app/PanelFonts.h"
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelCanvas.h"
 #include "simulator/reports/TrackList.h"
 
 #include <QFontMetrics>
@@ -230,6 +230,4 @@ void DrawPlannedOccupancy(SimState& state, bool full) {
         p.drawLine(x, state.PlanHeaderHeight, x, state.PlanBitmap.height() - 5 - 1);
     }
     p.end();
-    if (state.Display.ShowPanel)
-        state.Display.ShowPanel();
 }

@@ -4,7 +4,6 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/timetable/TimetableLoad.h"
 
@@ -29,7 +28,6 @@ bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host)
     HoldTicks hold(state);
     NastJ1Click(state, ports, false, host);
     InitSwitchWorkingFields(state);
-    RepaintActivePanel(state);
     return true;
 }
 

@@ -14,7 +14,7 @@ inline const QString SoundsCaption = QStringLiteral("Zvuky");
 inline const QString SoundsQuestion = QStringLiteral("Chcete přehrávat zvuky?");
 
 // "Počáteční zpoždění ...": stores the answer at once; with "Restartovat" chosen the default timetable
-// is read again (host refills the lists and the caption) and the panel rebuilt. Returns true when the
+// is read again (host refills the lists and the caption) and the switches set up anew. Returns true when the
 // day was restarted (the window then shows the new panel). The menu's check mark follows
 // TSettings.InitialDelays.
 bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host = nullptr);

@@ -1,7 +1,7 @@
 #include "simulator/traffic/SpeedCommands.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelIndications.h"
+#include "simulator/interlocking/RouteCancelSound.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/StationEventHandlers.h"
 
 namespace {
@@ -26,13 +24,6 @@ BlockEndRef blockEndOf(SimState& state, int station, int index) {
     if (panel == nullptr || panel->BlockEnds == nullptr || !panel->BlockEnds->valid(index))
         return {};
     return {&(*panel->BlockEnds)[index], station, index};
-}
-
-// Redraws a changed block end where it is shown (the dispatcher panel shows the built-in block ends).
-void redraw(SimState& state, const BlockEndRef& ref) {
-    if (ref && StationShownOnPanel1(state, ref.station) && state.BlockEnds.valid(ref.index) &&
-        &state.BlockEnds[ref.index] == ref.end)
-        DrawBlockEnd(state, ref.index);
 }
 
 // The line of S's exit k towards R, with the block ends of both ends of it.
@@ -61,10 +52,6 @@ bool exitLine(StationEventCall& call, ExitLine& x) {
     return true;
 }
 
-bool eitherShownOnPanel1(const SimState& state, int a, int b) {
-    return StationShownOnPanel1(state, a) || StationShownOnPanel1(state, b);
-}
-
 } // namespace
 
 EventOutcome GrantLineBlockConsent(StationEventCall& call) {
@@ -87,14 +74,10 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
         if (x.own.end->State == BlockState::ConsentReceived)
             return EventOutcome::waitSeconds(5);
         x.own.end->State = BlockState::ConsentGiven;
-        redraw(state, x.own);
     }
     if (x.other) {
         x.other.end->State = BlockState::ConsentReceived;
-        redraw(state, x.other);
     }
-    if (eitherShownOnPanel1(state, call.station, x.R))
-        ShowPanel(state);
     const bool onPanel2 = state.ActivePanel == StationPanel::SignalBox &&
                           (StationShown(state, call.station) || StationShown(state, x.R));
     if (onPanel2 && state.HeldSignalClearLever != 0)
@@ -103,7 +86,6 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
 }
 
 EventOutcome ReturnLineBlockConsent(StationEventCall& call) {
-    SimState& state = call.state;
     ExitLine x;
     if (!exitLine(call, x))
         return EventOutcome::remove();
@@ -119,14 +101,10 @@ EventOutcome ReturnLineBlockConsent(StationEventCall& call) {
         if (x.own.end->LineClear == 0)
             return EventOutcome::waitSeconds(20);
         x.own.end->State = BlockState::Free;
-        redraw(state, x.own);
     }
     if (x.other) {
         x.other.end->State = BlockState::Free;
-        redraw(state, x.other);
     }
-    if (eitherShownOnPanel1(state, call.station, x.R))
-        ShowPanel(state);
     return EventOutcome::remove();
 }
 
@@ -154,19 +132,15 @@ EventOutcome ClearExitSignal(StationEventCall& call) {
         if (x.own.end->LineClear == 0)
             return EventOutcome::waitSeconds(20);
         x.own.end->LineClear = 0;
-        redraw(state, x.own);
         if (StationShown(state, call.station))
             PlayOneShotSound(state, state.LineFreeOffSound);
     }
     if (x.other) {
         x.other.end->LineClear = 0;
-        redraw(state, x.other);
         if (StationShown(state, x.R))
             PlayOneShotSound(state, state.LineFreeOffSound);
     }
     S.ExitSignalClear[std::size_t(x.k)] = 1;
-    if (eitherShownOnPanel1(state, call.station, x.R))
-        ShowPanel(state);
     return EventOutcome::remove();
 }
 
@@ -189,9 +163,6 @@ EventOutcome ReportArrivalByLineBlock(StationEventCall& call) {
             continue;
         ref.end->State = BlockState::Free;
         ref.end->LineClear = 1;
-        redraw(state, ref);
-        if (StationShownOnPanel1(state, ref.station))
-            ShowPanel(state);
     }
     if (other && StationShown(state, R))
         PlayOneShotSound(state, state.BlockNoticeSound);

@@ -4,11 +4,10 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/TrackOccupancy.h"
 #include "simulator/interlocking/TrainRoutes.h"
 #include "simulator/network/EventQueues.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainSignals.h"
 #include "simulator/traffic/TrainStep.h"
@@ -499,17 +498,6 @@ void MoveRearInStation(TrainStep& step) {
         return;
     TTrackSection& exit = state.TrackSections[exitSection];
     exit.Occupied = 0;
-    if (exit.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            SetSectionIndication(state, exit.IndicationSection,
-                                 exit.RouteLocked != 0 || exit.EndReserved != 0 ? IndicationState::Route
-                                                                                : IndicationState::Off,
-                                 true, state.DispatcherSections, state.DispatcherElements);
-        else
-            SetSectionIndication(state, exit.IndicationSection,
-                                 exit.RouteLocked != 0 || exit.LeverLocked != 0 ? IndicationState::Route
-                                                                                : IndicationState::Off,
-                                 true, state.SignalBoxSections, state.SignalBoxElements);
-        ShowPanel(state);
-    }
+    if (S == state.CurrentStation)
+        SetShownSectionIndication(state, exit.IndicationSection, FreedSectionIndication(state, exit));
 }

@@ -4,10 +4,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/DispatcherLookups.h"
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRedraws.h"
-#include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/StationSignals.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/traffic/StationEventHandlers.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"
@@ -28,23 +25,20 @@ void showRow(StationEventCall& call, TTimetableEntry& e, TRowState rowState) {
 }
 
 // Signal `signal` of signal box `box` of the station, or nullptr.
-TSignal* boxSignal(SimState& state, int station, int box, int signal, bool& builtIn) {
-    builtIn = false;
+TSignal* boxSignal(SimState& state, int station, int box, int signal) {
     const TStation& s = state.StationRecords[station];
     if (box < 1 || box > s.SignalBoxCount || box > SignalBoxCapacity)
         return nullptr;
     const TSignalBoxPanel* panel = s.SignalBoxPanels[std::size_t(box)];
     if (panel == nullptr || panel->Signals == nullptr || !panel->Signals->valid(signal))
         return nullptr;
-    builtIn = panel->Signals == &state.Signals;
     return &(*panel->Signals)[signal];
 }
 
 // Whether the signal holding the train at the station lets it go; a train held by none goes.
 bool holdingSignalCleared(SimState& state, int station, const TTrain& t) {
-    bool builtIn = false;
     if (t.StopSignal != 0) {
-        const TSignal* signal = boxSignal(state, station, t.StopSignalBox, t.StopSignal, builtIn);
+        const TSignal* signal = boxSignal(state, station, t.StopSignalBox, t.StopSignal);
         return signal == nullptr || SignalShowsProceed(*signal);
     }
     const TPanelSignalLamp* lamp = PanelSignalLampAt(state, t.StopLamp);
@@ -78,8 +72,7 @@ EventOutcome AllowOnwardDeparture(StationEventCall& call) {
 
 EventOutcome BoxSignalBackToStop(StationEventCall& call) {
     SimState& state = call.state;
-    bool builtIn = false;
-    TSignal* signal = boxSignal(state, call.station, call.event.Param1, call.event.Param2, builtIn);
+    TSignal* signal = boxSignal(state, call.station, call.event.Param1, call.event.Param2);
     if (signal == nullptr)
         return EventOutcome::remove();
     if (signal->YellowLamp == SignalLampState::Lit)
@@ -90,13 +83,6 @@ EventOutcome BoxSignalBackToStop(StationEventCall& call) {
         signal->RedLamp = SignalLampState::Lit;
     if (TPanelSignalLamp* lamp = PanelSignalLampAt(state, signal->PanelLamp))
         lamp->Lit = 0;
-    if (StationShown(state, call.station)) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            RedrawPanelSignalLamp(state, signal->PanelLamp);
-        else if (builtIn)
-            DrawSignal(state, call.event.Param2);
-        ShowPanel(state);
-    }
     return EventOutcome::remove();
 }
 
@@ -106,11 +92,6 @@ EventOutcome PanelSignalBackToStop(StationEventCall& call) {
     if (lamp == nullptr)
         return EventOutcome::remove();
     lamp->Lit = 0;
-    if (StationShown(state, call.station)) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            RedrawPanelSignalLamp(state, call.event.Param1);
-        ShowPanel(state);
-    }
     return EventOutcome::remove();
 }
 
@@ -177,15 +158,7 @@ EventOutcome TakeOutEndedTrain(StationEventCall& call) {
     if (H.RouteLocked != 0 || H.LeverLocked != 0 || H.EndReserved != 0)
         return EventOutcome::waitSeconds(60);
     H.Occupied = 0;
-    if (H.IndicationSection != 0) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            SetSectionIndication(state, H.IndicationSection, IndicationState::Off, true,
-                                 state.DispatcherSections, state.DispatcherElements);
-        else
-            SetSectionIndication(state, H.IndicationSection, IndicationState::Off, true,
-                                 state.SignalBoxSections, state.SignalBoxElements);
-        ShowPanel(state);
-    }
+    SetShownSectionIndication(state, H.IndicationSection, IndicationState::Off);
     call.host.RepaintTimetableLists();
     return EventOutcome::remove();
 }

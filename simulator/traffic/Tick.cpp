@@ -3,8 +3,7 @@
 #include "common/TextUtils.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/reports/PlannedOccupancy.h"
+#include "simulator/interlocking/RouteCancelSound.h"
 #include "simulator/telephone/TelephoneUpdate.h"
 #include "simulator/traffic/SpeedMeter.h"
 #include "simulator/traffic/SwitchThrows.h"
@@ -12,24 +11,9 @@
 #include "simulator/traffic/TimetableRowStates.h"
 #include "simulator/traffic/TopBarLabels.h"
 
-#include <cmath>
 #include <exception>
 
 namespace {
-
-// Whole simulated minutes of a clock time; the small addition keeps a minute from being lost to
-// rounding of the tenths.
-long long wholeMinutes(double time) {
-    return static_cast<long long>(std::trunc(time * 1440.0 + 0.0001));
-}
-
-void drawPlannedOccupancy(SimState& state, TickHost& host) {
-    if (!host.PlannedOccupancyShown())
-        return;
-    const long long m = wholeMinutes(state.SimTime);
-    if (m > wholeMinutes(state.PrevSimTime))
-        DrawPlannedOccupancy(state, m % 10 == 0);
-}
 
 void showTopBar(SimState& state, TickHost& host) {
     host.ShowTopBarText(TopBarText::TimeOfDay, TimeToText(true, state.SimTime));
@@ -60,7 +44,6 @@ void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
         host.ShowTopBarText(TopBarText::TickRate, *rate);
     AdvanceClock(state);
-    drawPlannedOccupancy(state, host);
     showTopBar(state, host);
     for (auto step : {RunStations, RunBlockPosts}) {
         step(state, ports, host);
@@ -86,7 +69,7 @@ void AdvanceClock(SimState& state) {
     state.SimTenths += state.SpeedFactor;
     if (state.SimTenths % (5 * state.SpeedFactor) == state.BlinkOffset) {
         state.BlinkPhase = state.BlinkPhase == 0 ? 1 : 0;
-        RefreshBlinkingElements(state);
+        FollowRouteCancelSound(state);
     }
     state.PrevSimTime = state.SimTime;
     state.SimTime = state.SimStartTime + double(state.SimTenths) / 864000.0;

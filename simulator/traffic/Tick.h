@@ -29,8 +29,6 @@ public:
     virtual void ShowLineState(int line, const QString& state) = 0;
     virtual bool ShowsStationState(int station) const = 0;
     virtual void ShowStationState(int station, const QString& state) = 0;
-    // "Zobrazit plánované obsazení kolejí" is checked.
-    virtual bool PlannedOccupancyShown() const = 0;
     // Repaints the timetable list and the track list.
     virtual void RepaintTimetableLists() = 0;
     // The traffic log, where the train movement logs the rows of the displayed station.
@@ -49,5 +47,5 @@ public:
 void Timer1Timer(SimState& state, Ports& ports, TickHost& host);
 
 // Advances the simulated clock by one tick at the current speed; the blink phase toggles every fifth
-// tick whatever the speed, and the blinking elements of the panel shown are redrawn.
+// tick whatever the speed, and with it the route-cancellation sound follows the group cancel buttons.
 void AdvanceClock(SimState& state);

@@ -4,9 +4,8 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/network/EventQueues.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TickSteps.h"
 #include "simulator/traffic/TrainSignals.h"
@@ -102,15 +101,7 @@ void headOnLine(TrainStep& step) {
         }
     }
     section.Occupied = 1;
-    if (section.IndicationSection != 0) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
-                                 state.DispatcherSections, state.DispatcherElements);
-        else
-            SetSectionIndication(state, section.IndicationSection, IndicationState::Occupied, true,
-                                 state.SignalBoxSections, state.SignalBoxElements);
-        ShowPanel(state);
-    }
+    SetShownSectionIndication(state, section.IndicationSection, IndicationState::Occupied);
 }
 
 // The head at a neighbour: it runs in while the rear is still on the line, waits for its departure and

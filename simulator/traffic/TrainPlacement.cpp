@@ -4,9 +4,8 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/network/ClockCompare.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TickSteps.h"
 #include "simulator/traffic/TrainSignals.h"
@@ -43,15 +42,8 @@ void place(SimState& state, TickHost& host, TTrain& t, int S, int sec) {
         t.StopLamp = std::uint8_t(FindPanelSignalLamp(state.PanelSignalLamps, std::uint8_t(sec), t.HeadDir));
     TTrackSection& s = state.TrackSections[sec];
     s.Occupied = 1;
-    if (s.IndicationSection != 0 && S == state.CurrentStation) {
-        if (state.ActivePanel == StationPanel::Dispatcher)
-            SetSectionIndication(state, s.IndicationSection, IndicationState::Occupied, true,
-                                 state.DispatcherSections, state.DispatcherElements);
-        else
-            SetSectionIndication(state, s.IndicationSection, IndicationState::Occupied, true,
-                                 state.SignalBoxSections, state.SignalBoxElements);
-        ShowPanel(state);
-    }
+    if (S == state.CurrentStation)
+        SetShownSectionIndication(state, s.IndicationSection, IndicationState::Occupied);
     host.RepaintTimetableLists();
 }
 

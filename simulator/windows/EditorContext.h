@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 struct SimState;
 struct Ports;
 class QTabWidget;
@@ -11,6 +13,8 @@ struct EditorContext {
     Ports& ports;
     QTabWidget* pages = nullptr;
     bool refusingText = false; // the refusal's message and focus change are no exits of the text
+    // The network view drawn from the records as an edit left them, and shown.
+    std::function<void()> showStateOnPanel;
 };
 
 // Sets EditorFilling for its lifetime, so that filling the editor's controls stores nothing back.
@@ -25,6 +29,3 @@ private:
     SimState& state_;
     bool was_;
 };
-
-// The network view drawn anew and shown.
-void RedrawEditorView(SimState& state);

@@ -4,6 +4,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/reports/PlannedOccupancy.h"
 #include "simulator/station/Derivations.h"
@@ -76,7 +77,7 @@ MainWindow::BusyScope::~BusyScope() {
 
 MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
     : state_(state), ports_(ports), windows_(windows),
-      startDirectory_(startDirectory), editor_{state, ports} {
+      startDirectory_(startDirectory), editor_{state, ports, nullptr, false, {}} {
     windows_.mainWindow = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(DesignedCaption);
@@ -95,18 +96,12 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     setCentralWidget(client);
     CreateMenu();
     CreateTimers();
-    // Whoever redraws a single panel element shows the image through this.
-    state_.Display.ShowPanel = [this] {
-        if (PlannedOccupancyShown())
-            FitPaintBox();
-        PaintBox1->update();
-    };
+    editor_.showStateOnPanel = [this] { ShowStateOnPanel(); };
     FormCreate();
 }
 
 MainWindow::~MainWindow() {
     state_.AppClosing = true;
-    state_.Display.ShowPanel = nullptr;
     if (!released_)
         ReleaseData();
     if (windows_.mainWindow == this)
@@ -207,12 +202,26 @@ void MainWindow::Timer1Timer() {
     const QSize planArea = PlanArea();
     const bool planAreaChanged = planArea != state_.PlanAreaSize;
     state_.PlanAreaSize = planArea;
-    if (planAreaChanged && PlannedOccupancyShown() && state_.StationBuilt && !state_.AppClosing &&
-        !state_.TickBusy)
+    const bool chartLaidOut = planAreaChanged && PlannedOccupancyShown() && state_.StationBuilt &&
+                              !state_.AppClosing && !state_.TickBusy;
+    if (chartLaidOut)
         DrawPlannedOccupancy(state_, true);
     ::Timer1Timer(state_, ports_, *this);
-    if (!state_.AppClosing)
-        ShowTelephonePanel();
+    if (state_.AppClosing)
+        return;
+    ShowStateOnPanel(chartLaidOut);
+    ShowTelephonePanel();
+}
+
+void MainWindow::ShowStateOnPanel(bool shownChanged) {
+    if (state_.AppClosing)
+        return;
+    const bool chart = PlannedOccupancyShown();
+    if (!DrawPanelFromState(state_, chart) && !shownChanged)
+        return;
+    if (chart)
+        FitPaintBox();
+    PaintBox1->update();
 }
 
 void MainWindow::PostFirstTickWork() {
@@ -240,9 +249,8 @@ void MainWindow::FirstTickWork() {
                 HoldTicks hold(state_);
                 NastJ1Click(false);
                 InitSwitchWorkingFields(state_);
-                RepaintActivePanel(state_);
             }
-            PaintBox1->update();
+            ShowStateOnPanel();
         }
     }
     menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
@@ -275,6 +283,7 @@ void MainWindow::PaintBox1Paint(QPainter& painter) {
 
 void MainWindow::NastJ1Click(bool withSender) {
     ::NastJ1Click(state_, ports_, withSender, this);
+    ShowStateOnPanel();
 }
 
 void MainWindow::CreatePanelArea(QWidget* client) {

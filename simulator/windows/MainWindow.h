@@ -67,7 +67,7 @@ public:
     void ShowLineState(int line, const QString& state) override;
     bool ShowsStationState(int station) const override;
     void ShowStationState(int station, const QString& state) override;
-    bool PlannedOccupancyShown() const override;
+    bool PlannedOccupancyShown() const;
     void RepaintTimetableLists() override;
     TrafficLogHost& TrafficLog() override;
     void RemoveListRows(int key) override;
@@ -145,6 +145,10 @@ private:
     // The paint box takes the size of the image it shows at its scale: the chart's while it is shown, else
     // the panel's.
     void FitPaintBox();
+    // After every handled event and every tick that may change what the panel area shows: the panel (or
+    // the chart) drawn from the state, where it changed, and shown; also shown when `shownChanged` says
+    // the caller already changed what is shown.
+    void ShowStateOnPanel(bool shownChanged = false);
     // The panel image is shown at the largest scale the panel area fits (never below 1); the chart and
     // the network view follow the same scale.
     void PanelAreaResized();

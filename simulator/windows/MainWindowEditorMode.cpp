@@ -3,7 +3,6 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/editor/PathSearch.h"
-#include "simulator/panel/PanelRepaint.h"
 #include "simulator/timetable/TimetableSave.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"
@@ -51,6 +50,7 @@ void MainWindow::EnterEditorMode() {
     state_.SelectedLine = 0;
     state_.SelectedBlockPost = 0;
     RefillEditorLists(state_);
+    ShowStateOnPanel();
 }
 
 void MainWindow::LeaveEditorMode() {
@@ -62,8 +62,7 @@ void MainWindow::LeaveEditorMode() {
     PageControl1->setEnabled(true);
     HideEditorPages();
     Pauza1Click();
-    RepaintActivePanel(state_);
-    PaintBox1->update();
+    ShowStateOnPanel();
     menu.NastJ1->setEnabled(false);
     menu.UloitJ1->setEnabled(false);
 }
@@ -86,6 +85,7 @@ void MainWindow::PageControl1Change() {
         TabSheet5->Chosen();
 }
 
+// The frame after the press shows the marked path (PaintBox1MouseDown).
 void MainWindow::EditorPanelMouseDown(int x, int y) {
     if (::PickStationForPath(state_, ports_, x, y))
         TabSheet5->StationPicked();

@@ -19,10 +19,12 @@ void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
         EditorPanelMouseDown(x, y);
     else
         PanelMouseDown(state_, ports_.random, button, x, y);
+    ShowStateOnPanel();
 }
 
 void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
     PanelMouseUp(state_, button);
+    ShowStateOnPanel();
 }
 
 void MainWindow::Exportgrafikonu1Click() {
@@ -40,12 +42,12 @@ void MainWindow::Konec1Click() {
 // The menu commands, the first tick and the panel hotkeys switch the panels here.
 void MainWindow::Dispozinvprav1Click() {
     if (::Dispozinvprav1Click(state_, *this))
-        PaintBox1->update();
+        ShowStateOnPanel();
 }
 
 void MainWindow::Stavdlo31Click() {
     if (::Stavdlo31Click(state_, *this))
-        PaintBox1->update();
+        ShowStateOnPanel();
 }
 
 void MainWindow::CheckPanelMenuItem(StationPanel panel) {
@@ -61,7 +63,7 @@ void MainWindow::Potenzpodn1Click() {
     // The restart read the timetable anew: the editor's lists name the new records.
     if (state_.EditorMode)
         RefillEditorLists(state_);
-    PaintBox1->update();
+    ShowStateOnPanel();
 }
 
 void MainWindow::Zvuky1Click() {

@@ -97,9 +97,8 @@ void MainWindow::CheckBox8Click() {
     if (PlannedOccupancyShown()) {
         state_.PlanAreaSize = PlanArea();
         DrawPlannedOccupancy(state_, true);
-    } else {
-        FitPaintBox();
     }
+    FitPaintBox();
     PaintBox1->update();
 }
 

@@ -198,7 +198,7 @@ void NetworkEditorPage::Chosen() {
     state_.SelectedBlockPost = ComboBox5->currentIndex() + 1;
     state_.TrainPathLines.fill(0);
     state_.SelectedTrain = 0;
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::ShowTimetableName() {
@@ -229,7 +229,7 @@ void NetworkEditorPage::ComboBox1Change() {
         setChecked(CheckBox3, s.UseZe);
         Edit1->setText(StationText(s));
     }
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::ComboBox2Change() {
@@ -271,7 +271,7 @@ void NetworkEditorPage::ComboBox2Change() {
         if (ComboBox4->count() > 0)
             ComboBox4->setCurrentIndex(0);
     }
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::ComboBox3Change() {
@@ -305,14 +305,14 @@ void NetworkEditorPage::ComboBox5Change() {
         setChecked(CheckBox6, p.HlaskarMale);
         Edit3->setText(BlockPostText(p));
     }
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
     if (state_.EditorFilling || !StoreEditorNumber(state_, field, value))
         return;
     if (movesOnTheMap(field))
-        RedrawEditorView(state_);
+        context_.showStateOnPanel();
     if (field == EditorNumber::StationKind)
         EnableWithCaption(SpinEdit1, TStationKind(value) != TStationKind::Simulated);
     if (field == EditorNumber::LineBlockKind) {
@@ -357,7 +357,7 @@ void NetworkEditorPage::Edit1Exit() {
             RelabelLine(s.ExitLine[std::size_t(k)]);
         ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
     }
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::Edit2Exit() {
@@ -390,7 +390,7 @@ void NetworkEditorPage::Edit3Exit() {
             ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
         }
     }
-    RedrawEditorView(state_);
+    context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::Edit4Change() {

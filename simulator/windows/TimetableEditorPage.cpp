@@ -197,6 +197,7 @@ void TimetableEditorPage::Chosen() {
     state_.SelectedBlockPost = 0;
     state_.SelectedTrain = ComboBox6->currentIndex() + 1;
     MarkEditorTrainPath(state_);
+    context_.showStateOnPanel();
 }
 
 void TimetableEditorPage::StationPicked() {
@@ -227,6 +228,7 @@ void TimetableEditorPage::ComboBox6Change() {
         FillRouteGrid();
         state_.TrainPathLines.fill(0);
         MarkEditorTrainPath(state_);
+        context_.showStateOnPanel();
         for (int i = 0; i < RunDayCount && i < CheckListBox2->count(); ++i)
             CheckListBox2->item(i)->setCheckState((t.RunDays >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     }

@@ -12,6 +12,9 @@
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 constexpr int Tarnovec = 1;
@@ -444,4 +447,20 @@ void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen) {
             if (const int e = FindStationEntry(s, k, n); e != 0)
                 s.StationRecords[n].Entries[e].Finished = 1;
     }
+}
+
+std::set<int> BusiestHourOfTheDay(const SimState& s, int& hour) {
+    std::array<std::set<int>, 24> trains;
+    const TStation& st = s.StationRecords[s.CurrentStation];
+    for (int k = 1; k <= st.EntryCount(); ++k) {
+        const TTimetableEntry& e = st.Entries[k];
+        for (const double t : {e.PlanArrival, e.PlanDeparture})
+            if (t < NoTime)
+                trains[std::size_t(std::trunc(t * 24))].insert(e.Train);
+    }
+    hour = 0;
+    for (int h = 1; h < 24; ++h)
+        if (trains[std::size_t(h)].size() > trains[std::size_t(hour)].size())
+            hour = h;
+    return trains[std::size_t(hour)];
 }

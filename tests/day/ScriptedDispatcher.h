@@ -65,3 +65,6 @@ std::set<int> TrainsTheScriptRuns(const SimState& s);
 
 // Every other train does not run today: it never appears, nobody offers it.
 void LeaveOutOtherTrains(SimState& s, const std::set<int>& chosen);
+
+// The hour (0..23) in which most trains arrive at or leave the displayed station, and its trains.
+std::set<int> BusiestHourOfTheDay(const SimState& s, int& hour);

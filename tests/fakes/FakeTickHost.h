@@ -20,7 +20,6 @@ public:
     QMap<int, QString> lineStates;
     QSet<int> stationPlaces;
     QMap<int, QString> stationStates;
-    bool plannedOccupancyShown = false;
     int firstTickPosts = 0;
     int listRepaints = 0;
     QList<int> logRows; // the traffic log, newest first
@@ -39,7 +38,6 @@ public:
     void ShowLineState(int line, const QString& state) override { lineStates[line] = state; }
     bool ShowsStationState(int station) const override { return stationPlaces.contains(station); }
     void ShowStationState(int station, const QString& state) override { stationStates[station] = state; }
-    bool PlannedOccupancyShown() const override { return plannedOccupancyShown; }
     void RepaintTimetableLists() override { ++listRepaints; }
     TrafficLogHost& TrafficLog() override { return *this; }
     void InsertLogRow(int entry) override { logRows.prepend(entry); }

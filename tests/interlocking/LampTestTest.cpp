@@ -24,7 +24,7 @@ TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
             shown.push_back(w);
     ASSERT_EQ(shown.size(), 3U);
     state.Switches[shown[0]].RouteLocked = 1;
-    StartSwitchThrow(state, random, shown[1], false);
+    StartSwitchThrow(state, random, shown[1]);
     const int lamp1 = legLamp(state, shown[0]);
     const int lamp3 = legLamp(state, shown[2]);
     const TLampTestButton& button = state.LampTestButton;

@@ -1,6 +1,7 @@
 #include "interlocking/OperatedPanel.h"
 
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 
@@ -8,7 +9,9 @@
 
 void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y) {
     PanelMouseDown(state, random, button, x, y);
+    DrawPanelFromState(state, false);
     PanelMouseUp(state, button);
+    DrawPanelFromState(state, false);
 }
 
 void OperatedPanel::SetUp() {
@@ -24,6 +27,10 @@ void OperatedPanel::SetUp() {
     for (int k = 1; k <= state.TrackSections.count(); ++k)
         if (state.TrackSections[k].RouteLocked != 0)
             lockedAtRest.push_back(k);
+}
+
+void OperatedPanel::TearDown() {
+    EXPECT_TRUE(FrameMatchesFullRepaint(state));
 }
 
 void OperatedPanel::giveStationWithSignalBox() {

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-// A click, as the user makes it: press and release at (x, y).
+// A click, as the user makes it: press and release at (x, y), the panel drawn from the state after each
+// as the window draws it.
 void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
 
 // The built-in station with the dispatcher panel drawn, operated by clicks at its buttons' points. A
@@ -15,6 +16,8 @@ void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int
 class OperatedPanel : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Whatever a test did, the panel drawn element by element is the one a full repaint makes.
+    void TearDown() override;
 
     // Station record 1, shown, with the built-in panels; a second station as the block end's neighbour.
     void giveStationWithSignalBox();

@@ -1,8 +1,8 @@
 #include "fakes/FakePorts.h"
 #include "interlocking/OperatedPanel.h"
+#include "simulator/interlocking/RouteCancelSound.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelIndications.h"
 #include "simulator/station/Rest.h"
 
 namespace {
@@ -227,26 +227,26 @@ TEST_F(RouteCancel, TheCancellationSoundLoopsWhileAGroupCancelButtonBlinks) {
     FakeSoundStream& sound = *owned;
     state.RouteCancelSound = std::move(owned);
 
-    RefreshBlinkingElements(state);
+    FollowRouteCancelSound(state);
     EXPECT_FALSE(sound.playing);
     state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
-    RefreshBlinkingElements(state);
-    RefreshBlinkingElements(state);
+    FollowRouteCancelSound(state);
+    FollowRouteCancelSound(state);
     EXPECT_TRUE(sound.playing);
     EXPECT_EQ(sound.plays, 1);
     state.GroupCancelButtons[Group].State = GroupCancelState::Dark;
-    RefreshBlinkingElements(state);
+    FollowRouteCancelSound(state);
     EXPECT_FALSE(sound.playing);
     EXPECT_TRUE(sound.atStart);
 
-    // The signal box's blink refresh leaves the sound alone, and so does any refresh with sounds off.
+    // With the signal box shown the blink leaves the sound alone, and so does any blink with sounds off.
     state.GroupCancelButtons[Group].State = GroupCancelState::Blinking;
     state.ActivePanel = StationPanel::SignalBox;
-    RefreshBlinkingElements(state);
+    FollowRouteCancelSound(state);
     EXPECT_FALSE(sound.playing);
     state.ActivePanel = StationPanel::Dispatcher;
     state.Settings.SoundsOn = false;
-    RefreshBlinkingElements(state);
+    FollowRouteCancelSound(state);
     EXPECT_FALSE(sound.playing);
 }
 

@@ -2,6 +2,7 @@
 #include "simulator/interlocking/MouseDispatch.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/traffic/SwitchThrows.h"
 
 #include <functional>
@@ -134,7 +135,7 @@ TEST_F(RouteSetting, AStartWorkedByTheSignalBoxStaysChosen) {
 }
 
 TEST_F(RouteSetting, ARunningThrowEndsWhereTheRoutePlacesTheSwitch) {
-    StartSwitchThrow(state, random, 3, false);
+    StartSwitchThrow(state, random, 3);
     ASSERT_EQ(state.MovingSwitchCount, 1);
     clickStart(DepartureStart);
     clickEnd(Track402End);
@@ -226,12 +227,11 @@ TEST_F(RouteSetting, RightPressOnAStartShowsThePanelWithTheButtonPressed) {
     clickStart(9);
     for (const int start : {ArrivalStart, 9}) {
         SCOPED_TRACE(start);
-        int shown = 0;
-        state.Display.ShowPanel = [&shown] { ++shown; };
         const TRouteStartButton& b = state.RouteStartButtons[start];
         PanelMouseDown(state, random, Qt::RightButton, b.X, b.Y);
         EXPECT_EQ(b.Pressed, PressVariant::Right);
-        EXPECT_GE(shown, 1);
+        EXPECT_TRUE(DrawPanelFromState(state, false));
+        EXPECT_EQ(state.PanelBitmap.pixel(b.X - 4 + 4, b.Y + 3 - 6), TestButtonColour(0, 0, 2));
         PanelMouseUp(state, Qt::RightButton);
     }
 }

@@ -108,9 +108,9 @@ TEST_F(SignalLever, MovingSwitchHoldsTheLeverUntilTheThrowEnds) {
         SetUp();
         // Thrown and turned back at once: it ends where it lay, after its throw.
         random.script = {100, 0};
-        StartSwitchThrow(state, random, sw, true);
+        StartSwitchThrow(state, random, sw);
         runSeconds(1.0);
-        StartSwitchThrow(state, random, sw, true);
+        StartSwitchThrow(state, random, sw);
         const TSignalLever& l = state.SignalLevers[lever];
         PanelMouseDown(state, random, Qt::LeftButton, l.X, l.Y);
         EXPECT_NE(signalOf(lever).WhiteLamp, SignalLampState::Lit);

@@ -2,6 +2,7 @@
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 
@@ -202,7 +203,6 @@ TEST_F(DrawnPanel, SymbolsAreNotDrawnOnTheSignalBoxPanel) {
     state.ActivePanel = StationPanel::SignalBox;
     state.PanelSignalLamps[1].Lit = 1;
     DrawPanelSignalLamp(state, 1);
-    DrawPanelSignalLamps(state);
     DrawRouteStartButton(state, 1);
     DrawRouteEndButton(state, 1);
     DrawGroupCancelButton(state, 1);
@@ -257,12 +257,9 @@ TEST(PanelDrawers, DoNothingBeforeThePanelImageExists) {
     DrawCancelCounter(state, 1);
     DrawDispatcherLabel(state, 1);
     DrawIndicationElement(state, 1);
-    DrawPanelSignalLamps(state);
-    SetSectionIndication(state, 1, IndicationState::Occupied, true, state.DispatcherSections,
-                         state.DispatcherElements);
-    RefreshBlinkingElements(state);
+    DrawPanelSignalLamp(state, 1);
+    EXPECT_FALSE(DrawPanelFromState(state, false));
     EXPECT_TRUE(state.PanelBitmap.isNull());
-    EXPECT_EQ(state.DispatcherElements[2].State, IndicationState::Occupied);
 }
 
 TEST(CancelCounters, FourDigitsWithLeadingZeros) {

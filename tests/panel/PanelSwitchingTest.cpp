@@ -4,6 +4,7 @@
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 
@@ -33,7 +34,6 @@ struct PanelSwitch : testing::Test {
     SimState state;
     RecordingHost host;
     QTemporaryDir dir;
-    int shown = 0;
 
     void SetUp() override {
         BuildBuiltinStation(state);
@@ -42,9 +42,10 @@ struct PanelSwitch : testing::Test {
         state.StartDirectory = dir.path();
         write(DispatcherAbbreviationFile, "ODH\todhláška\r\nUK\turčení koleje\r\n");
         write(SignalBoxAbbreviationFile, "Záv.cesty\tzávěr vlakové cesty\nOK\tkontrolka obsazení koleje\n");
-        state.Display.ShowPanel = [this] { ++shown; };
         RepaintActivePanel(state);
     }
+    // The frame after the command: true when it drew anything.
+    bool drawn() { return DrawPanelFromState(state, false); }
     void write(const QString& name, const char* utf8) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -66,7 +67,7 @@ TEST_F(PanelSwitch, ChoosingThePanelAlreadyShownDoesNothing) {
     state.AbbreviationSortKey = 1;
     EXPECT_FALSE(Stavdlo31Click(state, host));
     EXPECT_TRUE(host.calls.isEmpty());
-    EXPECT_EQ(shown, 0);
+    EXPECT_FALSE(drawn());
     EXPECT_EQ(state.AbbreviationSortKey, 1);
     EXPECT_EQ(state.PanelBitmap, before);
     ASSERT_TRUE(Dispozinvprav1Click(state, host));
@@ -86,11 +87,12 @@ TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
     const int section = state.TrackSections[18].IndicationSection;
     ASSERT_TRUE(state.DispatcherSections.valid(section));
     EXPECT_EQ(state.DispatcherSections[section].State, IndicationState::Occupied);
-    // Drawn from the derived state, and shown once.
+    // The next frame draws it in full from the derived state.
+    EXPECT_TRUE(drawn());
     const TIndicationElement& stroke =
         state.DispatcherElements[state.DispatcherSections[section].Elements[1]];
     EXPECT_EQ(at((stroke.X1 + stroke.X2) / 2, (stroke.Y1 + stroke.Y2) / 2), PanelColour::Red);
-    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(FrameMatchesFullRepaint(state));
 }
 
 TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
@@ -113,9 +115,9 @@ TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
     EXPECT_EQ(host.list.size(), 2);
     EXPECT_EQ(state.ReleaseLevers[1].State, ButtonState::Blinking);
     EXPECT_EQ(state.SignalBoxSections[6].State, IndicationState::Occupied); // section 6 shows "410"
+    EXPECT_TRUE(drawn());
     const TIndicationElement& stroke = state.SignalBoxElements[15];
     EXPECT_EQ(at((stroke.X1 + stroke.X2) / 2, stroke.Y1), PanelColour::Red);
-    EXPECT_EQ(shown, 2);
 }
 
 TEST_F(PanelSwitch, WithSoundsOffTheSoundIsNotTouched) {
@@ -133,7 +135,7 @@ TEST_F(PanelSwitch, AMissingListFileGivesAnEmptyListAndTheSwitchGoesOn) {
     ASSERT_TRUE(Dispozinvprav1Click(state, host));
     EXPECT_TRUE(host.list.isEmpty());
     EXPECT_TRUE(host.calls.contains(QStringLiteral("resort")));
-    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(drawn());
 }
 
 TEST(AbbreviationFiles, EveryLineOfTheShippedListsIsAnAbbreviationATabAndADescription) {

@@ -1,10 +1,13 @@
 #include "panel/PanelTestSupport.h"
 
 #include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelFrame.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 
 #include <QDir>
 #include <cstdio>
+#include <utility>
 
 QImage TestButtonImage(QRgb cap) {
     QImage image(9, 12, QImage::Format_ARGB32);
@@ -61,4 +64,30 @@ bool SavePanelImage(const SimState& state, const QString& directory, const QStri
         return false;
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+QImage FreshPanelImage(SimState& state) {
+    QImage shown = std::exchange(state.PanelBitmap, QImage());
+    PanelFrame frame = std::exchange(state.Frame, PanelFrame{});
+    const PanelCanvasSettings settings = state.Canvas;
+    RepaintActivePanel(state);
+    QImage fresh = std::exchange(state.PanelBitmap, std::move(shown));
+    state.Frame = std::move(frame);
+    static_cast<PanelCanvasSettings&>(state.Canvas) = settings;
+    return fresh;
+}
+
+::testing::AssertionResult FrameMatchesFullRepaint(SimState& state) {
+    DrawPanelFromState(state, false);
+    const QImage fresh = FreshPanelImage(state);
+    const QImage& shown = state.PanelBitmap;
+    if (shown.size() != fresh.size())
+        return ::testing::AssertionFailure() << "the images differ in size";
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "pixel (" << x << ", " << y << ") is " << std::hex << shown.pixel(x, y)
+                       << " on the panel shown, " << fresh.pixel(x, y) << " in a full repaint";
+    return ::testing::AssertionSuccess();
 }

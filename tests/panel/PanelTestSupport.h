@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRgb>
+#include <gtest/gtest.h>
 
 // Button images for drawing tests: 9 x 12, a one-colour cap on a black (transparent) corner, a different
 // colour per set, lit state and variant, so a test can tell which image was drawn.
@@ -18,3 +19,11 @@ void BuildDispatcherPanelState(SimState& state);
 // the test images; and the panel image written as name.png and a twice enlarged name_x2.png into dir.
 void InstallRunButtonImages(SimState& state, const QString& bmpDirectory);
 bool SavePanelImage(const SimState& state, const QString& directory, const QString& name);
+
+// The image a full repaint makes of the state as it is now, drawn apart from the shown one: the shown
+// image and the record of how it was drawn stay as they are.
+QImage FreshPanelImage(SimState& state);
+
+// The panel drawn from the state as the window draws it after an event or a tick (only what changed),
+// compared pixel for pixel with a full repaint of the same state.
+::testing::AssertionResult FrameMatchesFullRepaint(SimState& state);

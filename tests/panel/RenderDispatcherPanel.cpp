@@ -2,10 +2,10 @@
 // render_dispatcher_panel [output directory] [BMP directory].
 
 #include "panel/PanelTestSupport.h"
-#include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
+#include "simulator/station/SectionIndication.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -34,37 +34,30 @@ int main(int argc, char** argv) {
     state.PanelSignalLamps[28].Lit = 1;
     state.PanelSignalLamps[62].Lit = 1;
     for (int section : {10, 19})
-        SetSectionIndication(state, section, IndicationState::Route, true, state.DispatcherSections,
-                             state.DispatcherElements);
-    for (int i : {6, 19})
-        DrawRouteStartButton(state, i);
-    for (int i : {16, 52})
-        DrawRouteEndButton(state, i);
-    for (int lamp : {28, 62})
-        DrawPanelSignalLamp(state, lamp);
+        SetSectionIndicationState(section, IndicationState::Route, state.DispatcherSections,
+                                  state.DispatcherElements);
+    DrawPanelFromState(state, false);
     ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_route_set")) && ok;
 
     // Trains on several tracks, a train arrived over the line block.
     for (int section : {1, 10, 16, 28, 33, 36})
-        SetSectionIndication(state, section, IndicationState::Occupied, true, state.DispatcherSections,
-                             state.DispatcherElements);
+        SetSectionIndicationState(section, IndicationState::Occupied, state.DispatcherSections,
+                                  state.DispatcherElements);
     state.BlockEnds[1].State = BlockState::TrainArrived;
     state.BlockEnds[1].LineClear = 0;
-    DrawBlockEnd(state, 1);
     state.EmergencyCancelButtons[2].CoverOpen = 1;
-    DrawEmergencyCancelButton(state, 2);
     state.CancelCounters[4].Count = 17;
-    RepaintActivePanel(state);
+    DrawPanelFromState(state, false);
     ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_occupied")) && ok;
 
     // A route being chosen and a released route waiting to be dissolved, in the lit half of the blink.
     state.RouteStartButtons[9].State = ButtonState::Blinking;
     state.RouteEndButtons[36].State = ButtonState::Blinking;
     state.GroupCancelButtons[3].State = GroupCancelState::Blinking;
-    SetSectionIndication(state, 12, IndicationState::Blinking, true, state.DispatcherSections,
-                         state.DispatcherElements);
+    SetSectionIndicationState(12, IndicationState::Blinking, state.DispatcherSections,
+                              state.DispatcherElements);
     state.BlinkPhase = 1;
-    RefreshBlinkingElements(state);
+    DrawPanelFromState(state, false);
     ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
 
     return ok ? 0 : 1;

@@ -3,7 +3,7 @@
 
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StartUp.h"
-#include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/SectionIndication.h"
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
 
     // The dark half of the blink.
     state.BlinkPhase = 0;
-    RefreshBlinkingElements(state);
+    DrawPanelFromState(state, false);
     ok = SavePanelImage(state, outDir, QStringLiteral("signal_box_blink_phase_0")) && ok;
     return ok ? 0 : 1;
 }

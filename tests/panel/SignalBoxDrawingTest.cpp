@@ -1,6 +1,7 @@
 #include "panel/PanelTestSupport.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
+#include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/panel/SignalBoxLevers.h"
@@ -279,16 +280,16 @@ TEST_F(SignalBoxDrawing, FirstRepaintCapturesTheBackgroundBeforeTheLevers) {
     EXPECT_EQ(at(release.X, release.Y - 3), button(0, 0, 0));
 }
 
-TEST_F(SignalBoxDrawing, BlinkRefreshRedrawsBlinkingReleaseAndRouteLockLevers) {
+TEST_F(SignalBoxDrawing, EachFrameShowsTheBlinkingLeversInTheirPhase) {
     state.ReleaseLevers[4].State = ButtonState::Blinking;
     state.RouteLockLevers[2].State = ButtonState::Blinking;
-    state.RouteSetLevers[2].State = ButtonState::Blinking;
     state.BlinkPhase = 1;
-    RefreshBlinkingElements(state);
+    EXPECT_TRUE(DrawPanelFromState(state, false));
     EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 1, 0));
     EXPECT_EQ(at(state.RouteLockLevers[2].X, state.RouteLockLevers[2].Y - 3), button(1, 1, 0));
-    EXPECT_EQ(at(state.RouteSetLevers[2].X, state.RouteSetLevers[2].Y - 3), QColor(Qt::white));
     state.BlinkPhase = 0;
-    RefreshBlinkingElements(state);
+    EXPECT_TRUE(DrawPanelFromState(state, false));
     EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 0, 0));
+    EXPECT_EQ(at(state.RouteLockLevers[2].X, state.RouteLockLevers[2].Y - 3), button(1, 0, 0));
+    EXPECT_TRUE(FrameMatchesFullRepaint(state));
 }

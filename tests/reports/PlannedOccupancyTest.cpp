@@ -24,11 +24,9 @@ int blackInColumn(const QImage& image, int x, int fromY) {
 struct Chart : ::testing::Test {
     DayFixture day;
     SimState& s = day.state;
-    int shown = 0;
     void SetUp() override {
         s.SimTime = HoursMinutesSeconds(10, 0, 20);
         s.PlanAreaSize = QSize(1000, 1000);
-        s.Display.ShowPanel = [this] { ++shown; };
     }
     // Pixel x of a minute count after the chart's first minute in layer 1.
     int x(int minutes) const { return s.PlanLabelWidth[1] + 2 * minutes; }
@@ -40,7 +38,6 @@ struct Chart : ::testing::Test {
 
 TEST_F(Chart, BarRunsFromPlannedArrivalToDeparture) {
     DrawPlannedOccupancy(s, true);
-    EXPECT_EQ(shown, 1);
     EXPECT_EQ(s.PlanLayerCount, 1);
     EXPECT_EQ(s.PlanStartMinute, 600);
     EXPECT_EQ(s.PlanBitmap.width(), 975);
@@ -97,7 +94,6 @@ TEST_F(Chart, MinuteUpdateMovesOnlyTheTimeLine) {
     EXPECT_EQ(blackInColumn(s.PlanBitmap, x(1), top), 0);
     EXPECT_GT(blackInColumn(s.PlanBitmap, x(2), top), 0);
     EXPECT_EQ(s.PlanStartMinute, 600);
-    EXPECT_EQ(shown, 3);
 }
 
 } // namespace

@@ -105,7 +105,6 @@ TEST_F(SettingsCommandsTest, RestartReadsTheDefaultTimetableWithTicksHeld) {
     EXPECT_FALSE(busyInQuestion);
     EXPECT_TRUE(busyInReaderBox);
     EXPECT_FALSE(state.TickBusy);
-    EXPECT_FALSE(state.PanelBitmap.isNull());
 }
 
 TEST_F(SettingsCommandsTest, RestartStartsTheDayAgainFromTheDefaultTimetable) {

@@ -1,9 +1,7 @@
-#include "simulator/panel/LampTest.h"
+#include "simulator/interlocking/LampTest.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelIndications.h"
-#include "simulator/panel/PanelRepaint.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -18,18 +16,11 @@ void showPositions(SimState& state, IndicationState newState) {
         if (!freeAndAtRest(w))
             continue;
         const std::size_t leg = w.Position == 0 ? 0 : 1;
-        if (const int element = w.LegElementCopy[leg]; state.SignalBoxElements.valid(element)) {
+        if (const int element = w.LegElementCopy[leg]; state.SignalBoxElements.valid(element))
             state.SignalBoxElements[element].State = newState;
-            state.Canvas.PenWidth = 2;
-            DrawIndicationElement(state, element);
-        }
         if (const int section = w.IndicationSectionCopy[leg + 1]; section != 0)
-            SetSectionIndication(state, section, newState, true, state.SignalBoxSections,
-                                 state.SignalBoxElements);
+            SetSectionIndicationState(section, newState, state.SignalBoxSections, state.SignalBoxElements);
     }
-    state.Canvas.PenWidth = 1;
-    state.Canvas.PenColor = PanelColour::Gray;
-    ShowPanel(state);
 }
 
 } // namespace

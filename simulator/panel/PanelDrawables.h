@@ -1,0 +1,14 @@
+#pragma once
+
+#include "simulator/app/PanelFrameState.h"
+
+#include <cstdint>
+
+struct SimState;
+
+// Draws element index of the kind with the canvas as the caller leaves it, as a full repaint does.
+void DrawDrawable(SimState& state, DrawableKind kind, int index);
+
+// What the element shows now, as one number: while the number stays the same, drawing the element
+// again gives the same pixels (its place never changes).
+std::uint32_t DrawableLook(const SimState& state, DrawableKind kind, int index);

@@ -1,0 +1,123 @@
+#include "simulator/panel/PanelFrame.h"
+
+#include "simulator/app/SimState.h"
+#include "simulator/panel/PanelButtons.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelDrawables.h"
+#include "simulator/panel/PanelRepaint.h"
+#include "simulator/reports/PlannedOccupancy.h"
+
+#include <cmath>
+
+namespace {
+
+long long wholeMinutes(double time) {
+    return static_cast<long long>(std::trunc(time * 1440.0 + 0.0001));
+}
+
+bool drawChartIfDue(SimState& state) {
+    const long long minute = wholeMinutes(state.SimTime);
+    if (minute == state.Frame.ChartMinute)
+        return false;
+    state.Frame.ChartMinute = minute;
+    DrawPlannedOccupancy(state, minute % 10 == 0);
+    return true;
+}
+
+// For each element of the frame, the later elements whose footprints meet its own. Found again only when
+// the footprints changed, which they do only with another station or another image.
+void findOverlaps(PanelFrame& frame) {
+    const std::size_t n = frame.Drawn.size();
+    bool same = frame.OverlapFootprints.size() == n && frame.DrawnOverStart.size() == n + 1;
+    for (std::size_t i = 0; same && i < n; ++i)
+        same = frame.OverlapFootprints[i] == frame.Drawn[i].Footprint;
+    if (same)
+        return;
+    frame.OverlapFootprints.resize(n);
+    frame.DrawnOverStart.assign(n + 1, 0);
+    frame.DrawnOver.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QRect& mine = frame.Drawn[i].Footprint;
+        frame.OverlapFootprints[i] = mine;
+        frame.DrawnOverStart[i] = int(frame.DrawnOver.size());
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (mine.intersects(frame.Drawn[j].Footprint))
+                frame.DrawnOver.push_back(int(j));
+    }
+    frame.DrawnOverStart[n] = int(frame.DrawnOver.size());
+}
+
+void drawAgain(SimState& state, const PanelDrawnElement& drawn, const std::optional<QRect>& clip) {
+    static_cast<PanelCanvasSettings&>(state.Canvas) = drawn.Settings;
+    state.Canvas.Clip = clip;
+    DrawDrawable(state, drawn.Kind, drawn.Index);
+    state.Canvas.Clip.reset();
+}
+
+// Draws again, in the order of the full repaint, every element whose look changed, whole, and every later
+// element over it within the changed element's footprint. A switch lever restores the square under it
+// before its wedge is flood-filled, so it is always drawn whole and its square counts as changed.
+void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
+    PanelFrame& frame = state.Frame;
+    findOverlaps(frame);
+    const PanelCanvasSettings kept = state.Canvas;
+    const PanelPainting painting(state);
+    const std::size_t n = frame.Drawn.size();
+    std::vector<QRect> dirty;
+    std::vector<bool> under(n, false);
+    auto next = changed.begin();
+    for (std::size_t i = changed.front(); i < n; ++i) {
+        const PanelDrawnElement& drawn = frame.Drawn[i];
+        const bool isChanged = next != changed.end() && *next == i;
+        if (isChanged)
+            ++next;
+        const bool whole = isChanged || (under[i] && drawn.Kind == DrawableKind::SwitchLever);
+        if (whole) {
+            drawAgain(state, drawn, std::nullopt);
+            dirty.push_back(drawn.Footprint);
+            for (int k = frame.DrawnOverStart[i]; k < frame.DrawnOverStart[i + 1]; ++k)
+                under[std::size_t(frame.DrawnOver[std::size_t(k)])] = true;
+            continue;
+        }
+        if (!under[i])
+            continue;
+        for (const QRect& area : dirty)
+            if (area.intersects(drawn.Footprint))
+                drawAgain(state, drawn, area & drawn.Footprint);
+    }
+    static_cast<PanelCanvasSettings&>(state.Canvas) = kept;
+}
+
+bool drawChangedElements(SimState& state) {
+    if (state.ActivePanel == StationPanel::Dispatcher)
+        for (int k = 1; k <= state.BlockEnds.count(); ++k)
+            ShowBlockEndLamps(state, k);
+    PanelFrame& frame = state.Frame;
+    std::vector<std::size_t> changed;
+    for (std::size_t i = 0; i < frame.Drawn.size(); ++i) {
+        PanelDrawnElement& drawn = frame.Drawn[i];
+        const std::uint32_t look = DrawableLook(state, drawn.Kind, drawn.Index);
+        if (look == drawn.Look)
+            continue;
+        drawn.Look = look;
+        changed.push_back(i);
+    }
+    if (changed.empty())
+        return false;
+    drawChanged(state, changed);
+    return true;
+}
+
+} // namespace
+
+bool DrawPanelFromState(SimState& state, bool chartShown) {
+    if (!state.StationBuilt || state.PanelBitmap.isNull())
+        return false;
+    const bool chartDrawn = chartShown && drawChartIfDue(state);
+    const PanelFrame& frame = state.Frame;
+    if (state.EditorMode || !frame.Valid || frame.Panel != state.ActivePanel) {
+        RepaintActivePanel(state);
+        return true;
+    }
+    return drawChangedElements(state) || chartDrawn;
+}
