@@ -10,6 +10,7 @@
 #include "simulator/traffic/Tick.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,6 +50,30 @@ void FullPanelRepaint(benchmark::State& run) {
     }
 }
 BENCHMARK(FullPanelRepaint)->Arg(1)->Arg(2);
+
+// The yardstick of the repaint: one ARGB32 image of the panel's size drawn onto another.
+void PanelImageCopy(benchmark::State& run) {
+    QImage source(PanelImageWidth, PanelImageHeight, QImage::Format_ARGB32_Premultiplied);
+    source.fill(Qt::gray);
+    QImage target(PanelImageWidth, PanelImageHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : run) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, source);
+        painter.end();
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(PanelImageCopy);
+
+// The frame after a tick that changed nothing the panel shows: every element's look taken and compared.
+// Argument: 1 the dispatcher panel, 2 the signal box.
+void PanelFrameWithoutChange(benchmark::State& run) {
+    Started started(StationPanel(run.range(0)));
+    DrawPanelFromState(*started.state, false);
+    for (auto _ : run)
+        benchmark::DoNotOptimize(DrawPanelFromState(*started.state, false));
+}
+BENCHMARK(PanelFrameWithoutChange)->Arg(1)->Arg(2);
 
 } // namespace
 

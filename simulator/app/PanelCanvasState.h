@@ -15,6 +15,13 @@
 
 class PanelPainting;
 
+// Columns Left..Right-1 of row Y.
+struct PanelShapeSpan {
+    int Y = 0;
+    int Left = 0;
+    int Right = 0;
+};
+
 // A text as the canvas draws it, kept as an image of its pixels so that drawing it again needs no text
 // layout.
 struct PanelTextImage {
@@ -23,17 +30,12 @@ struct PanelTextImage {
     int Width = 0; // the box a solid brush fills behind the text
     int Height = 0;
     bool Exact = false; // false when the pixels are not all solid: the text is drawn as text then
+    std::vector<PanelShapeSpan> Spans; // the solid pixels, relative to the text's top-left corner
 };
 
-// Text, font name, point size and colour.
-using PanelTextKey = std::tuple<QString, QString, int, QRgb>;
-
-// Columns Left..Right-1 of row Y.
-struct PanelShapeSpan {
-    int Y = 0;
-    int Left = 0;
-    int Right = 0;
-};
+// Point size, colour, text and font name: the numbers first, so that most keys differ before their texts
+// are compared.
+using PanelTextKey = std::tuple<int, QRgb, QString, QString>;
 
 // The pixels a shape of the canvas sets: those of the pen and, inside, those of the brush. They do not
 // depend on the colours, so a shape drawn again at the same place needs no rasterizing.
@@ -42,8 +44,17 @@ struct PanelShapePixels {
     std::vector<PanelShapeSpan> Fill;
 };
 
-// The kind of shape, its coordinates, pen width and whether it is filled.
-using PanelShapeKey = std::array<int, 7>;
+// The kind of shape, whether it is filled, its pen width and its coordinates (a polygon's points).
+using PanelShapeKey = std::array<int, 11>;
+
+// The opaque pixels of an image drawn on the panel, row by row: the runs and, for each, where its pixels
+// start in Pixels. An image with pixels that are neither opaque nor transparent has none (Exact false).
+struct PanelImageSpans {
+    std::vector<PanelShapeSpan> Runs;
+    std::vector<int> Starts;
+    std::vector<QRgb> Pixels;
+    bool Exact = false;
+};
 
 // Pen, brush and font of the panel image's canvas, and the point a continued line starts from.
 struct PanelCanvasSettings {
@@ -65,7 +76,8 @@ struct PanelCanvasState : PanelCanvasSettings {
     PanelPainting* Painting = nullptr;
     std::map<PanelTextKey, PanelTextImage> TextImages;
     std::map<PanelShapeKey, PanelShapePixels> ShapePixels;
-    QImage ShapeScratch; // where a new shape is drawn to find its pixels
+    std::map<qint64, PanelImageSpans> ImageSpans; // by the image's cache key
+    QImage ShapeScratch;                          // where a new shape is drawn to find its pixels
     // While set, every drawing call adds the pixels it may touch to this box.
     QRect* Footprint = nullptr;
     // While set, drawing changes no pixel outside it.

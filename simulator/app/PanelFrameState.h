@@ -32,14 +32,13 @@ enum class DrawableKind : std::uint8_t {
     SignalBoxLabel,
 };
 
-// One element as the last full repaint drew it: with which canvas settings, over which pixels and
-// showing what, so that it can be drawn again alone, the same way, once what it shows changes.
+// One element as the last full repaint drew it: showing what, and with which canvas settings, so that it
+// can be drawn again alone, the same way, once what it shows changes.
 struct PanelDrawnElement {
     DrawableKind Kind{};
     int Index = 0;
-    PanelCanvasSettings Settings;
-    QRect Footprint;
     std::uint32_t Look = 0;
+    int Settings = 0; // into PanelFrame::Settings
 };
 
 // What the panel image shows and how it was drawn: the panel of its last full repaint and every
@@ -49,6 +48,10 @@ struct PanelFrame {
     bool Valid = false;
     StationPanel Panel = StationPanel::Dispatcher;
     std::vector<PanelDrawnElement> Drawn;
+    // The box of pixels each element of Drawn touched, in the same order.
+    std::vector<QRect> Footprints;
+    // The canvas settings the elements were drawn with, each once.
+    std::vector<PanelCanvasSettings> Settings;
     // For element i of Drawn, the later elements whose footprints meet its own (indexes into Drawn),
     // from DrawnOverStart[i] to DrawnOverStart[i + 1] in DrawnOver.
     std::vector<int> DrawnOverStart;

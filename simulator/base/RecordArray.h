@@ -54,6 +54,9 @@ public:
     // Whether index names one of the records 1..count.
     bool valid(int index) const { return index >= 1 && index <= count_; }
 
+    // Records 0..capacity in a row, for a loop over many records that checks its indexes with valid().
+    const T* data() const { return records_.data(); }
+
 private:
     // An absent array has no record 0 either: every index is outside it.
     std::size_t checked(int index) const {

@@ -46,7 +46,10 @@ private:
     PanelPainting* painting_ = nullptr;
 };
 
-enum class Shape { Line = 1, Ellipse };
+enum class Shape { Line = 1, Ellipse, Rectangle, Polygon };
+
+// The most points a polygon kept as its pixels may have.
+constexpr int KeptPolygonPoints = 4;
 
 } // namespace
 
@@ -159,8 +162,25 @@ void PanelCanvas::lineTo(int x, int y) {
 }
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (!active() || x2 <= x1 || y2 <= y1 || !reaches(QRect(x1, y1, x2 - x1, y2 - y1)))
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    if (!active() || x2 <= x1 || y2 <= y1 || !reaches(box))
         return;
+    const bool filled = !st_.BrushClear;
+    if (bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
+        const PanelShapeKey key{int(Shape::Rectangle), x1, y1, x2, y2, 1, int(filled)};
+        const PanelShapePixels& pixels =
+            CachedShapePixels(st_, image_.size(), key, box.adjusted(-1, -1, 1, 1),
+                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                                  if (filled)
+                                      p.fillRect(box, brush);
+                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                                  p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+                              });
+        if (filled)
+            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        return;
+    }
     Drawing drawing(image_, st_);
     if (!st_.BrushClear)
         drawing->painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
@@ -198,8 +218,29 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void PanelCanvas::polygon(const QPolygon& points) {
-    if (!active() || !reaches(points.boundingRect().adjusted(-1, -1, 1, 1)))
+    const QRect reach = points.boundingRect().adjusted(-1, -1, 1, 1);
+    if (!active() || !reaches(reach))
         return;
+    const bool filled = !st_.BrushClear;
+    if (points.size() <= KeptPolygonPoints && bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
+        PanelShapeKey key{int(Shape::Polygon), int(filled), int(points.size())};
+        for (int k = 0; k < points.size(); ++k) {
+            key[std::size_t(3 + 2 * k)] = points[k].x();
+            key[std::size_t(4 + 2 * k)] = points[k].y();
+        }
+        const PanelShapePixels& pixels =
+            CachedShapePixels(st_, image_.size(), key, reach.adjusted(-1, -1, 1, 1),
+                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                                  if (filled)
+                                      p.setBrush(brush);
+                                  p.drawPolygon(points);
+                              });
+        if (filled)
+            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        return;
+    }
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
     drawing->setBrush(st_.BrushClear, st_.BrushColor);
@@ -209,12 +250,18 @@ void PanelCanvas::polygon(const QPolygon& points) {
 void PanelCanvas::textOut(int x, int y, const QString& text) {
     if (!active())
         return;
-    Drawing drawing(image_, st_);
     const PanelTextImage& kept = CachedTextImage(st_, text);
     // Glyphs may reach past the advance and above the ascent by up to a line's height.
     const QRect box(x, y, kept.Width, kept.Height);
     if (!reaches(box.adjusted(-kept.Height, -kept.Height, kept.Height, kept.Height)))
         return;
+    if (kept.Exact && bySpans(st_.FontColor) && (st_.BrushClear || bySpans(st_.BrushColor))) {
+        if (!st_.BrushClear)
+            FillShapeRect(image_, box, st_.BrushColor, st_.Clip);
+        FillShapeSpans(image_, kept.Spans, st_.FontColor, st_.Clip, QPoint(x, y));
+        return;
+    }
+    Drawing drawing(image_, st_);
     if (kept.Exact) {
         if (!st_.BrushClear)
             drawing->painter().fillRect(QRect(x, y, kept.Width, kept.Height), st_.BrushColor);
@@ -232,6 +279,13 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
 void PanelCanvas::drawImage(int x, int y, const QImage& image) {
     if (!active() || image.isNull() || !reaches(QRect(QPoint(x, y), image.size())))
         return;
+    if (image_.format() == QImage::Format_RGB32) {
+        const PanelImageSpans& spans = CachedImageSpans(st_, image);
+        if (spans.Exact) {
+            CopyImageSpans(image_, spans, QPoint(x, y), st_.Clip);
+            return;
+        }
+    }
     Drawing drawing(image_, st_);
     drawing->painter().drawImage(x, y, image);
 }
@@ -266,6 +320,10 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
 void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {
     if (!active() || source.isNull() || !reaches(area))
         return;
+    if (image_.format() == QImage::Format_RGB32 && source.format() == QImage::Format_RGB32) {
+        CopyImageRect(image_, source, area, st_.Clip);
+        return;
+    }
     Drawing drawing(image_, st_);
     QPainter& painter = drawing->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);

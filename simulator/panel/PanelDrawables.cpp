@@ -14,16 +14,8 @@ std::uint32_t buttonLook(bool lit, PressVariant pressed) {
     return (lit ? 0x100u : 0u) | std::uint32_t(ImageVariant(pressed));
 }
 
-template <typename Array> bool valid(const Array& array, int index) {
-    return array.valid(index);
-}
-
-std::uint32_t indicationLook(const SimState& state, int element) {
-    const RecordArray<TIndicationElement>* elements =
-        state.ActivePanel == StationPanel::Dispatcher ? &state.DispatcherElements : &state.SignalBoxElements;
-    if (!elements->valid(element))
-        return 0;
-    return IndicationColour((*elements)[element], state.BlinkPhase).rgb();
+template <typename Button> std::uint32_t litButtonLook(const Button& b, int blink) {
+    return buttonLook(ButtonLit(b.State, blink), b.Pressed);
 }
 
 std::uint32_t blockEndLook(const TBlockEnd& b) {
@@ -38,6 +30,32 @@ std::uint32_t signalLook(const TSignal& s) {
     for (SignalLampState lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
         look = look << 2 | std::uint32_t(CodeValue(lamp));
     return look;
+}
+
+const RecordArray<TIndicationElement>& shownElements(const SimState& state) {
+    return state.ActivePanel == StationPanel::Dispatcher ? state.DispatcherElements : state.SignalBoxElements;
+}
+
+// Calls look(record) for an element of array, 0 for a number outside it.
+template <typename Record, typename Look>
+std::uint32_t lookIn(const RecordArray<Record>& array, int index, Look look) {
+    return array.valid(index) ? std::uint32_t(look(array.data()[index])) : 0u;
+}
+
+// Takes the looks of a run of elements of one array: each changed one is noted in `changed` (its position
+// in the frame, counted from `first`) and keeps its new look.
+template <typename Record, typename Look>
+void takeLooks(const RecordArray<Record>& array, PanelDrawnElement* run, std::size_t count, std::size_t first,
+               std::vector<std::size_t>& changed, Look look) {
+    const Record* records = array.data();
+    for (std::size_t k = 0; k < count; ++k) {
+        PanelDrawnElement& drawn = run[k];
+        const std::uint32_t now = array.valid(drawn.Index) ? std::uint32_t(look(records[drawn.Index])) : 0u;
+        if (now == drawn.Look)
+            continue;
+        drawn.Look = now;
+        changed.push_back(first + k);
+    }
 }
 
 } // namespace
@@ -110,60 +128,48 @@ void DrawDrawable(SimState& state, DrawableKind kind, int index) {
     }
 }
 
-std::uint32_t DrawableLook(const SimState& state, DrawableKind kind, int index) {
+// Applies f to the array of a kind and the look of one of its records; false for the kinds whose look
+// never changes.
+template <typename F> bool withLookOf(const SimState& state, DrawableKind kind, F f) {
     const int blink = state.BlinkPhase;
     switch (kind) {
     case DrawableKind::DispatcherSignalLamp:
-        return valid(state.PanelSignalLamps, index) ? state.PanelSignalLamps[index].Lit : 0;
+        return f(state.PanelSignalLamps, [](const TPanelSignalLamp& l) { return l.Lit; });
     case DrawableKind::RouteEndButton:
-        if (!valid(state.RouteEndButtons, index))
-            return 0;
-        return buttonLook(ButtonLit(state.RouteEndButtons[index].State, blink),
-                          state.RouteEndButtons[index].Pressed);
+        return f(state.RouteEndButtons,
+                 [blink](const TRouteEndButton& b) { return litButtonLook(b, blink); });
     case DrawableKind::RouteStartButton:
-        if (!valid(state.RouteStartButtons, index))
-            return 0;
-        return buttonLook(ButtonLit(state.RouteStartButtons[index].State, blink),
-                          state.RouteStartButtons[index].Pressed);
+        return f(state.RouteStartButtons,
+                 [blink](const TRouteStartButton& b) { return litButtonLook(b, blink); });
     case DrawableKind::GroupCancelButton:
-        if (!valid(state.GroupCancelButtons, index))
-            return 0;
-        return buttonLook(ButtonLit(state.GroupCancelButtons[index].State, blink),
-                          state.GroupCancelButtons[index].Pressed);
+        return f(state.GroupCancelButtons,
+                 [blink](const TGroupCancelButton& b) { return litButtonLook(b, blink); });
     case DrawableKind::EmergencyCancelButton:
-        return valid(state.EmergencyCancelButtons, index) ? state.EmergencyCancelButtons[index].CoverOpen : 0;
+        return f(state.EmergencyCancelButtons, [](const TEmergencyCancelButton& b) { return b.CoverOpen; });
     case DrawableKind::BlockEnd:
-        return valid(state.BlockEnds, index) ? blockEndLook(state.BlockEnds[index]) : 0;
+        return f(state.BlockEnds, blockEndLook);
     case DrawableKind::IndicationElement:
-        return indicationLook(state, index);
+        return f(shownElements(state),
+                 [blink](const TIndicationElement& e) { return IndicationShade(e, blink); });
     case DrawableKind::CancelCounter:
-        return valid(state.CancelCounters, index) ? std::uint32_t(state.CancelCounters[index].Count) : 0;
+        return f(state.CancelCounters, [](const TCancelCounter& c) { return c.Count; });
     case DrawableKind::SignalLever:
-        return valid(state.SignalLevers, index) ? ImageVariant(state.SignalLevers[index].Pressed) : 0;
+        return f(state.SignalLevers, [](const TSignalLever& l) { return ImageVariant(l.Pressed); });
     case DrawableKind::SignalClearLever:
-        return valid(state.SignalClearLevers, index) ? ImageVariant(state.SignalClearLevers[index].Pressed)
-                                                     : 0;
+        return f(state.SignalClearLevers, [](const TSignalClearLever& l) { return ImageVariant(l.Pressed); });
     case DrawableKind::StationSignal:
-        return valid(state.Signals, index) ? signalLook(state.Signals[index]) : 0;
+        return f(state.Signals, signalLook);
     case DrawableKind::RouteLockLever:
-        if (!valid(state.RouteLockLevers, index))
-            return 0;
-        return buttonLook(ButtonLit(state.RouteLockLevers[index].State, blink),
-                          state.RouteLockLevers[index].Pressed);
+        return f(state.RouteLockLevers,
+                 [blink](const TRouteLockLever& l) { return litButtonLook(l, blink); });
     case DrawableKind::SwitchLever:
-        return valid(state.SwitchLevers, index) ? SwitchLeverDirection(state.SwitchLevers[index]) : 0;
+        return f(state.SwitchLevers, [](const TSwitchLever& l) { return SwitchLeverDirection(l); });
     case DrawableKind::ReleaseLever:
-        if (!valid(state.ReleaseLevers, index))
-            return 0;
-        return buttonLook(ButtonLit(state.ReleaseLevers[index].State, blink),
-                          state.ReleaseLevers[index].Pressed);
+        return f(state.ReleaseLevers, [blink](const TReleaseLever& l) { return litButtonLook(l, blink); });
     case DrawableKind::RouteSetLever:
-        if (!valid(state.RouteSetLevers, index))
-            return 0;
-        return buttonLook(ButtonLit(state.RouteSetLevers[index].State, blink),
-                          state.RouteSetLevers[index].Pressed);
+        return f(state.RouteSetLevers, [blink](const TRouteSetLever& l) { return litButtonLook(l, blink); });
     case DrawableKind::ReleaseLampPair:
-        return valid(state.ReleaseLampPairs, index) ? CodeValue(state.ReleaseLampPairs[index].State) : 0;
+        return f(state.ReleaseLampPairs, [](const TReleaseLampPair& p) { return CodeValue(p.State); });
     case DrawableKind::SealedButton:
     case DrawableKind::DispatcherLabel:
     case DrawableKind::PanelDot:
@@ -171,5 +177,30 @@ std::uint32_t DrawableLook(const SimState& state, DrawableKind kind, int index) 
     case DrawableKind::SignalBoxLabel:
         break;
     }
-    return 0;
+    return false;
+}
+
+std::uint32_t DrawableLook(const SimState& state, DrawableKind kind, int index) {
+    std::uint32_t look = 0;
+    withLookOf(state, kind, [&](const auto& array, auto lookOf) {
+        look = lookIn(array, index, lookOf);
+        return true;
+    });
+    return look;
+}
+
+void TakeLooks(const SimState& state, std::vector<PanelDrawnElement>& drawn,
+               std::vector<std::size_t>& changed) {
+    std::size_t first = 0;
+    while (first < drawn.size()) {
+        const DrawableKind kind = drawn[first].Kind;
+        std::size_t end = first + 1;
+        while (end < drawn.size() && drawn[end].Kind == kind)
+            ++end;
+        withLookOf(state, kind, [&](const auto& array, auto lookOf) {
+            takeLooks(array, &drawn[first], end - first, first, changed, lookOf);
+            return true;
+        });
+        first = end;
+    }
 }

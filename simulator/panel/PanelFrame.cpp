@@ -30,25 +30,25 @@ void findOverlaps(PanelFrame& frame) {
     const std::size_t n = frame.Drawn.size();
     bool same = frame.OverlapFootprints.size() == n && frame.DrawnOverStart.size() == n + 1;
     for (std::size_t i = 0; same && i < n; ++i)
-        same = frame.OverlapFootprints[i] == frame.Drawn[i].Footprint;
+        same = frame.OverlapFootprints[i] == frame.Footprints[i];
     if (same)
         return;
     frame.OverlapFootprints.resize(n);
     frame.DrawnOverStart.assign(n + 1, 0);
     frame.DrawnOver.clear();
     for (std::size_t i = 0; i < n; ++i) {
-        const QRect& mine = frame.Drawn[i].Footprint;
+        const QRect& mine = frame.Footprints[i];
         frame.OverlapFootprints[i] = mine;
         frame.DrawnOverStart[i] = int(frame.DrawnOver.size());
         for (std::size_t j = i + 1; j < n; ++j)
-            if (mine.intersects(frame.Drawn[j].Footprint))
+            if (mine.intersects(frame.Footprints[j]))
                 frame.DrawnOver.push_back(int(j));
     }
     frame.DrawnOverStart[n] = int(frame.DrawnOver.size());
 }
 
 void drawAgain(SimState& state, const PanelDrawnElement& drawn, const std::optional<QRect>& clip) {
-    static_cast<PanelCanvasSettings&>(state.Canvas) = drawn.Settings;
+    static_cast<PanelCanvasSettings&>(state.Canvas) = state.Frame.Settings[std::size_t(drawn.Settings)];
     state.Canvas.Clip = clip;
     DrawDrawable(state, drawn.Kind, drawn.Index);
     state.Canvas.Clip.reset();
@@ -68,13 +68,14 @@ void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
     auto next = changed.begin();
     for (std::size_t i = changed.front(); i < n; ++i) {
         const PanelDrawnElement& drawn = frame.Drawn[i];
+        const QRect& footprint = frame.Footprints[i];
         const bool isChanged = next != changed.end() && *next == i;
         if (isChanged)
             ++next;
         const bool whole = isChanged || (under[i] && drawn.Kind == DrawableKind::SwitchLever);
         if (whole) {
             drawAgain(state, drawn, std::nullopt);
-            dirty.push_back(drawn.Footprint);
+            dirty.push_back(footprint);
             for (int k = frame.DrawnOverStart[i]; k < frame.DrawnOverStart[i + 1]; ++k)
                 under[std::size_t(frame.DrawnOver[std::size_t(k)])] = true;
             continue;
@@ -82,8 +83,8 @@ void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
         if (!under[i])
             continue;
         for (const QRect& area : dirty)
-            if (area.intersects(drawn.Footprint))
-                drawAgain(state, drawn, area & drawn.Footprint);
+            if (area.intersects(footprint))
+                drawAgain(state, drawn, area & footprint);
     }
     static_cast<PanelCanvasSettings&>(state.Canvas) = kept;
 }
@@ -92,16 +93,8 @@ bool drawChangedElements(SimState& state) {
     if (state.ActivePanel == StationPanel::Dispatcher)
         for (int k = 1; k <= state.BlockEnds.count(); ++k)
             ShowBlockEndLamps(state, k);
-    PanelFrame& frame = state.Frame;
     std::vector<std::size_t> changed;
-    for (std::size_t i = 0; i < frame.Drawn.size(); ++i) {
-        PanelDrawnElement& drawn = frame.Drawn[i];
-        const std::uint32_t look = DrawableLook(state, drawn.Kind, drawn.Index);
-        if (look == drawn.Look)
-            continue;
-        drawn.Look = look;
-        changed.push_back(i);
-    }
+    TakeLooks(state, state.Frame.Drawn, changed);
     if (changed.empty())
         return false;
     drawChanged(state, changed);

@@ -21,13 +21,12 @@ bool shownLit(IndicationState elementState, int blinkPhase) {
     return elementState != IndicationState::Off;
 }
 
-QColor strokeColour(IndicationState elementState, int blinkPhase) {
-    switch (elementState) {
-    case IndicationState::Route:
+// A stroke's three colours, by the shade IndicationShade gives.
+QColor strokeColour(int shade) {
+    switch (shade) {
+    case 1:
         return PanelColour::White;
-    case IndicationState::Blinking:
-        return blinkPhase == 1 ? PanelColour::Red : PanelColour::Silver;
-    case IndicationState::Occupied:
+    case 2:
         return PanelColour::Red;
     default:
         return PanelColour::Silver;
@@ -65,10 +64,26 @@ void drawElementRecord(SimState& state, const TIndicationElement& element) {
 
 } // namespace
 
+int IndicationShade(const TIndicationElement& element, int blinkPhase) {
+    if (element.LampKind != ElementKind::TrackStroke)
+        return shownLit(element.State, blinkPhase) ? 1 : 0;
+    switch (element.State) {
+    case IndicationState::Route:
+        return 1;
+    case IndicationState::Blinking:
+        return blinkPhase == 1 ? 2 : 0;
+    case IndicationState::Occupied:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
 QColor IndicationColour(const TIndicationElement& element, int blinkPhase) {
+    const int shade = IndicationShade(element, blinkPhase);
     if (element.LampKind == ElementKind::TrackStroke)
-        return strokeColour(element.State, blinkPhase);
-    return lampColour(element.LampKind, shownLit(element.State, blinkPhase));
+        return strokeColour(shade);
+    return lampColour(element.LampKind, shade == 1);
 }
 
 void DrawIndicationElement(SimState& state, int element) {

@@ -11,6 +11,8 @@ struct SimState;
 void DrawIndicationElement(SimState& state, int element);
 // The colour element is drawn in: a stroke's pen, a lamp's fill.
 QColor IndicationColour(const TIndicationElement& element, int blinkPhase);
+// Which of its colours that is: a stroke's 0 silver, 1 white, 2 red; a lamp's 0 dark, 1 lit.
+int IndicationShade(const TIndicationElement& element, int blinkPhase);
 
 // A signal symbol of the dispatcher panel, with the caller's pen; nothing while another panel is shown or
 // for a number that names no symbol.

@@ -17,15 +17,23 @@ constexpr int SignalBoxDiagonalWidth = 3;
 constexpr int TrackLineWidth = 4;
 constexpr int CounterFontSize = 7;
 
+bool sameSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b) {
+    return a.PenColor == b.PenColor && a.PenWidth == b.PenWidth && a.BrushColor == b.BrushColor &&
+           a.BrushClear == b.BrushClear && a.FontSize == b.FontSize && a.FontColor == b.FontColor &&
+           a.PenPos == b.PenPos && a.FontName == b.FontName;
+}
+
 // Draws an element as the full repaint does and notes in the frame how: with which canvas settings,
 // over which pixels, showing what.
 void drawNoted(SimState& state, DrawableKind kind, int index) {
-    PanelDrawnElement drawn{kind, index, state.Canvas, QRect(), 0};
-    state.Canvas.Footprint = &drawn.Footprint;
+    PanelFrame& frame = state.Frame;
+    if (frame.Settings.empty() || !sameSettings(frame.Settings.back(), state.Canvas))
+        frame.Settings.push_back(state.Canvas);
+    frame.Footprints.emplace_back();
+    state.Canvas.Footprint = &frame.Footprints.back();
     DrawDrawable(state, kind, index);
     state.Canvas.Footprint = nullptr;
-    drawn.Look = DrawableLook(state, kind, index);
-    state.Frame.Drawn.push_back(std::move(drawn));
+    frame.Drawn.push_back({kind, index, DrawableLook(state, kind, index), int(frame.Settings.size()) - 1});
 }
 
 // A switch lever keeps the square under it at its first drawing, which draws it differently.
@@ -188,6 +196,8 @@ void RepaintActivePanel(SimState& state) {
     PanelCanvas canvas(state);
     PanelFrame& frame = state.Frame;
     frame.Drawn.clear();
+    frame.Footprints.clear();
+    frame.Settings.clear();
     frame.Valid = false;
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);

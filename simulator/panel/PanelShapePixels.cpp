@@ -61,21 +61,127 @@ const PanelShapePixels& CachedShapePixels(PanelCanvasState& st, const QSize& ima
     return st.ShapePixels.emplace(key, findPixels(st.ShapeScratch, reach, draw)).first->second;
 }
 
-void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
-                    const std::optional<QRect>& clip) {
-    const QRgb value = colour.rgb();
-    for (const PanelShapeSpan& span : spans) {
-        int left = span.Left;
-        int right = span.Right;
-        if (clip) {
-            if (span.Y < clip->top() || span.Y > clip->bottom())
+namespace {
+
+// Where a run of row y from left to right (excluded) meets the clip; false when it does not.
+bool clipRun(const std::optional<QRect>& clip, int y, int& left, int& right) {
+    if (!clip)
+        return left < right;
+    if (y < clip->top() || y > clip->bottom())
+        return false;
+    left = std::max(left, clip->left());
+    right = std::min(right, clip->right() + 1);
+    return left < right;
+}
+
+QRgb* rowOf(uchar* bits, qsizetype bytesPerLine, int y) {
+    return reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
+}
+
+// Images drawn on the panel: the button images and their kind, a few dozen.
+constexpr std::size_t ImageCapacity = 256;
+
+PanelImageSpans findImageSpans(const QImage& image) {
+    PanelImageSpans spans;
+    const QImage::Format format = image.format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_ARGB32_Premultiplied &&
+        format != QImage::Format_RGB32)
+        return spans;
+    const bool opaque = format == QImage::Format_RGB32;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            const int alpha = opaque ? 255 : qAlpha(line[x]);
+            if (alpha == 0) {
+                ++x;
                 continue;
-            left = std::max(left, clip->left());
-            right = std::min(right, clip->right() + 1);
-            if (left >= right)
-                continue;
+            }
+            if (alpha != 255)
+                return PanelImageSpans{};
+            const int left = x;
+            spans.Starts.push_back(int(spans.Pixels.size()));
+            while (x < image.width() && (opaque || qAlpha(line[x]) == 255))
+                spans.Pixels.push_back(line[x++] | 0xFF000000u);
+            if (x < image.width() && qAlpha(line[x]) != 0)
+                return PanelImageSpans{};
+            spans.Runs.push_back({y, left, x});
         }
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(span.Y));
+    }
+    spans.Exact = true;
+    return spans;
+}
+
+} // namespace
+
+void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
+                    const std::optional<QRect>& clip, QPoint offset) {
+    const QRgb value = colour.rgb();
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const QRect bounds = image.rect();
+    for (const PanelShapeSpan& span : spans) {
+        const int y = span.Y + offset.y();
+        int left = std::max(span.Left + offset.x(), 0);
+        int right = std::min(span.Right + offset.x(), bounds.width());
+        if (y < 0 || y >= bounds.height() || !clipRun(clip, y, left, right))
+            continue;
+        QRgb* line = rowOf(bits, bytesPerLine, y);
         std::fill(line + left, line + right, value);
+    }
+}
+
+void FillShapeRect(QImage& image, const QRect& rect, const QColor& colour, const std::optional<QRect>& clip) {
+    QRect area = rect.intersected(image.rect());
+    if (clip)
+        area &= *clip;
+    if (area.isEmpty())
+        return;
+    const QRgb value = colour.rgb();
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* line = rowOf(bits, bytesPerLine, y);
+        std::fill(line + area.left(), line + area.right() + 1, value);
+    }
+}
+
+const PanelImageSpans& CachedImageSpans(PanelCanvasState& st, const QImage& image) {
+    const qint64 key = image.cacheKey();
+    auto found = st.ImageSpans.find(key);
+    if (found != st.ImageSpans.end())
+        return found->second;
+    if (st.ImageSpans.size() >= ImageCapacity)
+        st.ImageSpans.clear();
+    return st.ImageSpans.emplace(key, findImageSpans(image)).first->second;
+}
+
+void CopyImageSpans(QImage& image, const PanelImageSpans& spans, QPoint at,
+                    const std::optional<QRect>& clip) {
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const QRect bounds = image.rect();
+    for (std::size_t k = 0; k < spans.Runs.size(); ++k) {
+        const PanelShapeSpan& run = spans.Runs[k];
+        const int y = run.Y + at.y();
+        int left = std::max(run.Left + at.x(), 0);
+        int right = std::min(run.Right + at.x(), bounds.width());
+        if (y < 0 || y >= bounds.height() || !clipRun(clip, y, left, right))
+            continue;
+        const QRgb* from = spans.Pixels.data() + spans.Starts[k] + (left - run.Left - at.x());
+        std::copy(from, from + (right - left), rowOf(bits, bytesPerLine, y) + left);
+    }
+}
+
+void CopyImageRect(QImage& image, const QImage& source, const QRect& area, const std::optional<QRect>& clip) {
+    QRect copied = area.intersected(image.rect()).intersected(source.rect());
+    if (clip)
+        copied &= *clip;
+    if (copied.isEmpty())
+        return;
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    for (int y = copied.top(); y <= copied.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y)) + copied.left();
+        std::copy(from, from + copied.width(), rowOf(bits, bytesPerLine, y) + copied.left());
     }
 }

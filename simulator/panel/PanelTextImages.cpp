@@ -48,6 +48,19 @@ PanelTextImage makeTextImage(const QFont& font, const QColor& colour, const QStr
     if (made.Exact && !bounds.isEmpty()) {
         made.Pixels = canvas.copy(bounds);
         made.Offset = bounds.topLeft() - QPoint(margin, margin);
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            for (int x = bounds.left(); x <= bounds.right();) {
+                if (qAlpha(line[x]) == 0) {
+                    ++x;
+                    continue;
+                }
+                const int left = x;
+                while (x <= bounds.right() && qAlpha(line[x]) != 0)
+                    ++x;
+                made.Spans.push_back({y - margin, left - margin, x - margin});
+            }
+        }
     }
     return made;
 }
@@ -55,7 +68,7 @@ PanelTextImage makeTextImage(const QFont& font, const QColor& colour, const QStr
 } // namespace
 
 const PanelTextImage& CachedTextImage(PanelCanvasState& st, const QString& text) {
-    PanelTextKey key{text, st.FontName, st.FontSize, st.FontColor.rgba()};
+    PanelTextKey key{st.FontSize, st.FontColor.rgba(), text, st.FontName};
     auto found = st.TextImages.find(key);
     if (found != st.TextImages.end())
         return found->second;
