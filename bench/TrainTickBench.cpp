@@ -93,7 +93,7 @@ void TrainTickAt50xBusiestHour(benchmark::State& run) {
         before.push_back(headPlace(busy.state->LiveTrains[k]));
     for (auto _ : run) {
         busy.world.clock.now += OneSecond / 10;
-        Timer1Timer(*busy.state, busy.world.ports, busy.host);
+        SimulationTick(*busy.state, busy.world.ports, busy.host);
     }
     int moved = 0;
     for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
@@ -125,7 +125,7 @@ struct DayUpToBusiestHour {
     void tick() {
         dispatcher->act();
         world.clock.now += OneSecond / 10;
-        Timer1Timer(*state, world.ports, host);
+        SimulationTick(*state, world.ports, host);
     }
 };
 
@@ -137,7 +137,7 @@ void TickWithNeighboursAt50xBusiestHour(benchmark::State& run) {
         day.dispatcher->act();
         day.world.clock.now += OneSecond / 10;
         const auto start = std::chrono::steady_clock::now();
-        Timer1Timer(*day.state, day.world.ports, day.host);
+        SimulationTick(*day.state, day.world.ports, day.host);
         run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     int active = 0;

@@ -88,7 +88,7 @@ AbbreviationPage::AbbreviationPage(QWidget* parent, SimState& state) : QWidget(p
     }
     PlaceChoicesInRow(RadioGroup1, RadioGroup1Items->buttons(), 66);
     RadioGroup1Items->button(0)->setChecked(true);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { SortAbbreviations(); });
 
     // Work space of the sort, never shown.
     List = AddListBox(this, QStringLiteral("List"), 0, 0, 10, 10);
@@ -105,11 +105,11 @@ bool AbbreviationPage::ListBox6DrawItem(QPainter* painter, const QStyleOptionVie
     return true;
 }
 
-void AbbreviationPage::RadioGroup1Click() {
+void AbbreviationPage::SortAbbreviations() {
     QStringList panelItems = ItemTexts(ListBox6);
     QStringList neighbourItems = ItemTexts(ListBox7);
     const Resort resort =
-        ::RadioGroup1Click(state_, RadioGroup1Items->checkedId(), panelItems, neighbourItems);
+        ::SortAbbreviations(state_, RadioGroup1Items->checkedId(), panelItems, neighbourItems);
     if (resort.panelList)
         SetItems(ListBox6, panelItems);
     if (resort.neighbourList)

@@ -19,7 +19,7 @@ public:
     // The panel's list holds these lines, in the code page's order.
     void ReloadPanelAbbreviations(const QStringList& lines);
     // Both lists sorted as "Řadit podle" chooses.
-    void RadioGroup1Click();
+    void SortAbbreviations();
 
     QListWidget* ListBox6 = nullptr;          // abbreviations on the panel
     QListWidget* ListBox7 = nullptr;          // abbreviations of the neighbour stations

@@ -55,14 +55,14 @@ void IncomingCallWindow::Refresh() {
 void IncomingCallWindow::BitBtn1Click() {
     if (!state_)
         return;
-    IncomingButton1Click(*state_);
+    AcceptIncomingMessage(*state_);
     Refresh();
 }
 
 void IncomingCallWindow::BitBtn3Click() {
     if (!state_)
         return;
-    IncomingButton2Click(*state_);
+    RefuseIncomingMessage(*state_);
     Refresh();
 }
 
@@ -71,7 +71,7 @@ void IncomingCallWindow::Timer1Timer() {
         Timer1->stop();
         return;
     }
-    if (IncomingTimer1Timer(*state_)) {
+    if (IncomingAnswerSpoken(*state_)) {
         Timer1->stop();
         done(QDialog::Accepted);
     }
@@ -80,7 +80,7 @@ void IncomingCallWindow::Timer1Timer() {
 void IncomingCallWindow::Timer2Timer() {
     if (!state_ || state_->AppClosing || !isVisible())
         return;
-    IncomingTimer2Timer(*state_);
+    EnableIncomingAnswers(*state_);
     Refresh();
 }
 

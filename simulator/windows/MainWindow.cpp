@@ -137,7 +137,7 @@ void MainWindow::FormCreate() {
     ComputeLogColumns(state_, SectionWidths(logColumns));
     BuildBuiltinStation(state_);
     FinishStationStartUp(state_);
-    NastJ1Click(false);
+    LoadTimetable(false);
     startedUp_ = true;
     Timer1->start();
 }
@@ -210,7 +210,7 @@ void MainWindow::Timer1Timer() {
     if (planAreaChanged && PlannedOccupancyShown() && state_.StationBuilt && !state_.AppClosing &&
         !state_.TickBusy)
         DrawPlannedOccupancy(state_, true);
-    ::Timer1Timer(state_, ports_, *this);
+    ::SimulationTick(state_, ports_, *this);
     if (!state_.AppClosing)
         ShowTelephonePanel();
 }
@@ -225,7 +225,7 @@ void MainWindow::FirstTickWork() {
     if (state_.AppClosing)
         return;
     BusyScope busy(*this);
-    Dispozinvprav1Click();
+    ShowDispatcherPanel();
     if (!state_.Settings.InitialDelays) {
         state_.InitialDelayWanted =
             ports_.dialogs.askQuestion(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"));
@@ -238,7 +238,7 @@ void MainWindow::FirstTickWork() {
             {
                 // No tick may run on the day being replaced, also while the reload's error box is open.
                 HoldTicks hold(state_);
-                NastJ1Click(false);
+                LoadTimetable(false);
                 InitSwitchWorkingFields(state_);
                 RepaintActivePanel(state_);
             }
@@ -273,8 +273,8 @@ void MainWindow::PaintBox1Paint(QPainter& painter) {
         painter.drawImage(0, 0, state_.PanelBitmap);
 }
 
-void MainWindow::NastJ1Click(bool withSender) {
-    ::NastJ1Click(state_, ports_, withSender, this);
+void MainWindow::LoadTimetable(bool withSender) {
+    ::LoadTimetable(state_, ports_, withSender, this);
 }
 
 void MainWindow::CreatePanelArea(QWidget* client) {

@@ -95,18 +95,18 @@ public:
     void Exportgrafikonu1Click();
     void Exportaspijetaodhlek1Click();
     void Konec1Click();
-    void Dispozinvprav1Click();
-    void Stavdlo31Click();
+    void ShowDispatcherPanel();
+    void ShowSignalBox();
     void Pauza1Click();
-    void Potenzpodn1Click();
-    void Zvuky1Click();
+    void AskInitialDelays();
+    void AskSounds();
     void Dopravndenk1Click();
     void Seznamvlak1Click();
     void EditovatJ1Click();
-    void UloitJ1Click();
+    void SaveTimetable();
     // "Načíst JŘ": with a sender from the menu (open dialog), without one the default timetable.
-    void NastJ1Click(bool withSender);
-    void Obsah1Click();
+    void LoadTimetable(bool withSender);
+    void OpenHelp();
     void Oaplikaci1Click();
 
     TopBar* Panel1 = nullptr;           // the bar above the panel
@@ -152,10 +152,10 @@ private:
     QSize PlanArea() const;
     // The telephone: the panel's keys, the call dialogs they open and the program closes, and the panel's
     // keys, lamps and page captions shown as the telephone's model has them.
-    void TratTelefon1Click(int key);
-    void HlaskaTelefon1Click(int key);
-    void Vyzvaneni1Click();
-    void Sluchatko1Click();
+    void PressLineKey(int key);
+    void PressPostKey(int key);
+    void PressRingKey();
+    void LiftHandset();
     void OpenIncomingCall();
     void OpenOutgoingCall();
     void CloseCallDialogs();

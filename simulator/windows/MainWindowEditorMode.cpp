@@ -91,7 +91,7 @@ void MainWindow::EditorPanelMouseDown(int x, int y) {
         TabSheet5->StationPicked();
 }
 
-void MainWindow::UloitJ1Click() {
+void MainWindow::SaveTimetable() {
     if (state_.EditorMode)
-        ::UloitJ1Click(state_, ports_);
+        ::SaveTimetable(state_, ports_);
 }

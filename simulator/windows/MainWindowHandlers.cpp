@@ -38,13 +38,13 @@ void MainWindow::Konec1Click() {
 }
 
 // The menu commands, the first tick and the panel hotkeys switch the panels here.
-void MainWindow::Dispozinvprav1Click() {
-    if (::Dispozinvprav1Click(state_, *this))
+void MainWindow::ShowDispatcherPanel() {
+    if (::ShowDispatcherPanel(state_, *this))
         PaintBox1->update();
 }
 
-void MainWindow::Stavdlo31Click() {
-    if (::Stavdlo31Click(state_, *this))
+void MainWindow::ShowSignalBox() {
+    if (::ShowSignalBox(state_, *this))
         PaintBox1->update();
 }
 
@@ -52,9 +52,9 @@ void MainWindow::CheckPanelMenuItem(StationPanel panel) {
     (panel == StationPanel::Dispatcher ? menu.Dispozinvprav1 : menu.Stavdlo31)->setChecked(true);
 }
 
-void MainWindow::Potenzpodn1Click() {
+void MainWindow::AskInitialDelays() {
     BusyScope busy(*this);
-    const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
+    const bool restarted = ::AskInitialDelays(state_, ports_, this);
     menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
     if (!restarted)
         return;
@@ -64,8 +64,8 @@ void MainWindow::Potenzpodn1Click() {
     PaintBox1->update();
 }
 
-void MainWindow::Zvuky1Click() {
-    ::Zvuky1Click(state_, ports_);
+void MainWindow::AskSounds() {
+    ::AskSounds(state_, ports_);
     menu.Zvuky1->setChecked(state_.Settings.SoundsOn);
 }
 
@@ -82,8 +82,8 @@ void MainWindow::Seznamvlak1Click() {
                                               : windows_.trainListWindow->show();
 }
 
-void MainWindow::Obsah1Click() {
-    ::Obsah1Click(state_, ports_);
+void MainWindow::OpenHelp() {
+    ::OpenHelp(state_, ports_);
 }
 
 void MainWindow::Oaplikaci1Click() {

@@ -74,16 +74,16 @@ void MainWindow::CreateMenu() {
         {"Simulace",
          {
              {Row::Command, &M::Dispozinvprav1, "Dispozinvprav1", "Dispoziční výpravčí", nullptr,
-              &W::Dispozinvprav1Click},
-             {Row::Command, &M::Stavdlo31, "Stavdlo31", "Stavědlo č. 3", nullptr, &W::Stavdlo31Click},
+              &W::ShowDispatcherPanel},
+             {Row::Command, &M::Stavdlo31, "Stavdlo31", "Stavědlo č. 3", nullptr, &W::ShowSignalBox},
              separator,
              {Row::Command, &M::Pauza1, "Pauza1", "Pauza", "Ctrl+P", &W::Pauza1Click},
              separator,
              speeds,
              separator,
              {Row::Command, &M::Potenzpodn1, "Potenzpodn1", "Počáteční zpoždění ...", nullptr,
-              &W::Potenzpodn1Click},
-             {Row::Command, &M::Zvuky1, "Zvuky1", "Zvuky", nullptr, &W::Zvuky1Click},
+              &W::AskInitialDelays},
+             {Row::Command, &M::Zvuky1, "Zvuky1", "Zvuky", nullptr, &W::AskSounds},
          }},
         {"Statistika",
          {
@@ -96,12 +96,12 @@ void MainWindow::CreateMenu() {
          {
              {Row::Command, &M::EditovatJ1, "EditovatJ1", "Editovat JŘ", nullptr, &W::EditovatJ1Click},
              separator,
-             {Row::Command, &M::UloitJ1, "UloitJ1", "Uložit JŘ", nullptr, &W::UloitJ1Click},
+             {Row::Command, &M::UloitJ1, "UloitJ1", "Uložit JŘ", nullptr, &W::SaveTimetable},
              {Row::Command, &M::NastJ1, "NastJ1", "Načíst JŘ", nullptr, nullptr},
          }},
         {"Nápověda",
          {
-             {Row::Command, &M::Obsah1, "Obsah1", "&Obsah", "F1", &W::Obsah1Click},
+             {Row::Command, &M::Obsah1, "Obsah1", "&Obsah", "F1", &W::OpenHelp},
              separator,
              {Row::Command, &M::Oaplikaci1, "Oaplikaci1", "O aplikaci", nullptr, &W::Oaplikaci1Click},
          }},
@@ -128,7 +128,7 @@ void MainWindow::CreateMenu() {
             }
         }
     }
-    connect(m.NastJ1, &QAction::triggered, this, [this] { NastJ1Click(true); });
+    connect(m.NastJ1, &QAction::triggered, this, [this] { LoadTimetable(true); });
 
     m.PanelGroup = new QActionGroup(this);
     for (QAction* item : {m.Dispozinvprav1, m.Stavdlo31}) {

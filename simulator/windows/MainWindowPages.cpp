@@ -27,10 +27,10 @@ void MainWindow::CreatePages(QWidget* client) {
     editor_.pages = PageControl1;
     // Each page is built inside the page control, so that its captions are measured in the window's font.
     const TelephoneControls::Handlers telephone{
-        [this](int key) { TratTelefon1Click(key); },
-        [this](int key) { HlaskaTelefon1Click(key); },
-        [this] { Vyzvaneni1Click(); },
-        [this] { Sluchatko1Click(); },
+        [this](int key) { PressLineKey(key); },
+        [this](int key) { PressPostKey(key); },
+        [this] { PressRingKey(); },
+        [this] { LiftHandset(); },
     };
     TabSheet1 = new TimetablePage(PageControl1, state_, telephone);
     TabSheet2 = new TrackPage(PageControl1, state_);
@@ -86,7 +86,7 @@ void MainWindow::ReloadPanelAbbreviations(const QStringList& lines) {
 }
 
 void MainWindow::ResortAbbreviations() {
-    TabSheet6->RadioGroup1Click();
+    TabSheet6->SortAbbreviations();
 }
 
 bool MainWindow::PlannedOccupancyShown() const {

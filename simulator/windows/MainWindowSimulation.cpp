@@ -75,10 +75,10 @@ void MainWindow::Pauza1Click() {
 void MainWindow::RunHotkey(Hotkey key) {
     switch (key) {
     case HotkeyDispatcherPanel:
-        Dispozinvprav1Click();
+        ShowDispatcherPanel();
         break;
     case HotkeySignalBoxPanel:
-        Stavdlo31Click();
+        ShowSignalBox();
         break;
     default:
         SpeedCommand(SpeedFactors[std::size_t(key)]);

@@ -23,27 +23,27 @@ void centreOver(const QWidget& main, QDialog& dialog) {
 
 } // namespace
 
-void MainWindow::TratTelefon1Click(int key) {
-    const bool answered = ::TratTelefon1Click(state_, key);
+void MainWindow::PressLineKey(int key) {
+    const bool answered = ::PressLineKey(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
 }
 
-void MainWindow::HlaskaTelefon1Click(int key) {
-    const bool answered = ::HlaskaTelefon1Click(state_, key);
+void MainWindow::PressPostKey(int key) {
+    const bool answered = ::PressPostKey(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
 }
 
-void MainWindow::Vyzvaneni1Click() {
-    ::Vyzvaneni1Click(state_);
+void MainWindow::PressRingKey() {
+    ::PressRingKey(state_);
     ShowTelephonePanel();
 }
 
-void MainWindow::Sluchatko1Click() {
-    const bool speaking = ::Sluchatko1Click(state_);
+void MainWindow::LiftHandset() {
+    const bool speaking = ::LiftHandset(state_);
     ShowTelephonePanel();
     if (speaking)
         OpenOutgoingCall();

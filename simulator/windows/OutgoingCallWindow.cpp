@@ -143,7 +143,7 @@ void OutgoingCallWindow::Timer1Timer() {
         Timer1->stop();
         return;
     }
-    OutgoingTimer1Timer(*state_);
+    SendSpokenMessage(*state_);
     if (!state_->OutgoingCall.SendsWhenSpoken)
         Timer1->stop();
     Refresh();

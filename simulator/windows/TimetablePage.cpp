@@ -70,7 +70,7 @@ TimetablePage::TimetablePage(QWidget* parent, SimState& state,
                                      QStringLiteral("Mn"), QStringLiteral("Cha")});
     // One row of directions, never a second one under the list's lower edge.
     CheckListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1Click(); });
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { FilterByDirection(); });
 
     telephone.Create(page, telephoneHandlers);
 
@@ -91,11 +91,11 @@ bool TimetablePage::TabList1DrawItem(QPainter* painter, const QStyleOptionViewIt
     return true;
 }
 
-void TimetablePage::CheckListBox1Click() {
+void TimetablePage::FilterByDirection() {
     std::vector<bool> checked;
     for (int i = 0; i < CheckListBox1->count(); ++i)
         checked.push_back(CheckListBox1->item(i)->checkState() == Qt::Checked);
-    const std::optional<FilterResult> result = ::CheckListBox1Click(state_, checked, ItemTexts(ListBox3));
+    const std::optional<FilterResult> result = ::FilterByDirection(state_, checked, ItemTexts(ListBox3));
     if (!result)
         return;
     state_.FilterGuard = true;

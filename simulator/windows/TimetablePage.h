@@ -37,7 +37,7 @@ public:
     QListWidget* ListBox3 = nullptr;    // the master rows, which the filter chooses from
 
 private:
-    void CheckListBox1Click();
+    void FilterByDirection();
     bool TabList1DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
     SimState& state_;

@@ -113,9 +113,9 @@ TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
         EXPECT_EQ(f.post(2).EventCount(), 0) << lineBlock;
         EXPECT_EQ(f.post(2).AnswerPending, 0) << lineBlock;
         // The line can be called again.
-        TratTelefon1Click(f.s, 2);
+        PressLineKey(f.s, 2);
         f.ta().CallCoolDown = 0;
-        EXPECT_TRUE(Vyzvaneni1Click(f.s)) << lineBlock;
+        EXPECT_TRUE(PressRingKey(f.s)) << lineBlock;
     }
 }
 
@@ -144,12 +144,12 @@ TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
     ASSERT_TRUE(OutgoingCloseAllowed(s));
     OutgoingCallClosed(s, host);
 
-    HlaskaTelefon1Click(s, 1);
+    PressPostKey(s, 1);
     ta().CallCoolDown = 0;
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    ASSERT_TRUE(PressRingKey(s));
     runPosts(*this, 15);
     ASSERT_EQ(post(1).ActiveLink, 2) << "Pilínkov picks up";
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     choose(QStringLiteral("Odhláška vlaku"), 6801);
     send();
     runPosts(*this, 1);
@@ -190,12 +190,12 @@ TEST_F(TearDown, ADialogWhoseAnswerNeverComesCanBeClosed) {
 
 TEST_F(TearDown, CallToAPostRestsBothEnds) {
     addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
-    HlaskaTelefon1Click(s, 2);
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    PressPostKey(s, 2);
+    ASSERT_TRUE(PressRingKey(s));
     postJoins(2);
     post(2).ActiveLink = 2; // a post picks up its own ringing link
     update();
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     send();
     ta().ReplyState = TReplyState::Accepted;
     update();

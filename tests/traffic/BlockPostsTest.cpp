@@ -335,20 +335,20 @@ struct Passing : Posts {
 
 TEST_F(Passing, WithoutAcceptanceTheGameEndsAndTheTickTouchesNothingAfterTheClose) {
     addEntry(2, i, 0, 1);
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_FALSE(s.TickBusy);
     EXPECT_EQ(closing.closes, 1);
     EXPECT_TRUE(s.AppClosing);
     ASSERT_EQ(world.dialogs.texts(), QStringList{GameOverText}) << "no error box after the close";
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("message"));
     EXPECT_EQ(s.BlockPostCount(), 0) << "released inside the close";
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_EQ(closing.closes, 1) << "no tick after the close";
 }
 
 TEST_F(Passing, WithAcceptanceThePostReports) {
     addEntry(2, i, 0, 1).AcceptanceReceived = s.SimTime;
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_EQ(closing.closes, 0);
     EXPECT_FALSE(s.AppClosing);
     EXPECT_TRUE(world.dialogs.shown.empty());

@@ -62,7 +62,7 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
     int ticks = 0;
     while (s.SimTime < EndOfDay && !s.AppClosing && ticks < MostTicks) {
         dispatcher.act();
-        Timer1Timer(s, day.world.ports, day.host);
+        SimulationTick(s, day.world.ports, day.host);
         ++ticks;
         const std::string broken = invariants.Check();
         ASSERT_TRUE(broken.empty()) << "at " << SimTimeText(s) << " (tick " << ticks << "): " << broken;

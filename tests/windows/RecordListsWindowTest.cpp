@@ -83,7 +83,7 @@ TEST_F(RecordListsWindow, DirectionFilterShowsEveryDirectionReadable) {
     QCoreApplication::processEvents();
     expectFilterReadable(filter);
 
-    f.NastJ1Click(false);
+    f.LoadTimetable(false);
     QCoreApplication::processEvents();
     ASSERT_GT(filter->count(), 1);
     EXPECT_EQ(filter->item(filter->count() - 1)->text(), QStringLiteral("Všechny"));
