@@ -94,9 +94,9 @@ void MainWindow::CloseCallDialogs() {
 
 void MainWindow::ShowTelephonePanel() {
     const TelephonePanel& phone = state_.Phone;
-    TabSheet1->telephone.Show(phone);
+    timetablePage->telephone.Show(phone);
     // Only the captions: the page control's own font would pass to every text on its pages.
-    QTabBar* captions = PageControl1->tabBar();
+    QTabBar* captions = pages->tabBar();
     QFont font = captions->font();
     if (font.underline() != phone.PageCaptionsUnderlined) {
         font.setUnderline(phone.PageCaptionsUnderlined);
