@@ -157,6 +157,45 @@ TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
     EXPECT_TRUE(OutgoingCloseAllowed(s));
 }
 
+// The same departure notice: the posts hear it as it goes out, and the call ends before Pilínkov picked
+// up. Released, the posts keep nothing of a notice they never took part in.
+TEST_F(TearDown, APostReleasedBeforeItPickedUpForgetsTheMessageItHeard) {
+    const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
+    taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+    callStation(2);
+    farStationPicksUp(Beta);
+    lift();
+    choose(QStringLiteral("Oznámení odjezdu"), 6802);
+    send();
+    ASSERT_EQ(post(1).MsgKind, TMessageKind::DepartureNotice) << "the posts hear the notice";
+    farAnswers(Beta, TReplyState::Accepted);
+    update();
+    ASSERT_TRUE(OutgoingCloseAllowed(s));
+    OutgoingCallClosed(s, host);
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(post(p).MsgKind, TMessageKind::None) << p;
+        EXPECT_EQ(post(p).MessageDelivered, 0) << p;
+        EXPECT_EQ(post(p).Listening, TListening::Idle) << p;
+    }
+}
+
+// The player's arrival notice to Pilínkov is a new message for the post, whatever mark its record still
+// holds from before: it is judged and answered.
+TEST_F(TearDown, ANoticeToAPostIsNewToItWhateverItsRecordHeld) {
+    addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
+    PressPostKey(s, 1);
+    ASSERT_TRUE(PressRingKey(s));
+    runPosts(*this, 15);
+    ASSERT_EQ(post(1).ActiveLink, 2) << "Pilínkov picks up";
+    ASSERT_TRUE(LiftHandset(s));
+    choose(QStringLiteral("Odhláška vlaku"), 6801);
+    post(1).MessageDelivered = 1; // a message taken before, as far as the record tells
+    send();
+    runPosts(*this, 1);
+    EXPECT_NE(ta().ReplyState, TReplyState::None) << "Pilínkov answers";
+    EXPECT_TRUE(OutgoingCloseAllowed(s));
+}
+
 // The player's message has gone out but no answer will come: the far side has left the call, or has taken
 // the message without answering the player. The dialog can then be closed, and the call is torn down.
 TEST_F(TearDown, ADialogWhoseAnswerNeverComesCanBeClosed) {
