@@ -1,5 +1,5 @@
-// The whole default day runs through Tarnovec under a scripted dispatcher; it takes minutes, so it is a
-// test program of its own that a quick run can leave out.
+// The whole default day runs through Tarnovec under a scripted dispatcher; it takes some 20 seconds under
+// the sanitizers, so it is a test program of its own that a quick run can leave out.
 
 #include "day/DayInvariants.h"
 #include "day/ScriptedDispatcher.h"
