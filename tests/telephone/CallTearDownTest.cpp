@@ -10,7 +10,24 @@
 
 namespace {
 
-struct TearDown : PhoneFixture, ::testing::Test {};
+struct TearDown : PhoneFixture, ::testing::Test {
+    // The departure notice of 6802 goes out to Beta before the posts on the line (Pilínkov nearest to
+    // Beta) have picked up; Beta accepts it and the player closes the dialog.
+    void closeADepartureNoticeBeforeThePostsPickedUp() {
+        const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
+        taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+        callStation(2);
+        farStationPicksUp(Beta);
+        lift();
+        choose(QStringLiteral("Oznámení odjezdu"), 6802);
+        send();
+        ASSERT_EQ(post(1).MsgKind, TMessageKind::DepartureNotice) << "the posts hear the notice";
+        farAnswers(Beta, TReplyState::Accepted);
+        update();
+        ASSERT_TRUE(OutgoingCloseAllowed(s));
+        OutgoingCallClosed(s, host);
+    }
+};
 
 void expectStationAtRest(const TStation& st, const char* who) {
     EXPECT_EQ(st.MsgKind, TMessageKind::None) << who;
@@ -131,18 +148,8 @@ void runPosts(PhoneFixture& f, int seconds) {
 // A departure notice to Beta closed before Pilínkov, nearest to Beta, picked up: the next call to Pilínkov
 // itself is answered, and its dialog can be closed.
 TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
-    const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
-    taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+    closeADepartureNoticeBeforeThePostsPickedUp();
     addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
-    callStation(2);
-    farStationPicksUp(Beta);
-    lift();
-    choose(QStringLiteral("Oznámení odjezdu"), 6802);
-    send();
-    farAnswers(Beta, TReplyState::Accepted);
-    update();
-    ASSERT_TRUE(OutgoingCloseAllowed(s));
-    OutgoingCallClosed(s, host);
 
     PressPostKey(s, 1);
     ta().CallCoolDown = 0;
@@ -157,21 +164,10 @@ TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
     EXPECT_TRUE(OutgoingCloseAllowed(s));
 }
 
-// The same departure notice: the posts hear it as it goes out, and the call ends before Pilínkov picked
-// up. Released, the posts keep nothing of a notice they never took part in.
+// The same departure notice: the posts hear it as it goes out, and the call ends before they picked up.
+// Released, they keep nothing of a notice they never took part in.
 TEST_F(TearDown, APostReleasedBeforeItPickedUpForgetsTheMessageItHeard) {
-    const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
-    taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
-    callStation(2);
-    farStationPicksUp(Beta);
-    lift();
-    choose(QStringLiteral("Oznámení odjezdu"), 6802);
-    send();
-    ASSERT_EQ(post(1).MsgKind, TMessageKind::DepartureNotice) << "the posts hear the notice";
-    farAnswers(Beta, TReplyState::Accepted);
-    update();
-    ASSERT_TRUE(OutgoingCloseAllowed(s));
-    OutgoingCallClosed(s, host);
+    closeADepartureNoticeBeforeThePostsPickedUp();
     for (int p = 1; p <= 2; ++p) {
         EXPECT_EQ(post(p).MsgKind, TMessageKind::None) << p;
         EXPECT_EQ(post(p).MessageDelivered, 0) << p;
