@@ -16,7 +16,7 @@ inline void StartWithDefaultTimetable(SimState& s, FakeWorld& world, StationPane
     LoadButtonImages(s);
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
-    NastJ1Click(s, world.ports, false);
+    LoadTimetable(s, world.ports, false);
     s.FirstTick = false;
     s.ActivePanel = panel;
     RefreshSectionIndications(s);

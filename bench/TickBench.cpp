@@ -35,7 +35,7 @@ void OrdinaryTickAt50x(benchmark::State& run) {
     SelectSpeed(*started.state, 50);
     for (auto _ : run) {
         started.world.clock.now += OneSecond / 10;
-        Timer1Timer(*started.state, started.world.ports, started.host);
+        SimulationTick(*started.state, started.world.ports, started.host);
         DrawPanelFromState(*started.state, false);
     }
 }

@@ -78,7 +78,7 @@ void TrainTickAt50xBusiestHour(benchmark::State& run) {
         before.push_back(headPlace(busy.state->LiveTrains[k]));
     for (auto _ : run) {
         busy.world.clock.now += OneSecond / 10;
-        Timer1Timer(*busy.state, busy.world.ports, busy.host);
+        SimulationTick(*busy.state, busy.world.ports, busy.host);
         DrawPanelFromState(*busy.state, false);
     }
     int moved = 0;
@@ -111,7 +111,7 @@ struct DayUpToBusiestHour {
     void tick() {
         dispatcher->act();
         world.clock.now += OneSecond / 10;
-        Timer1Timer(*state, world.ports, host);
+        SimulationTick(*state, world.ports, host);
         DrawPanelFromState(*state, false);
     }
 };
@@ -126,7 +126,7 @@ void TickWithNeighboursAt50xBusiestHour(benchmark::State& run) {
         DrawPanelFromState(*day.state, false);
         day.world.clock.now += OneSecond / 10;
         const auto start = std::chrono::steady_clock::now();
-        Timer1Timer(*day.state, day.world.ports, day.host);
+        SimulationTick(*day.state, day.world.ports, day.host);
         DrawPanelFromState(*day.state, false);
         run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }

@@ -115,7 +115,7 @@ void runDay(const Day& day) {
     for (int tick = 1; tick <= day.ticks && !s.AppClosing; ++tick) {
         try {
             dispatcher.act();
-            Timer1Timer(s, ports, host);
+            SimulationTick(s, ports, host);
         } catch (const std::exception& e) {
             broken(day, tick, s, std::string("the tick threw: ") + e.what());
         }

@@ -127,7 +127,7 @@ void runTheDay(Simulator& sim) {
     SimState& state = sim.state;
     state.Paused = false;
     for (int k = 0; k < TicksPerDay; ++k)
-        Timer1Timer(state, sim.world.ports, sim.host);
+        SimulationTick(state, sim.world.ports, sim.host);
     const StationPanel shown = state.ActivePanel;
     for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
         state.ActivePanel = panel;

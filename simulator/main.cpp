@@ -69,7 +69,7 @@ int ProgramMain(int argc, char** argv) {
     // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.
     sound.setLateFailureHandler([&] {
         SoundsFailedLate(*state, ports);
-        mainWindow.menu.Zvuky1->setChecked(state->Settings.SoundsOn);
+        mainWindow.menu.sounds->setChecked(state->Settings.SoundsOn);
     });
 
     mainWindow.show();

@@ -35,7 +35,7 @@ QStringList AbbreviationLines(const QByteArray& bytes) {
     return lines;
 }
 
-bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
+bool ShowDispatcherPanel(SimState& state, PanelSwitchHost& host) {
     if (state.ActivePanel == StationPanel::Dispatcher)
         return false;
     host.CheckPanelMenuItem(StationPanel::Dispatcher);
@@ -46,7 +46,7 @@ bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host) {
     return true;
 }
 
-bool Stavdlo31Click(SimState& state, PanelSwitchHost& host) {
+bool ShowSignalBox(SimState& state, PanelSwitchHost& host) {
     if (state.ActivePanel == StationPanel::SignalBox)
         return false;
     host.CheckPanelMenuItem(StationPanel::SignalBox);

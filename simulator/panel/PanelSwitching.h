@@ -17,7 +17,7 @@ public:
     virtual void CheckPanelMenuItem(StationPanel panel) = 0;
     // The list of the panel's abbreviations holds these lines instead of its old ones.
     virtual void ReloadPanelAbbreviations(const QStringList& lines) = 0;
-    // Sorts both abbreviation lists as "Řadit podle" chooses (see RadioGroup1Click).
+    // Sorts both abbreviation lists as "Řadit podle" chooses (see SortAbbreviations).
     virtual void ResortAbbreviations() = 0;
 };
 
@@ -34,5 +34,5 @@ QStringList AbbreviationLines(const QByteArray& bytes);
 // "Dispoziční výpravčí" and "Stavědlo č. 3": show the other panel, its indications derived afresh from
 // the track's flags and its abbreviation list loaded; the next frame repaints it in full (PanelFrame.h).
 // Choosing the panel already shown does nothing; false then.
-bool Dispozinvprav1Click(SimState& state, PanelSwitchHost& host);
-bool Stavdlo31Click(SimState& state, PanelSwitchHost& host);
+bool ShowDispatcherPanel(SimState& state, PanelSwitchHost& host);
+bool ShowSignalBox(SimState& state, PanelSwitchHost& host);

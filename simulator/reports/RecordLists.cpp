@@ -38,8 +38,8 @@ QStringList TimetableListRows(const QStringList& masterRows) {
     return rows;
 }
 
-std::optional<FilterResult> CheckListBox1Click(SimState& state, const std::vector<bool>& checked,
-                                               const QStringList& masterRows) {
+std::optional<FilterResult> FilterByDirection(SimState& state, const std::vector<bool>& checked,
+                                              const QStringList& masterRows) {
     if (state.FilterGuard || checked.empty())
         return std::nullopt;
     bool changed = checked.size() != state.DirectionFilterChecked.size();
@@ -100,7 +100,7 @@ QStringList ExchangeParts(const QStringList& items) {
     return SortedByCodePage(exchanged);
 }
 
-Resort RadioGroup1Click(SimState& state, int choice, QStringList& panelItems, QStringList& neighbourItems) {
+Resort SortAbbreviations(SimState& state, int choice, QStringList& panelItems, QStringList& neighbourItems) {
     Resort resort;
     if (choice != state.AbbreviationSortKey) {
         state.AbbreviationSortKey = choice;

@@ -21,15 +21,15 @@ std::vector<FilterItem> RefillDirectionFilter(SimState& state);
 QStringList TimetableMasterRows(const SimState& state);
 QStringList TimetableListRows(const QStringList& masterRows);
 
-// A click on the direction filter, with every item's state as shown. Nothing (nullopt) while the guard
-// is set or when no item changed; otherwise the items' new states and the list's rows rebuilt from the
-// master rows.
+// A click on the direction filter "Zobrazit vlaky ze směru:", with every item's state as shown. Nothing
+// (nullopt) while the guard is set or when no item changed; otherwise the items' new states and the list's
+// rows rebuilt from the master rows.
 struct FilterResult {
     std::vector<bool> checked;
     QStringList rows;
 };
-std::optional<FilterResult> CheckListBox1Click(SimState& state, const std::vector<bool>& checked,
-                                               const QStringList& masterRows);
+std::optional<FilterResult> FilterByDirection(SimState& state, const std::vector<bool>& checked,
+                                              const QStringList& masterRows);
 
 // Takes the first row of entry `key` out of the master rows and the visible rows; absent rows are ignored.
 void RemoveListRows(QStringList& masterRows, QStringList& rows, int key);
@@ -45,7 +45,7 @@ struct Resort {
     bool panelList = false;
     bool neighbourList = false;
 };
-Resort RadioGroup1Click(SimState& state, int choice, QStringList& panelItems, QStringList& neighbourItems);
+Resort SortAbbreviations(SimState& state, int choice, QStringList& panelItems, QStringList& neighbourItems);
 
 // What logging a row asks of the main window's traffic log.
 class TrafficLogHost {

@@ -139,27 +139,27 @@ bool AnswerPostCall(SimState& state, int link) {
     return true;
 }
 
-void IncomingButton1Click(SimState& state) {
+void AcceptIncomingMessage(SimState& state) {
     if (!state.IncomingCall.FirstAnswerShown || !state.IncomingCall.FirstAnswerEnabled)
         return;
     state.IncomingCall.ReplyAccepted = true;
     answer(state, state.IncomingCall.FirstAnswer);
 }
 
-void IncomingButton2Click(SimState& state) {
+void RefuseIncomingMessage(SimState& state) {
     if (!state.IncomingCall.SecondAnswerShown || !state.IncomingCall.SecondAnswerEnabled)
         return;
     answer(state, state.IncomingCall.SecondAnswer);
 }
 
-bool IncomingTimer1Timer(SimState& state) {
+bool IncomingAnswerSpoken(SimState& state) {
     if (!state.IncomingCall.ClosesWhenSpoken || !SpeechIdle(state))
         return false;
     state.IncomingCall.ClosesWhenSpoken = false;
     return true;
 }
 
-void IncomingTimer2Timer(SimState& state) {
+void EnableIncomingAnswers(SimState& state) {
     if (state.SpeechState == 0 && !state.IncomingCall.FirstAnswerEnabled) {
         state.IncomingCall.FirstAnswerEnabled = true;
         state.IncomingCall.SecondAnswerEnabled = true;

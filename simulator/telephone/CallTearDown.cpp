@@ -42,11 +42,6 @@ void updateListRows(SimState& state, TelephoneHost& host) {
         host.RemoveListRows(entry);
 }
 
-void restPost(TBlockPost& post) {
-    post.Engaged = TEngaged::Free;
-    EndPostCall(post);
-}
-
 // A post the call engaged that has not picked up yet: its pending pick-up of this call is dropped, so it
 // does not join a call that no longer exists, and the message it overheard goes with the call (unless it
 // is in a call of its own), so that its next call does not take that message for its own.
@@ -78,24 +73,18 @@ void releasePosts(SimState& state, int far) {
             continue;
         TBlockPost& post = state.BlockPostRecords[line.Posts[std::size_t(p)]];
         if (post.ActiveLink == StationCallLink)
-            restPost(post);
+            LeaveStationCall(post);
         else if (post.Engaged != TEngaged::Free && post.EngagedBy == state.CurrentStation)
             releaseWaitingPost(post);
     }
 }
 
+// The player's station leaves its call whichever link it used, with everything the telephone counted in it.
 void restOwnStation(TStation& s) {
-    s.MsgKind = TMessageKind::None;
-    s.CallCoolDown = CallCoolDownTicks;
-    s.ActiveLink = 0;
+    EndStationCall(s);
     s.ActivePostLink = 0;
-    s.CallActive = 0;
-    s.MessageDelivered = 0;
-    s.ReplyState = TReplyState::None;
-    s.PartnerAnswered = 0;
+    ClearPostTallies(s);
     s.PostAcksUnseen = 0;
-    s.PostAckCount = 0;
-    s.PostReplyCount = 0;
     s.PostRepliesChanged = 0;
     s.CallClosing = TCallClosing::None;
 }
@@ -110,12 +99,8 @@ void tearDownStationCall(SimState& state, TelephoneHost& host) {
                              : FindPhoneLink(far.PhoneLinks, far.PhoneLinkCount, state.CurrentStation);
         if (link >= 1 && link <= PhoneLinkCapacity)
             far.PhoneLinks[std::size_t(link)].State = TLinkState::Idle;
-        far.MsgKind = TMessageKind::None;
-        far.CallCoolDown = CallCoolDownTicks;
+        LeaveCall(far);
         far.ActiveLink = 0;
-        far.CallActive = 0;
-        far.MessageDelivered = 0;
-        far.ReplyState = TReplyState::None;
         far.CallClosing = TCallClosing::None;
     }
     s.PhoneLinks[std::size_t(s.ActiveLink)].State = TLinkState::Idle;

@@ -305,7 +305,7 @@ void OutgoingCallPressed(SimState& state, Ports& ports) {
     sendMessage(state);
 }
 
-void OutgoingTimer1Timer(SimState& state) {
+void SendSpokenMessage(SimState& state) {
     OutgoingCallForm& form = state.OutgoingCall;
     if (!form.SendsWhenSpoken || !SpeechIdle(state))
         return;

@@ -16,10 +16,11 @@ void OutgoingKindChosen(SimState& state);
 void OutgoingTrainChosen(SimState& state);
 void OutgoingTimeChanged(SimState& state);
 
-// "Za&volat": the message is spoken, and sent once the speech has ended (the dialog's timer). Hour 24 is no
-// time of day: it is refused with a message and the dialog stays as it was.
+// "Za&volat": the message is spoken, and sent once the speech has ended. Hour 24 is no time of day: it
+// is refused with a message and the dialog stays as it was.
 void OutgoingCallPressed(SimState& state, Ports& ports);
-void OutgoingTimer1Timer(SimState& state);
+// The dialog's 100 ms timer: sends the message once its speech has ended.
+void SendSpokenMessage(SimState& state);
 
 // The message has gone out, but the far side has left the call or has taken the message without
 // answering the player: no answer will come, so the dialog must be closable.

@@ -59,7 +59,7 @@ bool postsFree(const SimState& state, const TLine& line) {
 
 } // namespace
 
-bool TratTelefon1Click(SimState& state, int n) {
+bool PressLineKey(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
@@ -69,7 +69,7 @@ bool TratTelefon1Click(SimState& state, int n) {
     return AnswerStationCall(state, n);
 }
 
-bool HlaskaTelefon1Click(SimState& state, int n) {
+bool PressPostKey(SimState& state, int n) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);
@@ -79,7 +79,7 @@ bool HlaskaTelefon1Click(SimState& state, int n) {
     return AnswerPostCall(state, n);
 }
 
-bool Vyzvaneni1Click(SimState& state) {
+bool PressRingKey(SimState& state) {
     if (state.Paused || !state.HasCurrentStation())
         return false;
     TStation& s = own(state);
@@ -142,7 +142,7 @@ bool Vyzvaneni1Click(SimState& state) {
     return true;
 }
 
-bool Sluchatko1Click(SimState& state) {
+bool LiftHandset(SimState& state) {
     if (!state.HasCurrentStation())
         return false;
     TStation& s = own(state);

@@ -16,7 +16,7 @@ void writeSetting(SimState& state, const QString& key, bool value) {
 
 } // namespace
 
-bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host) {
+bool AskInitialDelays(SimState& state, Ports& ports, TimetableWindowsHost* host) {
     const QuestionAnswer answer =
         ports.dialogs.askSettingQuestion(InitialDelayCaption, InitialDelayQuestion, true);
     state.InitialDelayWanted = answer.yes;
@@ -26,12 +26,12 @@ bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host)
     if (!answer.restart || state.AppClosing)
         return false;
     HoldTicks hold(state);
-    NastJ1Click(state, ports, false, host);
+    LoadTimetable(state, ports, false, host);
     InitSwitchWorkingFields(state);
     return true;
 }
 
-void Zvuky1Click(SimState& state, Ports& ports) {
+void AskSounds(SimState& state, Ports& ports) {
     const QuestionAnswer answer = ports.dialogs.askSettingQuestion(SoundsCaption, SoundsQuestion, false);
     state.InitialDelayWanted = answer.yes;
     if (state.AppClosing)
@@ -58,7 +58,7 @@ QString HelpNotOpenedText(const QString& path) {
         .arg(path);
 }
 
-void Obsah1Click(const SimState& state, Ports& ports) {
+void OpenHelp(const SimState& state, Ports& ports) {
     const QString path = HelpPagePath(state);
     if (!ports.help.openHelp(path))
         ports.dialogs.showError(HelpNotOpenedText(path));

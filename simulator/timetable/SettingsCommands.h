@@ -17,15 +17,15 @@ inline const QString SoundsQuestion = QStringLiteral("Chcete přehrávat zvuky?"
 // is read again (host refills the lists and the caption) and the switches set up anew. Returns true when the
 // day was restarted (the window then shows the new panel). The menu's check mark follows
 // TSettings.InitialDelays.
-bool Potenzpodn1Click(SimState& state, Ports& ports, TimetableWindowsHost* host = nullptr);
+bool AskInitialDelays(SimState& state, Ports& ports, TimetableWindowsHost* host = nullptr);
 
 // "Zvuky": "Ano" while off turns the sounds on and starts them (InitSounds may turn them off again),
 // "Ne" while on turns them off; the other answers change nothing. The check mark follows
 // TSettings.SoundsOn.
-void Zvuky1Click(SimState& state, Ports& ports);
+void AskSounds(SimState& state, Ports& ports);
 
 // "Obsah" / F1: the help page in the start directory. Where the desktop has no viewer for it, an error
 // box names the page's file, so that the user can open it by hand.
 QString HelpPagePath(const SimState& state);
 QString HelpNotOpenedText(const QString& path);
-void Obsah1Click(const SimState& state, Ports& ports);
+void OpenHelp(const SimState& state, Ports& ports);

@@ -96,7 +96,7 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     return TimetableLoadResult::Loaded;
 }
 
-bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host) {
+bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host) {
     QString path = DefaultTimetablePath(state);
     if (withSender) {
         FileDialogOptions options;

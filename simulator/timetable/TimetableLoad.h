@@ -36,4 +36,4 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
 // replaced, so every failure (reported in an error box) keeps what was loaded; a file larger than any
 // timetable can be is refused unread. After a successful read
 // the day's trains are made and the caption set through `host`. Returns true when a timetable was read.
-bool NastJ1Click(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host = nullptr);
+bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host = nullptr);

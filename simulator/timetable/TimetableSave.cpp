@@ -7,7 +7,7 @@
 
 #include <QSaveFile>
 
-bool UloitJ1Click(SimState& state, Ports& ports) {
+bool SaveTimetable(SimState& state, Ports& ports) {
     FileDialogOptions options;
     options.title = QStringLiteral("Export grafikonu");
     options.defaultSuffix = QStringLiteral("sgv");

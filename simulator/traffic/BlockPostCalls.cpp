@@ -4,6 +4,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/CallRest.h"
 #include "simulator/traffic/BlockPostSteps.h"
 #include "simulator/traffic/SimulatedCalls.h"
 
@@ -169,18 +170,11 @@ bool RunOwnPostCall(SimState& state, int post) {
         TStation& S = state.StationRecords[s];
         if (S.ActivePostLink != 0 && S.ActivePostLink <= PhoneLinkCapacity)
             S.PostLinks[S.ActivePostLink].State = TLinkState::Idle;
-        S.MsgKind = TMessageKind::None;
-        S.CallCoolDown = CallCoolDownTicks;
-        S.ActivePostLink = 0;
-        S.CallActive = 0;
-        S.MessageDelivered = 0;
-        S.ReplyState = TReplyState::None;
-        S.PartnerAnswered = 0;
+        EndStationPostCall(S);
     }
     if (p.ActiveLink >= 1 && p.ActiveLink <= PhoneLinkCapacity)
         p.PhoneLinks[p.ActiveLink].State = TLinkState::Idle;
-    EndPostCall(p);
-    p.PartnerAnswered = 0;
+    HangUpPost(p);
     return true;
 }
 

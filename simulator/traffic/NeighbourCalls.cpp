@@ -5,6 +5,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/CallRest.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/traffic/NeighbourSteps.h"
@@ -21,16 +22,6 @@ TPhoneLink* linkAt(PhoneLinkList& links, int count, int index) {
     return &links[std::size_t(index)];
 }
 
-void endCallFields(TStation& s) {
-    s.MsgKind = TMessageKind::None;
-    s.CallCoolDown = CallCoolDownTicks;
-    s.ActiveLink = 0;
-    s.CallActive = 0;
-    s.MessageDelivered = 0;
-    s.ReplyState = TReplyState::None;
-    s.PartnerAnswered = 0;
-}
-
 // The posts of a line that joined a station's call on it leave it.
 void releaseListeningPosts(SimState& state, const TLine* line) {
     if (line == nullptr)
@@ -40,10 +31,8 @@ void releaseListeningPosts(SimState& state, const TLine* line) {
         if (!state.BlockPostRecords.valid(p))
             continue;
         TBlockPost& post = state.BlockPostRecords[p];
-        if (post.ActiveLink != StationCallLink)
-            continue;
-        post.Engaged = TEngaged::Free;
-        EndPostCall(post);
+        if (post.ActiveLink == StationCallLink)
+            LeaveStationCall(post);
     }
 }
 
@@ -203,20 +192,12 @@ void hangUpPostCall(SimState& state, int S, TBlockPost* post) {
     if (post != nullptr) {
         if (TPhoneLink* l = linkAt(post->PhoneLinks, post->PhoneLinkCount, post->ActiveLink))
             l->State = TLinkState::Idle;
-        EndPostCall(*post);
-        post->PartnerAnswered = 0;
+        HangUpPost(*post);
     }
     if (TPhoneLink* l = linkAt(station.PostLinks, station.PostLinkCount, station.ActivePostLink))
         l->State = TLinkState::Idle;
-    station.MsgKind = TMessageKind::None;
-    station.CallCoolDown = CallCoolDownTicks;
-    station.ActivePostLink = 0;
-    station.CallActive = 0;
-    station.MessageDelivered = 0;
-    station.ReplyState = TReplyState::None;
-    station.PartnerAnswered = 0;
-    station.PostReplyCount = 0;
-    station.PostAckCount = 0;
+    EndStationPostCall(station);
+    ClearPostTallies(station);
 }
 
 OwnCallStep postCallStep(SimState& state, int S) {
@@ -264,13 +245,12 @@ void HangUpStationCall(SimState& state, int S) {
         TStation& callee = state.StationRecords[C];
         if (TPhoneLink* l = linkAt(callee.PhoneLinks, callee.PhoneLinkCount, callee.ActiveLink))
             l->State = TLinkState::Idle;
-        endCallFields(callee);
+        EndStationCall(callee);
     }
     if (link != nullptr)
         link->State = TLinkState::Idle;
-    endCallFields(station);
-    station.PostReplyCount = 0;
-    station.PostAckCount = 0;
+    EndStationCall(station);
+    ClearPostTallies(station);
 }
 
 OwnCallStep RunOwnCall(SimState& state, Ports&, TickHost& host, int S) {
@@ -280,6 +260,6 @@ OwnCallStep RunOwnCall(SimState& state, Ports&, TickHost& host, int S) {
     if (station.ActivePostLink != 0)
         return postCallStep(state, S);
     // A call with neither link: nothing to go on with.
-    endCallFields(station);
+    EndStationCall(station);
     return OwnCallStep::GoOnIdle;
 }

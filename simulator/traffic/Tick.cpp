@@ -75,7 +75,7 @@ void AdvanceClock(SimState& state) {
     state.SimTime = state.SimStartTime + double(state.SimTenths) / 864000.0;
 }
 
-void Timer1Timer(SimState& state, Ports& ports, TickHost& host) {
+void SimulationTick(SimState& state, Ports& ports, TickHost& host) {
     if (state.AppClosing || state.TickBusy || !state.StationBuilt)
         return;
     if (state.FirstTick && !state.PanelBitmap.isNull()) {

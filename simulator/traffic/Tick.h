@@ -40,11 +40,11 @@ public:
     virtual void CloseMainWindow() = 0;
 };
 
-// One 100 ms tick of the simulation. Does nothing while the window closes, while another tick (or the
-// sound start-up) runs, or before the station exists. The first tick after the panel image exists only
-// posts the start-up work. An error in a step ends the tick, is reported in an error box, and the next
-// tick runs as usual.
-void Timer1Timer(SimState& state, Ports& ports, TickHost& host);
+// One 100 ms tick of the simulation, run by the main window's timer. Does nothing while the window closes,
+// while another tick (or the sound start-up) runs, or before the station exists. The first tick after the
+// panel image exists only posts the start-up work. An error in a step ends the tick, is reported in an error
+// box, and the next tick runs as usual.
+void SimulationTick(SimState& state, Ports& ports, TickHost& host);
 
 // Advances the simulated clock by one tick at the current speed; the blink phase toggles every fifth
 // tick whatever the speed, and with it the route-cancellation sound follows the group cancel buttons.

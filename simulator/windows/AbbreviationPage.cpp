@@ -2,6 +2,7 @@
 
 #include "simulator/reports/ListDrawing.h"
 #include "simulator/reports/RecordLists.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/ListWidgetItems.h"
@@ -62,64 +63,64 @@ QStringList items(const Abbreviation* rows, std::size_t count) {
 } // namespace
 
 AbbreviationPage::AbbreviationPage(QWidget* parent, SimState& state) : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("TabSheet6"));
+    setObjectName(AbbreviationPageComponents::Page);
     AddLabel(this, QString(), QStringLiteral("Zkratky na panelu:"), 8, 0);
-    ListBox6 = AddListBox(this, QStringLiteral("ListBox6"), 8, 16, 401, 153);
-    ListBox6->addItems(SortedByCodePage(items(PanelAbbreviations, std::size(PanelAbbreviations))));
+    panelList = AddListBox(this, AbbreviationPageComponents::PanelList, 8, 16, 401, 153);
+    panelList->addItems(SortedByCodePage(items(PanelAbbreviations, std::size(PanelAbbreviations))));
     AddLabel(this, QString(), QStringLiteral("Zkratky sousedních stanic:"), 416, 0);
-    ListBox7 = AddListBox(this, QStringLiteral("ListBox7"), 416, 16, 217, 153);
-    ListBox7->addItems(SortedByCodePage(items(NeighbourAbbreviations, std::size(NeighbourAbbreviations))));
-    for (QListWidget* list : {ListBox6, ListBox7})
+    neighbourList = AddListBox(this, AbbreviationPageComponents::NeighbourList, 416, 16, 217, 153);
+    neighbourList->addItems(
+        SortedByCodePage(items(NeighbourAbbreviations, std::size(NeighbourAbbreviations))));
+    for (QListWidget* list : {panelList, neighbourList})
         list->setItemDelegate(new OwnerDrawDelegate(
             list,
             [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
-                return ListBox6DrawItem(p, o, i);
+                return DrawListRow(p, o, i);
             },
-            [this](const QModelIndex&) { return AbbreviationRowHeight(ListBox6->font()); }));
+            [this](const QModelIndex&) { return AbbreviationRowHeight(panelList->font()); }));
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("Řadit podle"), this);
-    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setGeometry(640, 16, 145, 33);
-    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    sortBox = new QGroupBox(QStringLiteral("Řadit podle"), this);
+    sortBox->setObjectName(AbbreviationPageComponents::SortBox);
+    sortBox->setGeometry(640, 16, 145, 33);
+    sortChoices = new QButtonGroup(sortBox);
     const QString choices[] = {QStringLiteral("Zkratky"), QStringLiteral("Popisu")};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QRadioButton(choices[i], RadioGroup1);
-        RadioGroup1Items->addButton(button, i);
+        auto* button = new QRadioButton(choices[i], sortBox);
+        sortChoices->addButton(button, i);
     }
-    PlaceChoicesInRow(RadioGroup1, RadioGroup1Items->buttons(), 66);
-    RadioGroup1Items->button(0)->setChecked(true);
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
+    PlaceChoicesInRow(sortBox, sortChoices->buttons(), 66);
+    sortChoices->button(0)->setChecked(true);
+    connect(sortChoices, &QButtonGroup::idClicked, this, [this] { SortAbbreviations(); });
 
     // Work space of the sort, never shown.
-    List = AddListBox(this, QStringLiteral("List"), 0, 0, 10, 10);
-    List->hide();
+    workList = AddListBox(this, AbbreviationPageComponents::WorkList, 0, 0, 10, 10);
+    workList->hide();
 }
 
-bool AbbreviationPage::ListBox6DrawItem(QPainter* painter, const QStyleOptionViewItem& option,
-                                        const QModelIndex& index) {
-    const QListWidget* list = index.model() == ListBox7->model() ? ListBox7 : ListBox6;
-    const bool byAbbreviation = RadioGroup1Items->checkedId() != 1;
+bool AbbreviationPage::DrawListRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) {
+    const QListWidget* list = index.model() == neighbourList->model() ? neighbourList : panelList;
+    const bool byAbbreviation = sortChoices->checkedId() != 1;
     const int widest = WidestFirstPart(ItemTexts(list), AbbreviationFont(list->font(), byAbbreviation));
     DrawAbbreviationRow(*painter, option.rect, IsSelected(option), index.data().toString(), list->font(),
                         widest, byAbbreviation);
     return true;
 }
 
-void AbbreviationPage::RadioGroup1Click() {
-    QStringList panelItems = ItemTexts(ListBox6);
-    QStringList neighbourItems = ItemTexts(ListBox7);
-    const Resort resort =
-        ::RadioGroup1Click(state_, RadioGroup1Items->checkedId(), panelItems, neighbourItems);
+void AbbreviationPage::SortAbbreviations() {
+    QStringList panelItems = ItemTexts(panelList);
+    QStringList neighbourItems = ItemTexts(neighbourList);
+    const Resort resort = ::SortAbbreviations(state_, sortChoices->checkedId(), panelItems, neighbourItems);
     if (resort.panelList)
-        SetItems(ListBox6, panelItems);
+        SetItems(panelList, panelItems);
     if (resort.neighbourList)
-        SetItems(ListBox7, neighbourItems);
+        SetItems(neighbourList, neighbourItems);
     // The fonts follow the choice even where no list was turned.
-    ListBox6->viewport()->update();
-    ListBox7->viewport()->update();
+    panelList->viewport()->update();
+    neighbourList->viewport()->update();
 }
 
 void AbbreviationPage::ReloadPanelAbbreviations(const QStringList& lines) {
     // A sorted list: code-page byte order, as the abbreviation lists keep it.
-    SetItems(ListBox6, SortedByCodePage(lines));
+    SetItems(panelList, SortedByCodePage(lines));
 }

@@ -10,7 +10,7 @@ class QModelIndex;
 class QPainter;
 class QStyleOptionViewItem;
 
-// The page "Zkratky" ("TabSheet6"): the abbreviations of the panel shown and of the neighbour stations,
+// The page "Zkratky": the abbreviations of the panel shown and of the neighbour stations,
 // sorted by abbreviation or by description.
 class AbbreviationPage : public QWidget {
 public:
@@ -18,17 +18,18 @@ public:
 
     // The panel's list holds these lines, in the code page's order.
     void ReloadPanelAbbreviations(const QStringList& lines);
-    // Both lists sorted as "Řadit podle" chooses.
-    void RadioGroup1Click();
+    // "Řadit podle": both lists sorted as it chooses.
+    void SortAbbreviations();
 
-    QListWidget* ListBox6 = nullptr;          // abbreviations on the panel
-    QListWidget* ListBox7 = nullptr;          // abbreviations of the neighbour stations
-    QGroupBox* RadioGroup1 = nullptr;         // "Řadit podle" sort order of both lists
-    QButtonGroup* RadioGroup1Items = nullptr; // ids 0 "Zkratky", 1 "Popisu"
-    QListWidget* List = nullptr;              // work space of the sort, never shown
+    QListWidget* panelList = nullptr;     // abbreviations on the panel
+    QListWidget* neighbourList = nullptr; // abbreviations of the neighbour stations
+    QGroupBox* sortBox = nullptr;         // "Řadit podle" sort order of both lists
+    QButtonGroup* sortChoices = nullptr;  // ids 0 "Zkratky", 1 "Popisu"
+    QListWidget* workList = nullptr;      // work space of the sort, never shown
 
 private:
-    bool ListBox6DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // Draws a row of either list.
+    bool DrawListRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
     SimState& state_;
 };

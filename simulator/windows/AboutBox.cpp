@@ -1,6 +1,7 @@
 #include "simulator/windows/AboutBox.h"
 
 #include "common/ProgramVersion.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QApplication>
@@ -10,44 +11,45 @@
 #include <QPushButton>
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form6"));
-    setWindowTitle(QStringLiteral("Form6"));
+    setObjectName(AboutBoxComponents::Window);
+    // Its caption, as designed, is its own name.
+    setWindowTitle(AboutBoxComponents::Window);
     setFixedSize(360, 200);
     setFont(WindowFont());
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(16, 16, 32, 32);
+    programIcon = new QLabel(this);
+    programIcon->setObjectName(AboutBoxComponents::ProgramIcon);
+    programIcon->setGeometry(16, 16, 32, 32);
     const QIcon icon = QApplication::windowIcon();
     if (!icon.isNull())
-        Image1->setPixmap(icon.pixmap(32, 32));
+        programIcon->setPixmap(icon.pixmap(32, 32));
 
-    Label1 = new QLabel(QStringLiteral("Simulátor ŽST Tarnovec"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
+    programName = new QLabel(QStringLiteral("Simulátor ŽST Tarnovec"), this);
+    programName->setObjectName(AboutBoxComponents::ProgramName);
+    QFont bold = programName->font();
     bold.setBold(true);
     bold.setPixelSize(16);
-    Label1->setFont(bold);
-    Label1->setGeometry(64, 16, 280, 22);
+    programName->setFont(bold);
+    programName->setGeometry(64, 16, 280, 22);
 
-    Label3 = new QLabel(QStringLiteral("Verze: ") + QLatin1String(ProgramVersion), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(64, 40, 280, 18);
+    version = new QLabel(QStringLiteral("Verze: ") + QLatin1String(ProgramVersion), this);
+    version->setObjectName(AboutBoxComponents::Version);
+    version->setGeometry(64, 40, 280, 18);
 
-    Label5 =
+    description =
         new QLabel(QStringLiteral("Program simuluje provoz v železniční stanici Tarnovec a okolí. Uživatel v "
                                   "něm pracuje jako výpravčí stanice: staví vlakové cesty na panelu "
                                   "dispozičního výpravčího a na stavědle č. 3 a domlouvá se telefonem "
                                   "se sousedními stanicemi a hláskami."),
                    this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->setGeometry(16, 68, 328, 80);
+    description->setObjectName(AboutBoxComponents::Description);
+    description->setWordWrap(true);
+    description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    description->setGeometry(16, 68, 328, 80);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setDefault(true);
-    Button1->setGeometry(140, 160, 80, 25);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setObjectName(AboutBoxComponents::OkButton);
+    okButton->setDefault(true);
+    okButton->setGeometry(140, 160, 80, 25);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-// The about box ("Form6"): the program's icon, name, version and a short description, and an OK button
+// The about box: the program's icon, name, version and a short description, and an OK button
 // that closes it.
 class AboutBox : public QDialog {
     Q_OBJECT
@@ -13,9 +13,9 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* Image1 = nullptr;       // the program's icon
-    QLabel* Label1 = nullptr;       // the program's name
-    QLabel* Label3 = nullptr;       // the version
-    QLabel* Label5 = nullptr;       // a short description
-    QPushButton* Button1 = nullptr; // "OK"
+    QLabel* programIcon = nullptr;   // the program's icon
+    QLabel* programName = nullptr;   // the program's name
+    QLabel* version = nullptr;       // the version
+    QLabel* description = nullptr;   // a short description
+    QPushButton* okButton = nullptr; // "OK"
 };

@@ -121,5 +121,200 @@ inline constexpr TelephoneKey TelephoneKeys[] = {
 };
 inline constexpr const char* LineKeyLampPrefix = "Shape";
 inline constexpr const char* PostKeyLampPrefix = "ShapeHl";
+inline constexpr NamedPlace TelephoneCaption{"Label6", 608, 0};
 inline constexpr NamedPlace RingKey{"Vyzvaneni1", 608, 112};
 inline constexpr NamedPlace Handset{"Sluchatko1", 681, 24};
+
+// The windows' own components. Each window class names its members for what they show or do; these are
+// the components' names of the window design, each set as the object name of the member beside which it
+// stands here.
+
+// The main window (MainWindow) and its parts that are no page.
+namespace MainWindowComponents {
+inline constexpr const char* Window = "Form1";
+inline constexpr const char* PanelArea = "ScrollBox1";
+inline constexpr const char* PaintBox = "PaintBox1";
+inline constexpr const char* Pages = "PageControl1";
+inline constexpr const char* TickTimer = "Timer1";
+inline constexpr const char* HotkeyTimer = "DXTimer1";
+} // namespace MainWindowComponents
+
+// The top bar (TopBar) and its separators; its labels are in the tables above.
+namespace TopBarComponents {
+inline constexpr const char* Bar = "Panel1";
+inline constexpr const char* TallSeparator = "Bevel1";
+inline constexpr const char* ShortSeparator = "Bevel2";
+} // namespace TopBarComponents
+
+// The main menu (MainWindowMenu); the speeds' items are in SpeedMenuItems.
+namespace MainMenuComponents {
+inline constexpr const char* Bar = "MainMenu1";
+inline constexpr const char* ExportGraph = "Exportgrafikonu1";
+inline constexpr const char* ExportAcceptanceTimes = "Exportaspijetaodhlek1";
+inline constexpr const char* Quit = "Konec1";
+inline constexpr const char* DispatcherPanel = "Dispozinvprav1";
+inline constexpr const char* SignalBox = "Stavdlo31";
+inline constexpr const char* Pause = "Pauza1";
+inline constexpr const char* InitialDelays = "Potenzpodn1";
+inline constexpr const char* Sounds = "Zvuky1";
+inline constexpr const char* TrafficLog = "Dopravndenk1";
+inline constexpr const char* TrainList = "Seznamvlak1";
+inline constexpr const char* EditTimetable = "EditovatJ1";
+inline constexpr const char* SaveTimetable = "UloitJ1";
+inline constexpr const char* LoadTimetable = "NastJ1";
+inline constexpr const char* HelpContents = "Obsah1";
+inline constexpr const char* About = "Oaplikaci1";
+} // namespace MainMenuComponents
+
+// The page "Jízdní řád" (TimetablePage); the telephone beside its list is in the tables above.
+namespace TimetablePageComponents {
+inline constexpr const char* Page = "TabSheet1";
+inline constexpr const char* ScrollArea = "ScrollBox2";
+inline constexpr const char* ListHeader = "HeaderControl1";
+inline constexpr const char* TimetableList = "TabList1";
+inline constexpr const char* FilterCaption = "Label8";
+inline constexpr const char* DirectionFilter = "CheckListBox1";
+inline constexpr const char* WorkList = "PracListBox";
+inline constexpr const char* MasterRows = "ListBox3";
+} // namespace TimetablePageComponents
+
+// The page "Koleje" (TrackPage).
+namespace TrackPageComponents {
+inline constexpr const char* Page = "TabSheet2";
+inline constexpr const char* ColumnHeaders[] = {"HeaderControl5", "HeaderControl6", "HeaderControl7",
+                                                "HeaderControl8"};
+inline constexpr const char* TrackList = "ListBox4";
+inline constexpr const char* PlannedOccupancyBox = "CheckBox8";
+} // namespace TrackPageComponents
+
+// The page "Dopravní deník" (TrafficLogPage).
+namespace TrafficLogPageComponents {
+inline constexpr const char* Page = "TabSheet3";
+inline constexpr const char* TopHeader = "HeaderControl3";
+inline constexpr const char* MiddleHeader = "HeaderControl4";
+inline constexpr const char* BottomHeader = "HeaderControl2";
+inline constexpr const char* LogList = "ListBox5";
+} // namespace TrafficLogPageComponents
+
+// The page "Editace tratí a stanic" (NetworkEditorPage); its numbers and yes/no fields are in the tables
+// above, but for the direction of a new station's line.
+namespace NetworkEditorPageComponents {
+inline constexpr const char* Page = "TabSheet4";
+inline constexpr const char* StationList = "ComboBox1";
+inline constexpr const char* NewLineDirection = "SpinEdit7";
+inline constexpr const char* TimetableNameEdit = "Edit4";
+inline constexpr const char* StationTextEdit = "Edit1";
+inline constexpr const char* AddStationButton = "Button1";
+inline constexpr const char* LineList = "ComboBox2";
+inline constexpr const char* StopList = "ComboBox3";
+inline constexpr const char* AddStopButton = "Button2";
+inline constexpr const char* StopTextEdit = "Edit2";
+inline constexpr const char* LinePostList = "ComboBox4";
+inline constexpr const char* AssignPostButton = "Button3";
+inline constexpr const char* RemovePostButton = "Button4";
+inline constexpr const char* PostList = "ComboBox5";
+inline constexpr const char* PostTextEdit = "Edit3";
+inline constexpr const char* AddPostButton = "Button5";
+} // namespace NetworkEditorPageComponents
+
+// The page "Editace GVD" (TimetableEditorPage); its numbers are in the tables above.
+namespace TimetableEditorPageComponents {
+inline constexpr const char* Page = "TabSheet5";
+inline constexpr const char* TrainList = "ComboBox6";
+inline constexpr const char* StartStation = "Label37";
+inline constexpr const char* PickStartStation = "TransparentButton1";
+inline constexpr const char* EndStation = "Label39";
+inline constexpr const char* TrainKind = "ComboBox7";
+inline constexpr const char* CreationType = "ComboBox8";
+inline constexpr const char* ContinuesAs = "ComboBox9";
+inline constexpr const char* TimeCaption = "Label46";
+inline constexpr const char* TimeEdit = "MaskEdit1";
+inline constexpr const char* OnDemandBox = "CheckBox7";
+inline constexpr const char* StartTrack = "ComboBox10";
+inline constexpr const char* RunDays = "CheckListBox2";
+inline constexpr const char* RouteGrid = "StringGrid1";
+} // namespace TimetableEditorPageComponents
+
+// The page "Zkratky" (AbbreviationPage).
+namespace AbbreviationPageComponents {
+inline constexpr const char* Page = "TabSheet6";
+inline constexpr const char* PanelList = "ListBox6";
+inline constexpr const char* NeighbourList = "ListBox7";
+inline constexpr const char* SortBox = "RadioGroup1";
+inline constexpr const char* WorkList = "List";
+} // namespace AbbreviationPageComponents
+
+// The incoming-call dialog "Telefonát z" (IncomingCallWindow).
+namespace IncomingCallComponents {
+inline constexpr const char* Window = "Form2";
+inline constexpr const char* MessageCaption = "Label1";
+inline constexpr const char* CallerWords = "Label2";
+inline constexpr const char* AcceptButton = "Button1";
+inline constexpr const char* RefuseButton = "Button2";
+inline constexpr const char* ClosingTimer = "Timer1";
+inline constexpr const char* AnswersTimer = "Timer2";
+} // namespace IncomingCallComponents
+
+// The outgoing-call dialog "Telefonát do" (OutgoingCallWindow).
+namespace OutgoingCallComponents {
+inline constexpr const char* Window = "Form3";
+inline constexpr const char* KindCaption = "Label1";
+inline constexpr const char* KindList = "ListBox1";
+inline constexpr const char* TrainCaption = "Label2";
+inline constexpr const char* TrainList = "ListBox2";
+inline constexpr const char* TimeCaption = "Label7";
+inline constexpr const char* HourList = "ComboBox1";
+inline constexpr const char* HourUnit = "Label8";
+inline constexpr const char* MinuteList = "ComboBox2";
+inline constexpr const char* MinuteUnit = "Label9";
+inline constexpr const char* MessageCaption = "Label3";
+inline constexpr const char* MessageText = "Label4";
+inline constexpr const char* CallButton = "BitBtn1";
+inline constexpr const char* CancelButton = "BitBtn2";
+inline constexpr const char* AnswerCaption = "Label5";
+inline constexpr const char* AnswerText = "Label6";
+inline constexpr const char* SendTimer = "Timer1";
+} // namespace OutgoingCallComponents
+
+// The traffic-log window "Dopravní deník" and the train-list window "Seznam vlaků" (StationRowsWindow,
+// TrafficLogWindow, TrainListWindow).
+namespace StationRowsComponents {
+inline constexpr const char* StationCaption = "Label1";
+inline constexpr const char* StationList = "ComboBox1";
+inline constexpr const char* OkButton = "BitBtn1";
+inline constexpr const char* TrafficLogWindow = "Form4";
+inline constexpr const char* LogHeaders[] = {"HeaderControl1", "HeaderControl2", "HeaderControl3"};
+inline constexpr const char* LogList = "ListBox5";
+inline constexpr const char* TrainListWindow = "Form5";
+inline constexpr const char* TrainListHeader = "HeaderControl1";
+inline constexpr const char* TrainList = "TabList1";
+} // namespace StationRowsComponents
+
+// The about box (AboutBox).
+namespace AboutBoxComponents {
+inline constexpr const char* Window = "Form6";
+inline constexpr const char* ProgramIcon = "Image1";
+inline constexpr const char* ProgramName = "Label1";
+inline constexpr const char* Version = "Label3";
+inline constexpr const char* Description = "Label5";
+inline constexpr const char* OkButton = "Button1";
+} // namespace AboutBoxComponents
+
+// The yes/no question "Zpoždění" (QuestionWindow).
+namespace QuestionComponents {
+inline constexpr const char* Window = "Form7";
+inline constexpr const char* QuestionLabel = "Label1";
+inline constexpr const char* RestartChoice = "RadioButton1";
+inline constexpr const char* NoRestartChoice = "RadioButton2";
+inline constexpr const char* YesButton = "Button1";
+inline constexpr const char* NoButton = "Button2";
+} // namespace QuestionComponents
+
+// The occupied-track question "Dotaz" (OccupiedTrackQuestion).
+namespace OccupiedTrackComponents {
+inline constexpr const char* Window = "Form8";
+inline constexpr const char* QuestionLabel = "Label1";
+inline constexpr const char* WaitButton = "Button1";
+inline constexpr const char* OtherTrackButton = "Button2";
+inline constexpr const char* TrackList = "ComboBox1";
+} // namespace OccupiedTrackComponents

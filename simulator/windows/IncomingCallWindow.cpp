@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/telephone/AnswerCalls.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QCloseEvent>
@@ -10,30 +11,31 @@
 #include <QTimer>
 
 IncomingCallWindow::IncomingCallWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(IncomingCallComponents::Window);
     setWindowTitle(QStringLiteral("Telefonát z"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setFont(WindowFont());
     setFixedSize(444, 206);
-    Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Text zprávy:"), 8, 10);
-    Label2 = AddLabel(this, QStringLiteral("Label2"), QString(), 75, 10);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(75, 10, 361, 73);
-    Button1 = AddButton(this, QStringLiteral("Button1"), QString(), 10, 96, 425, 41);
-    Button2 = AddButton(this, QStringLiteral("Button2"), QString(), 10, 152, 425, 41);
-    connect(Button1, &QPushButton::clicked, this, &IncomingCallWindow::BitBtn1Click);
-    connect(Button2, &QPushButton::clicked, this, &IncomingCallWindow::BitBtn3Click);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &IncomingCallWindow::Timer1Timer);
-    Timer2 = new QTimer(this);
-    Timer2->setObjectName(QStringLiteral("Timer2"));
-    Timer2->setInterval(100);
-    connect(Timer2, &QTimer::timeout, this, &IncomingCallWindow::Timer2Timer);
-    Timer2->start();
+    messageCaption =
+        AddLabel(this, IncomingCallComponents::MessageCaption, QStringLiteral("Text zprávy:"), 8, 10);
+    callerWords = AddLabel(this, IncomingCallComponents::CallerWords, QString(), 75, 10);
+    callerWords->setWordWrap(true);
+    callerWords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    callerWords->setGeometry(75, 10, 361, 73);
+    acceptButton = AddButton(this, IncomingCallComponents::AcceptButton, QString(), 10, 96, 425, 41);
+    refuseButton = AddButton(this, IncomingCallComponents::RefuseButton, QString(), 10, 152, 425, 41);
+    connect(acceptButton, &QPushButton::clicked, this, &IncomingCallWindow::AcceptPressed);
+    connect(refuseButton, &QPushButton::clicked, this, &IncomingCallWindow::RefusePressed);
+    closingTimer = new QTimer(this);
+    closingTimer->setObjectName(IncomingCallComponents::ClosingTimer);
+    closingTimer->setInterval(100);
+    connect(closingTimer, &QTimer::timeout, this, &IncomingCallWindow::CloseWhenSpoken);
+    answersTimer = new QTimer(this);
+    answersTimer->setObjectName(IncomingCallComponents::AnswersTimer);
+    answersTimer->setInterval(100);
+    connect(answersTimer, &QTimer::timeout, this, &IncomingCallWindow::EnableAnswers);
+    answersTimer->start();
 }
 
 void IncomingCallWindow::Refresh() {
@@ -41,46 +43,46 @@ void IncomingCallWindow::Refresh() {
         return;
     const IncomingCallForm& form = state_->IncomingCall;
     setWindowTitle(form.Caption);
-    Label2->setText(form.CallerWords);
-    Button1->setText(form.FirstAnswer);
-    Button2->setText(form.SecondAnswer);
-    Button1->setVisible(form.FirstAnswerShown);
-    Button2->setVisible(form.SecondAnswerShown);
-    Button1->setEnabled(form.FirstAnswerEnabled);
-    Button2->setEnabled(form.SecondAnswerEnabled);
-    if (form.ClosesWhenSpoken && !Timer1->isActive())
-        Timer1->start();
+    callerWords->setText(form.CallerWords);
+    acceptButton->setText(form.FirstAnswer);
+    refuseButton->setText(form.SecondAnswer);
+    acceptButton->setVisible(form.FirstAnswerShown);
+    refuseButton->setVisible(form.SecondAnswerShown);
+    acceptButton->setEnabled(form.FirstAnswerEnabled);
+    refuseButton->setEnabled(form.SecondAnswerEnabled);
+    if (form.ClosesWhenSpoken && !closingTimer->isActive())
+        closingTimer->start();
 }
 
-void IncomingCallWindow::BitBtn1Click() {
+void IncomingCallWindow::AcceptPressed() {
     if (!state_)
         return;
-    IncomingButton1Click(*state_);
+    AcceptIncomingMessage(*state_);
     Refresh();
 }
 
-void IncomingCallWindow::BitBtn3Click() {
+void IncomingCallWindow::RefusePressed() {
     if (!state_)
         return;
-    IncomingButton2Click(*state_);
+    RefuseIncomingMessage(*state_);
     Refresh();
 }
 
-void IncomingCallWindow::Timer1Timer() {
+void IncomingCallWindow::CloseWhenSpoken() {
     if (!state_ || state_->AppClosing) {
-        Timer1->stop();
+        closingTimer->stop();
         return;
     }
-    if (IncomingTimer1Timer(*state_)) {
-        Timer1->stop();
+    if (IncomingAnswerSpoken(*state_)) {
+        closingTimer->stop();
         done(QDialog::Accepted);
     }
 }
 
-void IncomingCallWindow::Timer2Timer() {
+void IncomingCallWindow::EnableAnswers() {
     if (!state_ || state_->AppClosing || !isVisible())
         return;
-    IncomingTimer2Timer(*state_);
+    EnableIncomingAnswers(*state_);
     Refresh();
 }
 

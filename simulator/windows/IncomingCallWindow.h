@@ -21,12 +21,12 @@ public:
     // Shows the model's fields.
     void Refresh();
 
-    QLabel* Label1 = nullptr;       // "Text zprávy:"
-    QLabel* Label2 = nullptr;       // the caller's words
-    QPushButton* Button1 = nullptr; // the first answer (acceptance or confirmation)
-    QPushButton* Button2 = nullptr; // the second answer (refusal)
-    QTimer* Timer1 = nullptr;       // closes the dialog once the answer has been spoken
-    QTimer* Timer2 = nullptr;       // enables the answers once the caller's words have been spoken
+    QLabel* messageCaption = nullptr;    // "Text zprávy:"
+    QLabel* callerWords = nullptr;       // the caller's words
+    QPushButton* acceptButton = nullptr; // the first answer (acceptance or confirmation)
+    QPushButton* refuseButton = nullptr; // the second answer (refusal)
+    QTimer* closingTimer = nullptr;      // closes the dialog once the answer has been spoken
+    QTimer* answersTimer = nullptr;      // enables the answers once the caller's words have been spoken
 
 public slots:
     void reject() override;
@@ -35,10 +35,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BitBtn1Click();
-    void BitBtn3Click();
-    void Timer1Timer();
-    void Timer2Timer();
+    // The answer buttons: the upper one accepts or confirms ("Ano, přijímám vlak ...", "Rozuměl ..."),
+    // the lower one refuses ("Nikoliv, čekejte.").
+    void AcceptPressed();
+    void RefusePressed();
+    // closingTimer: the dialog closes once the chosen answer has been spoken.
+    void CloseWhenSpoken();
+    // answersTimer: the answers are enabled once the caller's words have been spoken.
+    void EnableAnswers();
 
     SimState* state_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/windows/AbbreviationPage.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/HotkeyFilter.h"
 #include "simulator/windows/NetworkEditorPage.h"
@@ -79,25 +80,25 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     : state_(state), ports_(ports), windows_(windows),
       startDirectory_(startDirectory), editor_{state, ports, nullptr, false, {}} {
     windows_.mainWindow = this;
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(MainWindowComponents::Window);
     setWindowTitle(DesignedCaption);
     setFont(WindowFont());
     resize(779, 507);
     setMinimumSize(600, 450);
 
     auto* client = new ClientArea(this);
-    Panel1 = new TopBar(client);
+    topBar = new TopBar(client);
     CreatePanelArea(client);
     CreatePages(client);
-    client->topBar = Panel1;
-    client->panelArea = ScrollBox1;
-    client->pages = PageControl1;
+    client->topBar = topBar;
+    client->panelArea = panelArea;
+    client->pages = pages;
     client->panelAreaResized = [this] { PanelAreaResized(); };
     setCentralWidget(client);
     CreateMenu();
     CreateTimers();
     editor_.showStateOnPanel = [this] { ShowStateOnPanel(); };
-    FormCreate();
+    StartUp();
 }
 
 MainWindow::~MainWindow() {
@@ -108,12 +109,12 @@ MainWindow::~MainWindow() {
         windows_.mainWindow = nullptr;
 }
 
-void MainWindow::FormCreate() {
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), true);
-    Timer1->stop();
+void MainWindow::StartUp() {
+    pages->setTabVisible(pages->indexOf(trackPage), true);
+    tickTimer->stop();
     InitialiseRunState(state_, DefaultSettingsPath(), startDirectory_, ports_.clock);
     HideEditorPages();
-    TabSheet5->ShowGridHeadings();
+    timetableEditorPage->ShowGridHeadings();
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
     if (const QScreen* display = screen())
         setGeometry(display->availableGeometry());
@@ -122,30 +123,30 @@ void MainWindow::FormCreate() {
         LoadButtonImages(state_);
     } catch (const StartUpError& error) {
         // Nothing is built and no tick runs; the program ends after the message.
-        DXTimer1->stop();
+        hotkeyTimer->stop();
         ports_.dialogs.showError(QString::fromStdString(error.what()));
         return;
     }
-    PaintBox1->setFixedSize(DesignedPaintBoxSize);
-    QHeaderView* logColumns = TabSheet3->HeaderControl2;
+    paintBox->setFixedSize(DesignedPaintBoxSize);
+    QHeaderView* logColumns = trafficLogPage->bottomHeader;
     logColumns->resize(942, logColumns->height());
     ComputeLogColumns(state_, SectionWidths(logColumns));
     BuildBuiltinStation(state_);
     FinishStationStartUp(state_);
-    NastJ1Click(false);
+    LoadTimetable(false);
     startedUp_ = true;
-    Timer1->start();
+    tickTimer->start();
 }
 
 void MainWindow::HideEditorPages() {
-    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet4, TabSheet5}) {
-        const int index = PageControl1->indexOf(page);
+    for (QWidget* page : std::initializer_list<QWidget*>{networkEditorPage, timetableEditorPage}) {
+        const int index = pages->indexOf(page);
         page->setVisible(false);
         page->setEnabled(false);
-        PageControl1->setTabEnabled(index, false);
-        PageControl1->setTabVisible(index, false);
+        pages->setTabEnabled(index, false);
+        pages->setTabVisible(index, false);
     }
-    PageControl1->setCurrentWidget(TabSheet1);
+    pages->setCurrentWidget(timetablePage);
 }
 
 void MainWindow::SetCaption(const QString& caption) {
@@ -153,16 +154,16 @@ void MainWindow::SetCaption(const QString& caption) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    FormClose();
+    ShutDown();
     event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::ShutDown() {
     if (state_.AppClosing)
         return;
     state_.AppClosing = true;
-    Timer1->stop();
-    DXTimer1->stop();
+    tickTimer->stop();
+    hotkeyTimer->stop();
     // An open call dialog goes first; with AppClosing set its closing touches no record.
     CloseCallDialogs();
     if (busyDepth_ > 0)
@@ -182,20 +183,20 @@ void MainWindow::ReleaseData() {
 }
 
 void MainWindow::CreateTimers() {
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
-    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1Timer);
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(MainWindowComponents::TickTimer);
+    tickTimer->setInterval(100);
+    connect(tickTimer, &QTimer::timeout, this, &MainWindow::Tick);
 
-    DXTimer1 = new QTimer(this);
-    DXTimer1->setObjectName(QStringLiteral("DXTimer1"));
-    DXTimer1->setInterval(15);
-    connect(DXTimer1, &QTimer::timeout, this, &MainWindow::DXTimer1Timer);
+    hotkeyTimer = new QTimer(this);
+    hotkeyTimer->setObjectName(MainWindowComponents::HotkeyTimer);
+    hotkeyTimer->setInterval(15);
+    connect(hotkeyTimer, &QTimer::timeout, this, &MainWindow::ReadHotkeys);
     hotkeys_ = new HotkeyFilter(ports_.joystick, this);
-    DXTimer1->start();
+    hotkeyTimer->start();
 }
 
-void MainWindow::Timer1Timer() {
+void MainWindow::Tick() {
     BusyScope busy(*this);
     // The chart's full drawings lay it out for the panel area as it is now; a chart laid out for another
     // size (the window was resized) is laid out anew at once.
@@ -206,7 +207,7 @@ void MainWindow::Timer1Timer() {
                               !state_.AppClosing && !state_.TickBusy;
     if (chartLaidOut)
         DrawPlannedOccupancy(state_, true);
-    ::Timer1Timer(state_, ports_, *this);
+    ::SimulationTick(state_, ports_, *this);
     if (state_.AppClosing)
         return;
     ShowStateOnPanel(chartLaidOut);
@@ -221,7 +222,7 @@ void MainWindow::ShowStateOnPanel(bool shownChanged) {
         return;
     if (chart)
         FitPaintBox();
-    PaintBox1->update();
+    paintBox->update();
 }
 
 void MainWindow::PostFirstTickWork() {
@@ -234,7 +235,7 @@ void MainWindow::FirstTickWork() {
     if (state_.AppClosing)
         return;
     BusyScope busy(*this);
-    Dispozinvprav1Click();
+    ShowDispatcherPanel();
     if (!state_.Settings.InitialDelays) {
         state_.InitialDelayWanted =
             ports_.dialogs.askQuestion(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"));
@@ -247,19 +248,19 @@ void MainWindow::FirstTickWork() {
             {
                 // No tick may run on the day being replaced, also while the reload's error box is open.
                 HoldTicks hold(state_);
-                NastJ1Click(false);
+                LoadTimetable(false);
                 InitSwitchWorkingFields(state_);
             }
             ShowStateOnPanel();
         }
     }
-    menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    menu.initialDelays->setChecked(state_.Settings.InitialDelays);
     if (state_.Settings.SoundsOn) {
         StartSounds();
         if (state_.AppClosing)
             return;
     }
-    menu.Zvuky1->setChecked(state_.Settings.SoundsOn);
+    menu.sounds->setChecked(state_.Settings.SoundsOn);
     // Without a window manager nobody gives the focus back after the start-up boxes; the menu shortcuts
     // (Ctrl+P) need an active window.
     activateWindow();
@@ -269,7 +270,7 @@ void MainWindow::StartSounds() {
     InitSounds(state_, ports_);
 }
 
-void MainWindow::PaintBox1Paint(QPainter& painter) {
+void MainWindow::PaintPanelArea(QPainter& painter) {
     if (!state_.StationBuilt)
         return;
     if (!state_.AppClosing)
@@ -281,38 +282,38 @@ void MainWindow::PaintBox1Paint(QPainter& painter) {
         painter.drawImage(0, 0, state_.PanelBitmap);
 }
 
-void MainWindow::NastJ1Click(bool withSender) {
-    ::NastJ1Click(state_, ports_, withSender, this);
+void MainWindow::LoadTimetable(bool withSender) {
+    ::LoadTimetable(state_, ports_, withSender, this);
     ShowStateOnPanel();
 }
 
 void MainWindow::CreatePanelArea(QWidget* client) {
-    ScrollBox1 = new QScrollArea(client);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameShape(QFrame::NoFrame);
-    ScrollBox1->setWidgetResizable(false);
+    panelArea = new QScrollArea(client);
+    panelArea->setObjectName(MainWindowComponents::PanelArea);
+    panelArea->setFrameShape(QFrame::NoFrame);
+    panelArea->setWidgetResizable(false);
     auto* surface = new QWidget;
-    PaintBox1 = new PanelPaintBox(surface);
-    PaintBox1->move(PaintBoxLeft, 0);
-    PaintBox1->resize(DesignedPaintBoxSize);
+    paintBox = new PanelPaintBox(surface);
+    paintBox->move(PaintBoxLeft, 0);
+    paintBox->resize(DesignedPaintBoxSize);
     surface->resize(PaintBoxLeft + DesignedPaintBoxSize.width(), DesignedPaintBoxSize.height());
-    ScrollBox1->setWidget(surface);
-    PaintBox1->onPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
-    PaintBox1->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseDown(b, x, y); };
-    PaintBox1->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PaintBox1MouseUp(b, x, y); };
+    panelArea->setWidget(surface);
+    paintBox->onPaint = [this](QPainter& painter) { PaintPanelArea(painter); };
+    paintBox->onMouseDown = [this](Qt::MouseButton b, int x, int y) { PanelAreaPressed(b, x, y); };
+    paintBox->onMouseUp = [this](Qt::MouseButton b, int x, int y) { PanelAreaReleased(b, x, y); };
 }
 
 void MainWindow::PanelAreaResized() {
-    const QSize space = ScrollBox1->size() - QSize(PaintBoxLeft, 0);
+    const QSize space = panelArea->size() - QSize(PaintBoxLeft, 0);
     const double scale = FitScale(QSize(PanelImageWidth, PanelImageHeight), space);
-    if (scale == PaintBox1->scale())
+    if (scale == paintBox->scale())
         return;
-    PaintBox1->setScale(scale);
+    paintBox->setScale(scale);
     FitPaintBox();
 }
 
 QSize MainWindow::PlanArea() const {
-    const QSize viewport = ScrollBox1->viewport()->size();
-    const double scale = PaintBox1->scale();
+    const QSize viewport = panelArea->viewport()->size();
+    const double scale = paintBox->scale();
     return {int(viewport.width() / scale), int(viewport.height() / scale)};
 }

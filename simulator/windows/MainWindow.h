@@ -33,12 +33,12 @@ class MainWindow : public QMainWindow, public TickHost, public TimetableWindowsH
     Q_OBJECT
 
 public:
-    // Registers itself as windows.mainWindow, lays the window out and runs FormCreate, which reads the
+    // Registers itself as windows.mainWindow, lays the window out and runs StartUp, which reads the
     // program's files from startDirectory.
     MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory);
     ~MainWindow() override;
 
-    // FormCreate ran to its end; false when a button image was missing and nothing was built.
+    // StartUp ran to its end; false when a button image was missing and nothing was built.
     bool StartedUp() const { return startedUp_; }
 
     // A component by its name of the window design ("Label4", "tr5", "Shape3", "N64xzrychlen1").
@@ -57,10 +57,15 @@ public:
         MainWindow& form_;
     };
 
-    void FormCreate();
-    void FormClose();
-    void Timer1Timer();
-    void DXTimer1Timer();
+    // The window's creation: the run state, the station and the default timetable; then the tick starts.
+    void StartUp();
+    // The window's closing (also "Konec"): the timers stop, an open call dialog closes, the data go.
+    void ShutDown();
+    // The 100 ms tick of the simulation (tickTimer).
+    void Tick();
+    // The hotkeys' pass (hotkeyTimer, every 15 ms): the keys "1" to "6" for the speeds, numeric-pad 0 and 3
+    // for the panels, and the joystick's buttons.
+    void ReadHotkeys();
     // What the tick tells the window.
     void PostFirstTickWork() override;
     void ShowTopBarText(TopBarText text, const QString& value) override;
@@ -86,42 +91,42 @@ public:
     // The first tick's start-up work: dispatcher panel, initial-delay question, check marks, sounds.
     void FirstTickWork();
 
-    // The panel area.
-    void PaintBox1Paint(QPainter& painter);
-    void PaintBox1MouseDown(Qt::MouseButton button, int x, int y);
-    void PaintBox1MouseUp(Qt::MouseButton button, int x, int y);
+    // The panel area: its painting, and a mouse button pressed or released on the panel.
+    void PaintPanelArea(QPainter& painter);
+    void PanelAreaPressed(Qt::MouseButton button, int x, int y);
+    void PanelAreaReleased(Qt::MouseButton button, int x, int y);
 
-    // The main menu.
-    void Exportgrafikonu1Click();
-    void Exportaspijetaodhlek1Click();
-    void Konec1Click();
-    void Dispozinvprav1Click();
-    void Stavdlo31Click();
-    void Pauza1Click();
-    void Potenzpodn1Click();
-    void Zvuky1Click();
-    void Dopravndenk1Click();
-    void Seznamvlak1Click();
-    void EditovatJ1Click();
-    void UloitJ1Click();
+    // The main menu, each command under its item.
+    void ExportGraph();           // "Export grafikonu..."
+    void ExportAcceptanceTimes(); // "Export časů přijetí a odhlášek..."
+    void Quit();                  // "Konec"
+    void ShowDispatcherPanel();   // "Dispoziční výpravčí"
+    void ShowSignalBox();         // "Stavědlo č. 3"
+    void TogglePause();           // "Pauza" (Ctrl+P)
+    void AskInitialDelays();      // "Počáteční zpoždění ..."
+    void AskSounds();             // "Zvuky"
+    void ShowTrafficLogWindow();  // "Dopravní deník..." (Ctrl+D)
+    void ShowTrainListWindow();   // "Seznam vlaků..." (Ctrl+V)
+    void ToggleEditorMode();      // "Editovat JŘ"
+    void SaveTimetable();         // "Uložit JŘ"
     // "Načíst JŘ": with a sender from the menu (open dialog), without one the default timetable.
-    void NastJ1Click(bool withSender);
-    void Obsah1Click();
-    void Oaplikaci1Click();
+    void LoadTimetable(bool withSender);
+    void OpenHelp();     // "Obsah" (F1)
+    void ShowAboutBox(); // "O aplikaci"
 
-    TopBar* Panel1 = nullptr;           // the bar above the panel
-    QScrollArea* ScrollBox1 = nullptr;  // scrolls the panel image
-    PanelPaintBox* PaintBox1 = nullptr; // shows the panel image at the panel area's scale
-    QTabWidget* PageControl1 = nullptr; // the pages below the panel
-    TimetablePage* TabSheet1 = nullptr;
-    TrackPage* TabSheet2 = nullptr;
-    TrafficLogPage* TabSheet3 = nullptr;
-    NetworkEditorPage* TabSheet4 = nullptr;
-    TimetableEditorPage* TabSheet5 = nullptr;
-    AbbreviationPage* TabSheet6 = nullptr;
+    TopBar* topBar = nullptr;                           // the bar above the panel
+    QScrollArea* panelArea = nullptr;                   // scrolls the panel image
+    PanelPaintBox* paintBox = nullptr;                  // shows the panel image at the panel area's scale
+    QTabWidget* pages = nullptr;                        // the pages below the panel, in this order:
+    TimetablePage* timetablePage = nullptr;             // "Jízdní řád"
+    TrackPage* trackPage = nullptr;                     // "Koleje"
+    TrafficLogPage* trafficLogPage = nullptr;           // "Dopravní deník"
+    NetworkEditorPage* networkEditorPage = nullptr;     // "Editace tratí a stanic"
+    TimetableEditorPage* timetableEditorPage = nullptr; // "Editace GVD"
+    AbbreviationPage* abbreviationPage = nullptr;       // "Zkratky"
     MainWindowMenu menu;
-    QTimer* Timer1 = nullptr;   // the 100 ms simulation tick
-    QTimer* DXTimer1 = nullptr; // the idle-frame timer of the hotkeys
+    QTimer* tickTimer = nullptr;   // the 100 ms simulation tick
+    QTimer* hotkeyTimer = nullptr; // the idle-frame timer of the hotkeys
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,10 +140,12 @@ private:
     // The editor mode and its pages.
     void EnterEditorMode();
     void LeaveEditorMode();
-    void PageControl1Change();
+    // Another page chosen in the page control.
+    void PageChanged();
     void EditorPanelMouseDown(int x, int y);
-    // The planned track-occupancy chart shown instead of the panel, or the panel again.
-    void CheckBox8Click();
+    // "Zobrazit plánované obsazení kolejí": the planned track-occupancy chart shown instead of the panel,
+    // or the panel again.
+    void PlannedOccupancyToggled();
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
     void ReleaseData();
@@ -156,10 +163,10 @@ private:
     QSize PlanArea() const;
     // The telephone: the panel's keys, the call dialogs they open and the program closes, and the panel's
     // keys, lamps and page captions shown as the telephone's model has them.
-    void TratTelefon1Click(int key);
-    void HlaskaTelefon1Click(int key);
-    void Vyzvaneni1Click();
-    void Sluchatko1Click();
+    void PressLineKey(int key); // "Vt", "Hr", "Jř", "Mn", "Cha"
+    void PressPostKey(int key); // "Pi", "ČO"
+    void PressRingKey();        // "Vyzvánění"
+    void LiftHandset();         // the handset beside the keys
     void OpenIncomingCall();
     void OpenOutgoingCall();
     void CloseCallDialogs();

@@ -15,7 +15,7 @@
 #include <QListWidget>
 #include <QTabWidget>
 
-void MainWindow::EditovatJ1Click() {
+void MainWindow::ToggleEditorMode() {
     if (state_.EditorMode)
         LeaveEditorMode();
     else
@@ -25,25 +25,25 @@ void MainWindow::EditovatJ1Click() {
 void MainWindow::EnterEditorMode() {
     state_.EditorMode = true;
     if (!state_.Paused)
-        Pauza1Click();
-    menu.Pauza1->setEnabled(false);
-    TabSheet1->Repaint();
-    TabSheet3->RepaintLog();
-    menu.Seznamvlak1->setEnabled(true);
-    menu.EditovatJ1->setChecked(true);
+        TogglePause();
+    menu.pause->setEnabled(false);
+    timetablePage->Repaint();
+    trafficLogPage->RepaintLog();
+    menu.trainList->setEnabled(true);
+    menu.editTimetable->setChecked(true);
 
-    for (QWidget* page : std::initializer_list<QWidget*>{TabSheet4, TabSheet5}) {
-        const int index = PageControl1->indexOf(page);
-        PageControl1->setTabVisible(index, true);
-        PageControl1->setTabEnabled(index, true);
+    for (QWidget* page : std::initializer_list<QWidget*>{networkEditorPage, timetableEditorPage}) {
+        const int index = pages->indexOf(page);
+        pages->setTabVisible(index, true);
+        pages->setTabEnabled(index, true);
         page->setEnabled(true);
     }
-    menu.UloitJ1->setEnabled(true);
-    menu.NastJ1->setEnabled(true);
+    menu.saveTimetable->setEnabled(true);
+    menu.loadTimetable->setEnabled(true);
     {
         // The page change comes before the lists are filled: its selection is set here.
         EditorFillingScope filling(state_);
-        PageControl1->setCurrentWidget(TabSheet5);
+        pages->setCurrentWidget(timetableEditorPage);
     }
     state_.SelectedTrain = 1;
     state_.SelectedStation = 0;
@@ -55,43 +55,43 @@ void MainWindow::EnterEditorMode() {
 
 void MainWindow::LeaveEditorMode() {
     state_.EditorMode = false;
-    menu.EditovatJ1->setChecked(false);
-    menu.Pauza1->setEnabled(true);
+    menu.editTimetable->setChecked(false);
+    menu.pause->setEnabled(true);
     // A pick still pending would leave every page disabled outside the editor.
     state_.PickStationForPath = 0;
-    PageControl1->setEnabled(true);
+    pages->setEnabled(true);
     HideEditorPages();
-    Pauza1Click();
+    TogglePause();
     ShowStateOnPanel();
-    menu.NastJ1->setEnabled(false);
-    menu.UloitJ1->setEnabled(false);
+    menu.loadTimetable->setEnabled(false);
+    menu.saveTimetable->setEnabled(false);
 }
 
 void MainWindow::RefillEditorLists(SimState&) {
-    TabSheet4->FillLists();
-    TabSheet5->FillLists();
-    TabSheet4->ShowChosen();
-    TabSheet5->ComboBox6Change();
-    PageControl1Change();
+    networkEditorPage->FillLists();
+    timetableEditorPage->FillLists();
+    networkEditorPage->ShowChosen();
+    timetableEditorPage->TrainChosen();
+    PageChanged();
 }
 
-void MainWindow::PageControl1Change() {
+void MainWindow::PageChanged() {
     if (!state_.EditorMode || state_.EditorFilling)
         return;
-    QWidget* page = PageControl1->currentWidget();
-    if (page == TabSheet4)
-        TabSheet4->Chosen();
-    else if (page == TabSheet5)
-        TabSheet5->Chosen();
+    QWidget* page = pages->currentWidget();
+    if (page == networkEditorPage)
+        networkEditorPage->Chosen();
+    else if (page == timetableEditorPage)
+        timetableEditorPage->Chosen();
 }
 
 // The frame after the press shows the marked path (PaintBox1MouseDown).
 void MainWindow::EditorPanelMouseDown(int x, int y) {
     if (::PickStationForPath(state_, ports_, x, y))
-        TabSheet5->StationPicked();
+        timetableEditorPage->StationPicked();
 }
 
-void MainWindow::UloitJ1Click() {
+void MainWindow::SaveTimetable() {
     if (state_.EditorMode)
-        ::UloitJ1Click(state_, ports_);
+        ::SaveTimetable(state_, ports_);
 }

@@ -14,7 +14,7 @@
 
 #include <QAction>
 
-void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
+void MainWindow::PanelAreaPressed(Qt::MouseButton button, int x, int y) {
     if (state_.EditorMode)
         EditorPanelMouseDown(x, y);
     else
@@ -22,42 +22,42 @@ void MainWindow::PaintBox1MouseDown(Qt::MouseButton button, int x, int y) {
     ShowStateOnPanel();
 }
 
-void MainWindow::PaintBox1MouseUp(Qt::MouseButton button, int, int) {
+void MainWindow::PanelAreaReleased(Qt::MouseButton button, int, int) {
     PanelMouseUp(state_, button);
     ShowStateOnPanel();
 }
 
-void MainWindow::Exportgrafikonu1Click() {
-    ExportGraph(state_, ports_);
+void MainWindow::ExportGraph() {
+    ::ExportGraph(state_, ports_);
 }
 
-void MainWindow::Exportaspijetaodhlek1Click() {
+void MainWindow::ExportAcceptanceTimes() {
     ExportAcceptance(state_, ports_);
 }
 
-void MainWindow::Konec1Click() {
+void MainWindow::Quit() {
     close();
 }
 
 // The menu commands, the first tick and the panel hotkeys switch the panels here.
-void MainWindow::Dispozinvprav1Click() {
-    if (::Dispozinvprav1Click(state_, *this))
+void MainWindow::ShowDispatcherPanel() {
+    if (::ShowDispatcherPanel(state_, *this))
         ShowStateOnPanel();
 }
 
-void MainWindow::Stavdlo31Click() {
-    if (::Stavdlo31Click(state_, *this))
+void MainWindow::ShowSignalBox() {
+    if (::ShowSignalBox(state_, *this))
         ShowStateOnPanel();
 }
 
 void MainWindow::CheckPanelMenuItem(StationPanel panel) {
-    (panel == StationPanel::Dispatcher ? menu.Dispozinvprav1 : menu.Stavdlo31)->setChecked(true);
+    (panel == StationPanel::Dispatcher ? menu.dispatcherPanel : menu.signalBox)->setChecked(true);
 }
 
-void MainWindow::Potenzpodn1Click() {
+void MainWindow::AskInitialDelays() {
     BusyScope busy(*this);
-    const bool restarted = ::Potenzpodn1Click(state_, ports_, this);
-    menu.Potenzpodn1->setChecked(state_.Settings.InitialDelays);
+    const bool restarted = ::AskInitialDelays(state_, ports_, this);
+    menu.initialDelays->setChecked(state_.Settings.InitialDelays);
     if (!restarted)
         return;
     // The restart read the timetable anew: the editor's lists name the new records.
@@ -66,29 +66,29 @@ void MainWindow::Potenzpodn1Click() {
     ShowStateOnPanel();
 }
 
-void MainWindow::Zvuky1Click() {
-    ::Zvuky1Click(state_, ports_);
-    menu.Zvuky1->setChecked(state_.Settings.SoundsOn);
+void MainWindow::AskSounds() {
+    ::AskSounds(state_, ports_);
+    menu.sounds->setChecked(state_.Settings.SoundsOn);
 }
 
 // A window already open is shown again: its rows are rebuilt as at every showing.
-void MainWindow::Dopravndenk1Click() {
+void MainWindow::ShowTrafficLogWindow() {
     if (windows_.trafficLogWindow)
-        windows_.trafficLogWindow->isVisible() ? windows_.trafficLogWindow->FormShow()
+        windows_.trafficLogWindow->isVisible() ? windows_.trafficLogWindow->FillRows()
                                                : windows_.trafficLogWindow->show();
 }
 
-void MainWindow::Seznamvlak1Click() {
+void MainWindow::ShowTrainListWindow() {
     if (windows_.trainListWindow)
-        windows_.trainListWindow->isVisible() ? windows_.trainListWindow->FormShow()
+        windows_.trainListWindow->isVisible() ? windows_.trainListWindow->FillRows()
                                               : windows_.trainListWindow->show();
 }
 
-void MainWindow::Obsah1Click() {
-    ::Obsah1Click(state_, ports_);
+void MainWindow::OpenHelp() {
+    ::OpenHelp(state_, ports_);
 }
 
-void MainWindow::Oaplikaci1Click() {
+void MainWindow::ShowAboutBox() {
     if (windows_.aboutBox)
         windows_.aboutBox->exec();
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-static_assert(std::size(SpeedMenuItems) == std::tuple_size_v<decltype(MainWindowMenu::SpeedItems)>);
+static_assert(std::size(SpeedMenuItems) == std::tuple_size_v<decltype(MainWindowMenu::speedItems)>);
 
 constexpr bool speedsAsTheHotkeys() {
     for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k)
@@ -48,14 +48,14 @@ QAction* newAction(QMenu* menu, const char* name, const char* caption) {
 QAction* MainWindowMenu::SpeedItem(int factor) const {
     for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k)
         if (SpeedMenuItems[k].factor == factor)
-            return SpeedItems[k];
+            return speedItems[k];
     return nullptr;
 }
 
 void MainWindow::CreateMenu() {
     MainWindowMenu& m = menu;
-    m.MainMenu1 = menuBar();
-    m.MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    m.bar = menuBar();
+    m.bar->setObjectName(MainMenuComponents::Bar);
     using M = MainWindowMenu;
     using W = MainWindow;
     const struct {
@@ -64,58 +64,62 @@ void MainWindow::CreateMenu() {
     } menus[] = {
         {"Soubor",
          {
-             {Row::Command, &M::Exportgrafikonu1, "Exportgrafikonu1", "Export grafikonu...", nullptr,
-              &W::Exportgrafikonu1Click},
-             {Row::Command, &M::Exportaspijetaodhlek1, "Exportaspijetaodhlek1",
-              "Export časů přijetí a odhlášek...", nullptr, &W::Exportaspijetaodhlek1Click},
+             {Row::Command, &M::exportGraph, MainMenuComponents::ExportGraph, "Export grafikonu...", nullptr,
+              &W::ExportGraph},
+             {Row::Command, &M::exportAcceptanceTimes, MainMenuComponents::ExportAcceptanceTimes,
+              "Export časů přijetí a odhlášek...", nullptr, &W::ExportAcceptanceTimes},
              separator,
-             {Row::Command, &M::Konec1, "Konec1", "Konec", nullptr, &W::Konec1Click},
+             {Row::Command, &M::quit, MainMenuComponents::Quit, "Konec", nullptr, &W::Quit},
          }},
         {"Simulace",
          {
-             {Row::Command, &M::Dispozinvprav1, "Dispozinvprav1", "Dispoziční výpravčí", nullptr,
-              &W::Dispozinvprav1Click},
-             {Row::Command, &M::Stavdlo31, "Stavdlo31", "Stavědlo č. 3", nullptr, &W::Stavdlo31Click},
+             {Row::Command, &M::dispatcherPanel, MainMenuComponents::DispatcherPanel, "Dispoziční výpravčí",
+              nullptr, &W::ShowDispatcherPanel},
+             {Row::Command, &M::signalBox, MainMenuComponents::SignalBox, "Stavědlo č. 3", nullptr,
+              &W::ShowSignalBox},
              separator,
-             {Row::Command, &M::Pauza1, "Pauza1", "Pauza", "Ctrl+P", &W::Pauza1Click},
+             {Row::Command, &M::pause, MainMenuComponents::Pause, "Pauza", "Ctrl+P", &W::TogglePause},
              separator,
              speeds,
              separator,
-             {Row::Command, &M::Potenzpodn1, "Potenzpodn1", "Počáteční zpoždění ...", nullptr,
-              &W::Potenzpodn1Click},
-             {Row::Command, &M::Zvuky1, "Zvuky1", "Zvuky", nullptr, &W::Zvuky1Click},
+             {Row::Command, &M::initialDelays, MainMenuComponents::InitialDelays, "Počáteční zpoždění ...",
+              nullptr, &W::AskInitialDelays},
+             {Row::Command, &M::sounds, MainMenuComponents::Sounds, "Zvuky", nullptr, &W::AskSounds},
          }},
         {"Statistika",
          {
-             {Row::Command, &M::Dopravndenk1, "Dopravndenk1", "Dopravní deník...", "Ctrl+D",
-              &W::Dopravndenk1Click},
-             {Row::Command, &M::Seznamvlak1, "Seznamvlak1", "Seznam vlaků...", "Ctrl+V",
-              &W::Seznamvlak1Click},
+             {Row::Command, &M::trafficLog, MainMenuComponents::TrafficLog, "Dopravní deník...", "Ctrl+D",
+              &W::ShowTrafficLogWindow},
+             {Row::Command, &M::trainList, MainMenuComponents::TrainList, "Seznam vlaků...", "Ctrl+V",
+              &W::ShowTrainListWindow},
          }},
         {"Editor JŘ",
          {
-             {Row::Command, &M::EditovatJ1, "EditovatJ1", "Editovat JŘ", nullptr, &W::EditovatJ1Click},
+             {Row::Command, &M::editTimetable, MainMenuComponents::EditTimetable, "Editovat JŘ", nullptr,
+              &W::ToggleEditorMode},
              separator,
-             {Row::Command, &M::UloitJ1, "UloitJ1", "Uložit JŘ", nullptr, &W::UloitJ1Click},
-             {Row::Command, &M::NastJ1, "NastJ1", "Načíst JŘ", nullptr, nullptr},
+             {Row::Command, &M::saveTimetable, MainMenuComponents::SaveTimetable, "Uložit JŘ", nullptr,
+              &W::SaveTimetable},
+             {Row::Command, &M::loadTimetable, MainMenuComponents::LoadTimetable, "Načíst JŘ", nullptr,
+              nullptr},
          }},
         {"Nápověda",
          {
-             {Row::Command, &M::Obsah1, "Obsah1", "&Obsah", "F1", &W::Obsah1Click},
+             {Row::Command, &M::helpContents, MainMenuComponents::HelpContents, "&Obsah", "F1", &W::OpenHelp},
              separator,
-             {Row::Command, &M::Oaplikaci1, "Oaplikaci1", "O aplikaci", nullptr, &W::Oaplikaci1Click},
+             {Row::Command, &M::about, MainMenuComponents::About, "O aplikaci", nullptr, &W::ShowAboutBox},
          }},
     };
     for (const auto& entry : menus) {
-        QMenu* pulldown = m.MainMenu1->addMenu(QString::fromUtf8(entry.caption));
+        QMenu* pulldown = m.bar->addMenu(QString::fromUtf8(entry.caption));
         for (const Command& command : entry.commands) {
             if (command.row == Row::Separator) {
                 pulldown->addSeparator();
             } else if (command.row == Row::Speeds) {
                 for (std::size_t k = 0; k < std::size(SpeedMenuItems); ++k) {
                     const SpeedMenuItem& speed = SpeedMenuItems[k];
-                    m.SpeedItems[k] = newAction(pulldown, speed.name, speed.caption);
-                    connect(m.SpeedItems[k], &QAction::triggered, this,
+                    m.speedItems[k] = newAction(pulldown, speed.name, speed.caption);
+                    connect(m.speedItems[k], &QAction::triggered, this,
                             [this, factor = speed.factor] { SpeedCommand(factor); });
                 }
             } else {
@@ -128,25 +132,25 @@ void MainWindow::CreateMenu() {
             }
         }
     }
-    connect(m.NastJ1, &QAction::triggered, this, [this] { NastJ1Click(true); });
+    connect(m.loadTimetable, &QAction::triggered, this, [this] { LoadTimetable(true); });
 
-    m.PanelGroup = new QActionGroup(this);
-    for (QAction* item : {m.Dispozinvprav1, m.Stavdlo31}) {
+    m.panelGroup = new QActionGroup(this);
+    for (QAction* item : {m.dispatcherPanel, m.signalBox}) {
         item->setCheckable(true);
-        m.PanelGroup->addAction(item);
+        m.panelGroup->addAction(item);
     }
-    m.Stavdlo31->setChecked(true);
-    m.SpeedGroup = new QActionGroup(this);
-    for (QAction* item : m.SpeedItems) {
+    m.signalBox->setChecked(true);
+    m.speedGroup = new QActionGroup(this);
+    for (QAction* item : m.speedItems) {
         item->setCheckable(true);
-        m.SpeedGroup->addAction(item);
+        m.speedGroup->addAction(item);
     }
     m.SpeedItem(1)->setChecked(true);
-    m.Pauza1->setCheckable(true);
+    m.pause->setCheckable(true);
     // Both check marks start cleared; the first tick sets them from the settings.
-    m.Potenzpodn1->setCheckable(true);
-    m.Zvuky1->setCheckable(true);
+    m.initialDelays->setCheckable(true);
+    m.sounds->setCheckable(true);
     // Saving and reading a timetable are for the editor mode only.
-    m.UloitJ1->setEnabled(false);
-    m.NastJ1->setEnabled(false);
+    m.saveTimetable->setEnabled(false);
+    m.loadTimetable->setEnabled(false);
 }

@@ -5,6 +5,7 @@
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/reports/PlannedOccupancy.h"
 #include "simulator/windows/AbbreviationPage.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
@@ -22,58 +23,61 @@
 #include <QTabWidget>
 
 void MainWindow::CreatePages(QWidget* client) {
-    PageControl1 = new QTabWidget(client);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    editor_.pages = PageControl1;
+    pages = new QTabWidget(client);
+    pages->setObjectName(MainWindowComponents::Pages);
+    editor_.pages = pages;
     // Each page is built inside the page control, so that its captions are measured in the window's font.
     const TelephoneControls::Handlers telephone{
-        [this](int key) { TratTelefon1Click(key); },
-        [this](int key) { HlaskaTelefon1Click(key); },
-        [this] { Vyzvaneni1Click(); },
-        [this] { Sluchatko1Click(); },
+        [this](int key) { PressLineKey(key); },
+        [this](int key) { PressPostKey(key); },
+        [this] { PressRingKey(); },
+        [this] { LiftHandset(); },
     };
-    TabSheet1 = new TimetablePage(PageControl1, state_, telephone);
-    TabSheet2 = new TrackPage(PageControl1, state_);
-    TabSheet3 = new TrafficLogPage(PageControl1, state_);
-    TabSheet4 = new NetworkEditorPage(PageControl1, editor_);
-    TabSheet5 = new TimetableEditorPage(PageControl1, editor_);
-    TabSheet6 = new AbbreviationPage(PageControl1, state_);
+    timetablePage = new TimetablePage(pages, state_, telephone);
+    trackPage = new TrackPage(pages, state_);
+    trafficLogPage = new TrafficLogPage(pages, state_);
+    networkEditorPage = new NetworkEditorPage(pages, editor_);
+    timetableEditorPage = new TimetableEditorPage(pages, editor_);
+    abbreviationPage = new AbbreviationPage(pages, state_);
     const struct {
         QWidget* page;
         QString caption;
     } sheets[] = {
-        {TabSheet1, QStringLiteral("Jízdní řád")},     {TabSheet2, QStringLiteral("Koleje")},
-        {TabSheet3, QStringLiteral("Dopravní deník")}, {TabSheet4, QStringLiteral("Editace tratí a stanic")},
-        {TabSheet5, QStringLiteral("Editace GVD")},    {TabSheet6, QStringLiteral("Zkratky")},
+        {timetablePage, QStringLiteral("Jízdní řád")},
+        {trackPage, QStringLiteral("Koleje")},
+        {trafficLogPage, QStringLiteral("Dopravní deník")},
+        {networkEditorPage, QStringLiteral("Editace tratí a stanic")},
+        {timetableEditorPage, QStringLiteral("Editace GVD")},
+        {abbreviationPage, QStringLiteral("Zkratky")},
     };
     for (const auto& sheet : sheets)
-        PageControl1->addTab(sheet.page, sheet.caption);
+        pages->addTab(sheet.page, sheet.caption);
     // The track page's tab is hidden in the design; start-up shows it.
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheet2), false);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
-    connect(TabSheet2->CheckBox8, &QCheckBox::toggled, this, [this] { CheckBox8Click(); });
+    pages->setTabVisible(pages->indexOf(trackPage), false);
+    connect(pages, &QTabWidget::currentChanged, this, [this] { PageChanged(); });
+    connect(trackPage->plannedOccupancyBox, &QCheckBox::toggled, this, [this] { PlannedOccupancyToggled(); });
 }
 
 void MainWindow::RepaintTimetableLists() {
-    TabSheet1->Repaint();
-    TabSheet2->ListBox4->viewport()->update();
+    timetablePage->Repaint();
+    trackPage->trackList->viewport()->update();
 }
 
 TrafficLogHost& MainWindow::TrafficLog() {
-    return *TabSheet3;
+    return *trafficLogPage;
 }
 
 void MainWindow::RemoveListRows(int key) {
-    TabSheet1->RemoveRows(key);
+    timetablePage->RemoveRows(key);
 }
 
 void MainWindow::RefillDirectionFilter(SimState&) {
-    TabSheet1->RefillDirectionFilter();
+    timetablePage->RefillDirectionFilter();
 }
 
 void MainWindow::RefillTimetableRows(SimState&) {
-    TabSheet1->RefillRows();
-    TabSheet3->Clear();
+    timetablePage->RefillRows();
+    trafficLogPage->Clear();
     // The log and train-list windows show stations and entries of the timetable just read.
     if (windows_.trafficLogWindow)
         windows_.trafficLogWindow->TimetableRead();
@@ -82,33 +86,33 @@ void MainWindow::RefillTimetableRows(SimState&) {
 }
 
 void MainWindow::ReloadPanelAbbreviations(const QStringList& lines) {
-    TabSheet6->ReloadPanelAbbreviations(lines);
+    abbreviationPage->ReloadPanelAbbreviations(lines);
 }
 
 void MainWindow::ResortAbbreviations() {
-    TabSheet6->RadioGroup1Click();
+    abbreviationPage->SortAbbreviations();
 }
 
 bool MainWindow::PlannedOccupancyShown() const {
-    return TabSheet2->CheckBox8->isChecked();
+    return trackPage->plannedOccupancyBox->isChecked();
 }
 
-void MainWindow::CheckBox8Click() {
+void MainWindow::PlannedOccupancyToggled() {
     if (PlannedOccupancyShown()) {
         state_.PlanAreaSize = PlanArea();
         DrawPlannedOccupancy(state_, true);
     }
     FitPaintBox();
-    PaintBox1->update();
+    paintBox->update();
 }
 
 void MainWindow::FitPaintBox() {
     const bool chart = PlannedOccupancyShown() && !state_.PlanBitmap.isNull();
     const QSize panel =
         state_.PanelBitmap.isNull() ? QSize(PanelImageWidth, PanelImageHeight) : state_.PanelBitmap.size();
-    const QSize size = ScaledSize(chart ? state_.PlanBitmap.size() : panel, PaintBox1->scale());
-    if (PaintBox1->size() == size)
+    const QSize size = ScaledSize(chart ? state_.PlanBitmap.size() : panel, paintBox->scale());
+    if (paintBox->size() == size)
         return;
-    PaintBox1->setFixedSize(size);
-    PaintBox1->parentWidget()->resize(PaintBox1->x() + size.width(), size.height());
+    paintBox->setFixedSize(size);
+    paintBox->parentWidget()->resize(paintBox->x() + size.width(), size.height());
 }

@@ -19,19 +19,19 @@
 #include <QTimer>
 
 void MainWindow::ShowTopBarText(TopBarText text, const QString& value) {
-    Panel1->ShowText(text, value);
+    topBar->ShowText(text, value);
 }
 
 void MainWindow::ShowLineState(int line, const QString& state) {
-    Panel1->ShowLineState(line, state);
+    topBar->ShowLineState(line, state);
 }
 
 bool MainWindow::ShowsStationState(int station) const {
-    return Panel1->ShowsStationState(station);
+    return topBar->ShowsStationState(station);
 }
 
 void MainWindow::ShowStationState(int station, const QString& state) {
-    Panel1->ShowStationState(station, state);
+    topBar->ShowStationState(station, state);
 }
 
 void MainWindow::CloseMainWindow() {
@@ -45,17 +45,17 @@ void MainWindow::SpeedCommand(int factor) {
     setWindowTitle(MainCaption(state_));
 }
 
-void MainWindow::Pauza1Click() {
+void MainWindow::TogglePause() {
     const bool pausing = !state_.Paused;
     if (pausing) {
-        Timer1->stop();
+        tickTimer->stop();
         PauseSimulation(state_);
     } else {
         ResumeSimulation(state_);
     }
-    for (QAction* item : {menu.Dispozinvprav1, menu.Seznamvlak1, menu.Dopravndenk1, menu.Stavdlo31})
+    for (QAction* item : {menu.dispatcherPanel, menu.trainList, menu.trafficLog, menu.signalBox})
         item->setEnabled(!pausing);
-    for (QAction* item : menu.SpeedItems)
+    for (QAction* item : menu.speedItems)
         item->setEnabled(!pausing);
     if (pausing) {
         if (windows_.trafficLogWindow)
@@ -63,22 +63,22 @@ void MainWindow::Pauza1Click() {
         if (windows_.trainListWindow)
             windows_.trainListWindow->hide();
     }
-    menu.Pauza1->setChecked(pausing);
+    menu.pause->setChecked(pausing);
     if (!pausing)
-        Timer1->start();
-    TabSheet1->CheckListBox1->setEnabled(!pausing);
+        tickTimer->start();
+    timetablePage->directionFilter->setEnabled(!pausing);
     setWindowTitle(MainCaption(state_));
-    TabSheet1->Repaint();
-    TabSheet3->RepaintLog();
+    timetablePage->Repaint();
+    trafficLogPage->RepaintLog();
 }
 
 void MainWindow::RunHotkey(Hotkey key) {
     switch (key) {
     case HotkeyDispatcherPanel:
-        Dispozinvprav1Click();
+        ShowDispatcherPanel();
         break;
     case HotkeySignalBoxPanel:
-        Stavdlo31Click();
+        ShowSignalBox();
         break;
     default:
         SpeedCommand(SpeedFactors[std::size_t(key)]);
@@ -86,12 +86,12 @@ void MainWindow::RunHotkey(Hotkey key) {
     }
 }
 
-void MainWindow::DXTimer1Timer() {
+void MainWindow::ReadHotkeys() {
     // One command a pass. While paused or while a modal window is open the hotkeys rest like the menu
     // items they stand for; a key held meanwhile is let go unused.
     hotkeys_->ReadJoystick();
     const auto key = hotkeys_->states().take();
     if (key && !state_.Paused && !state_.AppClosing && !HotkeyFilter::ModalWindowOpen())
         RunHotkey(*key);
-    Panel1->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
+    topBar->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
 }

@@ -23,27 +23,27 @@ void centreOver(const QWidget& main, QDialog& dialog) {
 
 } // namespace
 
-void MainWindow::TratTelefon1Click(int key) {
-    const bool answered = ::TratTelefon1Click(state_, key);
+void MainWindow::PressLineKey(int key) {
+    const bool answered = ::PressLineKey(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
 }
 
-void MainWindow::HlaskaTelefon1Click(int key) {
-    const bool answered = ::HlaskaTelefon1Click(state_, key);
+void MainWindow::PressPostKey(int key) {
+    const bool answered = ::PressPostKey(state_, key);
     ShowTelephonePanel();
     if (answered)
         OpenIncomingCall();
 }
 
-void MainWindow::Vyzvaneni1Click() {
-    ::Vyzvaneni1Click(state_);
+void MainWindow::PressRingKey() {
+    ::PressRingKey(state_);
     ShowTelephonePanel();
 }
 
-void MainWindow::Sluchatko1Click() {
-    const bool speaking = ::Sluchatko1Click(state_);
+void MainWindow::LiftHandset() {
+    const bool speaking = ::LiftHandset(state_);
     ShowTelephonePanel();
     if (speaking)
         OpenOutgoingCall();
@@ -94,9 +94,9 @@ void MainWindow::CloseCallDialogs() {
 
 void MainWindow::ShowTelephonePanel() {
     const TelephonePanel& phone = state_.Phone;
-    TabSheet1->telephone.Show(phone);
+    timetablePage->telephone.Show(phone);
     // Only the captions: the page control's own font would pass to every text on its pages.
-    QTabBar* captions = PageControl1->tabBar();
+    QTabBar* captions = pages->tabBar();
     QFont font = captions->font();
     if (font.underline() != phone.PageCaptionsUnderlined) {
         font.setUnderline(phone.PageCaptionsUnderlined);

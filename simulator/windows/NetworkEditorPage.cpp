@@ -5,6 +5,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/editor/NetworkEditor.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/EditorFieldControls.h"
 #include "simulator/windows/FormBuilder.h"
@@ -43,7 +44,7 @@ bool movesOnTheMap(EditorNumber field) {
 
 NetworkEditorPage::NetworkEditorPage(QWidget* parent, EditorContext& context)
     : QWidget(parent), context_(context), state_(context.state) {
-    setObjectName(QStringLiteral("TabSheet4"));
+    setObjectName(NetworkEditorPageComponents::Page);
     CreateStationRows();
     CreateLineRows();
     CreatePostRows();
@@ -51,259 +52,269 @@ NetworkEditorPage::NetworkEditorPage(QWidget* parent, EditorContext& context)
 }
 
 void NetworkEditorPage::CreateStationRows() {
-    ComboBox1 = NewDropDownList(this, QStringLiteral("ComboBox1"));
-    SpinEdit1 = NumberSpin(this, EditorNumber::StationLength);
-    SpinEdit2 = NumberSpin(this, EditorNumber::StationKind);
-    SpinEdit3 = NumberSpin(this, EditorNumber::StationMapX);
-    SpinEdit4 = NumberSpin(this, EditorNumber::StationMapY);
-    SpinEdit5 = NumberSpin(this, EditorNumber::StationMapX2);
-    SpinEdit6 = NumberSpin(this, EditorNumber::StationMapY2);
-    SpinEdit7 = NewSpinEdit(this, QStringLiteral("SpinEdit7"), 0, 1);
+    stationList = NewDropDownList(this, NetworkEditorPageComponents::StationList);
+    stationLength = NumberSpin(this, EditorNumber::StationLength);
+    stationKind = NumberSpin(this, EditorNumber::StationKind);
+    stationMapX = NumberSpin(this, EditorNumber::StationMapX);
+    stationMapY = NumberSpin(this, EditorNumber::StationMapY);
+    stationMapX2 = NumberSpin(this, EditorNumber::StationMapX2);
+    stationMapY2 = NumberSpin(this, EditorNumber::StationMapY2);
+    newLineDirection = NewSpinEdit(this, NetworkEditorPageComponents::NewLineDirection, 0, 1);
     RowPlacer station(this, 5);
-    station.field(QStringLiteral("Stanice:"), ComboBox1, 120);
+    station.field(QStringLiteral("Stanice:"), stationList, 120);
     const struct {
         const char* caption;
         QSpinBox* control;
         int width;
     } stationFields[] = {
-        {"Délka:", SpinEdit1, 70},   {"Typ st.:", SpinEdit2, 36}, {"x:", SpinEdit3, 56},
-        {"y:", SpinEdit4, 56},       {"x1:", SpinEdit5, 56},      {"y1:", SpinEdit6, 56},
-        {"N.sm.tr.", SpinEdit7, 36},
+        {"Délka:", stationLength, 70},
+        {"Typ st.:", stationKind, 36},
+        {"x:", stationMapX, 56},
+        {"y:", stationMapY, 56},
+        {"x1:", stationMapX2, 56},
+        {"y1:", stationMapY2, 56},
+        {"N.sm.tr.", newLineDirection, 36},
     };
     for (const auto& field : stationFields) {
         station.field(QString::fromUtf8(field.caption), field.control, field.width);
     }
 
-    CheckBox2 = FlagBox(this, EditorFlag::StationUseVe);
-    CheckBox3 = FlagBox(this, EditorFlag::StationUseZe);
-    CheckBox1 = FlagBox(this, EditorFlag::StationDispatcherMale);
-    Edit4 = NewEdit(this, QStringLiteral("Edit4"));
+    stationUseVe = FlagBox(this, EditorFlag::StationUseVe);
+    stationUseZe = FlagBox(this, EditorFlag::StationUseZe);
+    dispatcherMale = FlagBox(this, EditorFlag::StationDispatcherMale);
+    timetableNameEdit = NewEdit(this, NetworkEditorPageComponents::TimetableNameEdit);
     RowPlacer flags(this, 30);
-    flags.place(CheckBox2, 40);
-    flags.place(CheckBox3, 40);
-    flags.place(CheckBox1, 48);
-    flags.field(QStringLiteral("Název GVD:"), Edit4, 200);
+    flags.place(stationUseVe, 40);
+    flags.place(stationUseZe, 40);
+    flags.place(dispatcherMale, 48);
+    flags.field(QStringLiteral("Název GVD:"), timetableNameEdit, 200);
 
-    Edit1 = NewEdit(this, QStringLiteral("Edit1"));
-    Button1 = NewButton(this, QStringLiteral("Button1"), QStringLiteral("Pridej stanici"));
+    stationTextEdit = NewEdit(this, NetworkEditorPageComponents::StationTextEdit);
+    addStationButton =
+        NewButton(this, NetworkEditorPageComponents::AddStationButton, QStringLiteral("Pridej stanici"));
     RowPlacer stationText(this, 53);
-    stationText.field(QStringLiteral("Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Vypravci:"), Edit1, 300);
-    stationText.place(Button1, 100);
+    stationText.field(QStringLiteral("Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Vypravci:"), stationTextEdit,
+                      300);
+    stationText.place(addStationButton, 100);
 }
 
 void NetworkEditorPage::CreateLineRows() {
-    ComboBox2 = NewDropDownList(this, QStringLiteral("ComboBox2"));
-    SpinEdit8 = NumberSpin(this, EditorNumber::LineLength);
-    SpinEdit9 = NumberSpin(this, EditorNumber::LineBlockKind);
-    SpinEdit10 = NumberSpin(this, EditorNumber::LineBlockEnd0);
-    SpinEdit11 = NumberSpin(this, EditorNumber::LineBlockEnd1);
-    ComboBox3 = NewDropDownList(this, QStringLiteral("ComboBox3"));
-    Button2 = NewButton(this, QStringLiteral("Button2"), QStringLiteral("Přidej zastávku"));
+    lineList = NewDropDownList(this, NetworkEditorPageComponents::LineList);
+    lineLength = NumberSpin(this, EditorNumber::LineLength);
+    lineBlockKind = NumberSpin(this, EditorNumber::LineBlockKind);
+    lineBlockEnd0 = NumberSpin(this, EditorNumber::LineBlockEnd0);
+    lineBlockEnd1 = NumberSpin(this, EditorNumber::LineBlockEnd1);
+    stopList = NewDropDownList(this, NetworkEditorPageComponents::StopList);
+    addStopButton =
+        NewButton(this, NetworkEditorPageComponents::AddStopButton, QStringLiteral("Přidej zastávku"));
     RowPlacer line(this, 77);
-    line.field(QStringLiteral("Trať:"), ComboBox2, 150);
-    line.field(QStringLiteral("Délka:"), SpinEdit8, 70);
-    line.field(QStringLiteral("Typ z.z.:"), SpinEdit9, 36);
-    line.field(QStringLiteral("PB0:"), SpinEdit10, 36);
-    line.field(QStringLiteral("PB1:"), SpinEdit11, 36);
-    line.field(QStringLiteral("Zast.:"), ComboBox3, 100);
-    line.place(Button2, 100);
+    line.field(QStringLiteral("Trať:"), lineList, 150);
+    line.field(QStringLiteral("Délka:"), lineLength, 70);
+    line.field(QStringLiteral("Typ z.z.:"), lineBlockKind, 36);
+    line.field(QStringLiteral("PB0:"), lineBlockEnd0, 36);
+    line.field(QStringLiteral("PB1:"), lineBlockEnd1, 36);
+    line.field(QStringLiteral("Zast.:"), stopList, 100);
+    line.place(addStopButton, 100);
 
-    Edit2 = NewEdit(this, QStringLiteral("Edit2"));
-    ComboBox4 = NewDropDownList(this, QStringLiteral("ComboBox4"));
-    Button3 = NewButton(this, QStringLiteral("Button3"), QStringLiteral("Přiřaď hlásku k trati"));
-    Button4 = NewButton(this, QStringLiteral("Button4"), QStringLiteral("Odstr. hl. z trati"));
+    stopTextEdit = NewEdit(this, NetworkEditorPageComponents::StopTextEdit);
+    linePostList = NewDropDownList(this, NetworkEditorPageComponents::LinePostList);
+    assignPostButton = NewButton(this, NetworkEditorPageComponents::AssignPostButton,
+                                 QStringLiteral("Přiřaď hlásku k trati"));
+    removePostButton =
+        NewButton(this, NetworkEditorPageComponents::RemovePostButton, QStringLiteral("Odstr. hl. z trati"));
     RowPlacer stop(this, 100);
-    stop.field(QStringLiteral("Nazev;Zkratka;Umisteni;DelkaNast:"), Edit2, 180);
-    stop.field(QStringLiteral("Hlaska:"), ComboBox4, 100);
-    stop.place(Button3, 120);
-    stop.place(Button4, 100);
+    stop.field(QStringLiteral("Nazev;Zkratka;Umisteni;DelkaNast:"), stopTextEdit, 180);
+    stop.field(QStringLiteral("Hlaska:"), linePostList, 100);
+    stop.place(assignPostButton, 120);
+    stop.place(removePostButton, 100);
 }
 
 void NetworkEditorPage::CreatePostRows() {
-    ComboBox5 = NewDropDownList(this, QStringLiteral("ComboBox5"));
-    SpinEdit12 = NumberSpin(this, EditorNumber::PostLocation);
-    SpinEdit13 = NumberSpin(this, EditorNumber::PostMapX);
-    SpinEdit14 = NumberSpin(this, EditorNumber::PostMapY);
-    SpinEdit15 = NumberSpin(this, EditorNumber::PostMapX2);
-    SpinEdit16 = NumberSpin(this, EditorNumber::PostMapY2);
-    CheckBox4 = FlagBox(this, EditorFlag::PostUseVe);
-    CheckBox5 = FlagBox(this, EditorFlag::PostUseZe);
-    CheckBox6 = FlagBox(this, EditorFlag::PostSignalmanMale);
+    postList = NewDropDownList(this, NetworkEditorPageComponents::PostList);
+    postLocation = NumberSpin(this, EditorNumber::PostLocation);
+    postMapX = NumberSpin(this, EditorNumber::PostMapX);
+    postMapY = NumberSpin(this, EditorNumber::PostMapY);
+    postMapX2 = NumberSpin(this, EditorNumber::PostMapX2);
+    postMapY2 = NumberSpin(this, EditorNumber::PostMapY2);
+    postUseVe = FlagBox(this, EditorFlag::PostUseVe);
+    postUseZe = FlagBox(this, EditorFlag::PostUseZe);
+    signalmanMale = FlagBox(this, EditorFlag::PostSignalmanMale);
     RowPlacer post(this, 125);
-    post.field(QStringLiteral("Hláska:"), ComboBox5, 120);
+    post.field(QStringLiteral("Hláska:"), postList, 120);
     const struct {
         const char* caption;
         QSpinBox* control;
     } postFields[] = {
-        {"Umístění:", SpinEdit12}, {"x:", SpinEdit13},  {"y:", SpinEdit14},
-        {"x1:", SpinEdit15},       {"y1:", SpinEdit16},
+        {"Umístění:", postLocation}, {"x:", postMapX},   {"y:", postMapY},
+        {"x1:", postMapX2},          {"y1:", postMapY2},
     };
     for (const auto& field : postFields) {
-        post.field(QString::fromUtf8(field.caption), field.control, field.control == SpinEdit12 ? 70 : 56);
+        post.field(QString::fromUtf8(field.caption), field.control, field.control == postLocation ? 70 : 56);
     }
-    post.place(CheckBox4, 40);
-    post.place(CheckBox5, 40);
-    post.place(CheckBox6, 48);
+    post.place(postUseVe, 40);
+    post.place(postUseZe, 40);
+    post.place(signalmanMale, 48);
 
-    Edit3 = NewEdit(this, QStringLiteral("Edit3"));
-    Button5 = NewButton(this, QStringLiteral("Button5"), QStringLiteral("Pridej hlásku"));
+    postTextEdit = NewEdit(this, NetworkEditorPageComponents::PostTextEdit);
+    addPostButton =
+        NewButton(this, NetworkEditorPageComponents::AddPostButton, QStringLiteral("Pridej hlásku"));
     RowPlacer postText(this, 149);
-    postText.field(QStringLiteral("Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Hláskař:"), Edit3, 300);
-    postText.place(Button5, 100);
+    postText.field(QStringLiteral("Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Hláskař:"), postTextEdit, 300);
+    postText.place(addPostButton, 100);
 }
 
 void NetworkEditorPage::ConnectHandlers() {
     ConnectNumberSpins(this, [this](EditorNumber field, int value) { NumberChanged(field, value); });
     ConnectFlagBoxes(this, [this](EditorFlag field, bool set) { FlagChanged(field, set); });
-    connect(ComboBox1, &QComboBox::activated, this, &NetworkEditorPage::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &NetworkEditorPage::ComboBox2Change);
-    connect(ComboBox3, &QComboBox::activated, this, &NetworkEditorPage::ComboBox3Change);
-    connect(ComboBox5, &QComboBox::activated, this, &NetworkEditorPage::ComboBox5Change);
-    connect(Edit1, &QLineEdit::editingFinished, this, &NetworkEditorPage::Edit1Exit);
-    connect(Edit2, &QLineEdit::editingFinished, this, &NetworkEditorPage::Edit2Exit);
-    connect(Edit3, &QLineEdit::editingFinished, this, &NetworkEditorPage::Edit3Exit);
-    connect(Edit4, &QLineEdit::textChanged, this, &NetworkEditorPage::Edit4Change);
-    connect(Button1, &QPushButton::clicked, this, &NetworkEditorPage::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &NetworkEditorPage::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &NetworkEditorPage::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &NetworkEditorPage::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &NetworkEditorPage::Button5Click);
+    connect(stationList, &QComboBox::activated, this, &NetworkEditorPage::StationChosen);
+    connect(lineList, &QComboBox::activated, this, &NetworkEditorPage::LineChosen);
+    connect(stopList, &QComboBox::activated, this, &NetworkEditorPage::StopChosen);
+    connect(postList, &QComboBox::activated, this, &NetworkEditorPage::PostChosen);
+    connect(stationTextEdit, &QLineEdit::editingFinished, this, &NetworkEditorPage::StationTextEntered);
+    connect(stopTextEdit, &QLineEdit::editingFinished, this, &NetworkEditorPage::StopTextEntered);
+    connect(postTextEdit, &QLineEdit::editingFinished, this, &NetworkEditorPage::PostTextEntered);
+    connect(timetableNameEdit, &QLineEdit::textChanged, this, &NetworkEditorPage::TimetableNameChanged);
+    connect(addStationButton, &QPushButton::clicked, this, &NetworkEditorPage::AddStation);
+    connect(addStopButton, &QPushButton::clicked, this, &NetworkEditorPage::AddStop);
+    connect(assignPostButton, &QPushButton::clicked, this, &NetworkEditorPage::AssignPost);
+    connect(removePostButton, &QPushButton::clicked, this, &NetworkEditorPage::RemovePost);
+    connect(addPostButton, &QPushButton::clicked, this, &NetworkEditorPage::AddPost);
 }
 
 void NetworkEditorPage::FillLists() {
     EditorFillingScope filling(state_);
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox5})
+    for (QComboBox* list : {stationList, lineList, postList})
         list->clear();
     for (int i = 1; i <= state_.StationCount(); ++i)
-        ComboBox1->addItem(state_.StationRecords[i].Nazev);
+        stationList->addItem(state_.StationRecords[i].Nazev);
     for (int i = 1; i <= state_.LineCount(); ++i)
-        ComboBox2->addItem(LineLabel(state_, i));
+        lineList->addItem(LineLabel(state_, i));
     for (int i = 1; i <= state_.BlockPostCount(); ++i)
-        ComboBox5->addItem(state_.BlockPostRecords[i].Nazev);
-    for (QComboBox* list : {ComboBox1, ComboBox2, ComboBox5})
+        postList->addItem(state_.BlockPostRecords[i].Nazev);
+    for (QComboBox* list : {stationList, lineList, postList})
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
     // The name shown is the loaded timetable's, or the next keystroke would rename it from the old one.
     ShowTimetableName();
 }
 
 void NetworkEditorPage::ShowChosen() {
-    ComboBox1Change();
-    ComboBox2Change();
-    ComboBox5Change();
+    StationChosen();
+    LineChosen();
+    PostChosen();
 }
 
 void NetworkEditorPage::Chosen() {
-    state_.SelectedStation = ComboBox1->currentIndex() + 1;
-    state_.SelectedLine = ComboBox2->currentIndex() + 1;
-    state_.SelectedBlockPost = ComboBox5->currentIndex() + 1;
+    state_.SelectedStation = stationList->currentIndex() + 1;
+    state_.SelectedLine = lineList->currentIndex() + 1;
+    state_.SelectedBlockPost = postList->currentIndex() + 1;
     state_.TrainPathLines.fill(0);
     state_.SelectedTrain = 0;
     context_.showStateOnPanel();
 }
 
 void NetworkEditorPage::ShowTimetableName() {
-    Edit4->setText(state_.TimetableName);
-    Edit4Change();
+    timetableNameEdit->setText(state_.TimetableName);
+    TimetableNameChanged();
 }
 
-void NetworkEditorPage::ComboBox1Change() {
+void NetworkEditorPage::StationChosen() {
     if (state_.EditorFilling)
         return;
     {
         EditorFillingScope filling(state_);
-        state_.SelectedStation = ComboBox1->currentIndex() + 1;
+        state_.SelectedStation = stationList->currentIndex() + 1;
         if (!state_.StationRecords.valid(state_.SelectedStation))
             return;
         const TStation& s = state_.StationRecords[state_.SelectedStation];
         const bool kinded = s.StationKind != TStationKind::Simulated;
-        SpinEdit1->setValue(kinded ? s.Length : 0);
-        EnableWithCaption(SpinEdit1, kinded);
-        SpinEdit2->setValue(CodeValue(s.StationKind));
-        SpinEdit3->setValue(s.MapPos.x());
-        SpinEdit4->setValue(s.MapPos.y());
-        SpinEdit5->setValue(s.MapPos2.x());
-        SpinEdit6->setValue(s.MapPos2.y());
-        SpinEdit7->setValue((s.ExitSide[1] + 1) % 2);
-        setChecked(CheckBox1, s.VypravciMale);
-        setChecked(CheckBox2, s.UseVe);
-        setChecked(CheckBox3, s.UseZe);
-        Edit1->setText(StationText(s));
+        stationLength->setValue(kinded ? s.Length : 0);
+        EnableWithCaption(stationLength, kinded);
+        stationKind->setValue(CodeValue(s.StationKind));
+        stationMapX->setValue(s.MapPos.x());
+        stationMapY->setValue(s.MapPos.y());
+        stationMapX2->setValue(s.MapPos2.x());
+        stationMapY2->setValue(s.MapPos2.y());
+        newLineDirection->setValue((s.ExitSide[1] + 1) % 2);
+        setChecked(dispatcherMale, s.VypravciMale);
+        setChecked(stationUseVe, s.UseVe);
+        setChecked(stationUseZe, s.UseZe);
+        stationTextEdit->setText(StationText(s));
     }
     context_.showStateOnPanel();
 }
 
-void NetworkEditorPage::ComboBox2Change() {
-    if (state_.EditorFilling || ComboBox2->count() == 0)
+void NetworkEditorPage::LineChosen() {
+    if (state_.EditorFilling || lineList->count() == 0)
         return;
     {
         EditorFillingScope filling(state_);
-        ComboBox3->clear();
-        ComboBox4->clear();
-        state_.SelectedLine = ComboBox2->currentIndex() + 1;
+        stopList->clear();
+        linePostList->clear();
+        state_.SelectedLine = lineList->currentIndex() + 1;
         if (!state_.LineRecords.valid(state_.SelectedLine))
             return;
         const TLine& l = state_.LineRecords[state_.SelectedLine];
         for (int k = 1; k <= std::min<int>(l.StopCount, LineStopCapacity); ++k)
-            ComboBox3->addItem(l.Stops[std::size_t(k)].Nazev);
-        const bool stops = ComboBox3->count() > 0;
-        EnableWithCaption(ComboBox3, stops);
-        EnableWithCaption(Edit2, stops);
+            stopList->addItem(l.Stops[std::size_t(k)].Nazev);
+        const bool stops = stopList->count() > 0;
+        EnableWithCaption(stopList, stops);
+        EnableWithCaption(stopTextEdit, stops);
         if (stops) {
-            ComboBox3->setCurrentIndex(0);
+            stopList->setCurrentIndex(0);
             state_.SelectedStop = 1;
-            Edit2->setText(StopText(l.Stops[1]));
+            stopTextEdit->setText(StopText(l.Stops[1]));
         } else {
-            Edit2->clear();
+            stopTextEdit->clear();
         }
-        SpinEdit8->setValue(l.Length);
-        SpinEdit9->setValue(CodeValue(l.BlockKind));
+        lineLength->setValue(l.Length);
+        lineBlockKind->setValue(CodeValue(l.BlockKind));
         const bool blocked = l.BlockKind != TBlockKind::TelephoneOnly;
-        SpinEdit10->setValue(blocked ? l.BlockEndIndex[0] : 0);
-        SpinEdit11->setValue(blocked ? l.BlockEndIndex[1] : 0);
-        EnableWithCaption(SpinEdit10, blocked);
-        EnableWithCaption(SpinEdit11, blocked);
+        lineBlockEnd0->setValue(blocked ? l.BlockEndIndex[0] : 0);
+        lineBlockEnd1->setValue(blocked ? l.BlockEndIndex[1] : 0);
+        EnableWithCaption(lineBlockEnd0, blocked);
+        EnableWithCaption(lineBlockEnd1, blocked);
         for (int k = 1; k <= std::min<int>(l.BlockPostCount, LinePostCapacity); ++k) {
             const int post = l.Posts[std::size_t(k)];
-            ComboBox4->addItem(state_.BlockPostRecords.valid(post) ? state_.BlockPostRecords[post].Nazev
-                                                                   : QString());
+            linePostList->addItem(state_.BlockPostRecords.valid(post) ? state_.BlockPostRecords[post].Nazev
+                                                                      : QString());
         }
-        EnableWithCaption(ComboBox4, ComboBox4->count() > 0);
-        if (ComboBox4->count() > 0)
-            ComboBox4->setCurrentIndex(0);
+        EnableWithCaption(linePostList, linePostList->count() > 0);
+        if (linePostList->count() > 0)
+            linePostList->setCurrentIndex(0);
     }
     context_.showStateOnPanel();
 }
 
-void NetworkEditorPage::ComboBox3Change() {
+void NetworkEditorPage::StopChosen() {
     if (state_.EditorFilling)
         return;
     EditorFillingScope filling(state_);
-    state_.SelectedStop = ComboBox3->currentIndex() + 1;
+    state_.SelectedStop = stopList->currentIndex() + 1;
     if (!state_.LineRecords.valid(state_.SelectedLine))
         return;
     const TLine& l = state_.LineRecords[state_.SelectedLine];
     if (state_.SelectedStop >= 1 && state_.SelectedStop <= std::min<int>(l.StopCount, LineStopCapacity))
-        Edit2->setText(StopText(l.Stops[std::size_t(state_.SelectedStop)]));
+        stopTextEdit->setText(StopText(l.Stops[std::size_t(state_.SelectedStop)]));
 }
 
-void NetworkEditorPage::ComboBox5Change() {
-    if (state_.EditorFilling || ComboBox5->count() == 0)
+void NetworkEditorPage::PostChosen() {
+    if (state_.EditorFilling || postList->count() == 0)
         return;
     {
         EditorFillingScope filling(state_);
-        state_.SelectedBlockPost = ComboBox5->currentIndex() + 1;
+        state_.SelectedBlockPost = postList->currentIndex() + 1;
         if (!state_.BlockPostRecords.valid(state_.SelectedBlockPost))
             return;
         const TBlockPost& p = state_.BlockPostRecords[state_.SelectedBlockPost];
-        SpinEdit12->setValue(p.Location);
-        SpinEdit13->setValue(p.MapPos.x());
-        SpinEdit14->setValue(p.MapPos.y());
-        SpinEdit15->setValue(p.MapPos2.x());
-        SpinEdit16->setValue(p.MapPos2.y());
-        setChecked(CheckBox4, p.UseVe);
-        setChecked(CheckBox5, p.UseZe);
-        setChecked(CheckBox6, p.HlaskarMale);
-        Edit3->setText(BlockPostText(p));
+        postLocation->setValue(p.Location);
+        postMapX->setValue(p.MapPos.x());
+        postMapY->setValue(p.MapPos.y());
+        postMapX2->setValue(p.MapPos2.x());
+        postMapY2->setValue(p.MapPos2.y());
+        setChecked(postUseVe, p.UseVe);
+        setChecked(postUseZe, p.UseZe);
+        setChecked(signalmanMale, p.HlaskarMale);
+        postTextEdit->setText(BlockPostText(p));
     }
     context_.showStateOnPanel();
 }
@@ -314,10 +325,10 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
     if (movesOnTheMap(field))
         context_.showStateOnPanel();
     if (field == EditorNumber::StationKind)
-        EnableWithCaption(SpinEdit1, TStationKind(value) != TStationKind::Simulated);
+        EnableWithCaption(stationLength, TStationKind(value) != TStationKind::Simulated);
     if (field == EditorNumber::LineBlockKind) {
-        EnableWithCaption(SpinEdit10, TBlockKind(value) != TBlockKind::TelephoneOnly);
-        EnableWithCaption(SpinEdit11, TBlockKind(value) != TBlockKind::TelephoneOnly);
+        EnableWithCaption(lineBlockEnd0, TBlockKind(value) != TBlockKind::TelephoneOnly);
+        EnableWithCaption(lineBlockEnd1, TBlockKind(value) != TBlockKind::TelephoneOnly);
     }
 }
 
@@ -339,87 +350,90 @@ bool NetworkEditorPage::TextStored(QLineEdit* edit, bool stored, const QString& 
 }
 
 void NetworkEditorPage::RelabelLine(int line) {
-    if (line >= 1 && line <= ComboBox2->count())
-        ComboBox2->setItemText(line - 1, LineLabel(state_, line));
+    if (line >= 1 && line <= lineList->count())
+        lineList->setItemText(line - 1, LineLabel(state_, line));
 }
 
-void NetworkEditorPage::Edit1Exit() {
+void NetworkEditorPage::StationTextEntered() {
     if (state_.EditorFilling || context_.refusingText || !state_.StationRecords.valid(state_.SelectedStation))
         return;
     TStation& s = state_.StationRecords[state_.SelectedStation];
-    if (!TextStored(Edit1, StoreStationText(s, Edit1->text()), QStringLiteral("Chyba v textu stanice")))
+    if (!TextStored(stationTextEdit, StoreStationText(s, stationTextEdit->text()),
+                    QStringLiteral("Chyba v textu stanice")))
         return;
     {
         EditorFillingScope filling(state_);
-        ComboBox1->setItemText(state_.SelectedStation - 1, s.Nazev);
-        ComboBox1->setCurrentIndex(state_.SelectedStation - 1);
+        stationList->setItemText(state_.SelectedStation - 1, s.Nazev);
+        stationList->setCurrentIndex(state_.SelectedStation - 1);
         for (int k = 1; k <= std::min<int>(s.ExitCount, ExitCapacity); ++k)
             RelabelLine(s.ExitLine[std::size_t(k)]);
-        ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
+        lineList->setCurrentIndex(state_.SelectedLine - 1);
     }
     context_.showStateOnPanel();
 }
 
-void NetworkEditorPage::Edit2Exit() {
+void NetworkEditorPage::StopTextEntered() {
     if (state_.EditorFilling || context_.refusingText || !state_.LineRecords.valid(state_.SelectedLine))
         return;
     TLine& l = state_.LineRecords[state_.SelectedLine];
     if (state_.SelectedStop < 1 || state_.SelectedStop > std::min<int>(l.StopCount, LineStopCapacity))
         return;
     TLineStop& stop = l.Stops[std::size_t(state_.SelectedStop)];
-    if (!TextStored(Edit2, StoreStopText(stop, Edit2->text()), QStringLiteral("Chyba v textu zastávky")))
+    if (!TextStored(stopTextEdit, StoreStopText(stop, stopTextEdit->text()),
+                    QStringLiteral("Chyba v textu zastávky")))
         return;
     EditorFillingScope filling(state_);
-    ComboBox3->setItemText(state_.SelectedStop - 1, stop.Nazev);
-    ComboBox3->setCurrentIndex(state_.SelectedStop - 1);
+    stopList->setItemText(state_.SelectedStop - 1, stop.Nazev);
+    stopList->setCurrentIndex(state_.SelectedStop - 1);
 }
 
-void NetworkEditorPage::Edit3Exit() {
+void NetworkEditorPage::PostTextEntered() {
     if (state_.EditorFilling || context_.refusingText ||
         !state_.BlockPostRecords.valid(state_.SelectedBlockPost))
         return;
     TBlockPost& p = state_.BlockPostRecords[state_.SelectedBlockPost];
-    if (!TextStored(Edit3, StoreBlockPostText(p, Edit3->text()), QStringLiteral("Chyba v textu hlásky")))
+    if (!TextStored(postTextEdit, StoreBlockPostText(p, postTextEdit->text()),
+                    QStringLiteral("Chyba v textu hlásky")))
         return;
     {
         EditorFillingScope filling(state_);
-        ComboBox5->setItemText(state_.SelectedBlockPost - 1, p.Nazev);
-        ComboBox5->setCurrentIndex(state_.SelectedBlockPost - 1);
+        postList->setItemText(state_.SelectedBlockPost - 1, p.Nazev);
+        postList->setCurrentIndex(state_.SelectedBlockPost - 1);
         if (p.Line != 0) {
             RelabelLine(p.Line);
-            ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
+            lineList->setCurrentIndex(state_.SelectedLine - 1);
         }
     }
     context_.showStateOnPanel();
 }
 
-void NetworkEditorPage::Edit4Change() {
-    state_.TimetableName = Edit4->text().left(255);
+void NetworkEditorPage::TimetableNameChanged() {
+    state_.TimetableName = timetableNameEdit->text().left(255);
     if (state_.EditorMode)
         window()->setWindowTitle(state_.BaseCaption + QStringLiteral(" - ") + state_.TimetableName +
                                  QStringLiteral(" - Pauza"));
 }
 
-void NetworkEditorPage::Button1Click() {
+void NetworkEditorPage::AddStation() {
     if (state_.EditorFilling)
         return;
-    const EditorResult added = AddEditorStation(state_, state_.SelectedStation, SpinEdit7->value());
+    const EditorResult added = AddEditorStation(state_, state_.SelectedStation, newLineDirection->value());
     if (!added.refusal.isEmpty())
         context_.ports.dialogs.showError(added.refusal);
     if (added.number == 0)
         return;
     {
         EditorFillingScope filling(state_);
-        ComboBox1->addItem(state_.StationRecords[added.number].Nazev);
-        ComboBox1->setCurrentIndex(added.number - 1);
-        ComboBox2->addItem(LineLabel(state_, state_.LineCount()));
-        ComboBox2->setCurrentIndex(state_.LineCount() - 1);
+        stationList->addItem(state_.StationRecords[added.number].Nazev);
+        stationList->setCurrentIndex(added.number - 1);
+        lineList->addItem(LineLabel(state_, state_.LineCount()));
+        lineList->setCurrentIndex(state_.LineCount() - 1);
     }
-    ComboBox1Change();
-    ComboBox2Change();
+    StationChosen();
+    LineChosen();
 }
 
-void NetworkEditorPage::Button2Click() {
+void NetworkEditorPage::AddStop() {
     if (state_.EditorFilling)
         return;
     const EditorResult added = AddEditorStop(state_, state_.SelectedLine);
@@ -430,15 +444,15 @@ void NetworkEditorPage::Button2Click() {
     {
         EditorFillingScope filling(state_);
         state_.SelectedStop = added.number;
-        ComboBox3->addItem(state_.LineRecords[state_.SelectedLine].Stops[std::size_t(added.number)].Nazev);
-        ComboBox3->setCurrentIndex(added.number - 1);
-        EnableWithCaption(Edit2, true);
-        EnableWithCaption(ComboBox3, true);
+        stopList->addItem(state_.LineRecords[state_.SelectedLine].Stops[std::size_t(added.number)].Nazev);
+        stopList->setCurrentIndex(added.number - 1);
+        EnableWithCaption(stopTextEdit, true);
+        EnableWithCaption(stopList, true);
     }
-    ComboBox3Change();
+    StopChosen();
 }
 
-void NetworkEditorPage::Button5Click() {
+void NetworkEditorPage::AddPost() {
     if (state_.EditorFilling)
         return;
     const EditorResult added = AddEditorBlockPost(state_);
@@ -448,13 +462,13 @@ void NetworkEditorPage::Button5Click() {
         return;
     {
         EditorFillingScope filling(state_);
-        ComboBox5->addItem(state_.BlockPostRecords[added.number].Nazev);
-        ComboBox5->setCurrentIndex(added.number - 1);
+        postList->addItem(state_.BlockPostRecords[added.number].Nazev);
+        postList->setCurrentIndex(added.number - 1);
     }
-    ComboBox5Change();
+    PostChosen();
 }
 
-void NetworkEditorPage::Button3Click() {
+void NetworkEditorPage::AssignPost() {
     if (state_.EditorFilling)
         return;
     const EditorResult assigned =
@@ -466,21 +480,21 @@ void NetworkEditorPage::Button3Click() {
     {
         EditorFillingScope filling(state_);
         RelabelLine(state_.SelectedLine);
-        ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
+        lineList->setCurrentIndex(state_.SelectedLine - 1);
     }
-    ComboBox2Change();
-    ComboBox5Change();
+    LineChosen();
+    PostChosen();
 }
 
-void NetworkEditorPage::Button4Click() {
-    if (state_.EditorFilling || ComboBox4->currentIndex() < 0)
+void NetworkEditorPage::RemovePost() {
+    if (state_.EditorFilling || linePostList->currentIndex() < 0)
         return;
-    if (!RemoveBlockPostFromLine(state_, state_.SelectedLine, ComboBox4->currentIndex() + 1))
+    if (!RemoveBlockPostFromLine(state_, state_.SelectedLine, linePostList->currentIndex() + 1))
         return;
     {
         EditorFillingScope filling(state_);
         RelabelLine(state_.SelectedLine);
-        ComboBox2->setCurrentIndex(state_.SelectedLine - 1);
+        lineList->setCurrentIndex(state_.SelectedLine - 1);
     }
-    ComboBox2Change();
+    LineChosen();
 }

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
-// The editor's page "Editace tratí a stanic" ("TabSheet4"): the stations, the lines with their stops and
+// The editor's page "Editace tratí a stanic": the stations, the lines with their stops and
 // block posts, and the block posts, each chosen in a list and edited in the fields beside it.
 class NetworkEditorPage : public QWidget {
 public:
@@ -27,64 +27,67 @@ public:
     // The timetable's name shown for editing.
     void ShowTimetableName();
 
-    QComboBox* ComboBox1 = nullptr; // "Stanice:" the station edited
-    QSpinBox* SpinEdit1 = nullptr;  // station length
-    QSpinBox* SpinEdit2 = nullptr;  // "Typ st." station kind
-    QSpinBox* SpinEdit3 = nullptr;  // x, y, x1, y1 on the map
-    QSpinBox* SpinEdit4 = nullptr;
-    QSpinBox* SpinEdit5 = nullptr;
-    QSpinBox* SpinEdit6 = nullptr;
-    QSpinBox* SpinEdit7 = nullptr;  // "N.sm.tr.": the direction of a new station's line
-    QCheckBox* CheckBox1 = nullptr; // "Muz"
-    QCheckBox* CheckBox2 = nullptr; // "Ve"
-    QCheckBox* CheckBox3 = nullptr; // "Ze"
-    QLineEdit* Edit4 = nullptr;     // "Název GVD:" the timetable's name
-    QLineEdit* Edit1 = nullptr;     // a new station's texts, separated by ";"
-    QPushButton* Button1 = nullptr; // "Pridej stanici"
-    QComboBox* ComboBox2 = nullptr; // "Trať:" the line edited
-    QSpinBox* SpinEdit8 = nullptr;  // line length
-    QSpinBox* SpinEdit9 = nullptr;  // "Typ z.z." block system
-    QSpinBox* SpinEdit10 = nullptr; // "PB0:", "PB1:" the line's block ends
-    QSpinBox* SpinEdit11 = nullptr;
-    QComboBox* ComboBox3 = nullptr; // "Zast.:" the line's stops
-    QPushButton* Button2 = nullptr; // "Přidej zastávku"
-    QLineEdit* Edit2 = nullptr;     // a new stop's texts, separated by ";"
-    QComboBox* ComboBox4 = nullptr; // "Hlaska:" block post to add to the line
-    QPushButton* Button3 = nullptr; // "Přiřaď hlásku k trati", "Odstr. hl. z trati"
-    QPushButton* Button4 = nullptr;
-    QComboBox* ComboBox5 = nullptr; // "Hláska:" the block post edited
-    QSpinBox* SpinEdit12 = nullptr; // "Umístění:" its place on the line
-    QSpinBox* SpinEdit13 = nullptr; // x, y, x1, y1 on the map
-    QSpinBox* SpinEdit14 = nullptr;
-    QSpinBox* SpinEdit15 = nullptr;
-    QSpinBox* SpinEdit16 = nullptr;
-    QCheckBox* CheckBox4 = nullptr; // "Ve", "Ze", "Muz"
-    QCheckBox* CheckBox5 = nullptr;
-    QCheckBox* CheckBox6 = nullptr;
-    QLineEdit* Edit3 = nullptr;     // a new block post's texts, separated by ";"
-    QPushButton* Button5 = nullptr; // "Pridej hlásku"
+    QComboBox* stationList = nullptr;  // "Stanice:" the station edited
+    QSpinBox* stationLength = nullptr; // station length
+    QSpinBox* stationKind = nullptr;   // "Typ st." station kind
+    QSpinBox* stationMapX = nullptr;   // x, y, x1, y1 on the map
+    QSpinBox* stationMapY = nullptr;
+    QSpinBox* stationMapX2 = nullptr;
+    QSpinBox* stationMapY2 = nullptr;
+    QSpinBox* newLineDirection = nullptr;    // "N.sm.tr.": the direction of a new station's line
+    QCheckBox* dispatcherMale = nullptr;     // "Muz"
+    QCheckBox* stationUseVe = nullptr;       // "Ve"
+    QCheckBox* stationUseZe = nullptr;       // "Ze"
+    QLineEdit* timetableNameEdit = nullptr;  // "Název GVD:" the timetable's name
+    QLineEdit* stationTextEdit = nullptr;    // a new station's texts, separated by ";"
+    QPushButton* addStationButton = nullptr; // "Pridej stanici"
+    QComboBox* lineList = nullptr;           // "Trať:" the line edited
+    QSpinBox* lineLength = nullptr;          // line length
+    QSpinBox* lineBlockKind = nullptr;       // "Typ z.z." block system
+    QSpinBox* lineBlockEnd0 = nullptr;       // "PB0:", "PB1:" the line's block ends
+    QSpinBox* lineBlockEnd1 = nullptr;
+    QComboBox* stopList = nullptr;           // "Zast.:" the line's stops
+    QPushButton* addStopButton = nullptr;    // "Přidej zastávku"
+    QLineEdit* stopTextEdit = nullptr;       // a new stop's texts, separated by ";"
+    QComboBox* linePostList = nullptr;       // "Hlaska:" block post to add to the line
+    QPushButton* assignPostButton = nullptr; // "Přiřaď hlásku k trati", "Odstr. hl. z trati"
+    QPushButton* removePostButton = nullptr;
+    QComboBox* postList = nullptr;    // "Hláska:" the block post edited
+    QSpinBox* postLocation = nullptr; // "Umístění:" its place on the line
+    QSpinBox* postMapX = nullptr;     // x, y, x1, y1 on the map
+    QSpinBox* postMapY = nullptr;
+    QSpinBox* postMapX2 = nullptr;
+    QSpinBox* postMapY2 = nullptr;
+    QCheckBox* postUseVe = nullptr; // "Ve", "Ze", "Muz"
+    QCheckBox* postUseZe = nullptr;
+    QCheckBox* signalmanMale = nullptr;
+    QLineEdit* postTextEdit = nullptr;    // a new block post's texts, separated by ";"
+    QPushButton* addPostButton = nullptr; // "Pridej hlásku"
 
 private:
     void CreateStationRows();
     void CreateLineRows();
     void CreatePostRows();
     void ConnectHandlers();
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ComboBox3Change();
-    void ComboBox5Change();
-    // Every number and yes/no field of the page shares one handler (SpinEdit3Change, CheckBox1Click).
+    void StationChosen(); // "Stanice:"
+    void LineChosen();    // "Trať:"
+    void StopChosen();    // "Zast.:"
+    void PostChosen();    // "Hláska:"
+    // Every number and every yes/no field of the page ("Délka:", "x:", "Ve", "Muz", ...) shares one
+    // handler of each.
     void NumberChanged(EditorNumber field, int value);
     void FlagChanged(EditorFlag field, bool set);
-    void Edit1Exit();
-    void Edit2Exit();
-    void Edit3Exit();
-    void Edit4Change();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Button5Click();
+    // The texts left after editing: "Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Vypravci:",
+    // "Nazev;Zkratka;Umisteni;DelkaNast:", "Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Hláskař:".
+    void StationTextEntered();
+    void StopTextEntered();
+    void PostTextEntered();
+    void TimetableNameChanged(); // "Název GVD:"
+    void AddStation();           // "Pridej stanici"
+    void AddStop();              // "Přidej zastávku"
+    void AssignPost();           // "Přiřaď hlásku k trati"
+    void RemovePost();           // "Odstr. hl. z trati"
+    void AddPost();              // "Pridej hlásku"
     // Whether the edit's text was stored; a text refused is reported and the edit gets it back to correct.
     bool TextStored(QLineEdit* edit, bool stored, const QString& refusal);
     void RelabelLine(int line);

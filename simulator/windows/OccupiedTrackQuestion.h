@@ -16,17 +16,18 @@ class OccupiedTrackQuestion : public QDialog {
 public:
     explicit OccupiedTrackQuestion(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;       // the question
-    QPushButton* Button1 = nullptr; // "Počkat 2 minuty"
-    QPushButton* Button2 = nullptr; // "Postavit na jinou kolej ...": the track chosen in ComboBox1
-    QComboBox* ComboBox1 = nullptr; // the tracks of the train's group
+    QLabel* questionLabel = nullptr;         // the question
+    QPushButton* waitButton = nullptr;       // "Počkat 2 minuty"
+    QPushButton* otherTrackButton = nullptr; // "Postavit na jinou kolej ...": the track chosen in trackList
+    QComboBox* trackList = nullptr;          // the tracks of the train's group
 
     // Shows the question modally with the given tracks; without tracks only waiting is offered.
     OccupiedTrackAnswer Ask(const QString& question, const QStringList& tracks);
 
-    void FormShow();
-    void Button1Click();
-    void Button2Click();
+    // Each showing starts with waiting as the answer.
+    void ResetAnswer();
+    void WaitPressed();       // "Počkat 2 minuty"
+    void OtherTrackPressed(); // "Postavit na jinou kolej ..."
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/telephone/OutgoingCall.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ListWidgetItems.h"
 
@@ -32,50 +33,54 @@ void showItems(QListWidget* list, const QStringList& items, int index) {
 } // namespace
 
 OutgoingCallWindow::OutgoingCallWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(OutgoingCallComponents::Window);
     setWindowTitle(QStringLiteral("Telefonát do"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setFont(WindowFont());
     setFixedSize(328, 300);
 
-    Label1 = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("Typ zprávy:"), 8, 8);
-    ListBox1 = AddListBox(this, QStringLiteral("ListBox1"), 8, 24, 150, 62);
-    Label2 = AddLabel(this, QStringLiteral("Label2"), QStringLiteral("Číslo vlaku:"), 170, 8);
-    ListBox2 = AddListBox(this, QStringLiteral("ListBox2"), 170, 24, 150, 62);
-    Label7 = AddLabel(this, QStringLiteral("Label7"), QStringLiteral("Čas:"), 8, 98);
+    kindCaption = AddLabel(this, OutgoingCallComponents::KindCaption, QStringLiteral("Typ zprávy:"), 8, 8);
+    kindList = AddListBox(this, OutgoingCallComponents::KindList, 8, 24, 150, 62);
+    trainCaption =
+        AddLabel(this, OutgoingCallComponents::TrainCaption, QStringLiteral("Číslo vlaku:"), 170, 8);
+    trainList = AddListBox(this, OutgoingCallComponents::TrainList, 170, 24, 150, 62);
+    timeCaption = AddLabel(this, OutgoingCallComponents::TimeCaption, QStringLiteral("Čas:"), 8, 98);
     QStringList hours;
     for (int h = 0; h <= 24; ++h)
         hours << QString::number(h);
     QStringList minutes;
     for (int m = 0; m <= 59; ++m)
         minutes << QStringLiteral("%1").arg(m, 2, 10, QChar(u'0'));
-    ComboBox1 = NewDropDownList(this, QStringLiteral("ComboBox1"), hours);
-    ComboBox1->setGeometry(40, 94, 48, EditHeight);
-    Label8 = AddLabel(this, QStringLiteral("Label8"), QStringLiteral("h"), 92, 98);
-    ComboBox2 = NewDropDownList(this, QStringLiteral("ComboBox2"), minutes);
-    ComboBox2->setGeometry(104, 94, 48, EditHeight);
-    Label9 = AddLabel(this, QStringLiteral("Label9"), QStringLiteral("min"), 156, 98);
-    Label3 = AddLabel(this, QStringLiteral("Label3"), QStringLiteral("Text zprávy:"), 8, 124);
-    Label4 = wrappingLabel(this, QStringLiteral("Label4"), 79, 124, 241, 41);
-    BitBtn1 = AddButton(this, QStringLiteral("BitBtn1"), QStringLiteral("Za&volat"), 8, 172, 150, 25);
-    BitBtn2 = AddButton(this, QStringLiteral("BitBtn2"), QStringLiteral("&Zrušit"), 170, 172, 150, 25);
-    Label5 = AddLabel(this, QStringLiteral("Label5"), QStringLiteral("Odpověď:"), 8, 210);
-    Label6 = wrappingLabel(this, QStringLiteral("Label6"), 71, 210, 249, 73);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(100);
+    hourList = NewDropDownList(this, OutgoingCallComponents::HourList, hours);
+    hourList->setGeometry(40, 94, 48, EditHeight);
+    hourUnit = AddLabel(this, OutgoingCallComponents::HourUnit, QStringLiteral("h"), 92, 98);
+    minuteList = NewDropDownList(this, OutgoingCallComponents::MinuteList, minutes);
+    minuteList->setGeometry(104, 94, 48, EditHeight);
+    minuteUnit = AddLabel(this, OutgoingCallComponents::MinuteUnit, QStringLiteral("min"), 156, 98);
+    messageCaption =
+        AddLabel(this, OutgoingCallComponents::MessageCaption, QStringLiteral("Text zprávy:"), 8, 124);
+    messageText = wrappingLabel(this, OutgoingCallComponents::MessageText, 79, 124, 241, 41);
+    callButton =
+        AddButton(this, OutgoingCallComponents::CallButton, QStringLiteral("Za&volat"), 8, 172, 150, 25);
+    cancelButton =
+        AddButton(this, OutgoingCallComponents::CancelButton, QStringLiteral("&Zrušit"), 170, 172, 150, 25);
+    answerCaption = AddLabel(this, OutgoingCallComponents::AnswerCaption, QStringLiteral("Odpověď:"), 8, 210);
+    answerText = wrappingLabel(this, OutgoingCallComponents::AnswerText, 71, 210, 249, 73);
+    sendTimer = new QTimer(this);
+    sendTimer->setObjectName(OutgoingCallComponents::SendTimer);
+    sendTimer->setInterval(100);
 
-    connect(ListBox1, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::ListBox1Click);
-    connect(ListBox2, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::ListBox2Click);
-    connect(ComboBox1, &QComboBox::activated, this, &OutgoingCallWindow::ComboBox1Change);
-    connect(ComboBox2, &QComboBox::activated, this, &OutgoingCallWindow::ComboBox1Change);
-    connect(BitBtn1, &QPushButton::clicked, this, &OutgoingCallWindow::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
+    connect(kindList, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::KindChosen);
+    connect(trainList, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::TrainChosen);
+    connect(hourList, &QComboBox::activated, this, &OutgoingCallWindow::TimeChosen);
+    connect(minuteList, &QComboBox::activated, this, &OutgoingCallWindow::TimeChosen);
+    connect(callButton, &QPushButton::clicked, this, &OutgoingCallWindow::CallPressed);
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
         if (state_ && OutgoingCloseAllowed(*state_))
             done(QDialog::Rejected);
     });
-    connect(Timer1, &QTimer::timeout, this, &OutgoingCallWindow::Timer1Timer);
+    connect(sendTimer, &QTimer::timeout, this, &OutgoingCallWindow::SendWhenSpoken);
 }
 
 void OutgoingCallWindow::setContext(SimState* state, Ports* ports) {
@@ -89,63 +94,64 @@ void OutgoingCallWindow::Refresh() {
     const OutgoingCallForm& form = state_->OutgoingCall;
     refreshing_ = true;
     setWindowTitle(form.Caption);
-    showItems(ListBox1, form.Kinds, form.KindIndex);
-    showItems(ListBox2, form.Trains, form.TrainIndex);
-    ComboBox1->setCurrentIndex(form.Hour);
-    ComboBox2->setCurrentIndex(form.Minute);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label7, ComboBox1, Label8, ComboBox2, Label9})
+    showItems(kindList, form.Kinds, form.KindIndex);
+    showItems(trainList, form.Trains, form.TrainIndex);
+    hourList->setCurrentIndex(form.Hour);
+    minuteList->setCurrentIndex(form.Minute);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{timeCaption, hourList, hourUnit, minuteList, minuteUnit})
         w->setEnabled(form.TimeEnabled);
-    ListBox1->setEnabled(form.ListsEnabled);
-    ListBox2->setEnabled(form.ListsEnabled);
-    Label4->setText(form.MessageText);
-    Label6->setText(form.AnswerText);
-    BitBtn1->setEnabled(form.CallButtonEnabled);
-    BitBtn2->setEnabled(form.CancelButtonEnabled);
-    if (form.SendsWhenSpoken && !Timer1->isActive())
-        Timer1->start();
+    kindList->setEnabled(form.ListsEnabled);
+    trainList->setEnabled(form.ListsEnabled);
+    messageText->setText(form.MessageText);
+    answerText->setText(form.AnswerText);
+    callButton->setEnabled(form.CallButtonEnabled);
+    cancelButton->setEnabled(form.CancelButtonEnabled);
+    if (form.SendsWhenSpoken && !sendTimer->isActive())
+        sendTimer->start();
     refreshing_ = false;
 }
 
-void OutgoingCallWindow::ListBox1Click() {
+void OutgoingCallWindow::KindChosen() {
     if (refreshing_ || !state_)
         return;
-    state_->OutgoingCall.KindIndex = ListBox1->currentRow();
+    state_->OutgoingCall.KindIndex = kindList->currentRow();
     OutgoingKindChosen(*state_);
     Refresh();
 }
 
-void OutgoingCallWindow::ListBox2Click() {
+void OutgoingCallWindow::TrainChosen() {
     if (refreshing_ || !state_)
         return;
-    state_->OutgoingCall.TrainIndex = ListBox2->currentRow();
+    state_->OutgoingCall.TrainIndex = trainList->currentRow();
     OutgoingTrainChosen(*state_);
     Refresh();
 }
 
-void OutgoingCallWindow::ComboBox1Change() {
+void OutgoingCallWindow::TimeChosen() {
     if (refreshing_ || !state_)
         return;
-    state_->OutgoingCall.Hour = ComboBox1->currentIndex();
-    state_->OutgoingCall.Minute = ComboBox2->currentIndex();
+    state_->OutgoingCall.Hour = hourList->currentIndex();
+    state_->OutgoingCall.Minute = minuteList->currentIndex();
     OutgoingTimeChanged(*state_);
     Refresh();
 }
 
-void OutgoingCallWindow::BitBtn1Click() {
+void OutgoingCallWindow::CallPressed() {
     if (!state_ || !ports_)
         return;
     OutgoingCallPressed(*state_, *ports_);
     Refresh();
 }
 
-void OutgoingCallWindow::Timer1Timer() {
+void OutgoingCallWindow::SendWhenSpoken() {
     if (!state_ || state_->AppClosing) {
-        Timer1->stop();
+        sendTimer->stop();
         return;
     }
-    OutgoingTimer1Timer(*state_);
+    SendSpokenMessage(*state_);
     if (!state_->OutgoingCall.SendsWhenSpoken)
-        Timer1->stop();
+        sendTimer->stop();
     Refresh();
 }
 

@@ -24,22 +24,22 @@ public:
     // Shows the model's fields.
     void Refresh();
 
-    QLabel* Label1 = nullptr; // "Typ zprávy:"
-    QListWidget* ListBox1 = nullptr;
-    QLabel* Label2 = nullptr; // "Číslo vlaku:"
-    QListWidget* ListBox2 = nullptr;
-    QLabel* Label7 = nullptr;       // "Čas:"
-    QComboBox* ComboBox1 = nullptr; // hours "0" .. "24"
-    QLabel* Label8 = nullptr;       // "h"
-    QComboBox* ComboBox2 = nullptr; // minutes "00" .. "59"
-    QLabel* Label9 = nullptr;       // "min"
-    QLabel* Label3 = nullptr;       // "Text zprávy:"
-    QLabel* Label4 = nullptr;       // the message
-    QPushButton* BitBtn1 = nullptr; // "Za&volat"
-    QPushButton* BitBtn2 = nullptr; // "&Zrušit"
-    QLabel* Label5 = nullptr;       // "Odpověď:"
-    QLabel* Label6 = nullptr;       // the answer
-    QTimer* Timer1 = nullptr;       // sends the message once it has been spoken
+    QLabel* kindCaption = nullptr; // "Typ zprávy:"
+    QListWidget* kindList = nullptr;
+    QLabel* trainCaption = nullptr; // "Číslo vlaku:"
+    QListWidget* trainList = nullptr;
+    QLabel* timeCaption = nullptr;       // "Čas:"
+    QComboBox* hourList = nullptr;       // hours "0" .. "24"
+    QLabel* hourUnit = nullptr;          // "h"
+    QComboBox* minuteList = nullptr;     // minutes "00" .. "59"
+    QLabel* minuteUnit = nullptr;        // "min"
+    QLabel* messageCaption = nullptr;    // "Text zprávy:"
+    QLabel* messageText = nullptr;       // the message
+    QPushButton* callButton = nullptr;   // "Za&volat"
+    QPushButton* cancelButton = nullptr; // "&Zrušit"
+    QLabel* answerCaption = nullptr;     // "Odpověď:"
+    QLabel* answerText = nullptr;        // the answer
+    QTimer* sendTimer = nullptr;         // sends the message once it has been spoken
 
 public slots:
     void reject() override;
@@ -48,11 +48,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void ListBox1Click();
-    void ListBox2Click();
-    void ComboBox1Change();
-    void BitBtn1Click();
-    void Timer1Timer();
+    void KindChosen();     // a kind chosen under "Typ zprávy:"
+    void TrainChosen();    // a train chosen under "Číslo vlaku:"
+    void TimeChosen();     // an hour or a minute chosen after "Čas:"
+    void CallPressed();    // "Za&volat"
+    void SendWhenSpoken(); // sendTimer: the message goes out once it has been spoken
 
     SimState* state_ = nullptr;
     Ports* ports_ = nullptr;

@@ -1,12 +1,13 @@
 #include "simulator/windows/PanelPaintBox.h"
 
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/PanelScale.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 PanelPaintBox::PanelPaintBox(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PaintBox1"));
+    setObjectName(MainWindowComponents::PaintBox);
 }
 
 void PanelPaintBox::setScale(double scale) {

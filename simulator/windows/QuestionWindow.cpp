@@ -1,5 +1,6 @@
 #include "simulator/windows/QuestionWindow.h"
 
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QLabel>
@@ -22,48 +23,48 @@ constexpr int ButtonGap = 20;
 } // namespace
 
 QuestionWindow::QuestionWindow(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form7"));
+    setObjectName(QuestionComponents::Window);
     setWindowTitle(QStringLiteral("Zpoždění"));
     setFont(WindowFont());
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(Margin, QuestionTop, Width - 2 * Margin, QuestionHeight);
-    RadioButton1 = new QRadioButton(QStringLiteral("Restartovat"), this);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setGeometry(Margin, ChoicesTop, Width - 2 * Margin, ChoiceHeight);
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(
+    questionLabel = new QLabel(this);
+    questionLabel->setObjectName(QuestionComponents::QuestionLabel);
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    questionLabel->setGeometry(Margin, QuestionTop, Width - 2 * Margin, QuestionHeight);
+    restartChoice = new QRadioButton(QStringLiteral("Restartovat"), this);
+    restartChoice->setObjectName(QuestionComponents::RestartChoice);
+    restartChoice->setGeometry(Margin, ChoicesTop, Width - 2 * Margin, ChoiceHeight);
+    restartChoice->setChecked(true);
+    noRestartChoice = new QRadioButton(
         QStringLiteral("Nerestartovat (změna se projeví až po novém spuštění Simulátoru)"), this);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton2->setGeometry(Margin, ChoicesTop + ChoiceHeight + 2, Width - 2 * Margin, ChoiceHeight);
-    Button1 = new QPushButton(QStringLiteral("Ano"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Ne"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    connect(Button1, &QPushButton::clicked, this, &QuestionWindow::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &QuestionWindow::Button2Click);
+    noRestartChoice->setObjectName(QuestionComponents::NoRestartChoice);
+    noRestartChoice->setGeometry(Margin, ChoicesTop + ChoiceHeight + 2, Width - 2 * Margin, ChoiceHeight);
+    yesButton = new QPushButton(QStringLiteral("Ano"), this);
+    yesButton->setObjectName(QuestionComponents::YesButton);
+    noButton = new QPushButton(QStringLiteral("Ne"), this);
+    noButton->setObjectName(QuestionComponents::NoButton);
+    connect(yesButton, &QPushButton::clicked, this, &QuestionWindow::YesPressed);
+    connect(noButton, &QPushButton::clicked, this, &QuestionWindow::NoPressed);
     arrangeButtons(true);
 }
 
 void QuestionWindow::arrangeButtons(bool choicesShown) {
     const int top = (choicesShown ? ChoicesTop + ChoicesHeight : QuestionTop + QuestionHeight) + 12;
     const int left = (Width - 2 * ButtonWidth - ButtonGap) / 2;
-    Button1->setGeometry(left, top, ButtonWidth, ButtonHeight);
-    Button2->setGeometry(left + ButtonWidth + ButtonGap, top, ButtonWidth, ButtonHeight);
+    yesButton->setGeometry(left, top, ButtonWidth, ButtonHeight);
+    noButton->setGeometry(left + ButtonWidth + ButtonGap, top, ButtonWidth, ButtonHeight);
     setFixedSize(Width, top + ButtonHeight + 13);
 }
 
 void QuestionWindow::Prepare(const QString& question, const QString& yesCaption, const QString& noCaption,
                              bool offerRestart) {
-    Label1->setText(question);
-    Button1->setText(yesCaption);
-    Button2->setText(noCaption);
-    RadioButton1->setVisible(offerRestart);
-    RadioButton2->setVisible(offerRestart);
+    questionLabel->setText(question);
+    yesButton->setText(yesCaption);
+    noButton->setText(noCaption);
+    restartChoice->setVisible(offerRestart);
+    noRestartChoice->setVisible(offerRestart);
     if (offerRestart)
-        RadioButton1->setChecked(true);
+        restartChoice->setChecked(true);
     arrangeButtons(offerRestart);
 }
 
@@ -78,23 +79,23 @@ QuestionAnswer QuestionWindow::AskSetting(const QString& caption, const QString&
     setWindowTitle(caption);
     Prepare(question, QStringLiteral("Ano"), QStringLiteral("Ne"), offerRestart);
     exec();
-    return {answer_, RadioButton1->isChecked()};
+    return {answer_, restartChoice->isChecked()};
 }
 
 void QuestionWindow::showEvent(QShowEvent* event) {
-    FormShow();
+    ResetAnswer();
     QDialog::showEvent(event);
 }
 
-void QuestionWindow::FormShow() {
+void QuestionWindow::ResetAnswer() {
     answer_ = false;
 }
 
-void QuestionWindow::Button1Click() {
+void QuestionWindow::YesPressed() {
     answer_ = true;
     close();
 }
 
-void QuestionWindow::Button2Click() {
+void QuestionWindow::NoPressed() {
     close();
 }

@@ -16,11 +16,11 @@ class QuestionWindow : public QDialog {
 public:
     explicit QuestionWindow(QWidget* parent = nullptr);
 
-    QLabel* Label1 = nullptr;             // the question
-    QRadioButton* RadioButton1 = nullptr; // "Restartovat"
-    QRadioButton* RadioButton2 = nullptr; // "Nerestartovat ..."
-    QPushButton* Button1 = nullptr;       // yes ("Ano" or the caller's caption)
-    QPushButton* Button2 = nullptr;       // no ("Ne" or the caller's caption)
+    QLabel* questionLabel = nullptr;         // the question
+    QRadioButton* restartChoice = nullptr;   // "Restartovat"
+    QRadioButton* noRestartChoice = nullptr; // "Nerestartovat ..."
+    QPushButton* yesButton = nullptr;        // yes ("Ano" or the caller's caption)
+    QPushButton* noButton = nullptr;         // no ("Ne" or the caller's caption)
 
     // Shows the question modally with the two restart choices hidden; true when the first button was
     // chosen. Closing the window in any other way answers no.
@@ -35,9 +35,10 @@ public:
     // The answer of the last showing: "Ano" was chosen.
     bool Answer() const { return answer_; }
 
-    void FormShow();
-    void Button1Click();
-    void Button2Click();
+    // Each showing starts without an answer.
+    void ResetAnswer();
+    void YesPressed(); // "Ano" (or the caller's caption)
+    void NoPressed();  // "Ne" (or the caller's caption)
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/reports/RecordLists.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 
 #include <QComboBox>
@@ -17,13 +18,14 @@ StationRowsWindow::StationRowsWindow(const QString& name, const QString& caption
 }
 
 QListWidget* StationRowsWindow::addRows(const QString& name, int top, int width, int height) {
-    QLabel* label = AddLabel(this, QStringLiteral("Label1"), QStringLiteral("&Stanice:"), 8, 12);
-    ComboBox1 = NewDropDownList(this, QStringLiteral("ComboBox1"));
-    ComboBox1->setGeometry(56, 8, 217, EditHeight);
-    label->setBuddy(ComboBox1);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Click(); });
-    BitBtn1 = AddButton(this, QStringLiteral("BitBtn1"), QStringLiteral("OK"), width - 75 + 8, 6, 75, 25);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    QLabel* label = AddLabel(this, StationRowsComponents::StationCaption, QStringLiteral("&Stanice:"), 8, 12);
+    stationList = NewDropDownList(this, StationRowsComponents::StationList);
+    stationList->setGeometry(56, 8, 217, EditHeight);
+    label->setBuddy(stationList);
+    connect(stationList, &QComboBox::activated, this, [this] { StationChosen(); });
+    okButton =
+        AddButton(this, StationRowsComponents::OkButton, QStringLiteral("OK"), width - 75 + 8, 6, 75, 25);
+    connect(okButton, &QPushButton::clicked, this, &QWidget::close);
     rows_ = AddListBox(this, name, 8, top, width, height);
     setFixedSize(width + 16, top + height + 8);
     return rows_;
@@ -31,24 +33,24 @@ QListWidget* StationRowsWindow::addRows(const QString& name, int top, int width,
 
 void StationRowsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    FormShow();
+    FillRows();
 }
 
-void StationRowsWindow::FormShow() {
-    if (state_ && ComboBox1->count() == 0 && state_->StationCount() > 0) {
+void StationRowsWindow::FillRows() {
+    if (state_ && stationList->count() == 0 && state_->StationCount() > 0) {
         QStringList names;
         for (int s = 1; s <= state_->StationCount(); ++s)
             names << state_->StationRecords[s].Nazev;
-        ComboBox1->addItems(SortedByCodePage(names));
-        ComboBox1->setCurrentIndex(0);
+        stationList->addItems(SortedByCodePage(names));
+        stationList->setCurrentIndex(0);
     }
-    ComboBox1Click();
+    StationChosen();
 }
 
-void StationRowsWindow::ComboBox1Click() {
+void StationRowsWindow::StationChosen() {
     if (!state_)
         return;
-    const QString chosen = ComboBox1->currentText();
+    const QString chosen = stationList->currentText();
     for (int s = 1; s <= state_->StationCount(); ++s) {
         if (state_->StationRecords[s].Nazev != chosen)
             continue;
@@ -61,10 +63,10 @@ void StationRowsWindow::ComboBox1Click() {
 }
 
 void StationRowsWindow::TimetableRead() {
-    ComboBox1->clear();
+    stationList->clear();
     rows_->clear();
     if (state_)
         shownStation(*state_) = 0;
     if (isVisible())
-        FormShow();
+        FillRows();
 }

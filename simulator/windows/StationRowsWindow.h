@@ -9,22 +9,23 @@ class QListWidget;
 class QPushButton;
 
 // A window that shows one row per live entry of a station chosen in it: the station chooser
-// ("&Stanice:", ComboBox1), the owner-drawn rows and the OK button (BitBtn1). It stays on top and
+// ("&Stanice:", stationList), the owner-drawn rows and the OK button (okButton). It stays on top and
 // rebuilds its rows when a station is chosen, each time it is shown and after a timetable was read.
 class StationRowsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    QComboBox* ComboBox1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
+    QComboBox* stationList = nullptr;
+    QPushButton* okButton = nullptr;
 
     // The state whose stations the window shows; none until the program sets it.
     void setState(SimState* state) { state_ = state; }
     // A timetable was read: the station list is filled again on the next showing, the rows now.
     void TimetableRead();
     // Fills the station list when it is empty and shows the chosen station's rows.
-    void FormShow();
-    void ComboBox1Click();
+    void FillRows();
+    // A station chosen under "&Stanice:".
+    void StationChosen();
 
 protected:
     StationRowsWindow(const QString& name, const QString& caption, QWidget* parent);

@@ -54,7 +54,8 @@ void holdAs(QAbstractButton* button, bool down) {
 } // namespace
 
 void TelephoneControls::Create(QWidget* page, const Handlers& handlers) {
-    Label6 = AddLabel(page, QStringLiteral("Label6"), QStringLiteral("Telefon:"), 608, 0);
+    caption = AddLabel(page, QString::fromLatin1(TelephoneCaption.name), QStringLiteral("Telefon:"),
+                       TelephoneCaption.x, TelephoneCaption.y);
     QPushButton* keys[std::size(TelephoneKeys)] = {};
     for (std::size_t i = 0; i < std::size(TelephoneKeys); ++i) {
         const TelephoneKey& key = TelephoneKeys[i];
@@ -72,25 +73,25 @@ void TelephoneControls::Create(QWidget* page, const Handlers& handlers) {
                          [handler, number = key.number] { handler(number); });
     }
 
-    Vyzvaneni1 = AddButton(page, QString::fromLatin1(RingKey.name), QStringLiteral("Vyzvánění"), RingKey.x,
-                           RingKey.y, 71, 17);
-    Vyzvaneni1->setFocusPolicy(Qt::NoFocus);
-    Vyzvaneni1->setCheckable(true); // held down while the player's own call lasts
-    QObject::connect(Vyzvaneni1, &QPushButton::clicked, page, [ring = handlers.ringKey] { ring(); });
+    ringKey = AddButton(page, QString::fromLatin1(RingKey.name), QStringLiteral("Vyzvánění"), RingKey.x,
+                        RingKey.y, 71, 17);
+    ringKey->setFocusPolicy(Qt::NoFocus);
+    ringKey->setCheckable(true); // held down while the player's own call lasts
+    QObject::connect(ringKey, &QPushButton::clicked, page, [ring = handlers.ringKey] { ring(); });
 
-    Sluchatko1 = new QToolButton(page);
-    Sluchatko1->setObjectName(QString::fromLatin1(Handset.name));
-    Sluchatko1->setGeometry(Handset.x, Handset.y, 17, 105);
-    Sluchatko1->setCheckable(true);
-    Sluchatko1->setIcon(QIcon(handsetPicture()));
-    Sluchatko1->setIconSize(QSize(13, 100));
-    Sluchatko1->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(Sluchatko1, &QToolButton::clicked, page, [lift = handlers.handset] { lift(); });
+    handset = new QToolButton(page);
+    handset->setObjectName(QString::fromLatin1(Handset.name));
+    handset->setGeometry(Handset.x, Handset.y, 17, 105);
+    handset->setCheckable(true);
+    handset->setIcon(QIcon(handsetPicture()));
+    handset->setIconSize(QSize(13, 100));
+    handset->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(handset, &QToolButton::clicked, page, [lift = handlers.handset] { lift(); });
 }
 
 void TelephoneControls::Show(const TelephonePanel& phone) {
     showLamps(lineLamps_.data(), phone.LineKeyLamps.data(), 10);
     showLamps(postLamps_.data(), phone.PostKeyLamps.data(), 6);
-    holdAs(Vyzvaneni1, phone.RingKeyDown);
-    holdAs(Sluchatko1, phone.HandsetLifted);
+    holdAs(ringKey, phone.RingKeyDown);
+    holdAs(handset, phone.HandsetLifted);
 }

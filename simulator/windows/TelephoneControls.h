@@ -27,9 +27,9 @@ public:
 
     // The keys of the lines ("Vt", "Hr", "Jř", "Mn", "Cha") and block posts ("Pi", "ČO") are found by their
     // names of the design (TelephoneKeys).
-    QLabel* Label6 = nullptr;          // "Telefon:"
-    QPushButton* Vyzvaneni1 = nullptr; // "Vyzvánění": rings the line chosen
-    QToolButton* Sluchatko1 = nullptr; // the handset, lifted or put down
+    QLabel* caption = nullptr;      // "Telefon:"
+    QPushButton* ringKey = nullptr; // "Vyzvánění": rings the line chosen
+    QToolButton* handset = nullptr; // the handset, lifted or put down
 
 private:
     // Indexed as the model's lamps: 2n - 1 red and 2n green for key n; element 0 unused.

@@ -1,6 +1,7 @@
 #include "simulator/network/RecordCodes.h"
 // The page "Editace GVD": the timetable trains with their fields and route grid.
 
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/TimetableEditorPage.h"
 
 #include "simulator/app/Ports.h"
@@ -49,145 +50,145 @@ const QString& stationName(const SimState& state, int station) {
 
 TimetableEditorPage::TimetableEditorPage(QWidget* parent, EditorContext& context)
     : QWidget(parent), context_(context), state_(context.state) {
-    setObjectName(QStringLiteral("TabSheet5"));
+    setObjectName(TimetableEditorPageComponents::Page);
     CreateFieldRows();
     CreateRouteGrid();
     ConnectHandlers();
 }
 
 void TimetableEditorPage::CreateFieldRows() {
-    ComboBox6 = NewDropDownList(this, QStringLiteral("ComboBox6"));
+    trainList = NewDropDownList(this, TimetableEditorPageComponents::TrainList);
     RowPlacer train(this, 4);
-    train.field(QStringLiteral("Vlak:"), ComboBox6, 110);
+    train.field(QStringLiteral("Vlak:"), trainList, 110);
     train.caption(QStringLiteral("Poč. stanice:"));
-    Label37 = AddLabel(this, QStringLiteral("Label37"), QString(), train.x(), 7);
-    Label37->resize(80, 14);
-    TransparentButton1 = NewButton(this, QStringLiteral("TransparentButton1"), QString());
-    TransparentButton1->setFlat(true);
-    TransparentButton1->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
-    TransparentButton1->setGeometry(Label37->geometry());
+    startStation = AddLabel(this, TimetableEditorPageComponents::StartStation, QString(), train.x(), 7);
+    startStation->resize(80, 14);
+    pickStartStation = NewButton(this, TimetableEditorPageComponents::PickStartStation, QString());
+    pickStartStation->setFlat(true);
+    pickStartStation->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    pickStartStation->setGeometry(startStation->geometry());
     train.skip(88);
     train.caption(QStringLiteral("Cíl. stanice:"));
-    Label39 = AddLabel(this, QStringLiteral("Label39"), QString(), train.x(), 7);
-    Label39->resize(80, 14);
+    endStation = AddLabel(this, TimetableEditorPageComponents::EndStation, QString(), train.x(), 7);
+    endStation->resize(80, 14);
 
-    ComboBox7 = NewDropDownList(this, QStringLiteral("ComboBox7"), TrainKindItems);
-    SpinEdit18 = NumberSpin(this, EditorNumber::TrainNumber);
-    SpinEdit17 = NumberSpin(this, EditorNumber::TrainLength);
-    SpinEdit21 = NumberSpin(this, EditorNumber::PreparationTime);
+    trainKind = NewDropDownList(this, TimetableEditorPageComponents::TrainKind, TrainKindItems);
+    trainNumber = NumberSpin(this, EditorNumber::TrainNumber);
+    trainLength = NumberSpin(this, EditorNumber::TrainLength);
+    preparationTime = NumberSpin(this, EditorNumber::PreparationTime);
     RowPlacer kind(this, 28);
-    kind.field(QStringLiteral("Druh:"), ComboBox7, 110);
-    kind.field(QStringLiteral("Číslo:"), SpinEdit18, 70);
-    kind.field(QStringLiteral("Délka:"), SpinEdit17, 60);
-    kind.field(QStringLiteral("Doba př.:"), SpinEdit21, 50);
+    kind.field(QStringLiteral("Druh:"), trainKind, 110);
+    kind.field(QStringLiteral("Číslo:"), trainNumber, 70);
+    kind.field(QStringLiteral("Délka:"), trainLength, 60);
+    kind.field(QStringLiteral("Doba př.:"), preparationTime, 50);
 
-    ComboBox8 =
-        NewDropDownList(this, QStringLiteral("ComboBox8"),
+    creationType =
+        NewDropDownList(this, TimetableEditorPageComponents::CreationType,
                         {CreationTypeName(TCreationType::Normal), CreationTypeName(TCreationType::Placed),
                          CreationTypeName(TCreationType::Continuing)});
-    SpinEdit19 = NumberSpin(this, EditorNumber::TrainSpeed);
-    SpinEdit20 = NumberSpin(this, EditorNumber::TrainDirection);
+    trainSpeed = NumberSpin(this, EditorNumber::TrainSpeed);
+    trainDirection = NumberSpin(this, EditorNumber::TrainDirection);
     RowPlacer creation(this, 52);
-    creation.field(QStringLiteral("Typ vytv:"), ComboBox8, 90);
-    creation.field(QStringLiteral("Rychlost:"), SpinEdit19, 50);
-    creation.field(QStringLiteral("Směr:"), SpinEdit20, 36);
+    creation.field(QStringLiteral("Typ vytv:"), creationType, 90);
+    creation.field(QStringLiteral("Rychlost:"), trainSpeed, 50);
+    creation.field(QStringLiteral("Směr:"), trainDirection, 36);
 
-    ComboBox9 = NewDropDownList(this, QStringLiteral("ComboBox9"));
-    MaskEdit1 = NewEdit(this, QStringLiteral("MaskEdit1"));
+    continuesAs = NewDropDownList(this, TimetableEditorPageComponents::ContinuesAs);
+    timeEdit = NewEdit(this, TimetableEditorPageComponents::TimeEdit);
     // Every place optional: the field then reports every exit, and a half-typed time is refused by
     // its conversion rather than passed over in silence.
-    MaskEdit1->setInputMask(QStringLiteral("00:00:00;_"));
+    timeEdit->setInputMask(QStringLiteral("00:00:00;_"));
     RowPlacer continuation(this, 76);
-    continuation.field(QStringLiteral("PokrJVlak:"), ComboBox9, 110);
-    Label46 = continuation.field(QStringLiteral("Čas zruš.:"), MaskEdit1, 64);
-    Label46->setObjectName(QStringLiteral("Label46"));
+    continuation.field(QStringLiteral("PokrJVlak:"), continuesAs, 110);
+    timeCaption = continuation.field(QStringLiteral("Čas zruš.:"), timeEdit, 64);
+    timeCaption->setObjectName(TimetableEditorPageComponents::TimeCaption);
 
-    CheckBox7 = NewCheckBox(this, QStringLiteral("CheckBox7"), QStringLiteral("pp"));
-    SpinEdit22 = NumberSpin(this, EditorNumber::Probability);
-    SpinEdit22->setValue(1);
-    ComboBox10 = NewDropDownList(this, QStringLiteral("ComboBox10"));
+    onDemandBox = NewCheckBox(this, TimetableEditorPageComponents::OnDemandBox, QStringLiteral("pp"));
+    probability = NumberSpin(this, EditorNumber::Probability);
+    probability->setValue(1);
+    startTrack = NewDropDownList(this, TimetableEditorPageComponents::StartTrack);
     RowPlacer demand(this, 100);
-    demand.place(CheckBox7, 40);
-    demand.field(QStringLiteral("Pravděp.: 1:"), SpinEdit22, 56);
-    demand.field(QStringLiteral("Poč. kolej:"), ComboBox10, 70);
+    demand.place(onDemandBox, 40);
+    demand.field(QStringLiteral("Pravděp.: 1:"), probability, 56);
+    demand.field(QStringLiteral("Poč. kolej:"), startTrack, 70);
 
     RowPlacer days(this, 126);
-    CheckListBox2 = AddCheckListBox(this, QStringLiteral("CheckListBox2"), 0, 0, 240, 34, 6,
-                                    {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                     QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                     QStringLiteral("7"), QStringLiteral("X"), QStringLiteral("N")});
-    days.field(QStringLiteral("Jede:"), CheckListBox2, 240, 34);
+    runDays = AddCheckListBox(this, TimetableEditorPageComponents::RunDays, 0, 0, 240, 34, 6,
+                              {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                               QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
+                               QStringLiteral("7"), QStringLiteral("X"), QStringLiteral("N")});
+    days.field(QStringLiteral("Jede:"), runDays, 240, 34);
 }
 
 void TimetableEditorPage::CreateRouteGrid() {
     AddLabel(this, QString(), QStringLiteral("GVD:"), 400, 27);
-    StringGrid1 = new QTableWidget(0, 4, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setGeometry(432, 24, 225, 145);
-    StringGrid1->setFont(SmallFont(8));
-    StringGrid1->horizontalHeader()->setFont(SmallFont(8));
-    StringGrid1->setShowGrid(true);
-    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->horizontalHeader()->setDefaultSectionSize(30);
-    StringGrid1->horizontalHeader()->setMinimumSectionSize(1);
-    StringGrid1->verticalHeader()->setMinimumSectionSize(1);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(12);
+    routeGrid = new QTableWidget(0, 4, this);
+    routeGrid->setObjectName(TimetableEditorPageComponents::RouteGrid);
+    routeGrid->setGeometry(432, 24, 225, 145);
+    routeGrid->setFont(SmallFont(8));
+    routeGrid->horizontalHeader()->setFont(SmallFont(8));
+    routeGrid->setShowGrid(true);
+    routeGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    routeGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    routeGrid->verticalHeader()->hide();
+    routeGrid->horizontalHeader()->setDefaultSectionSize(30);
+    routeGrid->horizontalHeader()->setMinimumSectionSize(1);
+    routeGrid->verticalHeader()->setMinimumSectionSize(1);
+    routeGrid->verticalHeader()->setDefaultSectionSize(12);
     // The grid's first row is its header: grid row r is table row r - 1.
-    StringGrid1->setItemDelegate(new MaskedCellDelegate(
-        StringGrid1, [this](int column, int row) { return StringGrid1GetEditMask(column, row + 1); }));
-    connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int row, int column) {
-        const QTableWidgetItem* cell = StringGrid1->item(row, column);
-        StringGrid1SetEditText(column, row + 1, cell ? cell->text() : QString());
+    routeGrid->setItemDelegate(new MaskedCellDelegate(
+        routeGrid, [this](int column, int row) { return RouteCellMask(column, row + 1); }));
+    connect(routeGrid, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        const QTableWidgetItem* cell = routeGrid->item(row, column);
+        RouteCellEdited(column, row + 1, cell ? cell->text() : QString());
     });
 }
 
 void TimetableEditorPage::ConnectHandlers() {
     ConnectNumberSpins(this, [this](EditorNumber field, int value) { NumberChanged(field, value); });
-    connect(ComboBox6, &QComboBox::activated, this, &TimetableEditorPage::ComboBox6Change);
-    connect(ComboBox7, &QComboBox::activated, this, &TimetableEditorPage::ComboBox7Change);
-    connect(ComboBox8, &QComboBox::activated, this, &TimetableEditorPage::ComboBox8Change);
-    connect(ComboBox9, &QComboBox::activated, this, &TimetableEditorPage::ComboBox9Change);
-    connect(ComboBox10, &QComboBox::activated, this, &TimetableEditorPage::ComboBox10Change);
-    connect(MaskEdit1, &QLineEdit::editingFinished, this, &TimetableEditorPage::MaskEdit1Exit);
-    connect(TransparentButton1, &QPushButton::clicked, this, &TimetableEditorPage::TransparentButton1Click);
-    connect(CheckBox7, &QCheckBox::toggled, this, &TimetableEditorPage::CheckBox7Click);
-    connect(CheckListBox2, &QListWidget::itemChanged, this, &TimetableEditorPage::CheckListBox2Click);
+    connect(trainList, &QComboBox::activated, this, &TimetableEditorPage::TrainChosen);
+    connect(trainKind, &QComboBox::activated, this, &TimetableEditorPage::KindChosen);
+    connect(creationType, &QComboBox::activated, this, &TimetableEditorPage::CreationTypeChosen);
+    connect(continuesAs, &QComboBox::activated, this, &TimetableEditorPage::ContinuationChosen);
+    connect(startTrack, &QComboBox::activated, this, &TimetableEditorPage::StartTrackChosen);
+    connect(timeEdit, &QLineEdit::editingFinished, this, &TimetableEditorPage::TimeEntered);
+    connect(pickStartStation, &QPushButton::clicked, this, &TimetableEditorPage::PickStartStation);
+    connect(onDemandBox, &QCheckBox::toggled, this, &TimetableEditorPage::OnDemandToggled);
+    connect(runDays, &QListWidget::itemChanged, this, &TimetableEditorPage::RunDaysChanged);
 }
 
 void TimetableEditorPage::ShowGridHeadings() {
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
-                                            QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
+    routeGrid->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Přijezd"),
+                                          QStringLiteral("Odjezd"), QStringLiteral("Min.pob.")});
     FitRouteGridColumns();
 }
 
 // Columns of the designed width, widened where their header or a cell needs it: a time or a station
 // name cut short cannot be read, and the grid scrolls sideways instead.
 void TimetableEditorPage::FitRouteGridColumns() {
-    for (int column = 0; column < StringGrid1->columnCount(); ++column) {
-        StringGrid1->resizeColumnToContents(column);
-        StringGrid1->setColumnWidth(column, std::max(StringGrid1->horizontalHeader()->defaultSectionSize(),
-                                                     StringGrid1->columnWidth(column)));
+    for (int column = 0; column < routeGrid->columnCount(); ++column) {
+        routeGrid->resizeColumnToContents(column);
+        routeGrid->setColumnWidth(column, std::max(routeGrid->horizontalHeader()->defaultSectionSize(),
+                                                   routeGrid->columnWidth(column)));
     }
 }
 
 void TimetableEditorPage::FillLists() {
     EditorFillingScope filling(state_);
-    for (QComboBox* list : {ComboBox6, ComboBox9, ComboBox10})
+    for (QComboBox* list : {trainList, continuesAs, startTrack})
         list->clear();
-    ComboBox9->addItem(QStringLiteral("Nepokračuje"));
+    continuesAs->addItem(QStringLiteral("Nepokračuje"));
     for (int i = 1; i <= state_.TimetableTrainCount(); ++i) {
         const QString label = TrainLabel(state_.TimetableTrains[i]);
-        ComboBox6->addItem(label);
-        ComboBox9->addItem(label);
+        trainList->addItem(label);
+        continuesAs->addItem(label);
     }
     if (state_.StationRecords.valid(state_.CurrentStation)) {
         const TStation& current = state_.StationRecords[state_.CurrentStation];
         for (int k = 1; k <= current.TrackSectionCount && k <= state_.TrackSections.count(); ++k)
-            ComboBox10->addItem(state_.TrackSections[k].Name);
+            startTrack->addItem(state_.TrackSections[k].Name);
     }
-    for (QComboBox* list : {ComboBox10, ComboBox6})
+    for (QComboBox* list : {startTrack, trainList})
         list->setCurrentIndex(list->count() > 0 ? 0 : -1);
 }
 
@@ -195,7 +196,7 @@ void TimetableEditorPage::Chosen() {
     state_.SelectedStation = 0;
     state_.SelectedLine = 0;
     state_.SelectedBlockPost = 0;
-    state_.SelectedTrain = ComboBox6->currentIndex() + 1;
+    state_.SelectedTrain = trainList->currentIndex() + 1;
     MarkEditorTrainPath(state_);
     context_.showStateOnPanel();
 }
@@ -203,43 +204,43 @@ void TimetableEditorPage::Chosen() {
 void TimetableEditorPage::StationPicked() {
     setEnabled(true);
     context_.pages->setEnabled(true);
-    ComboBox6Change();
+    TrainChosen();
 }
 
-void TimetableEditorPage::ComboBox6Change() {
+void TimetableEditorPage::TrainChosen() {
     if (state_.EditorFilling)
         return;
     {
         EditorFillingScope filling(state_);
-        state_.SelectedTrain = ComboBox6->currentIndex() + 1;
+        state_.SelectedTrain = trainList->currentIndex() + 1;
         if (!state_.TimetableTrains.valid(state_.SelectedTrain))
             return;
         const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
-        ComboBox7->setCurrentIndex(t.Kind - 1);
-        ComboBox8->setCurrentIndex(CodeValue(t.CreationType));
-        ComboBox9->setCurrentIndex(t.ContinuesAs);
-        SpinEdit18->setValue(t.TrainNumber);
-        SpinEdit17->setValue(t.TrainLength);
-        SpinEdit19->setValue(t.BaseSpeed);
-        SpinEdit20->setValue(t.HeadDir);
-        CheckBox7->setChecked(t.RunsOnDemand != 0);
-        Label37->setText(stationName(state_, t.StartStation));
-        Label39->setText(stationName(state_, t.EndStation));
+        trainKind->setCurrentIndex(t.Kind - 1);
+        creationType->setCurrentIndex(CodeValue(t.CreationType));
+        continuesAs->setCurrentIndex(t.ContinuesAs);
+        trainNumber->setValue(t.TrainNumber);
+        trainLength->setValue(t.TrainLength);
+        trainSpeed->setValue(t.BaseSpeed);
+        trainDirection->setValue(t.HeadDir);
+        onDemandBox->setChecked(t.RunsOnDemand != 0);
+        startStation->setText(stationName(state_, t.StartStation));
+        endStation->setText(stationName(state_, t.EndStation));
         FillRouteGrid();
         state_.TrainPathLines.fill(0);
         MarkEditorTrainPath(state_);
         context_.showStateOnPanel();
-        for (int i = 0; i < RunDayCount && i < CheckListBox2->count(); ++i)
-            CheckListBox2->item(i)->setCheckState((t.RunDays >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+        for (int i = 0; i < RunDayCount && i < runDays->count(); ++i)
+            runDays->item(i)->setCheckState((t.RunDays >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     }
-    ComboBox8Change();
-    CheckBox7Click();
+    CreationTypeChosen();
+    OnDemandToggled();
 }
 
 void TimetableEditorPage::FillRouteGrid() {
     EditorFillingScope filling(state_);
     const std::vector<RouteRow> rows = RouteWalk(state_, state_.SelectedTrain);
-    StringGrid1->setRowCount(int(rows.size()));
+    routeGrid->setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r)
         ShowRouteRow(int(r) + 1, RouteRowTexts(state_, rows[r]));
 }
@@ -247,10 +248,10 @@ void TimetableEditorPage::FillRouteGrid() {
 void TimetableEditorPage::ShowRouteRow(int row, const QStringList& texts) {
     EditorFillingScope filling(state_);
     for (int c = 0; c < texts.size(); ++c) {
-        QTableWidgetItem* cell = StringGrid1->item(row - 1, c);
+        QTableWidgetItem* cell = routeGrid->item(row - 1, c);
         if (cell == nullptr) {
             cell = new QTableWidgetItem;
-            StringGrid1->setItem(row - 1, c, cell);
+            routeGrid->setItem(row - 1, c, cell);
         }
         if (c == 0)
             cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
@@ -259,8 +260,8 @@ void TimetableEditorPage::ShowRouteRow(int row, const QStringList& texts) {
     FitRouteGridColumns();
 }
 
-void TimetableEditorPage::ComboBox7Change() {
-    if (!state_.EditorFilling && SetTrainKind(state_, ComboBox7->currentIndex() + 1))
+void TimetableEditorPage::KindChosen() {
+    if (!state_.EditorFilling && SetTrainKind(state_, trainKind->currentIndex() + 1))
         TrainLabelChanged();
 }
 
@@ -276,66 +277,66 @@ void TimetableEditorPage::TrainLabelChanged() {
         return;
     EditorFillingScope filling(state_);
     const QString label = TrainLabel(state_.TimetableTrains[state_.SelectedTrain]);
-    ComboBox6->setItemText(state_.SelectedTrain - 1, label);
-    ComboBox6->setCurrentIndex(state_.SelectedTrain - 1);
-    const int kept = ComboBox9->currentIndex();
-    ComboBox9->setItemText(state_.SelectedTrain, label);
-    ComboBox9->setCurrentIndex(kept);
+    trainList->setItemText(state_.SelectedTrain - 1, label);
+    trainList->setCurrentIndex(state_.SelectedTrain - 1);
+    const int kept = continuesAs->currentIndex();
+    continuesAs->setItemText(state_.SelectedTrain, label);
+    continuesAs->setCurrentIndex(kept);
 }
 
-void TimetableEditorPage::ComboBox8Change() {
+void TimetableEditorPage::CreationTypeChosen() {
     if (state_.EditorFilling || !state_.TimetableTrains.valid(state_.SelectedTrain))
         return;
-    const auto type = TCreationType(ComboBox8->currentIndex());
+    const auto type = TCreationType(creationType->currentIndex());
     const TTrain& t = state_.TimetableTrains[state_.SelectedTrain];
     {
         // Showing a field must not store it back (the preparation time would be rounded to minutes).
         EditorFillingScope filling(state_);
-        Label46->setText(type == TCreationType::Placed ? QStringLiteral("Čas vytv:")
-                                                       : QStringLiteral("Čas zruš.:"));
-        ShowWithCaption(SpinEdit21, type == TCreationType::Continuing);
-        ShowWithCaption(ComboBox10, type == TCreationType::Placed);
+        timeCaption->setText(type == TCreationType::Placed ? QStringLiteral("Čas vytv:")
+                                                           : QStringLiteral("Čas zruš.:"));
+        ShowWithCaption(preparationTime, type == TCreationType::Continuing);
+        ShowWithCaption(startTrack, type == TCreationType::Placed);
         if (type == TCreationType::Placed)
-            ComboBox10->setCurrentIndex(t.HeadSection - 1);
+            startTrack->setCurrentIndex(t.HeadSection - 1);
         if (type == TCreationType::Continuing)
-            SpinEdit21->setValue(int(std::lround(t.PrepTime * 1440 + 0.0001)));
-        MaskEdit1->setText(TimeToEditText(TrainEditorTime(t, type)));
+            preparationTime->setValue(int(std::lround(t.PrepTime * 1440 + 0.0001)));
+        timeEdit->setText(TimeToEditText(TrainEditorTime(t, type)));
     }
     SetTrainCreationType(state_, type);
 }
 
-void TimetableEditorPage::ComboBox9Change() {
+void TimetableEditorPage::ContinuationChosen() {
     if (!state_.EditorFilling)
-        SetTrainContinuation(state_, ComboBox9->currentIndex());
+        SetTrainContinuation(state_, continuesAs->currentIndex());
 }
 
-void TimetableEditorPage::ComboBox10Change() {
+void TimetableEditorPage::StartTrackChosen() {
     if (!state_.EditorFilling)
-        SetTrainStartTrack(state_, ComboBox10->currentIndex() + 1);
+        SetTrainStartTrack(state_, startTrack->currentIndex() + 1);
 }
 
-void TimetableEditorPage::CheckBox7Click() {
+void TimetableEditorPage::OnDemandToggled() {
     if (state_.EditorFilling || !state_.TimetableTrains.valid(state_.SelectedTrain))
         return;
     EditorFillingScope filling(state_);
-    const bool onDemand = CheckBox7->isChecked();
+    const bool onDemand = onDemandBox->isChecked();
     SetTrainOnDemand(state_, onDemand);
     if (onDemand)
-        SpinEdit22->setValue(state_.TimetableTrains[state_.SelectedTrain].Probability);
-    ShowWithCaption(SpinEdit22, onDemand);
+        probability->setValue(state_.TimetableTrains[state_.SelectedTrain].Probability);
+    ShowWithCaption(probability, onDemand);
 }
 
-void TimetableEditorPage::CheckListBox2Click() {
+void TimetableEditorPage::RunDaysChanged() {
     if (state_.EditorFilling)
         return;
     int days = 0;
-    for (int i = 0; i < RunDayCount && i < CheckListBox2->count(); ++i)
-        if (CheckListBox2->item(i)->checkState() == Qt::Checked)
+    for (int i = 0; i < RunDayCount && i < runDays->count(); ++i)
+        if (runDays->item(i)->checkState() == Qt::Checked)
             days |= 1 << i;
     SetTrainRunDays(state_, days);
 }
 
-void TimetableEditorPage::TransparentButton1Click() {
+void TimetableEditorPage::PickStartStation() {
     if (!state_.TimetableTrains.valid(state_.SelectedTrain))
         return;
     state_.PickStationForPath = 1;
@@ -343,30 +344,30 @@ void TimetableEditorPage::TransparentButton1Click() {
     context_.pages->setEnabled(false);
 }
 
-void TimetableEditorPage::MaskEdit1Exit() {
+void TimetableEditorPage::TimeEntered() {
     if (state_.EditorFilling || context_.refusingText)
         return;
-    const auto type = TCreationType(ComboBox8->currentIndex());
-    if (SetTrainEditorTime(state_, type, MaskEdit1->displayText()))
+    const auto type = TCreationType(creationType->currentIndex());
+    if (SetTrainEditorTime(state_, type, timeEdit->displayText()))
         return;
     context_.refusingText = true;
     context_.ports.dialogs.showError(QStringLiteral("Chybný čas"));
     context_.pages->setCurrentWidget(this);
     if (state_.TimetableTrains.valid(state_.SelectedTrain)) {
         EditorFillingScope filling(state_);
-        MaskEdit1->setText(
+        timeEdit->setText(
             TimeToEditText(TrainEditorTime(state_.TimetableTrains[state_.SelectedTrain], type)));
     }
-    MaskEdit1->setFocus();
+    timeEdit->setFocus();
     context_.refusingText = false;
 }
 
-QString TimetableEditorPage::StringGrid1GetEditMask(int col, int) {
+QString TimetableEditorPage::RouteCellMask(int col, int) {
     // Every digit optional, as the stored times are shown.
     return col == 1 || col == 2 ? QStringLiteral("00:00:00;_") : QString();
 }
 
-void TimetableEditorPage::StringGrid1SetEditText(int col, int row, const QString& value) {
+void TimetableEditorPage::RouteCellEdited(int col, int row, const QString& value) {
     if (state_.EditorFilling)
         return;
     const GridEdit result = ApplyRouteGridEdit(state_, col, row, value);
@@ -377,10 +378,10 @@ void TimetableEditorPage::StringGrid1SetEditText(int col, int row, const QString
     const std::vector<RouteRow> rows = RouteWalk(state_, state_.SelectedTrain);
     if (row >= 1 && row <= int(rows.size()))
         ShowRouteRow(row, RouteRowTexts(state_, rows[std::size_t(row - 1)]));
-    if (StringGrid1->currentRow() != row - 1 || StringGrid1->currentColumn() != col)
+    if (routeGrid->currentRow() != row - 1 || routeGrid->currentColumn() != col)
         return;
     if (col == 1)
-        StringGrid1->setCurrentCell(row - 1, 2);
+        routeGrid->setCurrentCell(row - 1, 2);
     else if (col == 2 || col == 3)
-        StringGrid1->setCurrentCell(row < StringGrid1->rowCount() ? row : row - 1, 1);
+        routeGrid->setCurrentCell(row < routeGrid->rowCount() ? row : row - 1, 1);
 }

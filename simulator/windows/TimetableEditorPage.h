@@ -15,7 +15,7 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
-// The editor's page "Editace GVD" ("TabSheet5"): the timetable trains with their fields and the grid of
+// The editor's page "Editace GVD": the timetable trains with their fields and the grid of
 // their route, and the pick of a train's start station on the network view.
 class TimetableEditorPage : public QWidget {
 public:
@@ -28,47 +28,48 @@ public:
     void FillLists();
     // The page came up: the train chosen in its list is the selected one, its path marked.
     void Chosen();
-    // The train chosen shown in the fields.
-    void ComboBox6Change();
+    // "Vlak:": the train chosen shown in the fields.
+    void TrainChosen();
     // The station pick on the network view has ended: the page takes the new route.
     void StationPicked();
 
-    QComboBox* ComboBox6 = nullptr;            // "Vlak:" the train edited
-    QLabel* Label37 = nullptr;                 // "Poč. stanice:" the start station
-    QPushButton* TransparentButton1 = nullptr; // over Label37: picks the start station
-    QLabel* Label39 = nullptr;                 // "Cíl. stanice:" the end station
-    QComboBox* ComboBox7 = nullptr;            // "Druh:" train kind
-    QSpinBox* SpinEdit17 = nullptr;            // "Délka:" train length
-    QSpinBox* SpinEdit18 = nullptr;            // "Číslo:" train number
-    QSpinBox* SpinEdit19 = nullptr;            // "Rychlost:"
-    QSpinBox* SpinEdit20 = nullptr;            // "Směr:"
-    QSpinBox* SpinEdit21 = nullptr;            // "Doba př.:" preparation minutes
-    QSpinBox* SpinEdit22 = nullptr;            // "Pravděp.: 1:" probability
-    QComboBox* ComboBox8 = nullptr;            // "Typ vytv:" how the train is created
-    QComboBox* ComboBox9 = nullptr;            // "PokrJVlak:" the train it continues as
-    QLabel* Label46 = nullptr;                 // "Čas zruš.:" caption of MaskEdit1
-    QLineEdit* MaskEdit1 = nullptr;            // cancel time
-    QCheckBox* CheckBox7 = nullptr;            // "pp"
-    QComboBox* ComboBox10 = nullptr;           // "Poč. kolej:" start track
-    QListWidget* CheckListBox2 = nullptr;      // "Jede:" running days
-    QTableWidget* StringGrid1 = nullptr;       // "GVD:" the train's timetable rows
+    QComboBox* trainList = nullptr;          // "Vlak:" the train edited
+    QLabel* startStation = nullptr;          // "Poč. stanice:" the start station
+    QPushButton* pickStartStation = nullptr; // over startStation: picks the start station
+    QLabel* endStation = nullptr;            // "Cíl. stanice:" the end station
+    QComboBox* trainKind = nullptr;          // "Druh:" train kind
+    QSpinBox* trainLength = nullptr;         // "Délka:" train length
+    QSpinBox* trainNumber = nullptr;         // "Číslo:" train number
+    QSpinBox* trainSpeed = nullptr;          // "Rychlost:"
+    QSpinBox* trainDirection = nullptr;      // "Směr:"
+    QSpinBox* preparationTime = nullptr;     // "Doba př.:" preparation minutes
+    QSpinBox* probability = nullptr;         // "Pravděp.: 1:" probability
+    QComboBox* creationType = nullptr;       // "Typ vytv:" how the train is created
+    QComboBox* continuesAs = nullptr;        // "PokrJVlak:" the train it continues as
+    QLabel* timeCaption = nullptr;           // "Čas zruš.:" caption of timeEdit
+    QLineEdit* timeEdit = nullptr;           // the cancel time, or a placed train's creation time
+    QCheckBox* onDemandBox = nullptr;        // "pp"
+    QComboBox* startTrack = nullptr;         // "Poč. kolej:" start track
+    QListWidget* runDays = nullptr;          // "Jede:" running days
+    QTableWidget* routeGrid = nullptr;       // "GVD:" the train's timetable rows
 
 private:
     void CreateFieldRows();
     void CreateRouteGrid();
     void ConnectHandlers();
-    void ComboBox7Change();
-    void ComboBox8Change();
-    void ComboBox9Change();
-    void ComboBox10Change();
-    // Every number of the page shares one handler (SpinEdit3Change).
+    void KindChosen();         // "Druh:"
+    void CreationTypeChosen(); // "Typ vytv:"
+    void ContinuationChosen(); // "PokrJVlak:"
+    void StartTrackChosen();   // "Poč. kolej:"
+    // Every number of the page ("Délka:", "Číslo:", "Rychlost:", ...) shares one handler.
     void NumberChanged(EditorNumber field, int value);
-    void TransparentButton1Click();
-    void MaskEdit1Exit();
-    void CheckBox7Click();
-    void CheckListBox2Click();
-    QString StringGrid1GetEditMask(int col, int row);
-    void StringGrid1SetEditText(int col, int row, const QString& value);
+    void PickStartStation(); // a click on the station after "Poč. stanice:"
+    void TimeEntered();      // "Čas zruš.:" or "Čas vytv:" left after editing
+    void OnDemandToggled();  // "pp"
+    void RunDaysChanged();   // a day under "Jede:" checked or unchecked
+    // The route grid "GVD:": the mask of a cell being edited, and a cell's text edited.
+    QString RouteCellMask(int col, int row);
+    void RouteCellEdited(int col, int row, const QString& value);
     void TrainLabelChanged();
     void FillRouteGrid();
     void ShowRouteRow(int row, const QStringList& texts);

@@ -3,6 +3,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/reports/ListDrawing.h"
 #include "simulator/reports/RecordLists.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/ListWidgetItems.h"
@@ -45,79 +46,80 @@ std::vector<HeaderSection> TimetableListHeader() {
 TimetablePage::TimetablePage(QWidget* parent, SimState& state,
                              const TelephoneControls::Handlers& telephoneHandlers)
     : QWidget(parent), state_(state) {
-    setObjectName(QStringLiteral("TabSheet1"));
-    ScrollBox2 = new QScrollArea(this);
-    ScrollBox2->setObjectName(QStringLiteral("ScrollBox2"));
-    ScrollBox2->setFrameShape(QFrame::NoFrame);
+    setObjectName(TimetablePageComponents::Page);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(TimetablePageComponents::ScrollArea);
+    scrollArea->setFrameShape(QFrame::NoFrame);
     auto* fill = new QVBoxLayout(this);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(ScrollBox2);
+    fill->addWidget(scrollArea);
     // The scrolled contents are laid out before they join the page.
     auto* page = new QWidget;
     page->resize(705, 172);
 
-    HeaderControl1 = AddHeader(page, QStringLiteral("HeaderControl1"), 8, 0, 585, 17, TimetableListSections);
-    TabList1 = AddListBox(page, QStringLiteral("TabList1"), 8, 15, 590, 121);
-    TabList1->setItemDelegate(new OwnerDrawDelegate(
-        TabList1,
+    listHeader = AddHeader(page, TimetablePageComponents::ListHeader, 8, 0, 585, 17, TimetableListSections);
+    timetableList = AddListBox(page, TimetablePageComponents::TimetableList, 8, 15, 590, 121);
+    timetableList->setItemDelegate(new OwnerDrawDelegate(
+        timetableList,
         [this](QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) {
-            return TabList1DrawItem(p, o, i);
+            return DrawListRow(p, o, i);
         },
         [](const QModelIndex&) { return TimetableRowHeight(); }));
-    Label8 = AddLabel(page, QStringLiteral("Label8"), QStringLiteral("Zobrazit vlaky ze směru:"), 8, 138);
-    CheckListBox1 = AddCheckListBox(page, QStringLiteral("CheckListBox1"), 8, 152, 590, 17, 5,
-                                    {QStringLiteral("Vt"), QStringLiteral("Hr"), QStringLiteral("Jř"),
-                                     QStringLiteral("Mn"), QStringLiteral("Cha")});
+    filterCaption = AddLabel(page, TimetablePageComponents::FilterCaption,
+                             QStringLiteral("Zobrazit vlaky ze směru:"), 8, 138);
+    directionFilter = AddCheckListBox(page, TimetablePageComponents::DirectionFilter, 8, 152, 590, 17, 5,
+                                      {QStringLiteral("Vt"), QStringLiteral("Hr"), QStringLiteral("Jř"),
+                                       QStringLiteral("Mn"), QStringLiteral("Cha")});
     // One row of directions, never a second one under the list's lower edge.
-    CheckListBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(CheckListBox1, &QListWidget::itemChanged, this, [this] { CheckListBox1Click(); });
+    directionFilter->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(directionFilter, &QListWidget::itemChanged, this, [this] { FilterByDirection(); });
 
     telephone.Create(page, telephoneHandlers);
 
     // Work space of the exports and the timetable list, never shown.
-    PracListBox = AddListBox(page, QStringLiteral("PracListBox"), 0, 0, 10, 10);
-    PracListBox->hide();
-    ListBox3 = AddListBox(page, QStringLiteral("ListBox3"), 0, 0, 10, 10);
-    ListBox3->hide();
+    workList = AddListBox(page, TimetablePageComponents::WorkList, 0, 0, 10, 10);
+    workList->hide();
+    masterRows = AddListBox(page, TimetablePageComponents::MasterRows, 0, 0, 10, 10);
+    masterRows->hide();
 
-    ScrollBox2->setWidget(page);
+    scrollArea->setWidget(page);
 }
 
-bool TimetablePage::TabList1DrawItem(QPainter* painter, const QStyleOptionViewItem& option,
-                                     const QModelIndex& index) {
+bool TimetablePage::DrawListRow(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) {
     const bool blank = state_.Paused && !state_.EditorMode;
     const TimetableRow row = TimetableRowTexts(state_, state_.CurrentStation, ItemNumber(index, 1), true);
     DrawTimetableRow(*painter, option.rect, IsSelected(option), blank ? nullptr : &row, true);
     return true;
 }
 
-void TimetablePage::CheckListBox1Click() {
+void TimetablePage::FilterByDirection() {
     std::vector<bool> checked;
-    for (int i = 0; i < CheckListBox1->count(); ++i)
-        checked.push_back(CheckListBox1->item(i)->checkState() == Qt::Checked);
-    const std::optional<FilterResult> result = ::CheckListBox1Click(state_, checked, ItemTexts(ListBox3));
+    for (int i = 0; i < directionFilter->count(); ++i)
+        checked.push_back(directionFilter->item(i)->checkState() == Qt::Checked);
+    const std::optional<FilterResult> result = ::FilterByDirection(state_, checked, ItemTexts(masterRows));
     if (!result)
         return;
     state_.FilterGuard = true;
-    CheckListBox1->setEnabled(false);
+    directionFilter->setEnabled(false);
     {
-        const QSignalBlocker quiet(CheckListBox1);
-        for (int i = 0; i < CheckListBox1->count(); ++i)
-            CheckListBox1->item(i)->setCheckState(result->checked[std::size_t(i)] ? Qt::Checked
-                                                                                  : Qt::Unchecked);
+        const QSignalBlocker quiet(directionFilter);
+        for (int i = 0; i < directionFilter->count(); ++i)
+            directionFilter->item(i)->setCheckState(result->checked[std::size_t(i)] ? Qt::Checked
+                                                                                    : Qt::Unchecked);
     }
-    SetItems(TabList1, result->rows);
+    SetItems(timetableList, result->rows);
     state_.FilterGuard = false;
-    CheckListBox1->setEnabled(!state_.Paused);
+    directionFilter->setEnabled(!state_.Paused);
 }
 
 void TimetablePage::RefillDirectionFilter() {
     const std::vector<FilterItem> items = ::RefillDirectionFilter(state_);
-    const QSignalBlocker quiet(CheckListBox1);
-    CheckListBox1->clear();
-    ShareListRow(CheckListBox1, int(items.size()));
+    const QSignalBlocker quiet(directionFilter);
+    directionFilter->clear();
+    ShareListRow(directionFilter, int(items.size()));
     for (const FilterItem& entry : items) {
-        auto* item = new QListWidgetItem(entry.text, CheckListBox1);
+        auto* item = new QListWidgetItem(entry.text, directionFilter);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(entry.checked ? Qt::Checked : Qt::Unchecked);
     }
@@ -125,20 +127,20 @@ void TimetablePage::RefillDirectionFilter() {
 
 void TimetablePage::RefillRows() {
     const QStringList master = TimetableMasterRows(state_);
-    SetItems(ListBox3, master);
-    SetItems(TabList1, TimetableListRows(master));
+    SetItems(masterRows, master);
+    SetItems(timetableList, TimetableListRows(master));
 }
 
 void TimetablePage::RemoveRows(int key) {
-    QStringList master = ItemTexts(ListBox3);
-    QStringList rows = ItemTexts(TabList1);
+    QStringList master = ItemTexts(masterRows);
+    QStringList rows = ItemTexts(timetableList);
     ::RemoveListRows(master, rows, key);
-    if (master.size() != ListBox3->count())
-        SetItems(ListBox3, master);
-    if (rows.size() != TabList1->count())
-        SetItems(TabList1, rows);
+    if (master.size() != masterRows->count())
+        SetItems(masterRows, master);
+    if (rows.size() != timetableList->count())
+        SetItems(timetableList, rows);
 }
 
 void TimetablePage::Repaint() {
-    TabList1->viewport()->update();
+    timetableList->viewport()->update();
 }

@@ -13,7 +13,7 @@ class QPainter;
 class QScrollArea;
 class QStyleOptionViewItem;
 
-// The page "Jízdní řád" ("TabSheet1"): the timetable list of the station shown with its direction
+// The page "Jízdní řád": the timetable list of the station shown with its direction
 // filter, and the telephone beside them.
 class TimetablePage : public QWidget {
 public:
@@ -27,18 +27,20 @@ public:
     void RemoveRows(int key);
     void Repaint();
 
-    QScrollArea* ScrollBox2 = nullptr;     // scrolls the page
-    QHeaderView* HeaderControl1 = nullptr; // column headings of TabList1
-    QListWidget* TabList1 = nullptr;       // the timetable rows of the station shown
-    QLabel* Label8 = nullptr;              // "Zobrazit vlaky ze směru:"
-    QListWidget* CheckListBox1 = nullptr;  // direction filter: one item per exit and "Všechny"
+    QScrollArea* scrollArea = nullptr;      // scrolls the page
+    QHeaderView* listHeader = nullptr;      // column headings of timetableList
+    QListWidget* timetableList = nullptr;   // the timetable rows of the station shown
+    QLabel* filterCaption = nullptr;        // "Zobrazit vlaky ze směru:"
+    QListWidget* directionFilter = nullptr; // direction filter: one item per exit and "Všechny"
     TelephoneControls telephone;
-    QListWidget* PracListBox = nullptr; // hidden work lists, never shown
-    QListWidget* ListBox3 = nullptr;    // the master rows, which the filter chooses from
+    QListWidget* workList = nullptr;   // work space of the exports, never shown
+    QListWidget* masterRows = nullptr; // the master rows, which the filter chooses from, never shown
 
 private:
-    void CheckListBox1Click();
-    bool TabList1DrawItem(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
+    // An item of "Zobrazit vlaky ze směru:" checked or unchecked.
+    void FilterByDirection();
+    // Draws a row of the timetable list.
+    bool DrawListRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index);
 
     SimState& state_;
 };

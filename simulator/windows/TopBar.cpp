@@ -27,7 +27,7 @@ QString numbered(const char* prefix, int number) {
 } // namespace
 
 TopBar::TopBar(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel1"));
+    setObjectName(TopBarComponents::Bar);
     for (std::size_t i = 0; i < std::size(TopBarTextLabels); ++i) {
         const TopBarTextLabel& row = TopBarTextLabels[i];
         texts_[i] = AddLabel(this, QString::fromLatin1(row.name), QString(), row.x, row.y);
@@ -51,11 +51,11 @@ TopBar::TopBar(QWidget* parent) : QWidget(parent) {
     // so each gets room for a long one (they are transparent, overlapping does no harm).
     for (QLabel* label : findChildren<QLabel*>())
         label->resize(LabelWidth, LabelHeight);
-    Bevel1 = addBevel(this, QStringLiteral("Bevel1"), 515, 3, 9, 35);
-    Bevel2 = addBevel(this, QStringLiteral("Bevel2"), 352, 16, 9, 13);
+    tallSeparator = addBevel(this, TopBarComponents::TallSeparator, 515, 3, 9, 35);
+    shortSeparator = addBevel(this, TopBarComponents::ShortSeparator, 352, 16, 9, 13);
     // A text reaching a bevel is drawn over its line, not cut by it.
-    Bevel1->lower();
-    Bevel2->lower();
+    tallSeparator->lower();
+    shortSeparator->lower();
 }
 
 QLabel* TopBar::Text(TopBarText text) const {

@@ -9,7 +9,7 @@
 class QFrame;
 class QLabel;
 
-// The bar above the panel ("Panel1"): the clock, the meters and the states of the lines and of a few
+// The bar above the panel: the clock, the meters and the states of the lines and of a few
 // stations (hidden), each label where the tick finds it by meaning.
 class TopBar : public QWidget {
 public:
@@ -22,8 +22,8 @@ public:
     void ShowStationState(int station, const QString& state);
     void ShowFrameRate(int framesPerSecond);
 
-    QFrame* Bevel1 = nullptr; // separators of the bar
-    QFrame* Bevel2 = nullptr;
+    QFrame* tallSeparator = nullptr;  // the separators of the bar: across its height,
+    QFrame* shortSeparator = nullptr; // and across its middle row
 
 private:
     QLabel* Text(TopBarText text) const;

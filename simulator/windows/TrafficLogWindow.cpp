@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/reports/ListDrawing.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/RecordListHeaders.h"
 
@@ -11,17 +12,16 @@
 #include <QStyleOptionViewItem>
 
 TrafficLogWindow::TrafficLogWindow(QWidget* parent)
-    : StationRowsWindow(QStringLiteral("Form4"), QStringLiteral("Dopravní deník"), parent) {
+    : StationRowsWindow(StationRowsComponents::TrafficLogWindow, QStringLiteral("Dopravní deník"), parent) {
     constexpr int width = 481;
-    const char* names[] = {"HeaderControl1", "HeaderControl2", "HeaderControl3"};
     for (int row = 0; row < 3; ++row) {
-        QHeaderView* header = AddHeader(this, QString::fromLatin1(names[row]), 8, 40 + row * 13, width, 13,
-                                        TrafficLogHeaderRow(row));
+        QHeaderView* header = AddHeader(this, StationRowsComponents::LogHeaders[row], 8, 40 + row * 13, width,
+                                        13, TrafficLogHeaderRow(row));
         header->setFont(SmallFont(8));
     }
-    ListBox5 = addRows(QStringLiteral("ListBox5"), 40 + 3 * 13, width, 260);
-    ListBox5->setItemDelegate(new OwnerDrawDelegate(
-        ListBox5,
+    logList = addRows(StationRowsComponents::LogList, 40 + 3 * 13, width, 260);
+    logList->setItemDelegate(new OwnerDrawDelegate(
+        logList,
         [this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
             if (!state_)
                 return false;

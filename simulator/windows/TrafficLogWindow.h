@@ -11,7 +11,7 @@ class TrafficLogWindow : public StationRowsWindow {
 
 public:
     explicit TrafficLogWindow(QWidget* parent = nullptr);
-    QListWidget* ListBox5 = nullptr;
+    QListWidget* logList = nullptr;
 
 protected:
     int& shownStation(SimState& state) override;

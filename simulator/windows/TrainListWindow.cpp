@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/reports/ListDrawing.h"
+#include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/ItemDelegates.h"
 #include "simulator/windows/RecordListHeaders.h"
 
@@ -11,12 +12,12 @@
 #include <QStyleOptionViewItem>
 
 TrainListWindow::TrainListWindow(QWidget* parent)
-    : StationRowsWindow(QStringLiteral("Form5"), QStringLiteral("Seznam vlaků"), parent) {
+    : StationRowsWindow(StationRowsComponents::TrainListWindow, QStringLiteral("Seznam vlaků"), parent) {
     constexpr int width = 570;
-    AddHeader(this, QStringLiteral("HeaderControl1"), 8, 40, width, 17, TrainListHeader());
-    TabList1 = addRows(QStringLiteral("TabList1"), 57, width, 260);
-    TabList1->setItemDelegate(new OwnerDrawDelegate(
-        TabList1,
+    AddHeader(this, StationRowsComponents::TrainListHeader, 8, 40, width, 17, TrainListHeader());
+    trainList = addRows(StationRowsComponents::TrainList, 57, width, 260);
+    trainList->setItemDelegate(new OwnerDrawDelegate(
+        trainList,
         [this](QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) {
             if (!state_)
                 return false;

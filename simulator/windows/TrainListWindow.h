@@ -9,7 +9,7 @@ class TrainListWindow : public StationRowsWindow {
 
 public:
     explicit TrainListWindow(QWidget* parent = nullptr);
-    QListWidget* TabList1 = nullptr;
+    QListWidget* trainList = nullptr;
 
 protected:
     int& shownStation(SimState& state) override;

@@ -108,14 +108,14 @@ TEST_F(SoundsTest, ClockStandsStillWhileTheFailureQuestionIsOpen) {
     FakeTickHost host;
     std::int64_t tenthsWhileOpen = -1;
     world.dialogs.whileShown = [&] {
-        Timer1Timer(state, world.ports, host);
-        Timer1Timer(state, world.ports, host);
+        SimulationTick(state, world.ports, host);
+        SimulationTick(state, world.ports, host);
         tenthsWhileOpen = state.SimTenths;
     };
 
     InitSounds(state, world.ports);
     EXPECT_EQ(tenthsWhileOpen, 0);
-    Timer1Timer(state, world.ports, host);
+    SimulationTick(state, world.ports, host);
     EXPECT_EQ(state.SimTenths, 1);
 }
 

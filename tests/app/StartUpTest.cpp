@@ -54,11 +54,11 @@ TEST(StartUp, TheClockRunsFromFourSixteenOnceTheStartUpWorkIsHandedOver) {
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
 
     state.PanelBitmap = QImage(700, 450, QImage::Format_RGB32); // the first paint
-    Timer1Timer(state, world.ports, host);
+    SimulationTick(state, world.ports, host);
     EXPECT_EQ(host.firstTickPosts, 1);
     EXPECT_TRUE(host.written.isEmpty());
     for (int k = 0; k < 10; ++k)
-        Timer1Timer(state, world.ports, host);
+        SimulationTick(state, world.ports, host);
     EXPECT_EQ(host.firstTickPosts, 1);
     EXPECT_EQ(host.texts.value(TopBarText::TimeOfDay), TimeToText(true, HoursMinutesSeconds(4, 16, 1)));
     EXPECT_EQ(host.texts.value(TopBarText::Tenths), QStringLiteral(".0"));

@@ -49,7 +49,7 @@ void ScriptedTelephone::act() {
     if (me.CallActive != 0) {
         // The far side has picked up: the handset opens the dialog.
         if (me.PartnerAnswered != 0)
-            Sluchatko1Click(s_);
+            LiftHandset(s_);
         return;
     }
     // A caller's call stays up until the caller hangs up.
@@ -63,12 +63,12 @@ void ScriptedTelephone::act() {
 bool ScriptedTelephone::answerRinging() {
     const TStation& me = s_.StationRecords[Tarnovec];
     for (int j = 1; j <= me.PhoneLinkCount && j <= PhoneLinkCapacity; ++j)
-        if (me.PhoneLinks[j].State == TLinkState::Ringing && TratTelefon1Click(s_, j)) {
+        if (me.PhoneLinks[j].State == TLinkState::Ringing && PressLineKey(s_, j)) {
             ++callsAnswered;
             return true;
         }
     for (int j = 1; j <= me.PostLinkCount && j <= PhoneLinkCapacity; ++j)
-        if (me.PostLinks[j].State == TLinkState::Ringing && HlaskaTelefon1Click(s_, j)) {
+        if (me.PostLinks[j].State == TLinkState::Ringing && PressPostKey(s_, j)) {
             ++callsAnswered;
             return true;
         }
@@ -79,8 +79,8 @@ bool ScriptedTelephone::answerRinging() {
 // are in (the second, a refusal, now and then when the behaviour says so), and the dialog closes once the
 // answer has been spoken.
 void ScriptedTelephone::goOnWithIncoming() {
-    IncomingTimer2Timer(s_);
-    if (IncomingTimer1Timer(s_)) {
+    EnableIncomingAnswers(s_);
+    if (IncomingAnswerSpoken(s_)) {
         IncomingCallClosed(s_, host_);
         return;
     }
@@ -88,15 +88,15 @@ void ScriptedTelephone::goOnWithIncoming() {
     if (form.ClosesWhenSpoken || !form.FirstAnswerShown || !form.FirstAnswerEnabled)
         return;
     if (form.SecondAnswerShown && Chance(choices_, behaviour_.refusedOffers))
-        IncomingButton2Click(s_);
+        RefuseIncomingMessage(s_);
     else
-        IncomingButton1Click(s_);
+        AcceptIncomingMessage(s_);
 }
 
 // The outgoing dialog: the message chosen and said once every post has joined, the answer read, the
 // dialog closed; given up at any step where it may be closed, when the behaviour says so.
 void ScriptedTelephone::goOnWithOutgoing() {
-    OutgoingTimer1Timer(s_);
+    SendSpokenMessage(s_);
     const OutgoingCallForm& form = s_.OutgoingCall;
     if (OutgoingCloseAllowed(s_) && Chance(choices_, behaviour_.droppedCalls)) {
         ++callsDropped;
@@ -165,9 +165,9 @@ bool ScriptedTelephone::ring(int station, int post, TMessageKind kind, int train
     const int j = FindPhoneLink(links, count, toPost ? post : station);
     if (j == 0 || links[j].State != TLinkState::Idle)
         return false;
-    const auto key = [&] { toPost ? HlaskaTelefon1Click(s_, j) : TratTelefon1Click(s_, j); };
+    const auto key = [&] { toPost ? PressPostKey(s_, j) : PressLineKey(s_, j); };
     key();
-    if (!Vyzvaneni1Click(s_)) {
+    if (!PressRingKey(s_)) {
         if (links[j].State == TLinkState::Calling)
             key();
         return false;

@@ -72,8 +72,8 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
     int lastTurned = turnedLevers(s);
     for (int tick = 0; s.SimTime < end && !s.AppClosing; ++tick) {
         if (tick % 120 == 60)
-            s.ActivePanel == StationPanel::Dispatcher ? Stavdlo31Click(s, switchHost)
-                                                      : Dispozinvprav1Click(s, switchHost);
+            s.ActivePanel == StationPanel::Dispatcher ? ShowSignalBox(s, switchHost)
+                                                      : ShowDispatcherPanel(s, switchHost);
         const bool comparing = s.SimTime >= compareFrom;
         dispatcher.act();
         framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
@@ -81,7 +81,7 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
             ASSERT_TRUE(sameAsFullRepaint(s)) << "after the dispatcher's work, tick " << tick;
         }
         day.world.clock.now += OneSecond / 10;
-        Timer1Timer(s, day.world.ports, day.host);
+        SimulationTick(s, day.world.ports, day.host);
         framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
         if (comparing) {
             ASSERT_TRUE(sameAsFullRepaint(s)) << "after tick " << tick;

@@ -65,21 +65,21 @@ struct PanelSwitch : testing::Test {
 TEST_F(PanelSwitch, ChoosingThePanelAlreadyShownDoesNothing) {
     const QImage before = state.PanelBitmap;
     state.AbbreviationSortKey = 1;
-    EXPECT_FALSE(Stavdlo31Click(state, host));
+    EXPECT_FALSE(ShowSignalBox(state, host));
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_FALSE(drawn());
     EXPECT_EQ(state.AbbreviationSortKey, 1);
     EXPECT_EQ(state.PanelBitmap, before);
-    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
     host.calls.clear();
-    EXPECT_FALSE(Dispozinvprav1Click(state, host));
+    EXPECT_FALSE(ShowDispatcherPanel(state, host));
     EXPECT_TRUE(host.calls.isEmpty());
 }
 
 TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
     state.AbbreviationSortKey = 1;
     state.TrackSections[18].Occupied = 1;
-    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_EQ(host.calls, (QStringList{"check dispatcher", "reload", "resort"}));
     EXPECT_EQ(host.list, (QStringList{QStringLiteral("ODH\todhláška"), QStringLiteral("UK\turčení koleje")}));
@@ -96,7 +96,7 @@ TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
 }
 
 TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
-    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
     host.calls.clear();
     // While the dispatcher panel was shown: a train occupies "410" and has entered the route set from
     // start button 8, whose release lever is 1.
@@ -106,7 +106,7 @@ TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {
     state.Settings.SoundsOn = true;
     FakeSoundStream& sound = routeCancelSound();
     sound.play();
-    ASSERT_TRUE(Stavdlo31Click(state, host));
+    ASSERT_TRUE(ShowSignalBox(state, host));
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     EXPECT_EQ(host.calls, (QStringList{"check signal box", "reload", "resort"}));
     EXPECT_FALSE(sound.playing);
@@ -124,15 +124,15 @@ TEST_F(PanelSwitch, WithSoundsOffTheSoundIsNotTouched) {
     FakeSoundStream& sound = routeCancelSound();
     sound.play();
     state.Settings.SoundsOn = false;
-    ASSERT_TRUE(Dispozinvprav1Click(state, host));
-    ASSERT_TRUE(Stavdlo31Click(state, host));
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
+    ASSERT_TRUE(ShowSignalBox(state, host));
     EXPECT_TRUE(sound.playing);
     EXPECT_EQ(sound.stops, 0);
 }
 
 TEST_F(PanelSwitch, AMissingListFileGivesAnEmptyListAndTheSwitchGoesOn) {
     QFile::remove(dir.filePath(DispatcherAbbreviationFile));
-    ASSERT_TRUE(Dispozinvprav1Click(state, host));
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
     EXPECT_TRUE(host.list.isEmpty());
     EXPECT_TRUE(host.calls.contains(QStringLiteral("resort")));
     EXPECT_TRUE(drawn());

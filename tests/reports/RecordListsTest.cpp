@@ -55,7 +55,7 @@ TEST(DirectionFilter, ClicksRebuildTheRows) {
         {"its last one off", {false, false, false}, true, {false, false, false}, {}},
     };
     for (const FilterStep& step : steps) {
-        const std::optional<FilterResult> result = CheckListBox1Click(day.state, step.clicked, master);
+        const std::optional<FilterResult> result = FilterByDirection(day.state, step.clicked, master);
         ASSERT_EQ(result.has_value(), step.handled) << step.what;
         if (!result)
             continue;
@@ -63,7 +63,7 @@ TEST(DirectionFilter, ClicksRebuildTheRows) {
         EXPECT_EQ(result->rows, step.rows) << step.what;
     }
     day.state.FilterGuard = true;
-    EXPECT_FALSE(CheckListBox1Click(day.state, {true, false, false}, master));
+    EXPECT_FALSE(FilterByDirection(day.state, {true, false, false}, master));
 }
 
 TEST(DirectionFilter, RemoveListRowsTakesOutFilteredRowsFromTheMasterOnly) {
@@ -101,23 +101,23 @@ TEST(AbbreviationLists, PanelSwitchKeepsTheNeighboursInTheChosenOrder) {
     SimState& s = day.state;
     QStringList panel = SortedByCodePage({"ČO\tčervený okruh", "US\tudělení souhlasu"});
     QStringList neighbours = SortedByCodePage(Neighbours);
-    Resort r = RadioGroup1Click(s, 1, panel, neighbours);
+    Resort r = SortAbbreviations(s, 1, panel, neighbours);
     EXPECT_TRUE(r.panelList && r.neighbourList);
     EXPECT_TRUE(neighbours.first().startsWith(QStringLiteral("Chrastava\t")));
     EXPECT_TRUE(panel.contains(QStringLiteral("červený okruh\tČO")));
-    r = RadioGroup1Click(s, 1, panel, neighbours); // the choice in force
+    r = SortAbbreviations(s, 1, panel, neighbours); // the choice in force
     EXPECT_FALSE(r.panelList || r.neighbourList);
 
     // A panel switch reloads the panel's list in file order with the key at 0 and asks for the re-sort.
     panel = SortedByCodePage({"ČO\tčervený okruh", "US\tudělení souhlasu"});
     s.AbbreviationSortKey = 0;
-    r = RadioGroup1Click(s, 1, panel, neighbours);
+    r = SortAbbreviations(s, 1, panel, neighbours);
     EXPECT_TRUE(r.panelList);
     EXPECT_FALSE(r.neighbourList);
     EXPECT_TRUE(neighbours.first().startsWith(QStringLiteral("Chrastava\t")));
     EXPECT_TRUE(panel.contains(QStringLiteral("červený okruh\tČO")));
 
-    RadioGroup1Click(s, 0, panel, neighbours);
+    SortAbbreviations(s, 0, panel, neighbours);
     EXPECT_EQ(neighbours, SortedByCodePage(Neighbours));
 }
 

@@ -177,11 +177,11 @@ TEST_F(Answers, ArrivalNoticeToAPostFreesTheLineOnlyForItsAcceptedTrain) {
         const int arriving = f.addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
         f.line(2).DirectionLock[1] = 1;
         f.line(2).AcceptedTrain = accepted ? arriving : 0;
-        HlaskaTelefon1Click(f.s, 2);
-        ASSERT_TRUE(Vyzvaneni1Click(f.s));
+        PressPostKey(f.s, 2);
+        ASSERT_TRUE(PressRingKey(f.s));
         f.postJoins(2);
         f.update();
-        ASSERT_TRUE(Sluchatko1Click(f.s));
+        ASSERT_TRUE(LiftHandset(f.s));
         f.send();
         f.ta().ReplyState = TReplyState::Accepted;
         f.update();

@@ -10,7 +10,24 @@
 
 namespace {
 
-struct TearDown : PhoneFixture, ::testing::Test {};
+struct TearDown : PhoneFixture, ::testing::Test {
+    // The departure notice of 6802 goes out to Beta before the posts on the line (Pilínkov nearest to
+    // Beta) have picked up; Beta accepts it and the player closes the dialog.
+    void closeADepartureNoticeBeforeThePostsPickedUp() {
+        const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
+        taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+        callStation(2);
+        farStationPicksUp(Beta);
+        lift();
+        choose(QStringLiteral("Oznámení odjezdu"), 6802);
+        send();
+        ASSERT_EQ(post(1).MsgKind, TMessageKind::DepartureNotice) << "the posts hear the notice";
+        farAnswers(Beta, TReplyState::Accepted);
+        update();
+        ASSERT_TRUE(OutgoingCloseAllowed(s));
+        OutgoingCallClosed(s, host);
+    }
+};
 
 void expectStationAtRest(const TStation& st, const char* who) {
     EXPECT_EQ(st.MsgKind, TMessageKind::None) << who;
@@ -113,9 +130,9 @@ TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
         EXPECT_EQ(f.post(2).EventCount(), 0) << lineBlock;
         EXPECT_EQ(f.post(2).AnswerPending, 0) << lineBlock;
         // The line can be called again.
-        TratTelefon1Click(f.s, 2);
+        PressLineKey(f.s, 2);
         f.ta().CallCoolDown = 0;
-        EXPECT_TRUE(Vyzvaneni1Click(f.s)) << lineBlock;
+        EXPECT_TRUE(PressRingKey(f.s)) << lineBlock;
     }
 }
 
@@ -131,26 +148,44 @@ void runPosts(PhoneFixture& f, int seconds) {
 // A departure notice to Beta closed before Pilínkov, nearest to Beta, picked up: the next call to Pilínkov
 // itself is answered, and its dialog can be closed.
 TEST_F(TearDown, APostReleasedBeforeItPickedUpAnswersItsNextCall) {
-    const int left = addTrain(6802, 0, Beta, NoTime, HoursMinutesSeconds(9, 45, 0));
-    taEntry(left).ActualDeparture = HoursMinutesSeconds(9, 46, 0);
+    closeADepartureNoticeBeforeThePostsPickedUp();
     addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
-    callStation(2);
-    farStationPicksUp(Beta);
-    lift();
-    choose(QStringLiteral("Oznámení odjezdu"), 6802);
-    send();
-    farAnswers(Beta, TReplyState::Accepted);
-    update();
-    ASSERT_TRUE(OutgoingCloseAllowed(s));
-    OutgoingCallClosed(s, host);
 
-    HlaskaTelefon1Click(s, 1);
+    PressPostKey(s, 1);
     ta().CallCoolDown = 0;
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    ASSERT_TRUE(PressRingKey(s));
     runPosts(*this, 15);
     ASSERT_EQ(post(1).ActiveLink, 2) << "Pilínkov picks up";
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     choose(QStringLiteral("Odhláška vlaku"), 6801);
+    send();
+    runPosts(*this, 1);
+    EXPECT_NE(ta().ReplyState, TReplyState::None) << "Pilínkov answers";
+    EXPECT_TRUE(OutgoingCloseAllowed(s));
+}
+
+// The same departure notice: the posts hear it as it goes out, and the call ends before they picked up.
+// Released, they keep nothing of a notice they never took part in.
+TEST_F(TearDown, APostReleasedBeforeItPickedUpForgetsTheMessageItHeard) {
+    closeADepartureNoticeBeforeThePostsPickedUp();
+    for (int p = 1; p <= 2; ++p) {
+        EXPECT_EQ(post(p).MsgKind, TMessageKind::None) << p;
+        EXPECT_EQ(post(p).MessageDelivered, 0) << p;
+        EXPECT_EQ(post(p).Listening, TListening::Idle) << p;
+    }
+}
+
+// The player's arrival notice to Pilínkov is a new message for the post, whatever mark its record still
+// holds from before: it is judged and answered.
+TEST_F(TearDown, ANoticeToAPostIsNewToItWhateverItsRecordHeld) {
+    addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 40, 0), NoTime);
+    PressPostKey(s, 1);
+    ASSERT_TRUE(PressRingKey(s));
+    runPosts(*this, 15);
+    ASSERT_EQ(post(1).ActiveLink, 2) << "Pilínkov picks up";
+    ASSERT_TRUE(LiftHandset(s));
+    choose(QStringLiteral("Odhláška vlaku"), 6801);
+    post(1).MessageDelivered = 1; // a message taken before, as far as the record tells
     send();
     runPosts(*this, 1);
     EXPECT_NE(ta().ReplyState, TReplyState::None) << "Pilínkov answers";
@@ -190,12 +225,12 @@ TEST_F(TearDown, ADialogWhoseAnswerNeverComesCanBeClosed) {
 
 TEST_F(TearDown, CallToAPostRestsBothEnds) {
     addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
-    HlaskaTelefon1Click(s, 2);
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    PressPostKey(s, 2);
+    ASSERT_TRUE(PressRingKey(s));
     postJoins(2);
     post(2).ActiveLink = 2; // a post picks up its own ringing link
     update();
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     send();
     ta().ReplyState = TReplyState::Accepted;
     update();

@@ -11,10 +11,10 @@ namespace {
 struct IncomingScene : PhoneFixture {
     // Chooses an answer and lets the dialog's timers run until it closes.
     void answerWith(int button) {
-        IncomingTimer2Timer(s);
+        EnableIncomingAnswers(s);
         ASSERT_TRUE(s.IncomingCall.FirstAnswerEnabled);
-        button == 1 ? IncomingButton1Click(s) : IncomingButton2Click(s);
-        ASSERT_TRUE(IncomingTimer1Timer(s)) << "closes on the first poll after the answer was spoken";
+        button == 1 ? AcceptIncomingMessage(s) : RefuseIncomingMessage(s);
+        ASSERT_TRUE(IncomingAnswerSpoken(s)) << "closes on the first poll after the answer was spoken";
         IncomingCallClosed(s, host);
     }
 };
@@ -32,7 +32,7 @@ TEST_F(Incoming, AnsweringShowsTheWaitingDialogAndPicksUp) {
     EXPECT_EQ(station(Alfa).PartnerAnswered, 1);
     EXPECT_EQ(ta().ActiveLink, 1);
     EXPECT_TRUE(s.Phone.HandsetLifted);
-    EXPECT_FALSE(IncomingTimer1Timer(s)) << "no answer, no closing";
+    EXPECT_FALSE(IncomingAnswerSpoken(s)) << "no answer, no closing";
 }
 
 // What each caller says and the answers offered, with the grammar switches.
@@ -162,7 +162,7 @@ TEST_F(Incoming, BlockPostArrivalNotice) {
     post(2).MsgTrain = std::uint8_t(train);
     post(2).MsgKind = TMessageKind::ArrivalNotice;
     update();
-    ASSERT_TRUE(HlaskaTelefon1Click(s, 2));
+    ASSERT_TRUE(PressPostKey(s, 2));
     EXPECT_EQ(s.IncomingCall.Caption, QStringLiteral("Telefonát z hlásky Ostrov"));
     EXPECT_EQ(post(2).PartnerAnswered, 1);
     ta().MsgTrain = post(2).MsgTrain;
@@ -193,12 +193,12 @@ TEST_F(Incoming, ASecondRingingLineWaitsUntilTheFirstCallIsOver) {
     station(Gama).CallActive = 1;
     station(Gama).MsgTrain = std::uint8_t(b);
     station(Gama).MsgKind = TMessageKind::ArrivalNotice;
-    EXPECT_FALSE(TratTelefon1Click(s, 3));
+    EXPECT_FALSE(PressLineKey(s, 3));
     EXPECT_EQ(station(Gama).PartnerAnswered, 0);
     EXPECT_EQ(ta().ActiveLink, 1);
     neighbourHangsUp(Alfa);
     update();
-    EXPECT_TRUE(TratTelefon1Click(s, 3));
+    EXPECT_TRUE(PressLineKey(s, 3));
     EXPECT_EQ(ta().ActiveLink, 3);
     EXPECT_EQ(station(Gama).PartnerAnswered, 1);
 }

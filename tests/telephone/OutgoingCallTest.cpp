@@ -136,7 +136,7 @@ TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
     EXPECT_EQ(s.OutgoingCall.AnswerText, QStringLiteral("Čeká se na odpověď"));
     EXPECT_TRUE(SpeechIdle(s)) << "no recorded voices: the stage is idle at once";
     EXPECT_EQ(station(Beta).MsgKind, TMessageKind::None) << "sent on the timer's next poll";
-    OutgoingTimer1Timer(s);
+    SendSpokenMessage(s);
     EXPECT_EQ(station(Beta).MsgKind, TMessageKind::Offer);
     EXPECT_EQ(station(Beta).MsgTrain, train);
     EXPECT_DOUBLE_EQ(station(Beta).MsgTime, HoursMinutesSeconds(10, 0, 0));
@@ -154,11 +154,11 @@ TEST_F(Outgoing, CallSpeaksThenSendsTheMessageToTheFarSideAndThePosts) {
 TEST_F(Outgoing, ArrivalNoticeToAPostListsTrainsFromTheFarEnd) {
     const int train = addTrain(6801, Beta, 0, HoursMinutesSeconds(9, 0, 0), NoTime);
     addTrain(6802, Alfa, 0, HoursMinutesSeconds(9, 10, 0), NoTime);
-    HlaskaTelefon1Click(s, 2);
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    PressPostKey(s, 2);
+    ASSERT_TRUE(PressRingKey(s));
     postJoins(2);
     update();
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     EXPECT_EQ(s.OutgoingCall.Trains, QStringList{"6801"});
     send();
     EXPECT_EQ(post(2).MsgKind, TMessageKind::ArrivalNotice);

@@ -105,8 +105,8 @@ TTimetableEntry& PhoneFixture::entryAt(int st, int train) {
 }
 
 void PhoneFixture::callStation(int link) {
-    TratTelefon1Click(s, link);
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    PressLineKey(s, link);
+    ASSERT_TRUE(PressRingKey(s));
 }
 
 void PhoneFixture::farStationPicksUp(int st) {
@@ -127,7 +127,7 @@ void PhoneFixture::postJoins(int p) {
 
 void PhoneFixture::lift() {
     update(); // the handset goes down as the far side answers
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
 }
 
 void PhoneFixture::choose(const QString& kind, int trainNumber) {
@@ -142,7 +142,7 @@ void PhoneFixture::choose(const QString& kind, int trainNumber) {
 
 void PhoneFixture::send() {
     OutgoingCallPressed(s, world.ports);
-    OutgoingTimer1Timer(s);
+    SendSpokenMessage(s);
 }
 
 void PhoneFixture::farAnswers(int st, TReplyState replyState, const QString& reason) {
@@ -172,7 +172,7 @@ void PhoneFixture::neighbourCalls(int st, TMessageKind kind, int train, double t
     far.ActiveLink = 1;
     far.CallActive = 1;
     update();
-    ASSERT_TRUE(TratTelefon1Click(s, toPlayer));
+    ASSERT_TRUE(PressLineKey(s, toPlayer));
 }
 
 void PhoneFixture::neighbourSpeaks(int st) {

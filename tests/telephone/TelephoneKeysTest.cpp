@@ -11,29 +11,29 @@ namespace {
 struct Keys : PhoneFixture, ::testing::Test {};
 
 TEST_F(Keys, LineKeySelectsAndDeselectsWithItsRedLamp) {
-    TratTelefon1Click(s, 2);
+    PressLineKey(s, 2);
     EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Calling);
     EXPECT_TRUE(s.Phone.LineKeyLamps[3]);
-    TratTelefon1Click(s, 2);
+    PressLineKey(s, 2);
     EXPECT_EQ(ta().PhoneLinks[2].State, TLinkState::Idle);
     EXPECT_FALSE(s.Phone.LineKeyLamps[3]);
 
-    HlaskaTelefon1Click(s, 1);
+    PressPostKey(s, 1);
     EXPECT_EQ(ta().PostLinks[1].State, TLinkState::Calling);
     EXPECT_TRUE(s.Phone.PostKeyLamps[1]);
 }
 
 TEST_F(Keys, KeysRestWhilePausedDuringACallAndBeyondTheLinks) {
     s.Paused = true;
-    TratTelefon1Click(s, 1);
+    PressLineKey(s, 1);
     EXPECT_EQ(ta().PhoneLinks[1].State, TLinkState::Idle);
     s.Paused = false;
-    TratTelefon1Click(s, 5); // Tarnovec has three station links
-    HlaskaTelefon1Click(s, 3);
+    PressLineKey(s, 5); // Tarnovec has three station links
+    PressPostKey(s, 3);
     EXPECT_EQ(ta().PhoneLinks[5].State, TLinkState::Idle);
     EXPECT_EQ(ta().PostLinks[3].State, TLinkState::Idle);
     ta().CallActive = 1;
-    TratTelefon1Click(s, 1);
+    PressLineKey(s, 1);
     EXPECT_EQ(ta().PhoneLinks[1].State, TLinkState::Idle);
 }
 
@@ -45,68 +45,68 @@ TEST_F(Keys, RingingKeyPlacesACallOnlyOverOneFreeSelectedLine) {
         bool placed;
     };
     const Case cases[] = {
-        {"one line selected", [](PhoneFixture& f) { TratTelefon1Click(f.s, 1); }, true},
+        {"one line selected", [](PhoneFixture& f) { PressLineKey(f.s, 1); }, true},
         {"nothing selected", [](PhoneFixture&) {}, false},
         {"two lines selected",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
-             TratTelefon1Click(f.s, 3);
+             PressLineKey(f.s, 1);
+             PressLineKey(f.s, 3);
          },
          false},
         {"a line and a post selected",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
-             HlaskaTelefon1Click(f.s, 1);
+             PressLineKey(f.s, 1);
+             PressPostKey(f.s, 1);
          },
          false},
         {"the far station calls over the line itself",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
+             PressLineKey(f.s, 1);
              f.station(Alfa).PhoneLinks[1].State = TLinkState::Calling;
          },
          false},
         {"paused",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
+             PressLineKey(f.s, 1);
              f.s.Paused = true;
          },
          false},
         {"a call answered is still up",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
+             PressLineKey(f.s, 1);
              f.ta().ActiveLink = 3;
          },
          false},
         {"a post's call answered is still up",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 1);
+             PressLineKey(f.s, 1);
              f.ta().ActivePostLink = 1;
          },
          false},
         {"a post of the line is engaged",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 2);
+             PressLineKey(f.s, 2);
              f.post(2).Engaged = TEngaged::StationCall;
          },
          false},
         {"a post of the line is on the telephone",
          [](PhoneFixture& f) {
-             TratTelefon1Click(f.s, 2);
+             PressLineKey(f.s, 2);
              f.post(1).PhoneLinks[1].State = TLinkState::Calling;
          },
          false},
         {"the called post is engaged",
          [](PhoneFixture& f) {
-             HlaskaTelefon1Click(f.s, 2);
+             PressPostKey(f.s, 2);
              f.post(2).Engaged = TEngaged::StationCall;
          },
          false},
-        {"a post", [](PhoneFixture& f) { HlaskaTelefon1Click(f.s, 2); }, true},
+        {"a post", [](PhoneFixture& f) { PressPostKey(f.s, 2); }, true},
     };
     for (const Case& c : cases) {
         PhoneFixture f;
         c.setUp(f);
-        EXPECT_EQ(Vyzvaneni1Click(f.s), c.placed) << c.what;
+        EXPECT_EQ(PressRingKey(f.s), c.placed) << c.what;
         EXPECT_EQ(f.ta().CallActive, c.placed ? 1 : 0) << c.what;
         EXPECT_EQ(f.s.Phone.RingKeyDown, c.placed) << c.what;
     }
@@ -134,25 +134,25 @@ TEST_F(Keys, RingingAStationRingsItAndEngagesThePostsOfItsLine) {
 }
 
 TEST_F(Keys, RingingAPostRingsItsLinkToTheStation) {
-    HlaskaTelefon1Click(s, 2);
-    ASSERT_TRUE(Vyzvaneni1Click(s));
+    PressPostKey(s, 2);
+    ASSERT_TRUE(PressRingKey(s));
     EXPECT_EQ(post(2).PhoneLinks[2].State, TLinkState::Ringing);
     EXPECT_EQ(ta().ActivePostLink, 2);
     EXPECT_EQ(ta().ActiveLink, 0);
 }
 
 TEST_F(Keys, HandsetSpringsBackBeforeTheFarSideAnswers) {
-    EXPECT_FALSE(Sluchatko1Click(s));
+    EXPECT_FALSE(LiftHandset(s));
     EXPECT_FALSE(s.Phone.HandsetLifted);
     callStation(1);
     update();
-    EXPECT_FALSE(Sluchatko1Click(s));
+    EXPECT_FALSE(LiftHandset(s));
     EXPECT_FALSE(s.Phone.HandsetLifted);
     EXPECT_FALSE(s.OutgoingCall.Open);
     farStationPicksUp(Alfa);
     update();
     EXPECT_TRUE(s.Phone.HandsetLifted) << "pressed as the far side answers";
-    EXPECT_TRUE(Sluchatko1Click(s));
+    EXPECT_TRUE(LiftHandset(s));
     EXPECT_TRUE(s.OutgoingCall.Open);
 }
 
@@ -182,13 +182,13 @@ TEST_F(Keys, HandsetOffersTheKindsOfTheLine) {
     for (const Case& c : cases) {
         PhoneFixture f;
         if (c.post) {
-            HlaskaTelefon1Click(f.s, c.link);
-            ASSERT_TRUE(Vyzvaneni1Click(f.s));
+            PressPostKey(f.s, c.link);
+            ASSERT_TRUE(PressRingKey(f.s));
             f.postJoins(2);
             f.update();
             EXPECT_EQ(f.ta().PartnerAnswered, 1);
             EXPECT_TRUE(f.s.Phone.HandsetLifted);
-            ASSERT_TRUE(Sluchatko1Click(f.s));
+            ASSERT_TRUE(LiftHandset(f.s));
             EXPECT_EQ(f.s.CalledPost, 2);
         } else {
             f.callStation(c.link);

@@ -57,7 +57,7 @@ TEST_F(Panel, RingSoundsUntilAnyCallIsAnswered) {
     EXPECT_TRUE(ringSound->playing);
     update();
     EXPECT_EQ(ringSound->plays, 1) << "a looped sound is started once";
-    ASSERT_TRUE(TratTelefon1Click(s, 1));
+    ASSERT_TRUE(PressLineKey(s, 1));
     update();
     EXPECT_FALSE(ringSound->playing);
     EXPECT_TRUE(ringSound->atStart);
@@ -76,7 +76,7 @@ TEST_F(Panel, SilentRingBlinksThePageCaptionsUntilAnswered) {
     update();
     EXPECT_FALSE(s.Phone.PageCaptionsUnderlined);
     s.BlinkPhase = 1;
-    ASSERT_TRUE(TratTelefon1Click(s, 1));
+    ASSERT_TRUE(PressLineKey(s, 1));
     update();
     EXPECT_FALSE(s.Phone.PageCaptionsUnderlined);
     EXPECT_FALSE(ringSound->playing);
@@ -91,9 +91,9 @@ TEST_F(Panel, ACallRingingAt16xSlowsTheClockUntilItEnds) {
     EXPECT_EQ(host.caption, QStringLiteral("Sim - GVD - 16x zrychlená (zpomaleno při telefonování)"));
     EXPECT_EQ(s.BlinkOffset, s.SimTenths % 5);
     neighbourSpeaks(Alfa);
-    IncomingTimer2Timer(s);
-    IncomingButton1Click(s);
-    ASSERT_TRUE(IncomingTimer1Timer(s));
+    EnableIncomingAnswers(s);
+    AcceptIncomingMessage(s);
+    ASSERT_TRUE(IncomingAnswerSpoken(s));
     IncomingCallClosed(s, host);
     update();
     EXPECT_EQ(s.SpeedFactor, 1) << "the line still rings until the caller hangs up";
@@ -113,7 +113,7 @@ TEST_F(Panel, OwnCallSlowsOnlyOnceAnswered) {
     update();
     EXPECT_EQ(s.SpeedFactor, 1);
     EXPECT_TRUE(s.Phone.HandsetLifted);
-    ASSERT_TRUE(Sluchatko1Click(s));
+    ASSERT_TRUE(LiftHandset(s));
     OutgoingCallClosed(s, host);
     update();
     EXPECT_EQ(s.SpeedFactor, 8);

@@ -52,7 +52,7 @@ struct StartedSimulator {
     StartedSimulator() {
         BuildBuiltinStation(*state);
         state->StartDirectory = RunDirectory();
-        loaded = NastJ1Click(*state, world.ports, false, &host);
+        loaded = LoadTimetable(*state, world.ports, false, &host);
     }
     SimState& s() { return *state; }
     const TStation& station(int k) { return state->StationRecords[k]; }

@@ -59,7 +59,7 @@ TEST_F(SettingsCommandsTest, InitialDelayAnswerIsStoredAtOnce) {
         w.dialogs.answers = {c.yes};
         w.dialogs.restartAnswers = {false};
 
-        EXPECT_FALSE(Potenzpodn1Click(s, w.ports)) << c.name;
+        EXPECT_FALSE(AskInitialDelays(s, w.ports)) << c.name;
 
         EXPECT_EQ(s.Settings.InitialDelays, c.delaysAfter) << c.name;
         EXPECT_EQ(s.InitialDelayWanted, c.yes) << c.name;
@@ -71,9 +71,9 @@ TEST_F(SettingsCommandsTest, InitialDelayAnswerIsStoredAtOnce) {
 }
 
 TEST_F(SettingsCommandsTest, InitialDelayQuestionOffersRestartEvenAfterTheSoundQuestion) {
-    Zvuky1Click(state, world.ports);
+    AskSounds(state, world.ports);
     world.dialogs.restartAnswers = {false};
-    Potenzpodn1Click(state, world.ports);
+    AskInitialDelays(state, world.ports);
 
     ASSERT_EQ(world.dialogs.questions.size(), 2u);
     EXPECT_EQ(world.dialogs.questions[0].caption, QStringLiteral("Zvuky"));
@@ -96,7 +96,7 @@ TEST_F(SettingsCommandsTest, RestartReadsTheDefaultTimetableWithTicksHeld) {
             busyInReaderBox = state.TickBusy;
     };
 
-    EXPECT_TRUE(Potenzpodn1Click(state, world.ports));
+    EXPECT_TRUE(AskInitialDelays(state, world.ports));
 
     EXPECT_TRUE(state.Settings.InitialDelays);
     EXPECT_EQ(stored(state, InitialDelaysKey), QStringLiteral("1"));
@@ -122,7 +122,7 @@ TEST_F(SettingsCommandsTest, RestartStartsTheDayAgainFromTheDefaultTimetable) {
     } host;
     world.dialogs.answers = {false};
 
-    EXPECT_TRUE(Potenzpodn1Click(state, world.ports, &host));
+    EXPECT_TRUE(AskInitialDelays(state, world.ports, &host));
 
     EXPECT_FALSE(state.Settings.InitialDelays);
     EXPECT_EQ(stored(state, InitialDelaysKey), QStringLiteral("0"));
@@ -159,7 +159,7 @@ TEST_F(SettingsCommandsTest, SoundCommand) {
         FakeWorld w;
         w.dialogs.answers = {c.yes};
 
-        Zvuky1Click(s, w.ports);
+        AskSounds(s, w.ports);
 
         EXPECT_EQ(s.Settings.SoundsOn, c.onAfter) << c.name;
         EXPECT_EQ(stored(s, SoundsKey), QString::fromLatin1(c.written)) << c.name;
@@ -172,11 +172,11 @@ TEST_F(SettingsCommandsTest, SoundCommand) {
 TEST_F(SettingsCommandsTest, TurningSoundsOffStopsWhatPlays) {
     state.Settings.SoundsOn = false;
     world.dialogs.answers = {true};
-    Zvuky1Click(state, world.ports);
+    AskSounds(state, world.ports);
     StartLoopedSound(state, state.RingSound);
 
     world.dialogs.answers = {false};
-    Zvuky1Click(state, world.ports);
+    AskSounds(state, world.ports);
 
     ASSERT_TRUE(state.RingSound);
     EXPECT_FALSE(state.RingSound->isPlaying());
@@ -187,7 +187,7 @@ TEST_F(SettingsCommandsTest, FailedSoundStartLeavesSoundsOff) {
     state.Settings.SoundsOn = false;
     world.dialogs.answers = {true, false}; // "Ano" to the question, "No" to the failure box
 
-    Zvuky1Click(state, world.ports);
+    AskSounds(state, world.ports);
 
     EXPECT_FALSE(state.Settings.SoundsOn);
     EXPECT_EQ(stored(state, SoundsKey), QStringLiteral("0"));
@@ -197,14 +197,14 @@ TEST_F(SettingsCommandsTest, FailedSoundStartLeavesSoundsOff) {
 
 TEST_F(SettingsCommandsTest, HelpOpensThePageInTheStartDirectory) {
     const QString page = start.path() + QStringLiteral("/Help/obsah.html");
-    Obsah1Click(state, world.ports);
+    OpenHelp(state, world.ports);
     ASSERT_EQ(world.help.opened.size(), 1u);
     EXPECT_EQ(world.help.opened[0], page);
     EXPECT_TRUE(world.dialogs.shown.empty());
 
     // Without a viewer on the desktop the user learns where the page is.
     world.help.viewerStarts = false;
-    Obsah1Click(state, world.ports);
+    OpenHelp(state, world.ports);
     ASSERT_EQ(world.dialogs.shown.size(), 1u);
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
     EXPECT_EQ(world.dialogs.shown[0].text, HelpNotOpenedText(page));

@@ -289,7 +289,7 @@ TEST(TimetableLimits, AFileLargerThanAnyTimetableIsRefusedUnread) {
     ASSERT_TRUE(file.resize(MaxTimetableFileSize + 1)); // sparse: the disk holds next to nothing
     file.close();
     s.world.files.openAnswer = path;
-    EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_FALSE(LoadTimetable(s.f.state, s.world.ports, true));
     EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
     s.expectKept();
 }

@@ -51,7 +51,7 @@ struct LoadSetup {
 
 } // namespace
 
-TEST(NastJ1Click, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
+TEST(LoadTimetable, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
     LoadSetup s;
     s.world.random.script = {1,             // train 4 on demand: Random(3) = 1, it does not run
                              3, 4, 0, 0,    // train 1: 5 minutes
@@ -61,7 +61,7 @@ TEST(NastJ1Click, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
     s.f.state.Settings.InitialDelays = true;
     s.f.state.SimTenths = 500;
     RecordingHost host;
-    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, false, &host));
+    ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, false, &host));
     SimState& st = s.f.state;
     EXPECT_TRUE(s.world.files.asked.empty());
     EXPECT_TRUE(s.world.dialogs.shown.empty());
@@ -108,37 +108,37 @@ TEST(NastJ1Click, DefaultTimetableMakesTheDayWithOnDemandDrawsFirst) {
     EXPECT_EQ(host.caption, st.BaseCaption + " - " + st.TimetableName + " - Normální rychlost");
 }
 
-TEST(NastJ1Click, DelaysOffStillDrawButGiveNone) {
+TEST(LoadTimetable, DelaysOffStillDrawButGiveNone) {
     LoadSetup s;
     s.world.random.script = {0, 3, 4, 5, 9, 5, 99};
     s.f.state.Settings.InitialDelays = false;
-    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, false));
+    ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, false));
     for (int k = 1; k <= s.f.state.LiveTrainCount(); ++k)
         EXPECT_EQ(s.f.state.LiveTrains[k].Delay, 0);
     EXPECT_EQ(s.world.random.asked.size(), 1u + 4 * 3 + 2);
 }
 
-TEST(NastJ1Click, ChosenFileRefillsTheEditorLists) {
+TEST(LoadTimetable, ChosenFileRefillsTheEditorLists) {
     LoadSetup s;
     s.world.files.openAnswer = DefaultTimetablePath(s.f.state);
     RecordingHost host;
-    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, true, &host));
+    ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, true, &host));
     EXPECT_EQ(host.calls, (QStringList{"filter", "rows", "editor", "caption", "caption"}));
     EXPECT_EQ(s.f.state.SelectedStation, 1);
     ASSERT_EQ(s.world.files.asked.size(), 1u);
     EXPECT_EQ(s.world.files.asked[0].defaultSuffix, QStringLiteral("sgv"));
 }
 
-TEST(NastJ1Click, TheTimetableLoadedOrSavedIsTheFileItsDialogsStartFrom) {
+TEST(LoadTimetable, TheTimetableLoadedOrSavedIsTheFileItsDialogsStartFrom) {
     LoadSetup s;
     FakeFiles& files = s.world.files;
-    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, false));
+    ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, false));
     EXPECT_EQ(s.f.state.TimetablePath, DefaultTimetablePath(s.f.state));
 
     const QString mine = s.dir.filePath(QStringLiteral("muj.sgv"));
     writeFile(mine, s.bytes);
     files.openAnswer = mine;
-    ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, true));
+    ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, true));
     EXPECT_EQ(files.asked.back().fileInUse, DefaultTimetablePath(s.f.state));
     EXPECT_FALSE(files.asked.back().savesFileInUse);
     EXPECT_EQ(s.f.state.TimetablePath, mine);
@@ -147,29 +147,29 @@ TEST(NastJ1Click, TheTimetableLoadedOrSavedIsTheFileItsDialogsStartFrom) {
     const QString other = s.dir.filePath(QStringLiteral("jiny.sgv"));
     writeFile(other, "not a timetable");
     files.openAnswer = other;
-    EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_FALSE(LoadTimetable(s.f.state, s.world.ports, true));
     EXPECT_EQ(s.f.state.TimetablePath, mine);
 
     files.saveAnswer = s.dir.filePath(QStringLiteral("ulozeny.sgv"));
-    ASSERT_TRUE(UloitJ1Click(s.f.state, s.world.ports));
+    ASSERT_TRUE(SaveTimetable(s.f.state, s.world.ports));
     EXPECT_EQ(files.asked.back().fileInUse, mine);
     EXPECT_TRUE(files.asked.back().savesFileInUse);
     EXPECT_EQ(s.f.state.TimetablePath, *files.saveAnswer);
 
     // A cancelled save keeps it too.
     files.saveAnswer.reset();
-    EXPECT_FALSE(UloitJ1Click(s.f.state, s.world.ports));
+    EXPECT_FALSE(SaveTimetable(s.f.state, s.world.ports));
     EXPECT_EQ(s.f.state.TimetablePath, s.dir.filePath(QStringLiteral("ulozeny.sgv")));
 }
 
-TEST(NastJ1Click, CancelledDialogChangesNothing) {
+TEST(LoadTimetable, CancelledDialogChangesNothing) {
     LoadSetup s;
-    EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true));
+    EXPECT_FALSE(LoadTimetable(s.f.state, s.world.ports, true));
     EXPECT_TRUE(s.world.dialogs.shown.empty());
     EXPECT_EQ(s.f.state.StationCount(), 0);
 }
 
-TEST(NastJ1Click, EveryFailureKeepsTheLoadedTimetable) {
+TEST(LoadTimetable, EveryFailureKeepsTheLoadedTimetable) {
     struct Case {
         const char* what;
         QByteArray bytes; // empty: no file at all
@@ -188,14 +188,14 @@ TEST(NastJ1Click, EveryFailureKeepsTheLoadedTimetable) {
     };
     for (const Case& c : cases) {
         LoadSetup s;
-        ASSERT_TRUE(NastJ1Click(s.f.state, s.world.ports, false));
+        ASSERT_TRUE(LoadTimetable(s.f.state, s.world.ports, false));
         const int liveTrains = s.f.state.LiveTrainCount();
         const QString name = s.f.state.TimetableName;
         const QString path = s.dir.filePath(QStringLiteral("other.sgv"));
         if (!c.bytes.isEmpty())
             writeFile(path, c.bytes);
         s.world.files.openAnswer = path;
-        EXPECT_FALSE(NastJ1Click(s.f.state, s.world.ports, true)) << c.what;
+        EXPECT_FALSE(LoadTimetable(s.f.state, s.world.ports, true)) << c.what;
         EXPECT_EQ(s.world.dialogs.texts(), QStringList{c.message}) << c.what;
         EXPECT_EQ(s.f.state.StationCount(), 3) << c.what;
         EXPECT_EQ(s.f.state.LiveTrainCount(), liveTrains) << c.what;
@@ -203,13 +203,13 @@ TEST(NastJ1Click, EveryFailureKeepsTheLoadedTimetable) {
     }
 }
 
-TEST(NastJ1Click, ShortValidFileLoads) {
+TEST(LoadTimetable, ShortValidFileLoads) {
     SimState state;
     QTemporaryDir dir;
     state.StartDirectory = dir.path();
     writeFile(DefaultTimetablePath(state), WriteTimetable(QStringLiteral("Prázdný"), 0.5, state, state));
     FakeWorld world;
-    ASSERT_TRUE(NastJ1Click(state, world.ports, false));
+    ASSERT_TRUE(LoadTimetable(state, world.ports, false));
     EXPECT_EQ(state.TimetableName, QStringLiteral("Prázdný"));
     EXPECT_DOUBLE_EQ(state.SimTime, 0.5);
 }
@@ -246,13 +246,13 @@ TEST(FindLastTrainTowards, LatestTimeWinsAndTheFirstOfEqualTimes) {
     EXPECT_EQ(FindLastTrainTowards(state, 1, 3), 0);
 }
 
-TEST(UloitJ1Click, WritesTheFileAndKeepsTheOldOneOnFailure) {
+TEST(SaveTimetable, WritesTheFileAndKeepsTheOldOneOnFailure) {
     TimetableFixture f;
     QTemporaryDir dir;
     FakeWorld world;
     const QString path = dir.filePath(QStringLiteral("novy.sgv"));
     world.files.saveAnswer = path;
-    ASSERT_TRUE(UloitJ1Click(f.state, world.ports));
+    ASSERT_TRUE(SaveTimetable(f.state, world.ports));
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(),
@@ -260,15 +260,15 @@ TEST(UloitJ1Click, WritesTheFileAndKeepsTheOldOneOnFailure) {
     EXPECT_EQ(world.files.asked[0].title, QStringLiteral("Export grafikonu"));
 
     world.files.saveAnswer = dir.filePath(QStringLiteral("chybi/novy.sgv"));
-    EXPECT_FALSE(UloitJ1Click(f.state, world.ports));
+    EXPECT_FALSE(SaveTimetable(f.state, world.ports));
     EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chyba při vytváření souboru.")});
 
     world.files.saveAnswer.reset();
-    EXPECT_FALSE(UloitJ1Click(f.state, world.ports));
+    EXPECT_FALSE(SaveTimetable(f.state, world.ports));
     EXPECT_EQ(world.dialogs.shown.size(), 1u);
 }
 
-TEST(UloitJ1Click, FirstSignalBoxNumberOnlyWithSignalBoxes) {
+TEST(SaveTimetable, FirstSignalBoxNumberOnlyWithSignalBoxes) {
     TimetableFixture f;
     f.state.StationRecords[1].SignalBoxCount = 0;
     const QByteArray without = WriteTimetable(f.state.TimetableName, f.state.SimStartTime, f.state, f.state);

@@ -1,6 +1,7 @@
 #include "traffic/EventsFixture.h"
 
 #include "simulator/app/StartUp.h"
+#include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/SimulatedCalls.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TickSteps.h"
@@ -117,6 +118,26 @@ TEST_F(Posts, AnOverheardOfferIsAnsweredByTheSegmentOnTheOfferingSide) {
         EXPECT_EQ(p.Listening, c.listening);
         EXPECT_EQ(p.MessageDelivered, 1);
     }
+}
+
+// Alfa rings the post directly with the arrival notice of train i while the post's record still holds a
+// message taken before. Picking up, the post takes nothing of it as Alfa's message: the notice Alfa then
+// says is judged and answered, and Alfa's call can end.
+TEST_F(Posts, APostRungDirectlyTakesNothingHeardBeforeAsItsMessage) {
+    p.MsgKind = TMessageKind::DepartureNotice;
+    p.MsgTrain = std::uint8_t(i);
+    p.MessageDelivered = 1;
+    ASSERT_TRUE(RingBlockPost(s, 2, 1, TMessageKind::ArrivalNotice, i));
+    for (int n = 0; n < 150 && p.ActiveLink == 0; ++n)
+        runPosts();
+    ASSERT_EQ(p.ActiveLink, 1) << "the post picks up Alfa's call";
+    RunOwnCall(s, world.ports, host, 2); // Alfa says its notice
+    ASSERT_EQ(p.MsgKind, TMessageKind::ArrivalNotice);
+    runPosts();
+    EXPECT_EQ(station(2).ReplyState, TReplyState::Refused) << "train i was never accepted at Alfa";
+    RunOwnCall(s, world.ports, host, 2);
+    EXPECT_EQ(station(2).ActivePostLink, 0) << "Alfa hangs up";
+    EXPECT_EQ(p.ActiveLink, 0);
 }
 
 TEST_F(Posts, AListenedOfferThatWasAcceptedTakesTheLineAndClearsTheSignal) {
@@ -335,20 +356,20 @@ struct Passing : Posts {
 
 TEST_F(Passing, WithoutAcceptanceTheGameEndsAndTheTickTouchesNothingAfterTheClose) {
     addEntry(2, i, 0, 1);
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_FALSE(s.TickBusy);
     EXPECT_EQ(closing.closes, 1);
     EXPECT_TRUE(s.AppClosing);
     ASSERT_EQ(world.dialogs.texts(), QStringList{GameOverText}) << "no error box after the close";
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("message"));
     EXPECT_EQ(s.BlockPostCount(), 0) << "released inside the close";
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_EQ(closing.closes, 1) << "no tick after the close";
 }
 
 TEST_F(Passing, WithAcceptanceThePostReports) {
     addEntry(2, i, 0, 1).AcceptanceReceived = s.SimTime;
-    Timer1Timer(s, world.ports, closing);
+    SimulationTick(s, world.ports, closing);
     EXPECT_EQ(closing.closes, 0);
     EXPECT_FALSE(s.AppClosing);
     EXPECT_TRUE(world.dialogs.shown.empty());

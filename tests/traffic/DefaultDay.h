@@ -29,7 +29,7 @@ struct DefaultDay {
         s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
         BuildBuiltinStation(s);
         FinishStationStartUp(s);
-        EXPECT_TRUE(NastJ1Click(s, world.ports, false));
+        EXPECT_TRUE(LoadTimetable(s, world.ports, false));
         s.FirstTick = false;
         s.ActivePanel = StationPanel::Dispatcher;
         RefreshSectionIndications(s);

@@ -31,7 +31,7 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     };
     for (int tick = 0; tick < 3 * 720 && !done(); ++tick) {
         dispatcher.act();
-        Timer1Timer(day.s, day.world.ports, day.host);
+        SimulationTick(day.s, day.world.ports, day.host);
         for (const int k : trains) {
             const TTrain& t = day.s.LiveTrains[k];
             const TTimetableEntry& e = day.atTarnovec(k);

@@ -27,7 +27,7 @@ struct Ticking {
         s().SimTime = s().SimStartTime;
     }
     SimState& s() { return *state; }
-    void tick() { Timer1Timer(s(), world.ports, host); }
+    void tick() { SimulationTick(s(), world.ports, host); }
     // Ticks n times and returns the ticks (1-based, counted from here) on which the blink phase changed.
     std::vector<int> blinkTicks(int n) {
         std::vector<int> toggled;
@@ -82,11 +82,11 @@ TEST(Tick, BlinkKeepsItsRhythmAfterATimetableReload) {
     Ticking t;
     BuildBuiltinStation(t.s());
     t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
-    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    ASSERT_TRUE(LoadTimetable(t.s(), t.world.ports, false));
     t.blinkTicks(3);
     SelectSpeed(t.s(), 50);
     t.blinkTicks(2);
-    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    ASSERT_TRUE(LoadTimetable(t.s(), t.world.ports, false));
     EXPECT_EQ(t.s().SimTenths, 0);
     EXPECT_EQ(t.blinkTicks(20), EveryFifthOf20);
     EXPECT_DOUBLE_EQ(t.s().SimTime, t.s().SimStartTime + 20 * 5 * OneSecond);
@@ -137,7 +137,7 @@ TEST(Tick, LineAndStationLabelsOfTheDefaultTimetable) {
     Ticking t;
     BuildBuiltinStation(t.s());
     t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
-    ASSERT_TRUE(NastJ1Click(t.s(), t.world.ports, false));
+    ASSERT_TRUE(LoadTimetable(t.s(), t.world.ports, false));
     ASSERT_GE(t.s().LineCount(), 2);
     t.host.stationPlaces = {7, 8, 9, 10};
     t.tick();

@@ -1,5 +1,5 @@
-// The whole default day runs through Tarnovec under a scripted dispatcher; it takes minutes, so it is a
-// test program of its own that a quick run can leave out.
+// The whole default day runs through Tarnovec under a scripted dispatcher; it takes some 20 seconds under
+// the sanitizers, so it is a test program of its own that a quick run can leave out.
 
 #include "day/DayInvariants.h"
 #include "day/ScriptedDispatcher.h"
@@ -62,7 +62,7 @@ TEST(DefaultDay, TheWholeDayRunsWithTheNeighboursAcceptingAndNoTrainLeftStanding
     int ticks = 0;
     while (s.SimTime < EndOfDay && !s.AppClosing && ticks < MostTicks) {
         dispatcher.act();
-        Timer1Timer(s, day.world.ports, day.host);
+        SimulationTick(s, day.world.ports, day.host);
         ++ticks;
         const std::string broken = invariants.Check();
         ASSERT_TRUE(broken.empty()) << "at " << SimTimeText(s) << " (tick " << ticks << "): " << broken;

@@ -31,7 +31,7 @@ protected:
         form.show();
         form.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
-        form.menu.EditovatJ1->trigger();
+        form.menu.editTimetable->trigger();
         return form;
     }
 
@@ -40,8 +40,8 @@ protected:
         for (int k = 1; k <= state.TimetableTrainCount(); ++k) {
             if (state.TimetableTrains[k].CreationType != type || RouteWalk(state, k).size() < 2)
                 continue;
-            trains.ComboBox6->setCurrentIndex(k - 1);
-            emit trains.ComboBox6->activated(k - 1);
+            trains.trainList->setCurrentIndex(k - 1);
+            emit trains.trainList->activated(k - 1);
             return k;
         }
         ADD_FAILURE() << "no train of type " << int(type);
@@ -73,12 +73,12 @@ protected:
 
 TEST_F(EditorKeyboard, TheCancelTimeRefusesHalfTypedAndNextDayTimesAndShowsTheStoredOne) {
     MainWindow& form = startEditing();
-    TimetableEditorPage& trains = *form.TabSheet5;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
     const int k = chooseTrainOfType(trains, TCreationType::Normal);
     ASSERT_NE(k, 0);
     const double stored = state.TimetableTrains[k].CancelTime;
     const QString shown = TimeToEditText(stored);
-    ASSERT_EQ(trains.MaskEdit1->displayText(), shown);
+    ASSERT_EQ(trains.timeEdit->displayText(), shown);
 
     // Keys typed, with what the field shows while they stand in it.
     const struct {
@@ -90,37 +90,37 @@ TEST_F(EditorKeyboard, TheCancelTimeRefusesHalfTypedAndNextDayTimesAndShowsTheSt
     };
     for (const auto& r : refused) {
         world.dialogs.shown.clear();
-        trains.MaskEdit1->setFocus();
-        typeOver(trains.MaskEdit1, QString::fromLatin1(r.keys));
-        EXPECT_EQ(trains.MaskEdit1->displayText(), QString::fromLatin1(r.typed));
-        QTest::keyClick(trains.MaskEdit1, Qt::Key_Return);
+        trains.timeEdit->setFocus();
+        typeOver(trains.timeEdit, QString::fromLatin1(r.keys));
+        EXPECT_EQ(trains.timeEdit->displayText(), QString::fromLatin1(r.typed));
+        QTest::keyClick(trains.timeEdit, Qt::Key_Return);
         EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chybný čas")}) << r.typed;
-        EXPECT_EQ(trains.MaskEdit1->displayText(), shown) << r.typed;
+        EXPECT_EQ(trains.timeEdit->displayText(), shown) << r.typed;
         EXPECT_DOUBLE_EQ(state.TimetableTrains[k].CancelTime, stored) << r.typed;
-        EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet5);
+        EXPECT_EQ(form.pages->currentWidget(), form.timetableEditorPage);
     }
 
     // Leaving the field for another one stores a whole time, and refuses a half-typed one.
     world.dialogs.shown.clear();
-    trains.MaskEdit1->setFocus();
-    typeOver(trains.MaskEdit1, QStringLiteral("223000"));
-    trains.SpinEdit17->setFocus();
+    trains.timeEdit->setFocus();
+    typeOver(trains.timeEdit, QStringLiteral("223000"));
+    trains.trainLength->setFocus();
     EXPECT_TRUE(world.dialogs.texts().isEmpty());
     EXPECT_DOUBLE_EQ(state.TimetableTrains[k].CancelTime, 22.5 / 24);
-    trains.MaskEdit1->setFocus();
-    typeOver(trains.MaskEdit1, QStringLiteral("1"));
-    trains.SpinEdit17->setFocus();
+    trains.timeEdit->setFocus();
+    typeOver(trains.timeEdit, QStringLiteral("1"));
+    trains.trainLength->setFocus();
     EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chybný čas")});
-    EXPECT_EQ(trains.MaskEdit1->displayText(), QStringLiteral("22:30:00"));
+    EXPECT_EQ(trains.timeEdit->displayText(), QStringLiteral("22:30:00"));
     EXPECT_DOUBLE_EQ(state.TimetableTrains[k].CancelTime, 22.5 / 24);
 }
 
 TEST_F(EditorKeyboard, TheRouteGridRefusesHalfTypedAndNextDayTimesAndShowsTheStoredOnes) {
     MainWindow& form = startEditing();
-    TimetableEditorPage& trains = *form.TabSheet5;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
     const int k = chooseTrainOfType(trains, TCreationType::Normal);
     ASSERT_NE(k, 0);
-    QTableWidget* grid = trains.StringGrid1;
+    QTableWidget* grid = trains.routeGrid;
     const RouteRow first = RouteWalk(state, k).front();
     const TTimetableEntry& e = state.StationRecords[first.station].PlanEntries[first.entry];
     const double departure = e.PlanDeparture;
@@ -164,11 +164,11 @@ TEST_F(EditorKeyboard, TheRouteGridRefusesHalfTypedAndNextDayTimesAndShowsTheSto
 TEST_F(EditorKeyboard, TheTimetableNameTypedAfterALoadRenamesTheLoadedTimetable) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
-    NetworkEditorPage& network = *form.TabSheet4;
-    form.menu.EditovatJ1->trigger();
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    network.Edit4->end(false);
-    QTest::keyClicks(network.Edit4, QStringLiteral(" 2"));
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    network.timetableNameEdit->end(false);
+    QTest::keyClicks(network.timetableNameEdit, QStringLiteral(" 2"));
     EXPECT_EQ(state.TimetableName, QStringLiteral("Zkušební 2"));
 
     LoadedTimetable other;
@@ -176,38 +176,38 @@ TEST_F(EditorKeyboard, TheTimetableNameTypedAfterALoadRenamesTheLoadedTimetable)
     const QString otherPath = runDir.filePath(QStringLiteral("other.sgv"));
     writeBytes(otherPath, WriteTimetable(QStringLiteral("Jiný"), other.SimStartTime, other.Network, state));
     world.files.openAnswer = otherPath;
-    form.menu.NastJ1->trigger();
-    EXPECT_EQ(network.Edit4->text(), QStringLiteral("Jiný"));
-    network.Edit4->end(false);
-    QTest::keyClicks(network.Edit4, QStringLiteral("x"));
+    form.menu.loadTimetable->trigger();
+    EXPECT_EQ(network.timetableNameEdit->text(), QStringLiteral("Jiný"));
+    network.timetableNameEdit->end(false);
+    QTest::keyClicks(network.timetableNameEdit, QStringLiteral("x"));
     EXPECT_EQ(state.TimetableName, QStringLiteral("Jinýx"));
 }
 
 TEST_F(EditorKeyboard, StartsThatCannotBePlacedAreSavedAndLoadBack) {
     MainWindow& form = startEditing();
-    NetworkEditorPage& network = *form.TabSheet4;
-    TimetableEditorPage& trains = *form.TabSheet5;
+    NetworkEditorPage& network = *form.networkEditorPage;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
 
     // A normal train made a placed one without a start track chosen, and Tarnovec made a neighbour.
     const int k = chooseTrainOfType(trains, TCreationType::Normal);
     ASSERT_NE(k, 0);
-    trains.ComboBox8->setFocus();
-    QTest::keyClick(trains.ComboBox8, Qt::Key_Down);
+    trains.creationType->setFocus();
+    QTest::keyClick(trains.creationType, Qt::Key_Down);
     ASSERT_EQ(state.TimetableTrains[k].CreationType, TCreationType::Placed);
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    network.ComboBox1->setCurrentIndex(state.CurrentStation - 1);
-    emit network.ComboBox1->activated(state.CurrentStation - 1);
-    network.SpinEdit2->setValue(1);
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    network.stationList->setCurrentIndex(state.CurrentStation - 1);
+    emit network.stationList->activated(state.CurrentStation - 1);
+    network.stationKind->setValue(1);
     ASSERT_EQ(state.StationRecords[state.CurrentStation].StationKind, TStationKind::Neighbour);
 
     const QString saved = runDir.filePath(QStringLiteral("placed.sgv"));
     world.files.saveAnswer = saved;
-    form.menu.UloitJ1->trigger();
+    form.menu.saveTimetable->trigger();
     const QByteArray bytes = readBytes(saved);
     ASSERT_FALSE(bytes.isEmpty());
     world.dialogs.shown.clear();
     world.files.openAnswer = saved;
-    form.menu.NastJ1->trigger();
+    form.menu.loadTimetable->trigger();
     EXPECT_EQ(WriteTimetable(state.TimetableName, state.SimStartTime, state, state).size(), bytes.size());
     ASSERT_EQ(world.dialogs.texts().size(), 1);
     EXPECT_TRUE(world.dialogs.texts()[0].startsWith(

@@ -44,141 +44,141 @@ TEST_F(EditorMode, EnteringPausesShowsThePagesAndLeavingUndoesIt) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
     ASSERT_FALSE(state.Paused);
-    EXPECT_FALSE(form.menu.NastJ1->isEnabled());
-    EXPECT_FALSE(form.menu.UloitJ1->isEnabled());
+    EXPECT_FALSE(form.menu.loadTimetable->isEnabled());
+    EXPECT_FALSE(form.menu.saveTimetable->isEnabled());
 
-    form.menu.EditovatJ1->trigger();
+    form.menu.editTimetable->trigger();
     EXPECT_TRUE(state.EditorMode);
     EXPECT_TRUE(state.Paused);
-    EXPECT_FALSE(form.menu.Pauza1->isEnabled());
-    EXPECT_TRUE(form.menu.Seznamvlak1->isEnabled());
-    EXPECT_TRUE(form.menu.NastJ1->isEnabled());
-    EXPECT_TRUE(form.menu.UloitJ1->isEnabled());
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet5);
+    EXPECT_FALSE(form.menu.pause->isEnabled());
+    EXPECT_TRUE(form.menu.trainList->isEnabled());
+    EXPECT_TRUE(form.menu.loadTimetable->isEnabled());
+    EXPECT_TRUE(form.menu.saveTimetable->isEnabled());
+    EXPECT_EQ(form.pages->currentWidget(), form.timetableEditorPage);
     EXPECT_EQ(state.SelectedTrain, 1);
-    EXPECT_EQ(form.TabSheet5->ComboBox6->currentText(), QStringLiteral("Os 100"));
+    EXPECT_EQ(form.timetableEditorPage->trainList->currentText(), QStringLiteral("Os 100"));
     EXPECT_EQ(form.windowTitle(), state.BaseCaption + QStringLiteral(" - Zkušební - Pauza"));
 
     // A pick left pending must not keep the pages disabled outside the editor.
-    form.TabSheet5->TransparentButton1->click();
-    EXPECT_FALSE(form.PageControl1->isEnabled());
-    form.menu.EditovatJ1->trigger();
+    form.timetableEditorPage->pickStartStation->click();
+    EXPECT_FALSE(form.pages->isEnabled());
+    form.menu.editTimetable->trigger();
     EXPECT_FALSE(state.EditorMode);
     EXPECT_FALSE(state.Paused);
-    EXPECT_TRUE(form.PageControl1->isEnabled());
+    EXPECT_TRUE(form.pages->isEnabled());
     EXPECT_EQ(state.PickStationForPath, 0);
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
-    EXPECT_FALSE(form.PageControl1->isTabVisible(form.PageControl1->indexOf(form.TabSheet4)));
-    EXPECT_FALSE(form.menu.NastJ1->isEnabled());
-    EXPECT_FALSE(form.menu.UloitJ1->isEnabled());
-    EXPECT_TRUE(form.menu.Pauza1->isEnabled());
+    EXPECT_EQ(form.pages->currentWidget(), form.timetablePage);
+    EXPECT_FALSE(form.pages->isTabVisible(form.pages->indexOf(form.networkEditorPage)));
+    EXPECT_FALSE(form.menu.loadTimetable->isEnabled());
+    EXPECT_FALSE(form.menu.saveTimetable->isEnabled());
+    EXPECT_TRUE(form.menu.pause->isEnabled());
 }
 
 TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
-    NetworkEditorPage& network = *form.TabSheet4;
-    TimetableEditorPage& trains = *form.TabSheet5;
-    form.menu.EditovatJ1->trigger();
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    NetworkEditorPage& network = *form.networkEditorPage;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
+    form.menu.editTimetable->trigger();
+    form.pages->setCurrentWidget(form.networkEditorPage);
 
     // Stations B and C in a row after A, each named through its text.
-    network.SpinEdit7->setValue(1);
-    network.Button1->click();
-    typeText(network.Edit1, QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
-    network.Button1->click();
-    typeText(network.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G;Černý"));
+    network.newLineDirection->setValue(1);
+    network.addStationButton->click();
+    typeText(network.stationTextEdit, QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
+    network.addStationButton->click();
+    typeText(network.stationTextEdit, QStringLiteral("Gama;Gamy;Gamě;Gama;G;Černý"));
     ASSERT_EQ(state.StationCount(), 3);
-    EXPECT_EQ(network.ComboBox1->itemText(1), QStringLiteral("Beta"));
-    EXPECT_EQ(network.ComboBox2->itemText(1), QStringLiteral("Beta-Gama"));
+    EXPECT_EQ(network.stationList->itemText(1), QStringLiteral("Beta"));
+    EXPECT_EQ(network.lineList->itemText(1), QStringLiteral("Beta-Gama"));
     EXPECT_EQ(state.StationRecords[3].MapPos, QPoint(200, 100));
     // A malformed text is refused and changes nothing.
-    typeText(network.Edit1, QStringLiteral("Gama;Gamy;Gamě;Gama;G"));
+    typeText(network.stationTextEdit, QStringLiteral("Gama;Gamy;Gamě;Gama;G"));
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chyba v textu stanice"));
     EXPECT_EQ(state.StationRecords[3].Vypravci, QStringLiteral("Černý"));
 
     // Line A-B: length, line block, a stop and a block post.
-    choose(network.ComboBox2, 0);
-    network.SpinEdit8->setValue(3000);
-    network.SpinEdit9->setValue(1);
-    EXPECT_TRUE(network.SpinEdit10->isEnabled());
-    network.SpinEdit10->setValue(2);
-    network.Button2->click();
-    typeText(network.Edit2, QStringLiteral("Zastávka;Zs;1500;200"));
-    network.Button5->click();
-    typeText(network.Edit3, QStringLiteral("Hláska;Hlásky;Hlásce;Hláska;Hl;Dvořák"));
-    network.SpinEdit12->setValue(1200);
-    network.CheckBox6->setChecked(true);
-    network.Button3->click();
-    EXPECT_EQ(network.ComboBox2->itemText(0), QStringLiteral("Alfa-Hl-Beta"));
-    EXPECT_TRUE(network.ComboBox4->isEnabled());
+    choose(network.lineList, 0);
+    network.lineLength->setValue(3000);
+    network.lineBlockKind->setValue(1);
+    EXPECT_TRUE(network.lineBlockEnd0->isEnabled());
+    network.lineBlockEnd0->setValue(2);
+    network.addStopButton->click();
+    typeText(network.stopTextEdit, QStringLiteral("Zastávka;Zs;1500;200"));
+    network.addPostButton->click();
+    typeText(network.postTextEdit, QStringLiteral("Hláska;Hlásky;Hlásce;Hláska;Hl;Dvořák"));
+    network.postLocation->setValue(1200);
+    network.signalmanMale->setChecked(true);
+    network.assignPostButton->click();
+    EXPECT_EQ(network.lineList->itemText(0), QStringLiteral("Alfa-Hl-Beta"));
+    EXPECT_TRUE(network.linePostList->isEnabled());
 
     // The train: its fields, then a path picked on the network view, then times in the grid.
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    choose(trains.ComboBox7, 2);
-    trains.SpinEdit18->setValue(4711);
-    EXPECT_EQ(trains.ComboBox6->itemText(0), QStringLiteral("R 4711"));
-    EXPECT_EQ(trains.ComboBox9->itemText(1), QStringLiteral("R 4711"));
-    trains.SpinEdit17->setValue(250);
-    trains.SpinEdit19->setValue(300);
-    EXPECT_EQ(trains.SpinEdit19->value(), 255); // the speed is one byte
-    trains.SpinEdit20->setValue(1);
-    typeText(trains.MaskEdit1, QStringLiteral("22:30:00"));
-    typeText(trains.MaskEdit1, QStringLiteral("24:00:00")); // would be stored as "no time"
+    form.pages->setCurrentWidget(form.timetableEditorPage);
+    choose(trains.trainKind, 2);
+    trains.trainNumber->setValue(4711);
+    EXPECT_EQ(trains.trainList->itemText(0), QStringLiteral("R 4711"));
+    EXPECT_EQ(trains.continuesAs->itemText(1), QStringLiteral("R 4711"));
+    trains.trainLength->setValue(250);
+    trains.trainSpeed->setValue(300);
+    EXPECT_EQ(trains.trainSpeed->value(), 255); // the speed is one byte
+    trains.trainDirection->setValue(1);
+    typeText(trains.timeEdit, QStringLiteral("22:30:00"));
+    typeText(trains.timeEdit, QStringLiteral("24:00:00")); // would be stored as "no time"
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
     EXPECT_DOUBLE_EQ(state.TimetableTrains[1].CancelTime, 22.5 / 24);
-    trains.CheckBox7->setChecked(true);
-    EXPECT_TRUE(trains.SpinEdit22->isVisibleTo(form.TabSheet5));
-    trains.SpinEdit22->setValue(300);
-    EXPECT_EQ(trains.SpinEdit22->value(), 255); // so is the probability
-    trains.CheckListBox2->item(7)->setCheckState(Qt::Checked);
+    trains.onDemandBox->setChecked(true);
+    EXPECT_TRUE(trains.probability->isVisibleTo(form.timetableEditorPage));
+    trains.probability->setValue(300);
+    EXPECT_EQ(trains.probability->value(), 255); // so is the probability
+    trains.runDays->item(7)->setCheckState(Qt::Checked);
 
-    trains.TransparentButton1->click();
-    EXPECT_FALSE(form.PageControl1->isEnabled());
-    form.PaintBox1MouseDown(Qt::LeftButton, 150, 150); // nowhere: the pick goes on
+    trains.pickStartStation->click();
+    EXPECT_FALSE(form.pages->isEnabled());
+    form.PanelAreaPressed(Qt::LeftButton, 150, 150); // nowhere: the pick goes on
     EXPECT_EQ(state.PickStationForPath, 1);
     // The station picked through the network view shown larger, at one and a half times its size.
     form.setWindowState(Qt::WindowNoState);
     form.resize(8 + 1050, 2000);
     form.show();
     QCoreApplication::processEvents();
-    ASSERT_EQ(form.PaintBox1->scale(), 1.5);
-    ClickImagePixel(*form.PaintBox1, Qt::RightButton, {201, 99});
-    EXPECT_TRUE(form.PageControl1->isEnabled());
+    ASSERT_EQ(form.paintBox->scale(), 1.5);
+    ClickImagePixel(*form.paintBox, Qt::RightButton, {201, 99});
+    EXPECT_TRUE(form.pages->isEnabled());
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Vzdal: 8000"));
-    EXPECT_EQ(trains.Label37->text(), QStringLiteral("Gama"));
-    ASSERT_EQ(trains.StringGrid1->rowCount(), 3);
-    EXPECT_EQ(trains.StringGrid1->item(0, 0)->text(), QStringLiteral("Gama"));
+    EXPECT_EQ(trains.startStation->text(), QStringLiteral("Gama"));
+    ASSERT_EQ(trains.routeGrid->rowCount(), 3);
+    EXPECT_EQ(trains.routeGrid->item(0, 0)->text(), QStringLiteral("Gama"));
     EXPECT_EQ(state.TrainPathLines[1], 2);
     EXPECT_EQ(state.TrainPathLines[2], 1);
 
-    editCell(trains.StringGrid1, 0, 2, QStringLiteral("07:40:00"));
-    EXPECT_EQ(trains.StringGrid1->currentColumn(), 1); // on to the next row's arrival
-    EXPECT_EQ(trains.StringGrid1->currentRow(), 1);
-    editCell(trains.StringGrid1, 1, 1, QStringLiteral("07:48:00"));
-    EXPECT_EQ(trains.StringGrid1->currentColumn(), 2);
-    editCell(trains.StringGrid1, 1, 2, QStringLiteral("07:50:00"));
-    editCell(trains.StringGrid1, 1, 1, QStringLiteral("24:00:00"));
+    editCell(trains.routeGrid, 0, 2, QStringLiteral("07:40:00"));
+    EXPECT_EQ(trains.routeGrid->currentColumn(), 1); // on to the next row's arrival
+    EXPECT_EQ(trains.routeGrid->currentRow(), 1);
+    editCell(trains.routeGrid, 1, 1, QStringLiteral("07:48:00"));
+    EXPECT_EQ(trains.routeGrid->currentColumn(), 2);
+    editCell(trains.routeGrid, 1, 2, QStringLiteral("07:50:00"));
+    editCell(trains.routeGrid, 1, 1, QStringLiteral("24:00:00"));
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chybný čas"));
-    EXPECT_EQ(trains.StringGrid1->item(1, 1)->text(), QStringLiteral("07:48:00"));
+    EXPECT_EQ(trains.routeGrid->item(1, 1)->text(), QStringLiteral("07:48:00"));
     // Every time and station name of the grid shows whole: its column is as wide as the text and the
     // cell's margins.
-    for (int row = 0; row < trains.StringGrid1->rowCount(); ++row)
-        for (int column = 0; column < trains.StringGrid1->columnCount(); ++column)
-            if (const QTableWidgetItem* cell = trains.StringGrid1->item(row, column)) {
-                EXPECT_GE(trains.StringGrid1->columnWidth(column),
-                          trains.StringGrid1->fontMetrics().horizontalAdvance(cell->text()) + 4)
+    for (int row = 0; row < trains.routeGrid->rowCount(); ++row)
+        for (int column = 0; column < trains.routeGrid->columnCount(); ++column)
+            if (const QTableWidgetItem* cell = trains.routeGrid->item(row, column)) {
+                EXPECT_GE(trains.routeGrid->columnWidth(column),
+                          trains.routeGrid->fontMetrics().horizontalAdvance(cell->text()) + 4)
                     << cell->text().toStdString();
             }
 
     const QString saved = runDir.filePath(QStringLiteral("built.sgv"));
     world.files.saveAnswer = saved;
-    form.menu.UloitJ1->trigger();
+    form.menu.saveTimetable->trigger();
     const QByteArray bytes = readBytes(saved);
     ASSERT_FALSE(bytes.isEmpty());
 
     world.files.openAnswer = saved;
-    form.menu.NastJ1->trigger();
+    form.menu.loadTimetable->trigger();
     EXPECT_EQ(WriteTimetable(state.TimetableName, state.SimStartTime, state, state), bytes);
     ASSERT_EQ(state.StationCount(), 3);
     EXPECT_EQ(StationText(state.StationRecords[2]), QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
@@ -208,8 +208,8 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(atB.ToStation, 1);
     EXPECT_DOUBLE_EQ(atB.PlanDeparture, 7 / 24.0 + 50 / 1440.0);
     // The lists show what was read.
-    EXPECT_EQ(network.ComboBox1->count(), 3);
-    EXPECT_EQ(trains.ComboBox6->itemText(0), QStringLiteral("R 4711"));
+    EXPECT_EQ(network.stationList->count(), 3);
+    EXPECT_EQ(trains.trainList->itemText(0), QStringLiteral("R 4711"));
 }
 
 TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
@@ -218,35 +218,35 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
     ASSERT_FALSE(original.isEmpty());
     writeBytes(runDir.filePath(DefaultTimetableName), original);
     MainWindow& form = start();
-    NetworkEditorPage& network = *form.TabSheet4;
-    TimetableEditorPage& trains = *form.TabSheet5;
-    form.menu.EditovatJ1->trigger();
+    NetworkEditorPage& network = *form.networkEditorPage;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
+    form.menu.editTimetable->trigger();
 
     // Entering, looking at every train and every station and saving changes nothing.
-    for (int k = 0; k < trains.ComboBox6->count(); ++k)
-        choose(trains.ComboBox6, k);
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    for (int k = 0; k < network.ComboBox1->count(); ++k)
-        choose(network.ComboBox1, k);
-    for (int k = 0; k < network.ComboBox2->count(); ++k)
-        choose(network.ComboBox2, k);
-    for (int k = 0; k < network.ComboBox5->count(); ++k)
-        choose(network.ComboBox5, k);
+    for (int k = 0; k < trains.trainList->count(); ++k)
+        choose(trains.trainList, k);
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    for (int k = 0; k < network.stationList->count(); ++k)
+        choose(network.stationList, k);
+    for (int k = 0; k < network.lineList->count(); ++k)
+        choose(network.lineList, k);
+    for (int k = 0; k < network.postList->count(); ++k)
+        choose(network.postList, k);
     const QString unchanged = runDir.filePath(QStringLiteral("unchanged.sgv"));
     world.files.saveAnswer = unchanged;
-    form.menu.UloitJ1->trigger();
+    form.menu.saveTimetable->trigger();
     EXPECT_EQ(readBytes(unchanged), original);
 
     // A few edits: exactly those fields differ.
-    choose(network.ComboBox1, 1);
-    typeText(network.Edit1, QStringLiteral("Jiná;Jiné;Jiné;Jiná;Ji;Malý"));
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    choose(trains.ComboBox6, 4);
-    trains.SpinEdit18->setValue(trains.SpinEdit18->value() + 1);
-    editCell(trains.StringGrid1, 0, 3, QStringLiteral("45"));
+    choose(network.stationList, 1);
+    typeText(network.stationTextEdit, QStringLiteral("Jiná;Jiné;Jiné;Jiná;Ji;Malý"));
+    form.pages->setCurrentWidget(form.timetableEditorPage);
+    choose(trains.trainList, 4);
+    trains.trainNumber->setValue(trains.trainNumber->value() + 1);
+    editCell(trains.routeGrid, 0, 3, QStringLiteral("45"));
     const QString edited = runDir.filePath(QStringLiteral("edited.sgv"));
     world.files.saveAnswer = edited;
-    form.menu.UloitJ1->trigger();
+    form.menu.saveTimetable->trigger();
 
     LoadedTimetable expected;
     ASSERT_EQ(ReadTimetable(original, state, expected), TimetableReadResult::Ok);
@@ -263,44 +263,45 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
 TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
-    NetworkEditorPage& network = *form.TabSheet4;
-    form.menu.EditovatJ1->trigger();
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    network.Button1->click();
-    ASSERT_EQ(network.ComboBox1->count(), 2);
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    network.addStationButton->click();
+    ASSERT_EQ(network.stationList->count(), 2);
     world.dialogs.answers = {true};
     world.dialogs.restartAnswers = {true};
-    form.menu.Potenzpodn1->trigger();
+    form.menu.initialDelays->trigger();
     EXPECT_EQ(state.StationCount(), 1);
-    EXPECT_EQ(network.ComboBox1->count(), 1);
-    EXPECT_EQ(network.ComboBox2->count(), 0);
+    EXPECT_EQ(network.stationList->count(), 1);
+    EXPECT_EQ(network.lineList->count(), 0);
 }
 
 TEST_F(EditorMode, WithoutATimetableEveryCommandChangesNothing) {
     MainWindow& form = start(); // the run directory holds no timetable
-    NetworkEditorPage& network = *form.TabSheet4;
-    TimetableEditorPage& trains = *form.TabSheet5;
+    NetworkEditorPage& network = *form.networkEditorPage;
+    TimetableEditorPage& trains = *form.timetableEditorPage;
     ASSERT_EQ(state.StationCount(), 0);
-    form.menu.EditovatJ1->trigger();
+    form.menu.editTimetable->trigger();
     ASSERT_TRUE(state.EditorMode);
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    for (QPushButton* button : {network.Button1, network.Button2, network.Button3, network.Button4})
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    for (QPushButton* button : {network.addStationButton, network.addStopButton, network.assignPostButton,
+                                network.removePostButton})
         button->click();
-    for (QLineEdit* edit : {network.Edit1, network.Edit2, network.Edit3})
+    for (QLineEdit* edit : {network.stationTextEdit, network.stopTextEdit, network.postTextEdit})
         typeText(edit, QStringLiteral("a;b;c;d;e;f"));
-    network.SpinEdit3->setValue(7);
-    network.CheckBox1->setChecked(true);
-    form.PageControl1->setCurrentWidget(form.TabSheet5);
-    trains.TransparentButton1->click();
+    network.stationMapX->setValue(7);
+    network.dispatcherMale->setChecked(true);
+    form.pages->setCurrentWidget(form.timetableEditorPage);
+    trains.pickStartStation->click();
     EXPECT_EQ(state.PickStationForPath, 0);
-    form.PaintBox1MouseDown(Qt::LeftButton, 100, 100);
-    typeText(trains.MaskEdit1, QStringLiteral("10:00:00"));
-    trains.SpinEdit18->setValue(5);
+    form.PanelAreaPressed(Qt::LeftButton, 100, 100);
+    typeText(trains.timeEdit, QStringLiteral("10:00:00"));
+    trains.trainNumber->setValue(5);
     EXPECT_EQ(state.StationCount(), 0);
     EXPECT_EQ(state.TimetableTrainCount(), 0);
     // A block post needs nothing else: it is the one record the editor can add here.
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    network.Button5->click();
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    network.addPostButton->click();
     EXPECT_EQ(state.BlockPostCount(), 1);
-    EXPECT_EQ(network.ComboBox5->count(), 1);
+    EXPECT_EQ(network.postList->count(), 1);
 }

@@ -22,7 +22,7 @@ protected:
     }
 
     // A click on the panel at a point of the panel image.
-    void click(Qt::MouseButton button, int x, int y) { ClickImagePixel(*form->PaintBox1, button, {x, y}); }
+    void click(Qt::MouseButton button, int x, int y) { ClickImagePixel(*form->paintBox, button, {x, y}); }
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         click(button, element.X, element.Y);
     }
@@ -30,7 +30,7 @@ protected:
     // Ticks until `done` holds, at most `limit` ticks; false when it never does.
     template <typename Done> bool tickUntil(Done done, int limit) {
         for (int tick = 0; tick < limit && !done(); ++tick)
-            form->Timer1Timer();
+            form->Tick();
         QCoreApplication::processEvents();
         return done();
     }
@@ -42,13 +42,13 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
     // Looking round: the first row of the timetable list is Os 6502, leaving at 4:30 from track 2 for Jř.
-    ASSERT_GT(f.TabSheet1->TabList1->count(), 0);
-    const int entry = f.TabSheet1->TabList1->item(0)->text().mid(1).toInt();
+    ASSERT_GT(f.timetablePage->timetableList->count(), 0);
+    const int entry = f.timetablePage->timetableList->item(0)->text().mid(1).toInt();
     const auto rowTexts = [&] {
         QStringList texts;
         for (const ListCell& cell : TimetableRowTexts(state, state.CurrentStation, entry, true).columns)
@@ -77,7 +77,7 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
 
     // The route finished on the box: the switch levers of the row, then its lock, set and signal-clear
     // levers.
-    f.menu.Stavdlo31->trigger();
+    f.menu.signalBox->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::SignalBox);
     for (const SwitchLeverSetting& setting : row->switchLevers)
@@ -91,7 +91,7 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     click(state.SignalClearLevers[row->signalClearLever]);
     EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[row->signalClearLever].Element].State,
               IndicationState::Route);
-    f.menu.Dispozinvprav1->trigger();
+    f.menu.dispatcherPanel->trigger();
     QCoreApplication::processEvents();
 
     // The departure: at 4:30 the train enters the route; once the lamps of the line show it, the release
@@ -100,11 +100,11 @@ TEST_F(FirstTrainWindow, Os6502LeavesOverTheRouteTheHelpDescribes) {
     const TReleaseLever& release = state.ReleaseLevers[row->releaseLever];
     ASSERT_TRUE(tickUntil(
         [&] { return state.ReleaseLampPairs[release.LampPair].State == ReleaseLampState::RedWhite; }, 400));
-    f.menu.Stavdlo31->trigger();
+    f.menu.signalBox->trigger();
     QCoreApplication::processEvents();
     click(release, Qt::RightButton);
     EXPECT_EQ(state.Routes[row->route].State, RouteState::Released);
-    f.menu.Dispozinvprav1->trigger();
+    f.menu.dispatcherPanel->trigger();
     QCoreApplication::processEvents();
     const int group = state.RouteStartButtons[row->startButton].Group;
     EXPECT_EQ(state.GroupCancelButtons[group].State, GroupCancelState::Blinking);

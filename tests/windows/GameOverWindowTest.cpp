@@ -33,16 +33,16 @@ TEST_F(GameOver, ThePostsReportClosesTheWindowAndTheDataGoOnlyAfterTheTick) {
     world.dialogs.shown.clear();
     int postsWhileShown = -1;
     world.dialogs.whileShown = [&] { postsWhileShown = state.BlockPostCount(); };
-    f.Timer1Timer();
+    f.Tick();
     ASSERT_EQ(world.dialogs.texts(), QStringList{GameOverText});
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("message"));
     EXPECT_EQ(postsWhileShown, 1);
     EXPECT_TRUE(state.AppClosing);
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(f.tickTimer->isActive());
     EXPECT_FALSE(state.TickBusy);
     EXPECT_EQ(state.BlockPostCount(), 0) << "released once the tick returned";
     EXPECT_EQ(state.StationCount(), 0);
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(world.dialogs.shown.size(), 1u);
 }
 

@@ -55,21 +55,21 @@ TEST_F(HandlerErrors, AMenuCommandWhoseLogicThrowsShowsTheErrorBoxAndTheWindowGo
     tickByHand();
     world.dialogs.shown.clear(); // the start-up's own box: no default timetable here
 
-    pressFailingShortcut(f.menu.Obsah1); // F1
+    pressFailingShortcut(f.menu.helpContents); // F1
     EXPECT_EQ(help.asked, 1);
     ASSERT_EQ(world.dialogs.shown.size(), 1u);
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
     EXPECT_EQ(world.dialogs.shown[0].text, ViewerFailure);
 
     // The window goes on: the next command and the tick work, and the same failure is reported again.
-    pressShortcut(f.menu.Pauza1); // Ctrl+P
+    pressShortcut(f.menu.pause); // Ctrl+P
     EXPECT_TRUE(state.Paused);
-    pressShortcut(f.menu.Pauza1);
+    pressShortcut(f.menu.pause);
     EXPECT_FALSE(state.Paused);
     const int tenths = state.SimTenths;
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_GT(state.SimTenths, tenths);
-    pressFailingShortcut(f.menu.Obsah1);
+    pressFailingShortcut(f.menu.helpContents);
     EXPECT_EQ(help.asked, 2);
     EXPECT_EQ(world.dialogs.shown.size(), 2u);
 }

@@ -68,7 +68,7 @@ protected:
     }
 
     // Tests that tick by hand keep the window's own timer out of the way.
-    void tickByHand() { form->Timer1->stop(); }
+    void tickByHand() { form->tickTimer->stop(); }
 
     // Shows the window and paints it once, which creates the panel image.
     void showAndPaint() {

@@ -62,7 +62,7 @@ TEST_F(Layout, TopBarLabelsSitWhereTheTickFindsThem) {
     for (const auto& expected : labels) {
         const auto* label = f.Component<QLabel>(QString::fromLatin1(expected.name));
         ASSERT_NE(label, nullptr) << expected.name;
-        EXPECT_EQ(label->parentWidget(), f.Panel1) << expected.name;
+        EXPECT_EQ(label->parentWidget(), f.topBar) << expected.name;
         EXPECT_EQ(label->pos(), QPoint(expected.x, expected.y)) << expected.name;
     }
     // Lines 1 and above 23 have no label; the stations' labels exist hidden.
@@ -73,8 +73,8 @@ TEST_F(Layout, TopBarLabelsSitWhereTheTickFindsThem) {
         ASSERT_NE(label, nullptr) << name;
         EXPECT_TRUE(label->isHidden()) << name;
     }
-    EXPECT_EQ(f.Panel1->Bevel1->geometry(), QRect(515, 3, 9, 35));
-    EXPECT_EQ(f.Panel1->Bevel2->geometry(), QRect(352, 16, 9, 13));
+    EXPECT_EQ(f.topBar->tallSeparator->geometry(), QRect(515, 3, 9, 35));
+    EXPECT_EQ(f.topBar->shortSeparator->geometry(), QRect(352, 16, 9, 13));
 }
 
 // What the tick tells the window by meaning lands in the label of the design's name, which the
@@ -130,9 +130,9 @@ TEST_F(Layout, TelephoneKeysAndLampsUnderTheirFixedNames) {
         EXPECT_EQ(button->text(), QString::fromUtf8(key.caption)) << key.name;
         EXPECT_EQ(button->geometry(), key.geometry) << key.name;
     }
-    EXPECT_EQ(f.TabSheet1->telephone.Sluchatko1->geometry(), QRect(681, 24, 17, 105));
-    EXPECT_TRUE(f.TabSheet1->telephone.Sluchatko1->isCheckable());
-    EXPECT_EQ(f.TabSheet1->telephone.Label6->text(), QStringLiteral("Telefon:"));
+    EXPECT_EQ(f.timetablePage->telephone.handset->geometry(), QRect(681, 24, 17, 105));
+    EXPECT_TRUE(f.timetablePage->telephone.handset->isCheckable());
+    EXPECT_EQ(f.timetablePage->telephone.caption->text(), QStringLiteral("Telefon:"));
 
     const QColor red(130, 0, 0);
     const QColor green(0, 128, 0);
@@ -164,21 +164,21 @@ TEST_F(Layout, PagesInOrderWithTheEditorHidden) {
         const char* caption;
         bool shown;
     } pages[] = {
-        {f.TabSheet1, "TabSheet1", "Jízdní řád", true},
-        {f.TabSheet2, "TabSheet2", "Koleje", true},
-        {f.TabSheet3, "TabSheet3", "Dopravní deník", true},
-        {f.TabSheet4, "TabSheet4", "Editace tratí a stanic", false},
-        {f.TabSheet5, "TabSheet5", "Editace GVD", false},
-        {f.TabSheet6, "TabSheet6", "Zkratky", true},
+        {f.timetablePage, "TabSheet1", "Jízdní řád", true},
+        {f.trackPage, "TabSheet2", "Koleje", true},
+        {f.trafficLogPage, "TabSheet3", "Dopravní deník", true},
+        {f.networkEditorPage, "TabSheet4", "Editace tratí a stanic", false},
+        {f.timetableEditorPage, "TabSheet5", "Editace GVD", false},
+        {f.abbreviationPage, "TabSheet6", "Zkratky", true},
     };
     for (int i = 0; i < 6; ++i) {
-        EXPECT_EQ(f.PageControl1->widget(i), pages[i].page) << pages[i].name;
+        EXPECT_EQ(f.pages->widget(i), pages[i].page) << pages[i].name;
         EXPECT_EQ(pages[i].page->objectName(), QString::fromLatin1(pages[i].name));
-        EXPECT_EQ(f.PageControl1->tabText(i), QString::fromUtf8(pages[i].caption));
-        EXPECT_EQ(f.PageControl1->isTabVisible(i), pages[i].shown) << pages[i].name;
-        EXPECT_EQ(f.PageControl1->isTabEnabled(i), pages[i].shown) << pages[i].name;
+        EXPECT_EQ(f.pages->tabText(i), QString::fromUtf8(pages[i].caption));
+        EXPECT_EQ(f.pages->isTabVisible(i), pages[i].shown) << pages[i].name;
+        EXPECT_EQ(f.pages->isTabEnabled(i), pages[i].shown) << pages[i].name;
     }
-    EXPECT_EQ(f.PageControl1->currentWidget(), f.TabSheet1);
+    EXPECT_EQ(f.pages->currentWidget(), f.timetablePage);
 }
 
 TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
@@ -190,98 +190,97 @@ TEST_F(Layout, PageAreaKeepsItsHeightAndThePanelAreaTakesTheRest) {
         f.resize(size);
         QCoreApplication::processEvents();
         const int client = f.centralWidget()->height();
-        EXPECT_EQ(f.PageControl1->height(), 210);
-        EXPECT_EQ(f.Panel1->height(), 41);
-        EXPECT_EQ(f.ScrollBox1->height(), client - 41 - 210);
-        EXPECT_EQ(f.PaintBox1->pos(), QPoint(8, 0));
+        EXPECT_EQ(f.pages->height(), 210);
+        EXPECT_EQ(f.topBar->height(), 41);
+        EXPECT_EQ(f.panelArea->height(), client - 41 - 210);
+        EXPECT_EQ(f.paintBox->pos(), QPoint(8, 0));
     }
     // The larger window shows the panel larger, within the panel area, where it touches one side.
-    const QRect panel = f.PaintBox1->geometry();
-    EXPECT_GT(f.PaintBox1->scale(), 1.0);
-    EXPECT_LE(panel.right() + 1, f.ScrollBox1->width());
-    EXPECT_LE(panel.bottom() + 1, f.ScrollBox1->height());
-    EXPECT_TRUE(panel.right() + 2 >= f.ScrollBox1->width() || panel.bottom() + 2 >= f.ScrollBox1->height());
+    const QRect panel = f.paintBox->geometry();
+    EXPECT_GT(f.paintBox->scale(), 1.0);
+    EXPECT_LE(panel.right() + 1, f.panelArea->width());
+    EXPECT_LE(panel.bottom() + 1, f.panelArea->height());
+    EXPECT_TRUE(panel.right() + 2 >= f.panelArea->width() || panel.bottom() + 2 >= f.panelArea->height());
 }
 
 TEST_F(Layout, HeadersAndListsOfThePages) {
     MainWindow& f = start();
-    EXPECT_EQ(headerTexts(f.TabSheet1->HeaderControl1),
+    EXPECT_EQ(headerTexts(f.timetablePage->listHeader),
               QStringList({"", "Číslo vlaku", "Odj.sou.st.", "Jizd.d.", "Příjezd", "Pob.", "Odjezd",
                            "Jízd.d.", "Ze směru", "Urč..k.", "Na směr", "Délka", "Hmot.", "Kolej"}));
-    EXPECT_EQ(SectionWidths(f.TabSheet1->HeaderControl1),
+    EXPECT_EQ(SectionWidths(f.timetablePage->listHeader),
               std::vector<int>({20, 64, 57, 38, 41, 30, 45, 38, 50, 38, 46, 40, 37, 33}));
-    EXPECT_EQ(f.TabSheet1->HeaderControl1->sectionResizeMode(0), QHeaderView::Fixed);
-    EXPECT_FALSE(f.TabSheet1->HeaderControl1->sectionsMovable());
-    EXPECT_EQ(f.TabSheet1->TabList1->geometry(), QRect(8, 15, 590, 121));
-    EXPECT_EQ(itemTexts(f.TabSheet1->CheckListBox1), QStringList({"Vt", "Hr", "Jř", "Mn", "Cha"}));
+    EXPECT_EQ(f.timetablePage->listHeader->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_FALSE(f.timetablePage->listHeader->sectionsMovable());
+    EXPECT_EQ(f.timetablePage->timetableList->geometry(), QRect(8, 15, 590, 121));
+    EXPECT_EQ(itemTexts(f.timetablePage->directionFilter), QStringList({"Vt", "Hr", "Jř", "Mn", "Cha"}));
 
-    for (QHeaderView* header : {f.TabSheet2->HeaderControl5, f.TabSheet2->HeaderControl6,
-                                f.TabSheet2->HeaderControl7, f.TabSheet2->HeaderControl8}) {
+    for (QHeaderView* header : f.trackPage->columnHeaders) {
         EXPECT_EQ(headerTexts(header), QStringList({"Kolej", "Délka", "Obsazení"}));
         EXPECT_EQ(SectionWidths(header), std::vector<int>({33, 36, 60}));
     }
-    const QStringList tracks = itemTexts(f.TabSheet2->ListBox4);
+    const QStringList tracks = itemTexts(f.trackPage->trackList);
     ASSERT_EQ(tracks.size(), 34);
     EXPECT_EQ(tracks.first(), QStringLiteral("'23"));
     EXPECT_EQ(tracks.at(23), QStringLiteral("'3"));
     EXPECT_EQ(tracks.last(), QStringLiteral("'18"));
-    EXPECT_EQ(f.TabSheet2->CheckBox8->text(), QStringLiteral("Zobrazit plánované obsazení kolejí"));
+    EXPECT_EQ(f.trackPage->plannedOccupancyBox->text(), QStringLiteral("Zobrazit plánované obsazení kolejí"));
 
-    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl3),
+    EXPECT_EQ(headerTexts(f.trafficLogPage->topHeader),
               QStringList({"Vlak", "Přijetí", "Předv.odj", "PMD ", "Odj.", "Kolej", "", "", "Délka",
                            "Odhláš.", "Poznámky"}));
-    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl4),
+    EXPECT_EQ(headerTexts(f.trafficLogPage->middleHeader),
               QStringList({"Druh", "Dal ", "Sousední", "dovolen", "sous.", "na", "Příj.", "+/-", "metrů",
                            "Dána", ""}));
-    EXPECT_EQ(headerTexts(f.TabSheet3->HeaderControl2),
+    EXPECT_EQ(headerTexts(f.trafficLogPage->bottomHeader),
               QStringList({"Číslo", "Dostal", "Vlastní  ", "do  ", "stanice", "z", "Odj.", "+/-", "nápr.",
                            "Došla", ""}));
-    EXPECT_EQ(f.TabSheet3->HeaderControl2->width(), 942);
-    EXPECT_EQ(f.TabSheet3->ListBox5->geometry(), QRect(8, 40, 481, 137));
+    EXPECT_EQ(f.trafficLogPage->bottomHeader->width(), 942);
+    EXPECT_EQ(f.trafficLogPage->logList->geometry(), QRect(8, 40, 481, 137));
     // The heading rows stand where the design puts them and show no more than the list's width.
     for (const QHeaderView* header :
-         {f.TabSheet3->HeaderControl3, f.TabSheet3->HeaderControl4, f.TabSheet3->HeaderControl2}) {
-        EXPECT_EQ(header->mapTo(f.TabSheet3, QPoint(0, 0)).x(), 8);
-        EXPECT_LE(header->parentWidget()->geometry().right(), f.TabSheet3->ListBox5->geometry().right());
+         {f.trafficLogPage->topHeader, f.trafficLogPage->middleHeader, f.trafficLogPage->bottomHeader}) {
+        EXPECT_EQ(header->mapTo(f.trafficLogPage, QPoint(0, 0)).x(), 8);
+        EXPECT_LE(header->parentWidget()->geometry().right(), f.trafficLogPage->logList->geometry().right());
     }
-    EXPECT_EQ(f.TabSheet3->HeaderControl2->mapTo(f.TabSheet3, QPoint(0, 0)), QPoint(8, 26));
+    EXPECT_EQ(f.trafficLogPage->bottomHeader->mapTo(f.trafficLogPage, QPoint(0, 0)), QPoint(8, 26));
 }
 
 TEST_F(Layout, AbbreviationListsSortedInCodePageOrder) {
     MainWindow& f = start();
-    const QStringList panel = itemTexts(f.TabSheet6->ListBox6);
+    const QStringList panel = itemTexts(f.abbreviationPage->panelList);
     ASSERT_EQ(panel.size(), 19);
     EXPECT_EQ(panel.first(), QStringLiteral("A .. E\toznačení skupiny závěru vlakové cesty"));
     // Code page 1250 puts Č (0xC8) before Ú (0xDA), after every plain letter.
     EXPECT_TRUE(panel.at(17).startsWith(QStringLiteral("ČO\t")));
     EXPECT_TRUE(panel.at(18).startsWith(QStringLiteral("ÚTD\t")));
-    EXPECT_EQ(itemTexts(f.TabSheet6->ListBox7),
+    EXPECT_EQ(itemTexts(f.abbreviationPage->neighbourList),
               QStringList({"Cha\tChrastava", "Hr\tTarnovec-Horní Růžodol", "Jř\tJeřmanice",
                            "Mn\tMníšek u Tarnovce", "Pi\tPilínkov", "Vt\tVesec u Tarnovce"}));
-    EXPECT_EQ(f.TabSheet6->RadioGroup1->title(), QStringLiteral("Řadit podle"));
-    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->checkedId(), 0);
-    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->button(1)->text(), QStringLiteral("Popisu"));
+    EXPECT_EQ(f.abbreviationPage->sortBox->title(), QStringLiteral("Řadit podle"));
+    EXPECT_EQ(f.abbreviationPage->sortChoices->checkedId(), 0);
+    EXPECT_EQ(f.abbreviationPage->sortChoices->button(1)->text(), QStringLiteral("Popisu"));
 }
 
 TEST_F(Layout, TimetableEditorControls) {
     MainWindow& f = start();
-    ASSERT_EQ(f.TabSheet5->ComboBox7->count(), 27);
-    EXPECT_EQ(f.TabSheet5->ComboBox7->itemText(0), QStringLiteral("Os"));
-    EXPECT_EQ(f.TabSheet5->ComboBox7->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
-    EXPECT_EQ(f.TabSheet5->ComboBox8->itemText(1), QStringLiteral("S poč. poz."));
-    EXPECT_EQ(itemTexts(f.TabSheet5->CheckListBox2),
+    ASSERT_EQ(f.timetableEditorPage->trainKind->count(), 27);
+    EXPECT_EQ(f.timetableEditorPage->trainKind->itemText(0), QStringLiteral("Os"));
+    EXPECT_EQ(f.timetableEditorPage->trainKind->itemText(26), QStringLiteral("Lv->Os/Sp/mez. NEX"));
+    EXPECT_EQ(f.timetableEditorPage->creationType->itemText(1), QStringLiteral("S poč. poz."));
+    EXPECT_EQ(itemTexts(f.timetableEditorPage->runDays),
               QStringList({"1", "2", "3", "4", "5", "6", "7", "X", "N"}));
     // Two digit places for each part, none required: Qt reports no exit from a field whose required
     // places are not all typed, and a half-typed time must reach its refusal.
-    EXPECT_EQ(f.TabSheet5->MaskEdit1->inputMask(), QStringLiteral("00:00:00;_"));
-    EXPECT_EQ(f.TabSheet5->StringGrid1->geometry(), QRect(432, 24, 225, 145));
-    EXPECT_EQ(f.TabSheet5->StringGrid1->columnCount(), 4);
+    EXPECT_EQ(f.timetableEditorPage->timeEdit->inputMask(), QStringLiteral("00:00:00;_"));
+    EXPECT_EQ(f.timetableEditorPage->routeGrid->geometry(), QRect(432, 24, 225, 145));
+    EXPECT_EQ(f.timetableEditorPage->routeGrid->columnCount(), 4);
     QStringList grid;
     for (int c = 0; c < 4; ++c)
-        grid << f.TabSheet5->StringGrid1->horizontalHeaderItem(c)->text();
+        grid << f.timetableEditorPage->routeGrid->horizontalHeaderItem(c)->text();
     EXPECT_EQ(grid, QStringList({"Stanice", "Přijezd", "Odjezd", "Min.pob."}));
-    EXPECT_EQ(f.TabSheet5->Label46->text(), QStringLiteral("Čas zruš.:"));
-    EXPECT_EQ(f.TabSheet5->Label46->buddy(), f.TabSheet5->MaskEdit1);
+    EXPECT_EQ(f.timetableEditorPage->timeCaption->text(), QStringLiteral("Čas zruš.:"));
+    EXPECT_EQ(f.timetableEditorPage->timeCaption->buddy(), f.timetableEditorPage->timeEdit);
 }
 
 TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
@@ -311,7 +310,7 @@ TEST_F(Layout, SpinEditsNeverKeepTheDefaultRangeNorExceedTheirField) {
         EXPECT_EQ(spin->minimum(), range.minimum) << range.name;
         EXPECT_EQ(spin->maximum(), range.maximum) << range.name;
     }
-    EXPECT_EQ(f.TabSheet5->SpinEdit22->value(), 1);
+    EXPECT_EQ(f.timetableEditorPage->probability->value(), 1);
 }
 
 TEST_F(Layout, MainMenuCommands) {
@@ -328,7 +327,7 @@ TEST_F(Layout, MainMenuCommands) {
         {"Editor JŘ", {"EditovatJ1", "-", "UloitJ1", "NastJ1"}},
         {"Nápověda", {"Obsah1", "-", "Oaplikaci1"}},
     };
-    const QList<QAction*> top = f.menu.MainMenu1->actions();
+    const QList<QAction*> top = f.menu.bar->actions();
     ASSERT_EQ(top.size(), 5);
     for (int m = 0; m < 5; ++m) {
         EXPECT_EQ(top[m]->text(), QString::fromUtf8(menus[m].menu));
@@ -377,17 +376,17 @@ TEST_F(Layout, MainMenuCommands) {
         EXPECT_EQ(action->isChecked(), c.checked) << c.name;
         EXPECT_EQ(action->isEnabled(), c.enabled) << c.name;
     }
-    EXPECT_TRUE(f.menu.PanelGroup->isExclusive());
-    EXPECT_TRUE(f.menu.SpeedGroup->isExclusive());
+    EXPECT_TRUE(f.menu.panelGroup->isExclusive());
+    EXPECT_TRUE(f.menu.speedGroup->isExclusive());
     f.menu.SpeedItem(8)->setChecked(true);
     EXPECT_FALSE(f.menu.SpeedItem(1)->isChecked());
 }
 
 TEST_F(Layout, TimersOfTheWindow) {
     MainWindow& f = start();
-    EXPECT_EQ(f.Timer1->objectName(), QStringLiteral("Timer1"));
-    EXPECT_EQ(f.Timer1->interval(), 100);
-    EXPECT_EQ(f.DXTimer1->objectName(), QStringLiteral("DXTimer1"));
-    EXPECT_LE(f.DXTimer1->interval(), 20);
-    EXPECT_TRUE(f.DXTimer1->isActive());
+    EXPECT_EQ(f.tickTimer->objectName(), QStringLiteral("Timer1"));
+    EXPECT_EQ(f.tickTimer->interval(), 100);
+    EXPECT_EQ(f.hotkeyTimer->objectName(), QStringLiteral("DXTimer1"));
+    EXPECT_LE(f.hotkeyTimer->interval(), 20);
+    EXPECT_TRUE(f.hotkeyTimer->isActive());
 }

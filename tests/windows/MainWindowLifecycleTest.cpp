@@ -34,7 +34,7 @@ TEST_F(Lifecycle, StartUpBuildsTheStationAndStartsTheTimer) {
     MainWindow& f = start();
     EXPECT_TRUE(f.StartedUp());
     EXPECT_TRUE(state.StationBuilt);
-    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_TRUE(f.tickTimer->isActive());
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Simulace železniční stanice Tarnovec - GVD 2000/2001"));
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(windows.mainWindow, &f);
@@ -81,8 +81,8 @@ TEST_F(Lifecycle, MissingButtonImageIsReportedAndNothingIsBuilt) {
         EXPECT_TRUE(
             world.dialogs.shown[0].text.contains(QStringLiteral("BMP/") + QString::fromLatin1(missing)));
         EXPECT_FALSE(state.StationBuilt);
-        EXPECT_FALSE(f.Timer1->isActive());
-        f.Timer1Timer();
+        EXPECT_FALSE(f.tickTimer->isActive());
+        f.Tick();
         EXPECT_EQ(state.SimTenths, 0);
         form.reset();
         QFile::rename(runDir.filePath(QStringLiteral("spare.bmp")),
@@ -93,20 +93,20 @@ TEST_F(Lifecycle, MissingButtonImageIsReportedAndNothingIsBuilt) {
 TEST_F(Lifecycle, FirstTickAfterThePanelImageExists) {
     MainWindow& f = start();
     tickByHand();
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_TRUE(state.FirstTick) << "no start-up work before the panel image exists";
     showAndPaint();
     ASSERT_FALSE(state.PanelBitmap.isNull());
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_FALSE(state.FirstTick);
     QCoreApplication::processEvents();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.dispatcherPanel->isChecked());
     ASSERT_EQ(world.dialogs.shown.size(), 2u);
     EXPECT_EQ(world.dialogs.shown[1].kind, QStringLiteral("question"));
     EXPECT_EQ(world.dialogs.shown[1].text, InitialDelayQuestion);
-    EXPECT_FALSE(f.menu.Potenzpodn1->isChecked());
-    EXPECT_TRUE(f.menu.Zvuky1->isChecked());
+    EXPECT_FALSE(f.menu.initialDelays->isChecked());
+    EXPECT_TRUE(f.menu.sounds->isChecked());
     EXPECT_TRUE(QDir(config.path()).isEmpty());
 }
 
@@ -129,14 +129,14 @@ TEST_F(Lifecycle, FirstTickCheckMarksFollowTheSettings) {
         MainWindow& f = start();
         tickByHand();
         showAndPaint();
-        f.Timer1Timer();
+        f.Tick();
         QCoreApplication::processEvents();
         bool asked = false;
         for (const auto& shown : world.dialogs.shown)
             asked |= shown.kind == QStringLiteral("question");
         EXPECT_EQ(asked, c.asked);
-        EXPECT_EQ(f.menu.Potenzpodn1->isChecked(), c.delaysChecked);
-        EXPECT_EQ(f.menu.Zvuky1->isChecked(), c.soundsChecked);
+        EXPECT_EQ(f.menu.initialDelays->isChecked(), c.delaysChecked);
+        EXPECT_EQ(f.menu.sounds->isChecked(), c.soundsChecked);
         form.reset();
     }
 }
@@ -146,11 +146,11 @@ TEST_F(Lifecycle, YesToTheInitialDelayQuestionStoresItAndReloads) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     EXPECT_TRUE(state.Settings.InitialDelays);
     EXPECT_TRUE(state.InitialDelayWanted);
-    EXPECT_TRUE(f.menu.Potenzpodn1->isChecked());
+    EXPECT_TRUE(f.menu.initialDelays->isChecked());
     QSettings ini(config.filePath(QStringLiteral("Simulator.ini")), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("Nastaveni/Zpozdeni")).toString(), QStringLiteral("1"));
     // The default timetable was tried again.
@@ -165,11 +165,11 @@ TEST_F(Lifecycle, OrdinaryTicksGoOnWhileTheStartUpQuestionIsOpen) {
     showAndPaint();
     std::int64_t tenthsWhileOpen = 0;
     dialogs.whileOpen = [&] {
-        f.Timer1Timer();
-        f.Timer1Timer();
+        f.Tick();
+        f.Tick();
         tenthsWhileOpen = state.SimTenths;
     };
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(tenthsWhileOpen, 2);
     form.reset();
@@ -181,11 +181,11 @@ TEST_F(Lifecycle, ClosingStopsTheTimerAndReleasesOnce) {
     giveStations(3);
     f.close();
     EXPECT_TRUE(state.AppClosing);
-    EXPECT_FALSE(f.Timer1->isActive());
-    EXPECT_FALSE(f.DXTimer1->isActive());
+    EXPECT_FALSE(f.tickTimer->isActive());
+    EXPECT_FALSE(f.hotkeyTimer->isActive());
     EXPECT_EQ(state.StationCount(), 0);
     const auto tenths = state.SimTenths;
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(state.SimTenths, tenths);
     // Neither a second close nor the window's end releases again.
     giveStations(5);
@@ -199,7 +199,7 @@ TEST_F(Lifecycle, CloseFromInsideATickReleasesWhenTheTickReturns) {
     giveStations(3);
     {
         MainWindow::BusyScope tick(f);
-        f.menu.Konec1->trigger();
+        f.menu.quit->trigger();
         EXPECT_TRUE(state.AppClosing);
         EXPECT_EQ(state.StationCount(), 3) << "released under the running tick";
     }
@@ -218,7 +218,7 @@ TEST_F(Lifecycle, CloseWhileTheStartUpQuestionIsOpen) {
         f.close();
         EXPECT_EQ(state.StationCount(), 3);
     };
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     EXPECT_EQ(state.StationCount(), 0);
     // The answer came too late: nothing was stored or loaded.
@@ -233,9 +233,9 @@ TEST_F(Lifecycle, StatisticsCommandsShowTheListWindows) {
     TrainListWindow trainList;
     windows.trafficLogWindow = &trafficLog;
     windows.trainListWindow = &trainList;
-    f.menu.Dopravndenk1->trigger();
+    f.menu.trafficLog->trigger();
     EXPECT_TRUE(trafficLog.isVisible());
-    f.menu.Seznamvlak1->trigger();
+    f.menu.trainList->trigger();
     EXPECT_TRUE(trainList.isVisible());
     windows.trafficLogWindow = nullptr;
     windows.trainListWindow = nullptr;

@@ -17,19 +17,19 @@ protected:
         MainWindow& f = start();
         tickByHand();
         showAndPaint();
-        f.Timer1Timer();
+        f.Tick();
         QCoreApplication::processEvents();
         ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     }
 
     // A click at the middle of an image pixel as the paint box shows it.
-    void press(Qt::MouseButton button, QPoint pixel) { ClickImagePixel(*form->PaintBox1, button, pixel); }
+    void press(Qt::MouseButton button, QPoint pixel) { ClickImagePixel(*form->paintBox, button, pixel); }
 
-    QPointF onScreen(QPoint pixel) const { return ShownAt(*form->PaintBox1, pixel); }
+    QPointF onScreen(QPoint pixel) const { return ShownAt(*form->paintBox, pixel); }
 
     // What the paint box shows at the middle of an image pixel.
     QColor shown(QPoint pixel) const {
-        return form->PaintBox1->grab().toImage().pixelColor(onScreen(pixel).toPoint());
+        return form->paintBox->grab().toImage().pixelColor(onScreen(pixel).toPoint());
     }
 
     // The window out of its maximised state, sized so that the panel area is `width` wide and has
@@ -38,7 +38,7 @@ protected:
         form->setWindowState(Qt::WindowNoState);
         form->resize(width, 2000);
         QCoreApplication::processEvents();
-        ASSERT_EQ(form->ScrollBox1->width(), width);
+        ASSERT_EQ(form->panelArea->width(), width);
     }
 
     QImage panelImage() const { return state.PanelBitmap.convertToFormat(QImage::Format_RGB32); }
@@ -134,7 +134,7 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     press(Qt::LeftButton, {state.RouteStartButtons[3].X, state.RouteStartButtons[3].Y});
     press(Qt::LeftButton, {state.RouteEndButtons[14].X, state.RouteEndButtons[14].Y});
     ASSERT_EQ(state.Routes[7].State, RouteState::Chosen);
-    form->menu.Stavdlo31->trigger();
+    form->menu.signalBox->trigger();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::SignalBox);
 
@@ -163,7 +163,7 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
         press(Qt::LeftButton, {state.SwitchLevers[switchLever].X, state.SwitchLevers[switchLever].Y});
         EXPECT_FALSE(SwitchAtRest(state.Switches[26]));
         state.SimTime += 3.0 / 86400;
-        form->Timer1Timer();
+        form->Tick();
     }
     ASSERT_EQ(state.Switches[26].Position, wanted);
     ASSERT_TRUE(SwitchAtRest(state.Switches[26]));
@@ -185,27 +185,27 @@ TEST_F(PanelMouseWindow, AtTheDesignedSizeThePaintBoxShowsThePanelImageAsItIs) {
     form->setWindowState(Qt::WindowNoState);
     form->resize(779, 507);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->PaintBox1->scale(), 1.0);
+    EXPECT_EQ(form->paintBox->scale(), 1.0);
     const QImage image = panelImage();
-    EXPECT_EQ(form->PaintBox1->size(), image.size());
-    EXPECT_TRUE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32) == image);
+    EXPECT_EQ(form->paintBox->size(), image.size());
+    EXPECT_TRUE(form->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32) == image);
 }
 
 TEST_F(PanelMouseWindow, AWideWindowShowsThePanelLargerAndCrispAtAWholeFactor) {
     // The panel area 8 + 1400 pixels wide: the panel at twice its size, each pixel a square of four.
     resizePanelArea(8 + 2 * 700);
-    ASSERT_EQ(form->PaintBox1->scale(), 2.0);
-    EXPECT_EQ(form->PaintBox1->size(), QSize(1400, 740));
+    ASSERT_EQ(form->paintBox->scale(), 2.0);
+    EXPECT_EQ(form->paintBox->size(), QSize(1400, 740));
     const QImage image = panelImage();
     const QImage doubled = image.scaled(image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    EXPECT_TRUE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32) == doubled);
+    EXPECT_TRUE(form->paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32) == doubled);
 }
 
 TEST_F(PanelMouseWindow, ClicksOnThePanelShownLargerSetARoute) {
     // One and a half times the size: the clicks land on the image pixels under them.
     resizePanelArea(8 + 1050);
-    ASSERT_EQ(form->PaintBox1->scale(), 1.5);
-    EXPECT_EQ(form->PaintBox1->size(), QSize(1050, 555));
+    ASSERT_EQ(form->paintBox->scale(), 1.5);
+    EXPECT_EQ(form->paintBox->size(), QSize(1050, 555));
     const TRouteStartButton& start = state.RouteStartButtons[2];
     const TRouteEndButton& end = state.RouteEndButtons[1];
     press(Qt::LeftButton, {start.X, start.Y});

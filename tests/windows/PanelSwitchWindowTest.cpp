@@ -18,8 +18,8 @@ protected:
     }
     QStringList listItems() const {
         QStringList items;
-        for (int i = 0; i < form->TabSheet6->ListBox6->count(); ++i)
-            items << form->TabSheet6->ListBox6->item(i)->text();
+        for (int i = 0; i < form->abbreviationPage->panelList->count(); ++i)
+            items << form->abbreviationPage->panelList->item(i)->text();
         return items;
     }
 };
@@ -30,16 +30,16 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.dispatcherPanel->isChecked());
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 
-    f.menu.Stavdlo31->trigger();
+    f.menu.signalBox->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
-    EXPECT_TRUE(f.menu.Stavdlo31->isChecked());
-    EXPECT_FALSE(f.menu.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.signalBox->isChecked());
+    EXPECT_FALSE(f.menu.dispatcherPanel->isChecked());
     const QStringList items = listItems();
     EXPECT_EQ(items.size(), ReadAbbreviationFile(runDir.filePath(SignalBoxAbbreviationFile)).size());
     EXPECT_TRUE(items.contains(QStringLiteral("KPV\ttlačítko kontroly polohy výhybek")));
@@ -49,7 +49,7 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     const TSwitchLever& lever = state.SwitchLevers[4];
     EXPECT_EQ(state.PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
 
-    f.menu.Dispozinvprav1->trigger();
+    f.menu.dispatcherPanel->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
 }

@@ -81,16 +81,16 @@ TEST(QtPorts, QuestionWindowAnswers) {
         std::function<void()> answer;
         bool expected;
     } cases[] = {
-        {"Ano", [&] { question.Button1->click(); }, true},
-        {"Ne", [&] { question.Button2->click(); }, false},
+        {"Ano", [&] { question.yesButton->click(); }, true},
+        {"Ne", [&] { question.noButton->click(); }, false},
         {"closed", [&] { question.reject(); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
             EXPECT_EQ(modal, &question);
-            EXPECT_EQ(question.Label1->text(), QStringLiteral("Chcete?"));
-            EXPECT_TRUE(question.RadioButton1->isHidden());
+            EXPECT_EQ(question.questionLabel->text(), QStringLiteral("Chcete?"));
+            EXPECT_TRUE(question.restartChoice->isHidden());
             c.answer();
         });
         EXPECT_EQ(dialogs.askQuestion(QStringLiteral("Chcete?"), QStringLiteral("Ano"), QStringLiteral("Ne")),
@@ -116,27 +116,27 @@ TEST(QtPorts, OccupiedTrackQuestionAnswers) {
     } cases[] = {
         {"other track", tracks,
          [&] {
-             occupiedTrack.ComboBox1->setCurrentIndex(1);
-             occupiedTrack.Button2->click();
+             occupiedTrack.trackList->setCurrentIndex(1);
+             occupiedTrack.otherTrackButton->click();
          },
          true, 1},
         {"track chosen, then wait", tracks,
          [&] {
-             occupiedTrack.ComboBox1->setCurrentIndex(0);
-             occupiedTrack.Button1->click();
+             occupiedTrack.trackList->setCurrentIndex(0);
+             occupiedTrack.waitButton->click();
          },
          false, 0},
-        {"other track without a choice", tracks, [&] { occupiedTrack.Button2->click(); }, true, -1},
+        {"other track without a choice", tracks, [&] { occupiedTrack.otherTrackButton->click(); }, true, -1},
         {"closed", tracks, [&] { occupiedTrack.reject(); }, false, -1},
-        {"no group: only waiting", {}, [&] { occupiedTrack.Button1->click(); }, false, -1},
+        {"no group: only waiting", {}, [&] { occupiedTrack.waitButton->click(); }, false, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
             EXPECT_EQ(modal, &occupiedTrack);
-            EXPECT_EQ(occupiedTrack.Label1->text(), QStringLiteral("Kolej?"));
-            EXPECT_EQ(occupiedTrack.ComboBox1->count(), c.tracks.size());
-            EXPECT_EQ(occupiedTrack.Button2->isHidden(), c.tracks.isEmpty());
+            EXPECT_EQ(occupiedTrack.questionLabel->text(), QStringLiteral("Kolej?"));
+            EXPECT_EQ(occupiedTrack.trackList->count(), c.tracks.size());
+            EXPECT_EQ(occupiedTrack.otherTrackButton->isHidden(), c.tracks.isEmpty());
             c.answer();
         });
         const OccupiedTrackAnswer a = dialogs.askOccupiedTrack(QStringLiteral("Kolej?"), c.tracks);

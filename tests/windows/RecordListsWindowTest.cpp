@@ -75,15 +75,15 @@ TEST_F(RecordListsWindow, DirectionFilterShowsEveryDirectionReadable) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
-    const QListWidget* filter = f.TabSheet1->CheckListBox1;
+    const QListWidget* filter = f.timetablePage->directionFilter;
     ASSERT_GT(filter->count(), 1);
-    f.PageControl1->setCurrentWidget(f.TabSheet1);
+    f.pages->setCurrentWidget(f.timetablePage);
     QCoreApplication::processEvents();
     expectFilterReadable(filter);
 
-    f.NastJ1Click(false);
+    f.LoadTimetable(false);
     QCoreApplication::processEvents();
     ASSERT_GT(filter->count(), 1);
     EXPECT_EQ(filter->item(filter->count() - 1)->text(), QStringLiteral("Všechny"));
@@ -94,59 +94,59 @@ TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation)
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
     ASSERT_TRUE(state.HasCurrentStation());
     const TStation& tarnovec = state.StationRecords[state.CurrentStation];
 
     // The direction filter and the rows come from the loaded station.
-    const QStringList filter = items(f.TabSheet1->CheckListBox1);
+    const QStringList filter = items(f.timetablePage->directionFilter);
     ASSERT_EQ(filter.size(), tarnovec.ExitCount + 1);
     EXPECT_EQ(filter.last(), QStringLiteral("Všechny"));
-    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Checked);
-    EXPECT_EQ(f.TabSheet1->TabList1->count(), tarnovec.EntryCount());
-    EXPECT_EQ(items(f.TabSheet1->TabList1).first(), QStringLiteral("'1"));
+    EXPECT_EQ(f.timetablePage->directionFilter->item(filter.size() - 1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.timetablePage->timetableList->count(), tarnovec.EntryCount());
+    EXPECT_EQ(items(f.timetablePage->timetableList).first(), QStringLiteral("'1"));
 
     f.menu.SpeedItem(50)->trigger();
     for (int tick = 0; tick < 10 * 60 / 5; ++tick)
-        f.Timer1Timer();
+        f.Tick();
     QCoreApplication::processEvents();
     int due = 0;
     for (int k = 1; k <= tarnovec.EntryCount(); ++k)
         due += tarnovec.Entries[k].RowState == TRowState::Due ? 1 : 0;
     EXPECT_GT(due, 0);
-    EXPECT_TRUE(markShown(f.TabSheet1->TabList1, qRgb(0, 0, 255)));
+    EXPECT_TRUE(markShown(f.timetablePage->timetableList, qRgb(0, 0, 255)));
     // Trains do not move yet: nothing has been recorded, so the log has no rows.
-    EXPECT_EQ(f.TabSheet3->ListBox5->count(), 0);
+    EXPECT_EQ(f.trafficLogPage->logList->count(), 0);
 
     // Only one direction: the rows of the other directions are left out.
-    f.TabSheet1->CheckListBox1->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(filter.size() - 1)->checkState(), Qt::Unchecked);
-    EXPECT_LT(f.TabSheet1->TabList1->count(), tarnovec.EntryCount());
-    f.TabSheet1->CheckListBox1->item(filter.size() - 1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(f.TabSheet1->CheckListBox1->item(0)->checkState(), Qt::Unchecked);
+    f.timetablePage->directionFilter->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.timetablePage->directionFilter->item(filter.size() - 1)->checkState(), Qt::Unchecked);
+    EXPECT_LT(f.timetablePage->timetableList->count(), tarnovec.EntryCount());
+    f.timetablePage->directionFilter->item(filter.size() - 1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.timetablePage->directionFilter->item(0)->checkState(), Qt::Unchecked);
 
-    EXPECT_EQ(f.menu.Dopravndenk1->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
-    EXPECT_EQ(f.menu.Seznamvlak1->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
-    f.menu.Dopravndenk1->trigger();
-    f.menu.Seznamvlak1->trigger();
+    EXPECT_EQ(f.menu.trafficLog->shortcut(), QKeySequence(QStringLiteral("Ctrl+D")));
+    EXPECT_EQ(f.menu.trainList->shortcut(), QKeySequence(QStringLiteral("Ctrl+V")));
+    f.menu.trafficLog->trigger();
+    f.menu.trainList->trigger();
     for (StationRowsWindow* window :
          {static_cast<StationRowsWindow*>(&trafficLog), static_cast<StationRowsWindow*>(&trainList)}) {
         ASSERT_TRUE(window->isVisible());
-        EXPECT_EQ(window->ComboBox1->count(), state.StationCount());
+        EXPECT_EQ(window->stationList->count(), state.StationCount());
     }
     const int logStation = state.LogStation;
     ASSERT_GT(logStation, 0);
-    EXPECT_EQ(state.StationRecords[logStation].Nazev, trafficLog.ComboBox1->currentText());
-    EXPECT_EQ(trafficLog.ListBox5->count(), state.StationRecords[logStation].EntryCount());
-    const int tarnovecIndex = trainList.ComboBox1->findText(tarnovec.Nazev);
+    EXPECT_EQ(state.StationRecords[logStation].Nazev, trafficLog.stationList->currentText());
+    EXPECT_EQ(trafficLog.logList->count(), state.StationRecords[logStation].EntryCount());
+    const int tarnovecIndex = trainList.stationList->findText(tarnovec.Nazev);
     ASSERT_GE(tarnovecIndex, 0);
-    trainList.ComboBox1->setCurrentIndex(tarnovecIndex);
-    trainList.ComboBox1Click();
+    trainList.stationList->setCurrentIndex(tarnovecIndex);
+    trainList.StationChosen();
     EXPECT_EQ(state.ListStation, state.CurrentStation);
-    EXPECT_EQ(trainList.TabList1->count(), tarnovec.EntryCount());
+    EXPECT_EQ(trainList.trainList->count(), tarnovec.EntryCount());
     // The train list has no state marks.
-    EXPECT_FALSE(markShown(trainList.TabList1, qRgb(0, 0, 255)));
+    EXPECT_FALSE(markShown(trainList.trainList, qRgb(0, 0, 255)));
 }
 
 TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
@@ -157,21 +157,21 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     f.setWindowState(Qt::WindowNoState);
     f.resize(779, 507);
     QCoreApplication::processEvents();
-    ASSERT_EQ(f.PaintBox1->scale(), 1.0);
-    f.Timer1Timer();
+    ASSERT_EQ(f.paintBox->scale(), 1.0);
+    f.Tick();
     QCoreApplication::processEvents();
-    f.TabSheet2->CheckBox8->setChecked(true);
+    f.trackPage->plannedOccupancyBox->setChecked(true);
     QCoreApplication::processEvents();
     ASSERT_FALSE(state.PlanBitmap.isNull());
-    EXPECT_EQ(f.PaintBox1->size(), state.PlanBitmap.size());
-    EXPECT_EQ(state.PlanBitmap.width(), f.ScrollBox1->viewport()->width() - 25);
-    const QImage shown = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(f.paintBox->size(), state.PlanBitmap.size());
+    EXPECT_EQ(state.PlanBitmap.width(), f.panelArea->viewport()->width() - 25);
+    const QImage shown = f.paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.copy(0, 0, 200, 200), state.PlanBitmap.copy(0, 0, 200, 200));
 
-    f.TabSheet2->CheckBox8->setChecked(false);
+    f.trackPage->plannedOccupancyBox->setChecked(false);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f.PaintBox1->size(), QSize(700, 370));
-    const QImage panel = f.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(f.paintBox->size(), QSize(700, 370));
+    const QImage panel = f.paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(panel.copy(0, 0, 700, 370), state.PanelBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -179,16 +179,16 @@ TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
     MainWindow& f = start();
     tickByHand();
     showAndPaint();
-    f.Timer1Timer();
+    f.Tick();
     QCoreApplication::processEvents();
-    f.TabSheet6->RadioGroup1Items->button(1)->click();
-    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
-    EXPECT_EQ(f.TabSheet6->ListBox7->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
-    f.menu.Stavdlo31->trigger();
-    EXPECT_EQ(f.TabSheet6->RadioGroup1Items->checkedId(), 1);
-    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Chrastava\tCha"));
-    f.TabSheet6->RadioGroup1Items->button(0)->click();
-    EXPECT_EQ(f.TabSheet6->ListBox7->item(0)->text(), QStringLiteral("Cha\tChrastava"));
+    f.abbreviationPage->sortChoices->button(1)->click();
+    EXPECT_EQ(f.abbreviationPage->neighbourList->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    EXPECT_EQ(f.abbreviationPage->neighbourList->item(5)->text(), QStringLiteral("Vesec u Tarnovce\tVt"));
+    f.menu.signalBox->trigger();
+    EXPECT_EQ(f.abbreviationPage->sortChoices->checkedId(), 1);
+    EXPECT_EQ(f.abbreviationPage->neighbourList->item(0)->text(), QStringLiteral("Chrastava\tCha"));
+    f.abbreviationPage->sortChoices->button(0)->click();
+    EXPECT_EQ(f.abbreviationPage->neighbourList->item(0)->text(), QStringLiteral("Cha\tChrastava"));
 }
 
 TEST_F(RecordListsWindow, PlannedOccupancyIsLaidOutForTheScaledPanelAreaAndShownAtItsScale) {
@@ -199,22 +199,22 @@ TEST_F(RecordListsWindow, PlannedOccupancyIsLaidOutForTheScaledPanelAreaAndShown
     f.setWindowState(Qt::WindowNoState);
     f.resize(8 + 1400, 2000);
     QCoreApplication::processEvents();
-    ASSERT_EQ(f.PaintBox1->scale(), 2.0);
-    f.Timer1Timer();
-    f.TabSheet2->CheckBox8->setChecked(true);
+    ASSERT_EQ(f.paintBox->scale(), 2.0);
+    f.Tick();
+    f.trackPage->plannedOccupancyBox->setChecked(true);
     QCoreApplication::processEvents();
     ASSERT_FALSE(state.PlanBitmap.isNull());
-    const QSize viewport = f.ScrollBox1->viewport()->size();
+    const QSize viewport = f.panelArea->viewport()->size();
     EXPECT_EQ(state.PlanAreaSize, QSize(viewport.width() / 2, viewport.height() / 2));
     EXPECT_EQ(state.PlanBitmap.width(), viewport.width() / 2 - 25);
-    EXPECT_EQ(f.PaintBox1->size(), state.PlanBitmap.size() * 2);
+    EXPECT_EQ(f.paintBox->size(), state.PlanBitmap.size() * 2);
 
     // A narrower window: the next tick lays the chart out anew for the room it has.
     f.resize(8 + 1050, 2000);
     QCoreApplication::processEvents();
-    ASSERT_EQ(f.PaintBox1->scale(), 1.5);
-    f.Timer1Timer();
+    ASSERT_EQ(f.paintBox->scale(), 1.5);
+    f.Tick();
     QCoreApplication::processEvents();
-    EXPECT_EQ(state.PlanBitmap.width(), int(f.ScrollBox1->viewport()->width() / 1.5) - 25);
-    EXPECT_EQ(f.PaintBox1->width(), int(state.PlanBitmap.width() * 1.5));
+    EXPECT_EQ(state.PlanBitmap.width(), int(f.panelArea->viewport()->width() / 1.5) - 25);
+    EXPECT_EQ(f.paintBox->width(), int(state.PlanBitmap.width() * 1.5));
 }

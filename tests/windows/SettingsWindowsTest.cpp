@@ -41,27 +41,27 @@ TEST(SettingsWindows, QuestionWindowOffersTheRestartChoiceOnlyWhenAsked) {
     } cases[] = {
         {"Ano, Nerestartovat", InitialDelayCaption, InitialDelayQuestion, true,
          [&] {
-             question.RadioButton2->click();
-             question.Button1->click();
+             question.noRestartChoice->click();
+             question.yesButton->click();
          },
          true, false},
         {"sound question closed", SoundsCaption, SoundsQuestion, false, [&] { question.reject(); }, false,
          false},
         {"Ne, Restartovat preselected again", InitialDelayCaption, InitialDelayQuestion, true,
-         [&] { question.Button2->click(); }, false, true},
+         [&] { question.noButton->click(); }, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         whenModalOpens([&](QWidget* modal) {
             EXPECT_EQ(modal, &question);
             EXPECT_EQ(question.windowTitle(), c.caption);
-            EXPECT_EQ(question.Label1->text(), c.question);
-            EXPECT_EQ(question.Button1->text(), QStringLiteral("Ano"));
-            EXPECT_EQ(question.Button2->text(), QStringLiteral("Ne"));
-            EXPECT_EQ(question.RadioButton1->isVisible(), c.offer);
-            EXPECT_EQ(question.RadioButton2->isVisible(), c.offer);
+            EXPECT_EQ(question.questionLabel->text(), c.question);
+            EXPECT_EQ(question.yesButton->text(), QStringLiteral("Ano"));
+            EXPECT_EQ(question.noButton->text(), QStringLiteral("Ne"));
+            EXPECT_EQ(question.restartChoice->isVisible(), c.offer);
+            EXPECT_EQ(question.noRestartChoice->isVisible(), c.offer);
             if (c.offer) {
-                EXPECT_TRUE(question.RadioButton1->isChecked());
+                EXPECT_TRUE(question.restartChoice->isChecked());
             }
             c.answer();
         });
@@ -85,11 +85,11 @@ TEST(SettingsWindows, AboutBoxShowsItsTextsAndClosesWithOk) {
     EXPECT_TRUE(
         all.contains(QStringLiteral("Program simuluje provoz v železniční stanici Tarnovec a okolí.")));
     EXPECT_FALSE(all.contains(u'@'));
-    EXPECT_TRUE(aboutBox.Button1->isDefault());
+    EXPECT_TRUE(aboutBox.okButton->isDefault());
 
     whenModalOpens([&](QWidget* modal) {
         EXPECT_EQ(modal, &aboutBox);
-        aboutBox.Button1->click();
+        aboutBox.okButton->click();
     });
     EXPECT_EQ(aboutBox.exec(), QDialog::Accepted);
 }
@@ -102,20 +102,20 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
     state.Settings.SoundsOn = true;
 
     world.dialogs.answers = {false};
-    f.menu.Zvuky1->trigger();
+    f.menu.sounds->trigger();
     EXPECT_FALSE(state.Settings.SoundsOn);
-    EXPECT_FALSE(f.menu.Zvuky1->isChecked());
+    EXPECT_FALSE(f.menu.sounds->isChecked());
 
     world.dialogs.answers = {true};
-    f.menu.Zvuky1->trigger();
+    f.menu.sounds->trigger();
     EXPECT_TRUE(state.Settings.SoundsOn);
-    EXPECT_TRUE(f.menu.Zvuky1->isChecked());
+    EXPECT_TRUE(f.menu.sounds->isChecked());
 
     world.dialogs.answers = {true};
     world.dialogs.restartAnswers = {false};
-    f.menu.Potenzpodn1->trigger();
+    f.menu.initialDelays->trigger();
     EXPECT_TRUE(state.Settings.InitialDelays);
-    EXPECT_TRUE(f.menu.Potenzpodn1->isChecked());
+    EXPECT_TRUE(f.menu.initialDelays->isChecked());
 
     ASSERT_EQ(world.dialogs.questions.size(), 3u);
     EXPECT_EQ(world.dialogs.questions[0].caption, SoundsCaption);
@@ -124,8 +124,8 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
 
 TEST_F(SettingsMenu, HelpOpensFromTheMenuAndOnF1) {
     MainWindow& f = start();
-    EXPECT_EQ(f.menu.Obsah1->shortcut(), QKeySequence(Qt::Key_F1));
-    f.menu.Obsah1->trigger();
+    EXPECT_EQ(f.menu.helpContents->shortcut(), QKeySequence(Qt::Key_F1));
+    f.menu.helpContents->trigger();
     ASSERT_EQ(world.help.opened.size(), 1u);
     EXPECT_EQ(world.help.opened[0], state.StartDirectory + QStringLiteral("/Help/obsah.html"));
 }

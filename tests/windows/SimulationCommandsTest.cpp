@@ -58,30 +58,30 @@ TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
     trafficLog.show();
     trainList.show();
     f.menu.SpeedItem(4)->trigger();
-    const QList<QAction*> stopped{f.menu.Dispozinvprav1, f.menu.Seznamvlak1,   f.menu.Dopravndenk1,
-                                  f.menu.SpeedItem(1),   f.menu.SpeedItem(2),  f.menu.SpeedItem(4),
-                                  f.menu.SpeedItem(8),   f.menu.SpeedItem(16), f.menu.SpeedItem(50),
-                                  f.menu.Stavdlo31};
+    const QList<QAction*> stopped{f.menu.dispatcherPanel, f.menu.trainList,     f.menu.trafficLog,
+                                  f.menu.SpeedItem(1),    f.menu.SpeedItem(2),  f.menu.SpeedItem(4),
+                                  f.menu.SpeedItem(8),    f.menu.SpeedItem(16), f.menu.SpeedItem(50),
+                                  f.menu.signalBox};
 
-    f.menu.Pauza1->trigger();
+    f.menu.pause->trigger();
     EXPECT_TRUE(state.Paused);
-    EXPECT_FALSE(f.Timer1->isActive());
+    EXPECT_FALSE(f.tickTimer->isActive());
     for (const QAction* item : stopped)
         EXPECT_FALSE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_TRUE(f.menu.Pauza1->isEnabled());
-    EXPECT_TRUE(f.menu.Pauza1->isChecked());
+    EXPECT_TRUE(f.menu.pause->isEnabled());
+    EXPECT_TRUE(f.menu.pause->isChecked());
     EXPECT_FALSE(trafficLog.isVisible());
     EXPECT_FALSE(trainList.isVisible());
-    EXPECT_FALSE(f.TabSheet1->CheckListBox1->isEnabled());
+    EXPECT_FALSE(f.timetablePage->directionFilter->isEnabled());
     EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
 
-    f.menu.Pauza1->trigger();
+    f.menu.pause->trigger();
     EXPECT_FALSE(state.Paused);
-    EXPECT_TRUE(f.Timer1->isActive());
+    EXPECT_TRUE(f.tickTimer->isActive());
     for (const QAction* item : stopped)
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_FALSE(f.menu.Pauza1->isChecked());
-    EXPECT_TRUE(f.TabSheet1->CheckListBox1->isEnabled());
+    EXPECT_FALSE(f.menu.pause->isChecked());
+    EXPECT_TRUE(f.timetablePage->directionFilter->isEnabled());
     EXPECT_FALSE(trafficLog.isVisible()) << "the list windows stay hidden until asked for";
     EXPECT_EQ(f.windowTitle(), caption(state, "4x zrychlená"));
     EXPECT_EQ(state.SpeedFactor, 4);
@@ -118,7 +118,7 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
     MainWindow& f = start();
     tickByHand();
     tapKey(&f, Qt::Key_6);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_TRUE(f.menu.SpeedItem(50)->isChecked());
     EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
@@ -126,27 +126,27 @@ TEST_F(SimulationCommands, HotkeysRunOneCommandAPass) {
     // Two keys held: the first of the table, again on every pass until it is let go.
     sendKey(&f, QEvent::KeyPress, Qt::Key_3);
     sendKey(&f, QEvent::KeyPress, Qt::Key_2);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 2);
     state.SpeedFactor = state.SelectedSpeed = 7;
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 2);
     sendKey(&f, QEvent::KeyRelease, Qt::Key_2);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 4);
     sendKey(&f, QEvent::KeyRelease, Qt::Key_3);
 
     tapKey(&f, Qt::Key_0, Qt::KeypadModifier);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
-    EXPECT_TRUE(f.menu.Dispozinvprav1->isChecked());
+    EXPECT_TRUE(f.menu.dispatcherPanel->isChecked());
 }
 
 TEST_F(SimulationCommands, HotkeysRestWhilePaused) {
     MainWindow& f = start();
-    f.menu.Pauza1->trigger();
+    f.menu.pause->trigger();
     tapKey(&f, Qt::Key_6);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
 }
@@ -163,7 +163,7 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
     tapKey(&box, Qt::Key_6);
     tapKey(&box, Qt::Key_3, Qt::KeypadModifier);
     for (int pass = 0; pass < 3; ++pass)
-        f.DXTimer1Timer();
+        f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_TRUE(f.menu.SpeedItem(1)->isChecked());
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
@@ -172,10 +172,10 @@ TEST_F(SimulationCommands, HotkeysRestWhileAModalWindowIsOpen) {
     // Once the box is closed the keys work again, and nothing pressed meanwhile comes late.
     box.close();
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1);
     tapKey(&f, Qt::Key_3);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 4);
 }
 
@@ -192,28 +192,28 @@ TEST_F(SimulationCommands, JoystickButtonsRunTheCommandsOfTheirInputStates) {
     activate(f);
     ASSERT_EQ(QApplication::activeWindow(), &f);
     world.joystick.tap(14);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_TRUE(f.menu.SpeedItem(50)->isChecked());
     EXPECT_EQ(f.windowTitle(), caption(state, "50x zrychlená"));
 
     world.joystick.tap(15);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
     // Buttons without an input state of the table, and the keys' own numbers, do nothing.
     for (const int button : {0, 1, 5, 16, 17, 19})
         world.joystick.tap(button);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
     // A button held repeats its command on every pass, like a key.
     world.joystick.queued = {{18, true}};
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
-    f.menu.Dispozinvprav1->trigger();
-    f.DXTimer1Timer();
+    f.menu.dispatcherPanel->trigger();
+    f.ReadHotkeys();
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
     world.joystick.queued = {{18, false}};
 }
@@ -223,9 +223,9 @@ TEST_F(SimulationCommands, JoystickRestsWhileTheApplicationIsInactiveOrAModalWin
     tickByHand();
     ASSERT_EQ(QApplication::activeWindow(), nullptr) << "another application's window is active";
     world.joystick.tap(12);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     activate(f);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1) << "a press while another application was active comes never";
 
     AboutBox box(&f);
@@ -235,15 +235,15 @@ TEST_F(SimulationCommands, JoystickRestsWhileTheApplicationIsInactiveOrAModalWin
     world.joystick.tap(11);
     world.joystick.queued.push_back({13, true});
     for (int pass = 0; pass < 3; ++pass)
-        f.DXTimer1Timer();
+        f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1);
     box.close();
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 1) << "a button held from behind the box does not act";
     world.joystick.queued = {{13, false}};
 
     world.joystick.tap(12);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 8);
 }
 
@@ -261,21 +261,21 @@ TEST_F(SimulationCommands, DigitsTypedIntoAnEditorFieldAreText) {
         QCoreApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), field);
         tapKey(field, Qt::Key_5);
-        f.DXTimer1Timer();
+        f.ReadHotkeys();
         EXPECT_EQ(state.SpeedFactor, 1) << field->metaObject()->className();
     }
     EXPECT_EQ(edit->text(), QStringLiteral("5")) << "the key reached the field";
     window.setFocus();
     QCoreApplication::processEvents();
     tapKey(&window, Qt::Key_5);
-    f.DXTimer1Timer();
+    f.ReadHotkeys();
     EXPECT_EQ(state.SpeedFactor, 16);
 }
 
 TEST_F(SimulationCommands, IdleLoopShowsItsFrameRate) {
     MainWindow& f = start();
     for (world.clock.ms = 0; world.clock.ms <= 1000; world.clock.ms += 20)
-        f.DXTimer1Timer();
+        f.ReadHotkeys();
     EXPECT_EQ(label(f, "Label7"), QStringLiteral("50"));
 }
 
@@ -285,7 +285,7 @@ TEST_F(SimulationCommands, TickWritesTheTopBar) {
     f.menu.SpeedItem(50)->trigger();
     for (int k = 0; k < 10; ++k) {
         world.clock.now += OneSecond / 10;
-        f.Timer1Timer();
+        f.Tick();
     }
     EXPECT_EQ(state.SimTenths, 500);
     EXPECT_EQ(label(f, "Label1"), QStringLiteral(" 4:16:50"));
@@ -302,17 +302,17 @@ TEST_F(SimulationCommands, NoTickRunsOnTheDayTheFirstTickReplaces) {
     tickByHand();
     showAndPaint();
     std::int64_t tenthsWhileOpen = -1;
-    f.Timer1Timer(); // the first tick posts its work
+    f.Tick(); // the first tick posts its work
     const std::int64_t before = state.SimTenths;
     dialogs.whileOpen = [&] {
-        f.Timer1Timer();
+        f.Tick();
         tenthsWhileOpen = state.SimTenths;
     };
     QCoreApplication::processEvents();
     EXPECT_TRUE(state.Settings.InitialDelays);
     EXPECT_EQ(tenthsWhileOpen, before) << "a tick ran while the default timetable was being reloaded";
     EXPECT_FALSE(state.TickBusy);
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(state.SimTenths, before + 1);
 }
 

@@ -40,12 +40,12 @@ protected:
         MainWindow& f = start();
         tickByHand();
         showAndPaint();
-        f.Timer1Timer();
+        f.Tick();
         QCoreApplication::processEvents();
         f.menu.SpeedItem(50)->trigger();
         const int ticks = minutes * 600 / 50;
         for (int k = 0; k < ticks; ++k)
-            f.Timer1Timer();
+            f.Tick();
         return f;
     }
 
@@ -85,7 +85,7 @@ void hrAccepts(SimState& s, int hr) {
 
 TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     MainWindow& f = startDay(20); // 4:36, four minutes before 6802 leaves for Horní Růžodol
-    TelephoneControls& phone = f.TabSheet1->telephone;
+    TelephoneControls& phone = f.timetablePage->telephone;
     const int hr = station("Hr");
     ASSERT_NE(hr, 0);
     ASSERT_EQ(key("TratTelefon2")->text(), QStringLiteral("Hr"));
@@ -93,63 +93,63 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     key("TratTelefon2")->click();
     EXPECT_EQ(lamp("Shape3"), QColor(255, 0, 0));
     EXPECT_EQ(lamp("Shape4"), DarkGreenLamp);
-    phone.Vyzvaneni1->click();
-    EXPECT_TRUE(phone.Vyzvaneni1->isChecked());
-    phone.Sluchatko1->click();
-    EXPECT_FALSE(phone.Sluchatko1->isChecked()) << "nobody has answered yet";
+    phone.ringKey->click();
+    EXPECT_TRUE(phone.ringKey->isChecked());
+    phone.handset->click();
+    EXPECT_FALSE(phone.handset->isChecked()) << "nobody has answered yet";
     EXPECT_FALSE(outgoingCall.isVisible());
 
     hrPicksUp(state, hr);
-    f.Timer1Timer();
-    EXPECT_TRUE(phone.Sluchatko1->isChecked());
+    f.Tick();
+    EXPECT_TRUE(phone.handset->isChecked());
     EXPECT_EQ(state.SpeedFactor, 1);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("50x zrychlená (zpomaleno při telefonování)")));
 
-    phone.Sluchatko1->click();
+    phone.handset->click();
     ASSERT_TRUE(outgoingCall.isVisible());
     EXPECT_EQ(outgoingCall.windowTitle(), QStringLiteral("Telefonát do stanice Tarnovec-Horní Růžodol"));
-    EXPECT_EQ(outgoingCall.ListBox1->count(), 3);
-    EXPECT_EQ(outgoingCall.ListBox1->currentItem()->text(), QStringLiteral("Nabídka vlaku"));
-    ASSERT_GE(outgoingCall.ListBox2->count(), 1);
-    EXPECT_EQ(outgoingCall.ListBox2->item(0)->text(), QStringLiteral("6802"));
-    outgoingCall.ListBox2->setCurrentRow(0);
-    EXPECT_EQ(outgoingCall.Label4->text(),
+    EXPECT_EQ(outgoingCall.kindList->count(), 3);
+    EXPECT_EQ(outgoingCall.kindList->currentItem()->text(), QStringLiteral("Nabídka vlaku"));
+    ASSERT_GE(outgoingCall.trainList->count(), 1);
+    EXPECT_EQ(outgoingCall.trainList->item(0)->text(), QStringLiteral("6802"));
+    outgoingCall.trainList->setCurrentRow(0);
+    EXPECT_EQ(outgoingCall.messageText->text(),
               QStringLiteral("Přijmete vlak 6802 s odjezdem z Tarnovce v 4:40? Novotný."));
 
-    outgoingCall.BitBtn1->click();
-    EXPECT_EQ(outgoingCall.Label6->text(), QStringLiteral("Čeká se na odpověď"));
-    EXPECT_FALSE(outgoingCall.BitBtn2->isEnabled());
+    outgoingCall.callButton->click();
+    EXPECT_EQ(outgoingCall.answerText->text(), QStringLiteral("Čeká se na odpověď"));
+    EXPECT_FALSE(outgoingCall.cancelButton->isEnabled());
     ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
         << "the offer goes out";
     EXPECT_EQ(state.StationRecords[hr].MsgKind, TMessageKind::Offer);
 
     hrAccepts(state, hr);
-    f.Timer1Timer();
-    EXPECT_EQ(outgoingCall.Label6->text(),
+    f.Tick();
+    EXPECT_EQ(outgoingCall.answerText->text(),
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
     EXPECT_EQ(ClippedTexts(outgoingCall), "");
     EXPECT_EQ(CoveredTexts(outgoingCall), "");
-    ASSERT_TRUE(outgoingCall.BitBtn2->isEnabled());
+    ASSERT_TRUE(outgoingCall.cancelButton->isEnabled());
 
     // The acceptance is in the traffic log, at the top, and in the entry the timetable list draws.
     const TStation& ta = state.StationRecords[state.CurrentStation];
     const int entry = FindEntryOfTrain(state.StationRecords[hr].MsgTrain, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    ASSERT_GE(f.TabSheet3->ListBox5->count(), 1);
-    EXPECT_EQ(f.TabSheet3->ListBox5->item(0)->text(), QString::number(entry));
+    ASSERT_GE(f.trafficLogPage->logList->count(), 1);
+    EXPECT_EQ(f.trafficLogPage->logList->item(0)->text(), QString::number(entry));
     EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, entry).lower[1].text,
               ListTimeText(ta.Entries[entry].AcceptanceReceived));
     EXPECT_EQ(ta.Entries[entry].Accepted, 1);
-    EXPECT_TRUE(
-        f.TabSheet1->TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
-            .size() == 1);
+    EXPECT_TRUE(f.timetablePage->timetableList
+                    ->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
+                    .size() == 1);
 
-    outgoingCall.BitBtn2->click();
+    outgoingCall.cancelButton->click();
     EXPECT_FALSE(outgoingCall.isVisible());
-    EXPECT_FALSE(phone.Sluchatko1->isChecked());
-    EXPECT_FALSE(phone.Vyzvaneni1->isChecked());
+    EXPECT_FALSE(phone.handset->isChecked());
+    EXPECT_FALSE(phone.ringKey->isChecked());
     EXPECT_EQ(state.StationRecords[hr].ActiveLink, 0);
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(lamp("Shape3"), DarkRedLamp);
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - 50x zrychlená")));
@@ -160,36 +160,36 @@ TEST_F(TelephoneWindow, SilentRingUnderlinesOnlyThePageCaptions) {
     MainWindow& f = startDay(1);
     state.Phone.PageCaptionsUnderlined = true;
     key("TratTelefon2")->click(); // any key shows the panel as the model has it
-    EXPECT_TRUE(f.PageControl1->tabBar()->font().underline());
-    EXPECT_FALSE(f.PageControl1->font().underline());
-    const QList<QLabel*> texts = f.PageControl1->findChildren<QLabel*>();
+    EXPECT_TRUE(f.pages->tabBar()->font().underline());
+    EXPECT_FALSE(f.pages->font().underline());
+    const QList<QLabel*> texts = f.pages->findChildren<QLabel*>();
     ASSERT_FALSE(texts.isEmpty());
     for (const QLabel* text : texts)
         EXPECT_FALSE(text->font().underline()) << text->objectName().toStdString();
     state.Phone.PageCaptionsUnderlined = false;
     key("TratTelefon2")->click();
-    EXPECT_FALSE(f.PageControl1->tabBar()->font().underline());
+    EXPECT_FALSE(f.pages->tabBar()->font().underline());
 }
 
 // The dialog cannot be closed by the window system while its answer is awaited.
 TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
     MainWindow& f = startDay(20);
-    TelephoneControls& phone = f.TabSheet1->telephone;
+    TelephoneControls& phone = f.timetablePage->telephone;
     const int hr = station("Hr");
     key("TratTelefon2")->click();
-    phone.Vyzvaneni1->click();
+    phone.ringKey->click();
     hrPicksUp(state, hr);
-    f.Timer1Timer();
-    phone.Sluchatko1->click();
+    f.Tick();
+    phone.handset->click();
     ASSERT_TRUE(outgoingCall.isVisible());
-    outgoingCall.BitBtn1->click();
+    outgoingCall.callButton->click();
     outgoingCall.close();
     outgoingCall.reject();
     EXPECT_TRUE(outgoingCall.isVisible());
     ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
         << "the offer goes out";
     hrAccepts(state, hr);
-    f.Timer1Timer();
+    f.Tick();
     outgoingCall.close();
     EXPECT_FALSE(outgoingCall.isVisible());
     EXPECT_EQ(state.StationRecords[state.CurrentStation].CallActive, 0);
@@ -199,13 +199,13 @@ TEST_F(TelephoneWindow, TheWindowsCloseIsIgnoredWhileTheAnswerIsAwaited) {
 // closes first and its closing touches no record; the data go when the tick is over.
 TEST_F(TelephoneWindow, GameOverWhileACallDialogIsOpenClosesItAndTouchesNothing) {
     MainWindow& f = startDay(20);
-    TelephoneControls& phone = f.TabSheet1->telephone;
+    TelephoneControls& phone = f.timetablePage->telephone;
     const int hr = station("Hr");
     key("TratTelefon2")->click();
-    phone.Vyzvaneni1->click();
+    phone.ringKey->click();
     hrPicksUp(state, hr);
-    f.Timer1Timer();
-    phone.Sluchatko1->click();
+    f.Tick();
+    phone.handset->click();
     ASSERT_TRUE(outgoingCall.isVisible());
     {
         MainWindow::BusyScope tick(f);
@@ -240,43 +240,44 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
     far.CallActive = 1;
     far.MsgTrain = std::uint8_t(train);
     far.MsgKind = TMessageKind::ArrivalNotice;
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(state.SpeedFactor, 1) << "a ringing line slows the clock";
     const QColor green = lamp("Shape4");
-    f.Timer1Timer();
+    f.Tick();
     for (int k = 0; k < 5 && lamp("Shape4") == green; ++k)
-        f.Timer1Timer();
+        f.Tick();
     EXPECT_NE(lamp("Shape4"), green) << "the green lamp blinks";
 
     key("TratTelefon2")->click();
     ASSERT_TRUE(incomingCall.isVisible());
     EXPECT_EQ(incomingCall.windowTitle(), QStringLiteral("Telefonát ze stanice Tarnovec-Horní Růžodol"));
-    EXPECT_EQ(incomingCall.Label2->text(), QStringLiteral("Čeká se na zprávu."));
-    EXPECT_FALSE(incomingCall.Button1->isVisible());
+    EXPECT_EQ(incomingCall.callerWords->text(), QStringLiteral("Čeká se na zprávu."));
+    EXPECT_FALSE(incomingCall.acceptButton->isVisible());
     EXPECT_EQ(far.PartnerAnswered, 1);
 
     // The caller speaks.
     ta.MsgTrain = far.MsgTrain;
     ta.MsgKind = far.MsgKind;
     far.MessageDelivered = 1;
-    f.Timer1Timer();
-    EXPECT_EQ(incomingCall.Label2->text(),
+    f.Tick();
+    EXPECT_EQ(incomingCall.callerWords->text(),
               QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Procházka."));
-    EXPECT_TRUE(incomingCall.Button1->isVisible());
-    EXPECT_FALSE(incomingCall.Button2->isVisible());
-    ASSERT_TRUE(waitUntil([&] { return incomingCall.Button1->isEnabled(); })) << "the answer can be given";
-    EXPECT_EQ(incomingCall.Button1->text(),
+    EXPECT_TRUE(incomingCall.acceptButton->isVisible());
+    EXPECT_FALSE(incomingCall.refuseButton->isVisible());
+    ASSERT_TRUE(waitUntil([&] { return incomingCall.acceptButton->isEnabled(); }))
+        << "the answer can be given";
+    EXPECT_EQ(incomingCall.acceptButton->text(),
               QStringLiteral("Vlak 6802 v Tarnovci-Horním Růžodole. Rozuměl Novotný."));
     EXPECT_EQ(ClippedTexts(incomingCall), "");
     EXPECT_EQ(CoveredTexts(incomingCall), "");
     incomingCall.reject();
     EXPECT_TRUE(incomingCall.isVisible()) << "only an answer ends the dialog";
-    incomingCall.Button1->click();
+    incomingCall.acceptButton->click();
     EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }))
         << "the answer spoken, the dialog closes";
     EXPECT_EQ(far.ReplyState, TReplyState::Accepted);
     EXPECT_NE(ta.Entries[entry].ArrivalNoticeReceived, NoTime);
-    EXPECT_FALSE(f.TabSheet1->telephone.Sluchatko1->isChecked());
+    EXPECT_FALSE(f.timetablePage->telephone.handset->isChecked());
 }
 
 // A whole conversation with Horní Růžodol's simulated dispatcher: the player selects "Hr",
@@ -284,47 +285,48 @@ TEST_F(TelephoneWindow, ArrivalNoticeFromHorniRuzodolAnsweredWithTheKey) {
 // dispatcher's acceptance reaches the traffic log and the timetable list's entry.
 TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
     MainWindow& f = startDay(20); // 4:36, four minutes before 6802 leaves for Horní Růžodol
-    TelephoneControls& phone = f.TabSheet1->telephone;
+    TelephoneControls& phone = f.timetablePage->telephone;
     const int hr = station("Hr");
     key("TratTelefon2")->click();
-    phone.Vyzvaneni1->click();
-    ASSERT_TRUE(phone.Vyzvaneni1->isChecked());
+    phone.ringKey->click();
+    ASSERT_TRUE(phone.ringKey->isChecked());
     int ticks = 0;
-    while (!phone.Sluchatko1->isChecked() && ticks++ < 300)
-        f.Timer1Timer();
-    ASSERT_TRUE(phone.Sluchatko1->isChecked()) << "the dispatcher picks up within seconds";
-    phone.Sluchatko1->click();
+    while (!phone.handset->isChecked() && ticks++ < 300)
+        f.Tick();
+    ASSERT_TRUE(phone.handset->isChecked()) << "the dispatcher picks up within seconds";
+    phone.handset->click();
     ASSERT_TRUE(outgoingCall.isVisible());
-    ASSERT_GE(outgoingCall.ListBox2->count(), 1);
-    EXPECT_EQ(outgoingCall.ListBox2->item(0)->text(), QStringLiteral("6802"));
-    outgoingCall.ListBox2->setCurrentRow(0);
-    outgoingCall.BitBtn1->click();
+    ASSERT_GE(outgoingCall.trainList->count(), 1);
+    EXPECT_EQ(outgoingCall.trainList->item(0)->text(), QStringLiteral("6802"));
+    outgoingCall.trainList->setCurrentRow(0);
+    outgoingCall.callButton->click();
     ASSERT_TRUE(waitUntil([&] { return state.StationRecords[hr].MsgKind != TMessageKind::None; }))
         << "the offer goes out";
     ticks = 0;
-    while (!outgoingCall.BitBtn2->isEnabled() && ticks++ < 300)
-        f.Timer1Timer();
-    ASSERT_TRUE(outgoingCall.BitBtn2->isEnabled());
-    EXPECT_EQ(outgoingCall.Label6->text(),
+    while (!outgoingCall.cancelButton->isEnabled() && ticks++ < 300)
+        f.Tick();
+    ASSERT_TRUE(outgoingCall.cancelButton->isEnabled());
+    EXPECT_EQ(outgoingCall.answerText->text(),
               QStringLiteral("Ano, přijímám vlak 6802 s odjezdem z Tarnovce v 4:40. Procházka."));
 
     const TStation& ta = state.StationRecords[state.CurrentStation];
     const int entry = FindEntryOfTrain(ta.MsgTrain, ta.EntryCount(), ta.Entries);
     ASSERT_NE(entry, 0);
-    EXPECT_EQ(f.TabSheet3->ListBox5->item(0)->text(), QString::number(entry));
+    EXPECT_EQ(f.trafficLogPage->logList->item(0)->text(), QString::number(entry));
     EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, entry).lower[1].text,
               ListTimeText(ta.Entries[entry].AcceptanceReceived));
-    EXPECT_EQ(f.TabSheet1->TabList1->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
+    EXPECT_EQ(f.timetablePage->timetableList
+                  ->findItems(QStringLiteral("'") + QString::number(entry), Qt::MatchExactly)
                   .size(),
               1);
     const TStation& far = state.StationRecords[hr];
     const int farEntry = FindEntryOfTrain(ta.MsgTrain, far.EntryCount(), far.Entries);
     EXPECT_NE(far.Entries[farEntry].AcceptanceGiven, NoTime) << "the dispatcher stamped its own entry";
 
-    outgoingCall.BitBtn2->click();
+    outgoingCall.cancelButton->click();
     EXPECT_FALSE(outgoingCall.isVisible());
     EXPECT_EQ(far.ActiveLink, 0);
-    f.Timer1Timer();
+    f.Tick();
     EXPECT_EQ(state.SpeedFactor, 50);
 }
 

@@ -27,16 +27,16 @@ TEST(TextFitWindows, QuestionWindowTextsFitWithAndWithoutTheRestartChoice) {
     question.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), true);
     EXPECT_EQ(ClippedTexts(question), "");
     const int withChoices = question.height();
-    const int gapBelowChoices = question.Button1->y() - question.RadioButton2->geometry().bottom();
+    const int gapBelowChoices = question.yesButton->y() - question.noRestartChoice->geometry().bottom();
     EXPECT_GT(gapBelowChoices, 0);
 
     // Without the choices the buttons follow the question as closely as they follow the choices.
     question.Prepare(SoundsQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
     EXPECT_EQ(ClippedTexts(question), "");
-    EXPECT_TRUE(question.RadioButton2->isHidden());
-    EXPECT_EQ(question.Button1->y() - question.Label1->geometry().bottom(), gapBelowChoices);
-    EXPECT_EQ(question.height(), withChoices - (question.RadioButton2->geometry().bottom() -
-                                                question.Label1->geometry().bottom()));
+    EXPECT_TRUE(question.noRestartChoice->isHidden());
+    EXPECT_EQ(question.yesButton->y() - question.questionLabel->geometry().bottom(), gapBelowChoices);
+    EXPECT_EQ(question.height(), withChoices - (question.noRestartChoice->geometry().bottom() -
+                                                question.questionLabel->geometry().bottom()));
     question.Prepare(InitialDelayQuestion, QStringLiteral("Ano"), QStringLiteral("Ne"), false);
     EXPECT_EQ(ClippedTexts(question), "");
 }
@@ -54,17 +54,17 @@ TEST_F(TextFit, TopBarLineStatesAreNotOverdrawn) {
     tickByHand();
     showAndPaint();
     for (int tick = 0; tick < 3; ++tick)
-        f.Timer1Timer();
+        f.Tick();
     QCoreApplication::processEvents();
     int shown = 0;
-    for (QLabel* label : f.Panel1->findChildren<QLabel*>())
+    for (QLabel* label : f.topBar->findChildren<QLabel*>())
         shown += label->objectName().startsWith(QStringLiteral("tr")) && !label->text().isEmpty() ? 1 : 0;
     ASSERT_GT(shown, 0);
-    EXPECT_EQ(ClippedTexts(*f.Panel1), "");
-    EXPECT_EQ(CoveredTexts(*f.Panel1), "");
-    for (QLabel* label : f.Panel1->findChildren<QLabel*>())
+    EXPECT_EQ(ClippedTexts(*f.topBar), "");
+    EXPECT_EQ(CoveredTexts(*f.topBar), "");
+    for (QLabel* label : f.topBar->findChildren<QLabel*>())
         if (label->objectName().startsWith(QStringLiteral("tr")))
             label->setText(label->text().replace(u'-', u'X'));
-    EXPECT_EQ(ClippedTexts(*f.Panel1), "");
-    EXPECT_EQ(CoveredTexts(*f.Panel1), "");
+    EXPECT_EQ(ClippedTexts(*f.topBar), "");
+    EXPECT_EQ(CoveredTexts(*f.topBar), "");
 }
