@@ -84,6 +84,11 @@ void TelephoneControls::Create(QWidget* page, const Handlers& handlers) {
     Sluchatko1->setCheckable(true);
     Sluchatko1->setIcon(QIcon(handsetPicture()));
     Sluchatko1->setIconSize(QSize(13, 100));
+    // The picture fills the key, so the style's own pressed look would not show: the key held down (the
+    // far side has answered, or a call is on) is framed and darkened.
+    Sluchatko1->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #8c8c8c; border-radius: 3px; }"
+                                             "QToolButton:checked { border: 2px solid #202020; "
+                                             "background: #7a7a7a; }"));
     Sluchatko1->setFocusPolicy(Qt::NoFocus);
     QObject::connect(Sluchatko1, &QToolButton::clicked, page, [lift = handlers.handset] { lift(); });
 }

@@ -329,3 +329,21 @@ TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
 }
 
 } // namespace
+
+// The handset key held down, as the program holds it once the far side has answered, looks pressed: its
+// picture fills the key, so the key's face around it changes plainly.
+TEST_F(TelephoneWindow, HandsetHeldDownLooksPressed) {
+    MainWindow& f = start();
+    showAndPaint();
+    QToolButton* handset = f.TabSheet1->telephone.Sluchatko1;
+    handset->setChecked(false);
+    const QImage up = handset->grab().toImage();
+    handset->setChecked(true);
+    const QImage down = handset->grab().toImage();
+    ASSERT_EQ(up.size(), down.size());
+    int changed = 0;
+    for (int y = 0; y < up.height(); ++y)
+        for (int x = 0; x < up.width(); ++x)
+            changed += std::abs(qGray(up.pixel(x, y)) - qGray(down.pixel(x, y))) > 60 ? 1 : 0;
+    EXPECT_GT(changed, up.width() * up.height() / 5) << changed << " of " << up.width() * up.height();
+}
