@@ -75,11 +75,32 @@ protected:
             incomingCall.isVisible() || ta.CallActive != 0)
             return;
         key("HlaskaTelefon1")->click();
-        for (int tick = 0; tick < 300 && !incomingCall.Button1->isVisible(); ++tick)
+        for (int tick = 0; tick < 300 && (tick == 0 || !incomingCall.Button1->isVisible()); ++tick)
             form->Timer1Timer();
         ASSERT_TRUE(waitUntil([&] { return incomingCall.Button1->isEnabled(); }));
         incomingCall.Button1->click();
         ASSERT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
+    }
+
+    // A neighbour's call answered as the help tells it: its key, then the first answer offered; returns the
+    // caller's words.
+    QString answerStation(const char* lineKey, int link) {
+        // A call answered stays up until the caller hangs up; the next one rings after it.
+        EXPECT_TRUE(tickUntil([&] { return state.StationRecords[state.CurrentStation].ActiveLink == 0; }));
+        EXPECT_TRUE(tickUntil([&] {
+            return state.StationRecords[state.CurrentStation].PhoneLinks[std::size_t(link)].State ==
+                   TLinkState::Ringing;
+        })) << lineKey
+            << " rings";
+        key(lineKey)->click();
+        // The dialog shows what the tick has put into its model: tick at least once.
+        for (int tick = 0; tick < 300 && (tick == 0 || !incomingCall.Button1->isVisible()); ++tick)
+            form->Timer1Timer();
+        const QString words = incomingCall.Label2->text();
+        EXPECT_TRUE(waitUntil([&] { return incomingCall.Button1->isEnabled(); }));
+        incomingCall.Button1->click();
+        EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
+        return words;
     }
 
     // A call as the help tells it: the line's key, "Vyzvánění", the handset once the program has pressed
@@ -334,4 +355,35 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     // Step 6: Vesec's arrival notice over the block lights VT again and puts PS out.
     ASSERT_TRUE(tickUntil([&] { return block.LineClear != 0; })) << "the arrival notice from Vesec";
     EXPECT_EQ(block.State, BlockState::Free);
+}
+
+TEST_F(WorkedTrainsWindow, Os6501ArrivesFromJermaniceAndEndsOnTrack2) {
+    startDay();
+    ASSERT_NO_FATAL_FAILURE(workOs6502());
+
+    // Step 1: Jeřmanice offers the train; it is accepted with the first answer.
+    EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
+    EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].AcceptanceGiven, NoTime);
+
+    // Step 2: "Vj." of J and the left end of track 2, finished on the box.
+    const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("2"));
+    EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("2")).leftEnd);
+    click(state.RouteStartButtons[j.startButton]);
+    click(state.RouteEndButtons[j.endButton]);
+    EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
+
+    // Step 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
+    // stops on track 2; the route is released and cancelled.
+    EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Vlak 6501 odjel z")));
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
+    ASSERT_TRUE(tickUntil([&] { return trackColumn(6501) == QStringLiteral("2"); })) << "onto track 2";
+    ASSERT_TRUE(tickUntil([&] {
+        return state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ActualArrival != NoTime;
+    })) << "the train arrives";
+
+    // Step 4: the arrival notice to Pilínkov's keeper.
+    EXPECT_TRUE(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
+                    .startsWith(QStringLiteral("Vlak 6501 v Tarnovci.")));
+    EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ArrivalNoticeGiven, NoTime);
 }
