@@ -1,10 +1,8 @@
 // The telephone worked with the mouse on the main window and the call dialogs, on the default timetable.
 
+#include "CallDialogsFixture.h"
 #include "ClippedTexts.h"
-#include "MainWindowFixture.h"
 #include "simulator/reports/ListRows.h"
-#include "simulator/windows/IncomingCallWindow.h"
-#include "simulator/windows/OutgoingCallWindow.h"
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
@@ -18,31 +16,11 @@
 
 namespace {
 
-class TelephoneWindow : public MainWindowFixture {
+class TelephoneWindow : public CallDialogsFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        copyDefaultTimetable();
-        windows.incomingCallWindow = &incomingCall;
-        windows.outgoingCallWindow = &outgoingCall;
-        incomingCall.setState(&state);
-        outgoingCall.setContext(&state, &world.ports);
-    }
-    void TearDown() override {
-        form.reset();
-        windows.incomingCallWindow = nullptr;
-        windows.outgoingCallWindow = nullptr;
-        MainWindowFixture::TearDown();
-    }
-
     // The main window on the default timetable, its first tick done, the clock at `minutes` after 4:16.
     MainWindow& startDay(int minutes) {
-        MainWindow& f = start();
-        tickByHand();
-        showAndPaint();
-        f.Timer1Timer();
-        QCoreApplication::processEvents();
-        f.menu.SpeedItem(50)->trigger();
+        MainWindow& f = startAtFullSpeed();
         const int ticks = minutes * 600 / 50;
         for (int k = 0; k < ticks; ++k)
             f.Timer1Timer();
@@ -65,9 +43,6 @@ protected:
     QColor lamp(const char* name) {
         return form->Component<ShapeLamp>(QString::fromLatin1(name))->brushColor();
     }
-
-    IncomingCallWindow incomingCall;
-    OutgoingCallWindow outgoingCall;
 };
 
 // The far side of the call as Horní Růžodol's dispatcher keeps it in the records: picking up, and

@@ -2,13 +2,11 @@
 // the help: the telephone with its keys and call dialogs, the routes of the dispatcher panel from the
 // help's place table, the signal box's levers from its route table.
 
+#include "CallDialogsFixture.h"
 #include "DispatcherRouteTable.h"
-#include "MainWindowFixture.h"
 #include "PanelClicks.h"
 #include "SignalBoxRouteTable.h"
 #include "simulator/reports/ListRows.h"
-#include "simulator/windows/IncomingCallWindow.h"
-#include "simulator/windows/OutgoingCallWindow.h"
 #include "simulator/windows/PanelPaintBox.h"
 
 #include <QAction>
@@ -21,31 +19,11 @@
 
 namespace {
 
-class WorkedTrainsWindow : public MainWindowFixture {
+class WorkedTrainsWindow : public CallDialogsFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        copyDefaultTimetable();
-        windows.incomingCallWindow = &incomingCall;
-        windows.outgoingCallWindow = &outgoingCall;
-        incomingCall.setState(&state);
-        outgoingCall.setContext(&state, &world.ports);
-    }
-    void TearDown() override {
-        form.reset();
-        windows.incomingCallWindow = nullptr;
-        windows.outgoingCallWindow = nullptr;
-        MainWindowFixture::TearDown();
-    }
-
     // The main window on the default timetable after its first tick, at 50 times speed.
     MainWindow& startDay() {
-        MainWindow& f = start();
-        tickByHand();
-        showAndPaint();
-        f.Timer1Timer();
-        QCoreApplication::processEvents();
-        f.menu.SpeedItem(50)->trigger();
+        MainWindow& f = startAtFullSpeed();
         places = DispatcherPlaces(state);
         routes = DispatcherRouteRows(state, places);
         boxRoutes = SignalBoxRouteRows(state);
@@ -250,8 +228,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(row));
     }
 
-    IncomingCallWindow incomingCall;
-    OutgoingCallWindow outgoingCall;
     std::vector<DispatcherPlace> places;
     std::vector<DispatcherRouteRow> routes;
     std::vector<SignalBoxRouteRow> boxRoutes;

@@ -21,6 +21,15 @@ QString PngDataUrl(const QImage& image) {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
 }
 
+// The opening of a map: an SVG picture of the panel image, to be named over and closed by "</svg>".
+QString MapWithPicture(const QImage& panel, const QString& description) {
+    return QStringLiteral("<svg class=\"mapa\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n"
+                          "<image width=\"%1\" height=\"%2\" href=\"%4\"/>\n")
+        .arg(panel.width())
+        .arg(panel.height())
+        .arg(description, PngDataUrl(panel));
+}
+
 // A name written at (x, y) on the map, in the colour of its kind.
 QString MapName(int x, int y, const QString& name, const char* cssClass) {
     return QStringLiteral("<text x=\"%1\" y=\"%2\" class=\"%3\">%4</text>\n")
@@ -137,14 +146,7 @@ QString ReleaseLeverName(int lever) {
 }
 
 QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
-    QString svg = QStringLiteral("<svg class=\"mapa\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-                                 "aria-label=\"Panel stavědla č. 3 s označením pák\">\n")
-                      .arg(panel.width())
-                      .arg(panel.height());
-    svg += QStringLiteral("<image width=\"%1\" height=\"%2\" href=\"%3\"/>\n")
-               .arg(panel.width())
-               .arg(panel.height())
-               .arg(PngDataUrl(panel));
+    QString svg = MapWithPicture(panel, QStringLiteral("Panel stavědla č. 3 s označením pák"));
     for (int k = 1; k <= station.SwitchLevers.count(); ++k)
         svg += MapName(station.SwitchLevers[k].X + 6, station.SwitchLevers[k].Y - 5, SwitchLeverName(k),
                        "vyhybkova");
@@ -178,14 +180,7 @@ QString SignalBoxRouteTable(const StationState& station, const std::vector<Signa
 QString DispatcherPlaceMap(const StationState& station, const QImage& panel,
                            const std::vector<DispatcherPlace>& places,
                            const std::map<int, QString>& neighbours) {
-    QString svg = QStringLiteral("<svg class=\"mapa\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-                                 "aria-label=\"Panel dispozičního výpravčího s označením míst\">\n")
-                      .arg(panel.width())
-                      .arg(panel.height());
-    svg += QStringLiteral("<image width=\"%1\" height=\"%2\" href=\"%3\"/>\n")
-               .arg(panel.width())
-               .arg(panel.height())
-               .arg(PngDataUrl(panel));
+    QString svg = MapWithPicture(panel, QStringLiteral("Panel dispozičního výpravčího s označením míst"));
     std::vector<QRect> boxes;
     for (const DispatcherPlace& place : places)
         boxes.push_back(PlaceBox(station, place));
