@@ -49,6 +49,9 @@ QFont ListFont(int points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     font.setStyleStrategy(QFont::NoAntialias);
+    // Whole-pixel advances: without them the glyphs, unsmoothed, land on rounded fractional places and
+    // digits drift apart ("Lv 7502 2").
+    font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 

@@ -85,6 +85,11 @@ void TelephoneControls::Create(QWidget* page, const Handlers& handlers) {
     handset->setCheckable(true);
     handset->setIcon(QIcon(handsetPicture()));
     handset->setIconSize(QSize(13, 100));
+    // The picture fills the key, so the style's own pressed look would not show: the key held down (the
+    // far side has answered, or a call is on) is framed and darkened.
+    handset->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #8c8c8c; border-radius: 3px; }"
+                                          "QToolButton:checked { border: 2px solid #202020; "
+                                          "background: #7a7a7a; }"));
     handset->setFocusPolicy(Qt::NoFocus);
     QObject::connect(handset, &QToolButton::clicked, page, [lift = handlers.handset] { lift(); });
 }

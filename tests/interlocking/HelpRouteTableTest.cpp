@@ -2,9 +2,12 @@
 #include "simulator/interlocking/MouseDispatch.h"
 #include "simulator/station/Derivations.h"
 
+#include "DispatcherRouteTable.h"
 #include "SignalBoxRouteTable.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -84,6 +87,106 @@ TEST_F(HelpRouteTable, EveryStartOfTheBoxHasItsOwnName) {
         const QString name = place + QLatin1Char(' ') + caption.left(2);
         EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name.toStdString();
         names.push_back(name);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The help's table of the dispatcher panel's routes, followed by a trainee button by button: each row's
+// place, its end button and, at a junction, an end of the other group.
+class HelpDispatcherRouteTable : public OperatedPanel {
+protected:
+    void SetUp() override {
+        startAfresh();
+        places = DispatcherPlaces(state);
+        rows = DispatcherRouteRows(state, places);
+    }
+    // The station at rest again, the table kept.
+    void startAfresh() {
+        OperatedPanel::SetUp();
+        giveStationWithSignalBox();
+    }
+    // The first row of the same place's other group: the second end a junction's route is chosen with.
+    const DispatcherRouteRow* otherGroup(const DispatcherRouteRow& row) const {
+        for (const DispatcherRouteRow& other : rows)
+            if (other.place == row.place && other.list != row.list)
+                return &other;
+        return nullptr;
+    }
+    std::vector<DispatcherPlace> places;
+    std::vector<DispatcherRouteRow> rows;
+};
+
+// Every route every start lists has its row, under the place of that start.
+TEST_F(HelpDispatcherRouteTable, EveryRouteOfEveryStartHasARow) {
+    ASSERT_FALSE(rows.empty());
+    std::set<std::pair<int, int>> listed; // (start, route)
+    for (const DispatcherRouteRow& row : rows)
+        for (const int start : {places[row.place].departureStart, places[row.place].entryStart})
+            listed.insert({start, row.route});
+    std::size_t routesOfStarts = 0;
+    for (int k = 1; k <= state.RouteStartButtons.count(); ++k) {
+        const TRouteStartButton& start = state.RouteStartButtons[k];
+        for (int i = 1; i <= start.List1Count; ++i)
+            EXPECT_EQ(listed.count({k, start.RouteList1[std::size_t(i)]}), 1U) << "start " << k;
+        for (int i = 1; i <= start.List2Count; ++i)
+            EXPECT_EQ(listed.count({k, start.RouteList2[std::size_t(i)]}), 1U) << "start " << k;
+        routesOfStarts += std::size_t(start.List1Count + start.List2Count);
+    }
+    EXPECT_EQ(listed.size(), routesOfStarts);
+    std::set<int> places;
+    for (const DispatcherPlace& place : this->places) {
+        EXPECT_FALSE(place.name.isEmpty());
+        EXPECT_NE(place.entryStart, 0) << place.name.toStdString();
+        EXPECT_TRUE(places.insert(place.departureStart).second);
+        EXPECT_TRUE(places.insert(place.entryStart).second);
+    }
+    EXPECT_EQ(int(places.size()), state.RouteStartButtons.count()) << "every start belongs to a place";
+}
+
+// Each row, clicked with either start of its place, chooses its route; the panel sets it at once unless
+// the row says that the signal box completes it.
+TEST_F(HelpDispatcherRouteTable, EveryRowFollowedSetsItsRoute) {
+    for (const DispatcherRouteRow& row : rows) {
+        const DispatcherPlace& place = places[row.place];
+        for (const int start : {place.departureStart, place.entryStart}) {
+            SCOPED_TRACE(QStringLiteral("%1 start %2 -> %3")
+                             .arg(place.name)
+                             .arg(start)
+                             .arg(row.endTrack)
+                             .toStdString());
+            startAfresh();
+            const DispatcherRouteRow* other = otherGroup(row);
+            ASSERT_EQ(other != nullptr, !place.tracks[1].isEmpty());
+            clickStart(start);
+            clickEnd(row.endButton);
+            if (other != nullptr)
+                clickEnd(other->endButton);
+            EXPECT_EQ(state.Routes[row.route].State, place.signalBox ? RouteState::Chosen : RouteState::Set);
+            if (other != nullptr) {
+                EXPECT_EQ(state.Routes[other->route].State, state.Routes[row.route].State);
+            }
+        }
+    }
+}
+
+// The end button a row names is the one at the end of its track nearer to the place, as the help says,
+// and the track's left end is the one further left on the panel.
+TEST_F(HelpDispatcherRouteTable, EveryEndIsTheTracksEndNearerThePlace) {
+    for (const DispatcherRouteRow& row : rows) {
+        const DispatcherPlace& place = places[row.place];
+        const TRouteEndButton& end = state.RouteEndButtons[row.endButton];
+        const int placeX = state.RouteStartButtons[place.departureStart].X;
+        for (int k = 1; k <= state.RouteEndButtons.count(); ++k) {
+            const TRouteEndButton& other = state.RouteEndButtons[k];
+            if (other.Section != end.Section || other.Direction == end.Direction)
+                continue;
+            SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(place.name, row.endTrack).toStdString());
+            EXPECT_LT(std::abs(end.X - placeX), std::abs(other.X - placeX));
+            EXPECT_EQ(row.leftEnd, end.X < other.X);
+        }
     }
 }
 

@@ -246,7 +246,9 @@ TEST_F(PanelLayout, EachSectionsStrokesLieOnItsOwnTrack) {
     }
 }
 
-TEST_F(PanelLayout, EachTrackIsNamedRightBelowItsStrokes) {
+// A track's number stands right on its own line, nearer to it than to the line of the track above, so
+// that it plainly names the line below it.
+TEST_F(PanelLayout, EachTrackIsNamedRightAboveItsStrokes) {
     for (int s = 1; s <= state.DispatcherSections.count(); ++s) {
         const TIndicationSection& section = state.DispatcherSections[s];
         if (section.TrackSection == 0 || section.ElementCount != 2)
@@ -254,10 +256,20 @@ TEST_F(PanelLayout, EachTrackIsNamedRightBelowItsStrokes) {
         const TIndicationElement& left = state.DispatcherElements[section.Elements[1]];
         const TIndicationElement& right = state.DispatcherElements[section.Elements[2]];
         const QString name = state.TrackSections[section.TrackSection].Name;
+        // The nearest row of strokes above this one that reaches over the stroke's span.
+        int above = -100;
+        for (int e = 1; e <= state.DispatcherElements.count(); ++e) {
+            const TIndicationElement& other = state.DispatcherElements[e];
+            if (other.LampKind == ElementKind::TrackStroke && other.Y1 == other.Y2 && other.Y1 < left.Y1 &&
+                std::min(other.X1, other.X2) < right.X2 && std::max(other.X1, other.X2) > left.X1)
+                above = std::max(above, other.Y1);
+        }
         const bool named = std::any_of(labels.begin(), labels.end(), [&](const auto& label) {
             const QRect& ink = label.second;
-            return state.DispatcherLabels[label.first].Text == name && ink.top() > left.Y1 &&
-                   ink.top() < left.Y1 + 8 && ink.left() >= left.X1 - 4 && ink.right() <= right.X2 + 4;
+            const int gapToOwn = (left.Y1 - 2) - ink.bottom();
+            const int gapToAbove = ink.top() - (above + 1);
+            return state.DispatcherLabels[label.first].Text == name && gapToOwn >= 1 && gapToOwn <= 2 &&
+                   gapToOwn < gapToAbove && ink.left() >= left.X1 - 4 && ink.right() <= right.X2 + 4;
         });
         EXPECT_TRUE(named) << "section " << s << " track " << qPrintable(name);
     }

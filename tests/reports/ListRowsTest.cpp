@@ -272,3 +272,32 @@ TEST(TrackRows, NameLengthAndOccupation) {
 }
 
 } // namespace
+
+// The lists' digits stand at equal steps, plain and bold, so that "Lv 75022" does not read "Lv 7502 2":
+// every "2" of a row of them, a blank between each two, begins as many pixels after the one before.
+TEST(ListFonts, DigitsStandAtEqualSteps) {
+    for (const QFont& font : {ListFont(7), ListFont(8), ListFont(8, true)}) {
+        QImage image(200, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPoint(3, 20), QStringLiteral("2 2 2 2 2 2 2 2 2 2"));
+        }
+        std::vector<int> starts; // the first inked column after a blank one
+        bool inkBefore = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool ink = false;
+            for (int y = 0; y < image.height(); ++y)
+                ink = ink || qGray(image.pixel(x, y)) < 128;
+            if (ink && !inkBefore)
+                starts.push_back(x);
+            inkBefore = ink;
+        }
+        ASSERT_EQ(starts.size(), 10U) << font.pixelSize();
+        for (std::size_t k = 2; k < starts.size(); ++k)
+            EXPECT_EQ(starts[k] - starts[k - 1], starts[1] - starts[0])
+                << font.pixelSize() << " bold " << font.bold();
+    }
+}

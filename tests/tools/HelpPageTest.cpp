@@ -1,10 +1,15 @@
+#include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
 #include "SignalBoxRouteTable.h"
 
+#include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/timetable/TimetableFile.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
@@ -41,7 +46,7 @@ TEST(HelpPage, IsSelfContainedAndHasTheWalkThrough) {
     EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
     EXPECT_FALSE(
         page.contains(QRegularExpression(QStringLiteral("(href|src)=\"(?!#|data:image/png;base64,)"))));
-    EXPECT_TRUE(page.contains(QStringLiteral("<h2 id=\"prvni-vlak\">12. Jízda prvního vlaku</h2>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h2 id=\"prvni-vlak\">13. Jízda prvního vlaku</h2>")));
     EXPECT_FALSE(page.contains(LeverMapPlaceholder));
     EXPECT_FALSE(page.contains(RouteTablePlaceholder));
     // Every internal link has its target.
@@ -139,4 +144,143 @@ TEST(HelpPage, WalkThroughNamesTheLeversOfItsRoute) {
          {RouteLockLeverName(row->routeLockLever), RouteSetLeverName(row->routeSetLever),
           SignalClearLeverName(row->signalClearLever), ReleaseLeverName(row->releaseLever)})
         EXPECT_TRUE(named(walkThrough, name)) << name.toStdString();
+}
+
+namespace {
+
+// Every text in double quotes of the program's sources (C++ string literals) and its abbreviation lists.
+QStringList ProgramTexts() {
+    const QString root = QStringLiteral(SIM_SOURCE_DIRECTORY);
+    QStringList texts;
+    const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\\n]|\\.)*)")re"));
+    for (const QString& folder : {QStringLiteral("/simulator"), QStringLiteral("/common")}) {
+        QDirIterator files(root + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString source = QString::fromUtf8(file.readAll());
+            // A caption's "&" marks its shortcut letter and is not shown.
+            for (auto it = literal.globalMatch(source); it.hasNext();)
+                texts << it.next()
+                             .captured(1)
+                             .replace(QStringLiteral("\\\""), QStringLiteral("\""))
+                             .replace(QRegularExpression(QStringLiteral("&(?=\\w)")), QString());
+        }
+    }
+    for (const QString& list : {QStringLiteral("/data/ZkrP1_1.txt"), QStringLiteral("/data/ZkrP2_1.txt")}) {
+        QFile file(root + list);
+        if (file.open(QIODevice::ReadOnly))
+            texts << fromCp1250(file.readAll()).split(QRegularExpression(QStringLiteral("[\t\r\n]")));
+    }
+    return texts;
+}
+
+// The names the default timetable gives its stations, block posts and their people: the telephone's
+// sentences say them between the program's own words.
+QStringList DefaultTimetableNames() {
+    SimState state;
+    BuildBuiltinStation(state);
+    QFile file(QString::fromLocal8Bit(qgetenv("SIM_RUN_DIR")) + QStringLiteral("/GVD 2000-2001.sgv"));
+    LoadedTimetable loaded;
+    if (!file.open(QIODevice::ReadOnly) ||
+        ReadTimetable(file.readAll(), state, loaded) != TimetableReadResult::Ok)
+        return {};
+    QStringList names;
+    for (int k = 1; k <= loaded.Network.StationRecords.count(); ++k) {
+        const TStation& s = loaded.Network.StationRecords[k];
+        names << s.Nazev << s.NazevV << s.NazevZ << s.ZkracenyNazev << s.Vypravci;
+    }
+    for (int k = 1; k <= loaded.Network.BlockPostRecords.count(); ++k) {
+        const TBlockPost& p = loaded.Network.BlockPostRecords[k];
+        names << p.Nazev << p.NazevV << p.ZkracenyNazev << p.Hlaskar;
+    }
+    names.removeAll(QString());
+    // Longer names first, so that "Tarnovec-Horní Růžodol" goes before "Tarnovec".
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    return names;
+}
+
+// Whether `piece` is what the program can show: one of its texts, or texts joined one after another (the
+// end of one, whole ones, the start of the last), as the program composes its sentences.
+bool ComposedOfProgramTexts(const QString& piece, const QStringList& texts) {
+    for (const QString& text : texts)
+        if (text.contains(piece))
+            return true;
+    const qsizetype n = piece.size();
+    std::vector<bool> reached(std::size_t(n + 1), false);
+    for (qsizetype j = 1; j < n; ++j)
+        for (const QString& text : texts)
+            if (text.endsWith(piece.left(j)))
+                reached[std::size_t(j)] = true;
+    for (qsizetype i = 1; i < n; ++i) {
+        if (!reached[std::size_t(i)])
+            continue;
+        for (const QString& text : texts) {
+            if (text.isEmpty())
+                continue;
+            if (piece.mid(i).startsWith(text))
+                reached[std::size_t(i + text.size())] = true;
+            else if (text.startsWith(piece.mid(i)))
+                reached[std::size_t(n)] = true;
+        }
+    }
+    return reached[std::size_t(n)];
+}
+
+} // namespace
+
+// Every text the help quotes („…“) is one the program shows: its own words, with train numbers, times and
+// the timetable's names between them.
+TEST(HelpPage, EveryQuotedScreenTextIsTheProgramsText) {
+    const QString page = RunHelpPage();
+    const QStringList texts = ProgramTexts();
+    const QStringList names = DefaultTimetableNames();
+    ASSERT_FALSE(page.isEmpty());
+    ASSERT_GT(texts.size(), 1000);
+    ASSERT_FALSE(names.isEmpty());
+    const QRegularExpression quoted(QStringLiteral("„([^“]*)“"));
+    const QRegularExpression variable(QStringLiteral("\\d+(?::\\d+)?|…"));
+    int checked = 0;
+    for (auto it = quoted.globalMatch(page); it.hasNext();) {
+        const QString quote = it.next().captured(1);
+        QString marked = quote;
+        for (const QString& name : names)
+            marked.replace(name, QStringLiteral("\n"));
+        marked.replace(variable, QStringLiteral("\n"));
+        for (const QString& part : marked.split(QLatin1Char('\n'))) {
+            const QString piece = part.trimmed();
+            if (!piece.contains(QRegularExpression(QStringLiteral("\\w"))))
+                continue;
+            EXPECT_TRUE(ComposedOfProgramTexts(piece, texts))
+                << "„" << quote.toStdString() << "“: " << piece.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
+// The dispatcher panel's route table on the page is the one the station gives, and its picture names
+// every place.
+TEST(HelpPage, DispatcherPlacesAndRoutesAreThoseOfTheStation) {
+    const BuiltStation built;
+    const SimState& s = built.state;
+    const QString page = RunHelpPage();
+    const std::vector<DispatcherPlace> places = DispatcherPlaces(s);
+    const std::vector<DispatcherRouteRow> rows = DispatcherRouteRows(s, places);
+    ASSERT_FALSE(places.empty());
+    const QString table = page.mid(page.indexOf(QStringLiteral("<table class=\"cesty-panelu\">")));
+    EXPECT_EQ(table.left(table.indexOf(QStringLiteral("</table>"))).count(QStringLiteral("<tr><td>")),
+              qsizetype(rows.size()));
+    for (const DispatcherPlace& place : places) {
+        EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral("class=\"misto\">%1( – [^<]+)?</text>")
+                                                         .arg(QRegularExpression::escape(place.name)))))
+            << place.name.toStdString() << " is not on the picture";
+        EXPECT_TRUE(page.contains(QStringLiteral("id=\"misto-%1\"").arg(place.name)))
+            << place.name.toStdString();
+    }
+    EXPECT_FALSE(page.contains(PlaceMapPlaceholder));
+    EXPECT_FALSE(page.contains(DispatcherRoutesPlaceholder));
 }

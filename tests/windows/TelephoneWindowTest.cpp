@@ -1,10 +1,8 @@
 // The telephone worked with the mouse on the main window and the call dialogs, on the default timetable.
 
+#include "CallDialogsFixture.h"
 #include "ClippedTexts.h"
-#include "MainWindowFixture.h"
 #include "simulator/reports/ListRows.h"
-#include "simulator/windows/IncomingCallWindow.h"
-#include "simulator/windows/OutgoingCallWindow.h"
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
@@ -18,31 +16,11 @@
 
 namespace {
 
-class TelephoneWindow : public MainWindowFixture {
+class TelephoneWindow : public CallDialogsFixture {
 protected:
-    void SetUp() override {
-        MainWindowFixture::SetUp();
-        copyDefaultTimetable();
-        windows.incomingCallWindow = &incomingCall;
-        windows.outgoingCallWindow = &outgoingCall;
-        incomingCall.setState(&state);
-        outgoingCall.setContext(&state, &world.ports);
-    }
-    void TearDown() override {
-        form.reset();
-        windows.incomingCallWindow = nullptr;
-        windows.outgoingCallWindow = nullptr;
-        MainWindowFixture::TearDown();
-    }
-
     // The main window on the default timetable, its first tick done, the clock at `minutes` after 4:16.
     MainWindow& startDay(int minutes) {
-        MainWindow& f = start();
-        tickByHand();
-        showAndPaint();
-        f.Tick();
-        QCoreApplication::processEvents();
-        f.menu.SpeedItem(50)->trigger();
+        MainWindow& f = startAtFullSpeed();
         const int ticks = minutes * 600 / 50;
         for (int k = 0; k < ticks; ++k)
             f.Tick();
@@ -65,9 +43,6 @@ protected:
     QColor lamp(const char* name) {
         return form->Component<ShapeLamp>(QString::fromLatin1(name))->brushColor();
     }
-
-    IncomingCallWindow incomingCall;
-    OutgoingCallWindow outgoingCall;
 };
 
 // The far side of the call as Horní Růžodol's dispatcher keeps it in the records: picking up, and
@@ -331,3 +306,21 @@ TEST_F(TelephoneWindow, OfferAcceptedByTheSimulatedDispatcher) {
 }
 
 } // namespace
+
+// The handset key held down, as the program holds it once the far side has answered, looks pressed: its
+// picture fills the key, so the key's face around it changes plainly.
+TEST_F(TelephoneWindow, HandsetHeldDownLooksPressed) {
+    MainWindow& f = start();
+    showAndPaint();
+    QToolButton* handset = f.timetablePage->telephone.handset;
+    handset->setChecked(false);
+    const QImage up = handset->grab().toImage();
+    handset->setChecked(true);
+    const QImage down = handset->grab().toImage();
+    ASSERT_EQ(up.size(), down.size());
+    int changed = 0;
+    for (int y = 0; y < up.height(); ++y)
+        for (int x = 0; x < up.width(); ++x)
+            changed += std::abs(qGray(up.pixel(x, y)) - qGray(down.pixel(x, y))) > 60 ? 1 : 0;
+    EXPECT_GT(changed, up.width() * up.height() / 5) << changed << " of " << up.width() * up.height();
+}

@@ -1,14 +1,51 @@
 #include "HelpPageBuild.h"
 
+#include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
 #include "SignalBoxRouteTable.h"
 
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelSwitching.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
 
-bool BuildStationForHelp(SimState& state, const QString& runDirectory, QString& error) {
+#include <QFile>
+
+namespace {
+
+// The panel switch without a main window: no menu to check, no abbreviation list to fill.
+class NoPanelWindow : public PanelSwitchHost {
+public:
+    void CheckPanelMenuItem(StationPanel) override {}
+    void ReloadPanelAbbreviations(const QStringList&) override {}
+    void ResortAbbreviations() override {}
+};
+
+bool ReadNeighbours(const SimState& state, HelpFacts& facts, const QString& path, QString& error) {
+    QFile file(path);
+    LoadedTimetable loaded;
+    if (!file.open(QIODevice::ReadOnly) ||
+        ReadTimetable(file.readAll(), state, loaded) != TimetableReadResult::Ok) {
+        error = QStringLiteral("cannot read the timetable %1").arg(path);
+        return false;
+    }
+    const NetworkModel& network = loaded.Network;
+    for (int line = 1; line <= network.LineRecords.count(); ++line)
+        for (const int end : network.LineRecords[line].EndStation)
+            if (network.StationRecords.valid(end) &&
+                network.StationRecords[end].StationKind != TStationKind::Simulated) {
+                facts.neighbours[line] = network.StationRecords[end].ZkracenyNazev;
+                facts.destinations[line] = network.StationRecords[end].NazevZ;
+            }
+    return true;
+}
+
+} // namespace
+
+bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDirectory, QString& error) {
     BuildBuiltinStation(state);
     state.StartDirectory = runDirectory;
     try {
@@ -19,10 +56,20 @@ bool BuildStationForHelp(SimState& state, const QString& runDirectory, QString& 
     }
     FinishStationStartUp(state);
     RepaintActivePanel(state);
-    return true;
+    facts.signalBoxPanel = state.PanelBitmap.copy();
+    NoPanelWindow window;
+    ShowDispatcherPanel(state, window);
+    facts.dispatcherPanel = state.PanelBitmap.copy();
+    return ReadNeighbours(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
 }
 
-QString HelpPageFromTemplate(const SimState& state, const QString& templateText) {
-    return FillHelpTemplate(templateText, SignalBoxLeverMap(state, state.PanelBitmap),
-                            SignalBoxRouteTable(state, SignalBoxRouteRows(state)));
+QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText) {
+    const std::vector<DispatcherPlace> places = DispatcherPlaces(state);
+    return FillHelpTemplate(
+        templateText,
+        {{LeverMapPlaceholder, SignalBoxLeverMap(state, facts.signalBoxPanel)},
+         {RouteTablePlaceholder, SignalBoxRouteTable(state, SignalBoxRouteRows(state))},
+         {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
+         {DispatcherRoutesPlaceholder,
+          DispatcherRouteTable(state, places, DispatcherRouteRows(state, places), facts.destinations)}});
 }

@@ -1,12 +1,24 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <map>
 
 struct SimState;
 
-// Builds the station and both panels as start-up does, with the button images of runDirectory/BMP, and
-// paints the signal-box panel; false with `error` set when the images cannot be read.
-bool BuildStationForHelp(SimState& state, const QString& runDirectory, QString& error);
+// What the help page shows of the station besides its records: both panels as start-up paints them and
+// the stations beyond its lines, as the default timetable names them.
+struct HelpFacts {
+    QImage signalBoxPanel;
+    QImage dispatcherPanel;
+    std::map<int, QString> neighbours;   // by line: the far station's short name ("Jeřmanice")
+    std::map<int, QString> destinations; // by line: the far station's name after "do" ("Jeřmanic")
+};
 
-// The help page: the template with the lever map and the route table of the station in `state`.
-QString HelpPageFromTemplate(const SimState& state, const QString& templateText);
+// Builds the station and both panels as start-up does, with the button images of runDirectory/BMP, paints
+// both panels and reads the default timetable of runDirectory for the names of the neighbours; false with
+// `error` set when the images or the timetable cannot be read.
+bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDirectory, QString& error);
+
+// The help page: the template with the lever map, the place map and both route tables of the station.
+QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText);

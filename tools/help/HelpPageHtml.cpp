@@ -3,7 +3,9 @@
 #include "simulator/station/StationState.h"
 
 #include <QBuffer>
+#include <QRect>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -17,6 +19,15 @@ QString PngDataUrl(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// The opening of a map: an SVG picture of the panel image, to be named over and closed by "</svg>".
+QString MapWithPicture(const QImage& panel, const QString& description) {
+    return QStringLiteral("<svg class=\"mapa\" viewBox=\"0 0 %1 %2\" role=\"img\" aria-label=\"%3\">\n"
+                          "<image width=\"%1\" height=\"%2\" href=\"%4\"/>\n")
+        .arg(panel.width())
+        .arg(panel.height())
+        .arg(description, PngDataUrl(panel));
 }
 
 // A name written at (x, y) on the map, in the colour of its kind.
@@ -54,6 +65,68 @@ QString RouteCell(const SignalBoxRouteRow& row, bool twoLists) {
     return cell;
 }
 
+// The rectangle round a place's two start buttons and its group cancel, as their images cover it.
+QRect PlaceBox(const StationState& station, const DispatcherPlace& place) {
+    QRect box;
+    const auto cover = [&box](int x, int y) { box |= QRect(x - 4, y - 9, 12, 12); };
+    for (const int start : {place.departureStart, place.entryStart}) {
+        if (!station.RouteStartButtons.valid(start))
+            continue;
+        const TRouteStartButton& button = station.RouteStartButtons[start];
+        cover(button.X, button.Y);
+        if (station.GroupCancelButtons.valid(button.Group))
+            cover(station.GroupCancelButtons[button.Group].X, station.GroupCancelButtons[button.Group].Y);
+    }
+    return box.adjusted(-3, -3, 3, 3);
+}
+
+QString Quoted(const QString& text) {
+    return QStringLiteral("„%1“").arg(text);
+}
+
+// Track names in the order of their numbers, each once.
+QString TrackList(QStringList tracks) {
+    tracks.removeDuplicates();
+    std::stable_sort(tracks.begin(), tracks.end(),
+                     [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    return tracks.join(QStringLiteral(", "));
+}
+
+QString PlaceHeading(const StationState& station, const DispatcherPlace& place,
+                     const std::map<int, QString>& destinations) {
+    const QString departure = Quoted(StartButtonCaption(station, place.departureStart));
+    const QString entry = Quoted(StartButtonCaption(station, place.entryStart));
+    const bool departureLeavesFirst = StartLeavesListTracks(station, place.departureStart, 1);
+    QString text = QStringLiteral("<b>%1</b> – ").arg(place.name);
+    if (place.line != 0) {
+        const auto to = destinations.find(place.line);
+        text += QStringLiteral("trať do %1 (%2 %3). ")
+                    .arg(to == destinations.end() ? QString() : to->second,
+                         place.tracks[0].size() == 1 ? QStringLiteral("kolej") : QStringLiteral("koleje"),
+                         TrackList(place.tracks[0]));
+        const QString out = QStringLiteral("z koleje na trať (odjezd)");
+        const QString in = QStringLiteral("z trati na kolej (vjezd)");
+        text += QStringLiteral("%1 staví cestu %2, %3 cestu %4. ")
+                    .arg(departure, departureLeavesFirst ? out : in, entry, departureLeavesFirst ? in : out);
+    } else if (!place.tracks[1].isEmpty()) {
+        const QString first = QStringLiteral("koleje %1").arg(TrackList(place.tracks[0]));
+        const QString second = QStringLiteral("koleje %1").arg(TrackList(place.tracks[1]));
+        text += QStringLiteral("spojka: 1. skupina %1, 2. skupina %2. ").arg(first, second);
+        text +=
+            QStringLiteral("%1 vede z %2. skupiny do %3. skupiny, %4 opačně. Zvolte jedno koncové tlačítko "
+                           "z každé skupiny (pořadí nerozhoduje). ")
+                .arg(departure)
+                .arg(departureLeavesFirst ? 1 : 2)
+                .arg(departureLeavesFirst ? 2 : 1)
+                .arg(entry);
+    } else {
+        text += QStringLiteral("spojka ke kolejím %1. ").arg(TrackList(place.tracks[0]));
+    }
+    text += place.signalBox ? QStringLiteral("Cestu dokončuje stavědlo č. 3.")
+                            : QStringLiteral("Cestu postaví panel výpravčího sám.");
+    return text;
+}
+
 } // namespace
 
 QString SwitchLeverName(int lever) {
@@ -73,14 +146,7 @@ QString ReleaseLeverName(int lever) {
 }
 
 QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
-    QString svg = QStringLiteral("<svg class=\"mapa\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-                                 "aria-label=\"Panel stavědla č. 3 s označením pák\">\n")
-                      .arg(panel.width())
-                      .arg(panel.height());
-    svg += QStringLiteral("<image width=\"%1\" height=\"%2\" href=\"%3\"/>\n")
-               .arg(panel.width())
-               .arg(panel.height())
-               .arg(PngDataUrl(panel));
+    QString svg = MapWithPicture(panel, QStringLiteral("Panel stavědla č. 3 s označením pák"));
     for (int k = 1; k <= station.SwitchLevers.count(); ++k)
         svg += MapName(station.SwitchLevers[k].X + 6, station.SwitchLevers[k].Y - 5, SwitchLeverName(k),
                        "vyhybkova");
@@ -111,9 +177,65 @@ QString SignalBoxRouteTable(const StationState& station, const std::vector<Signa
     return html;
 }
 
-QString FillHelpTemplate(const QString& page, const QString& leverMap, const QString& routeTable) {
+QString DispatcherPlaceMap(const StationState& station, const QImage& panel,
+                           const std::vector<DispatcherPlace>& places,
+                           const std::map<int, QString>& neighbours) {
+    QString svg = MapWithPicture(panel, QStringLiteral("Panel dispozičního výpravčího s označením míst"));
+    std::vector<QRect> boxes;
+    for (const DispatcherPlace& place : places)
+        boxes.push_back(PlaceBox(station, place));
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        const QRect& box = boxes[p];
+        // The name goes below the box, or above it where another place lies just below.
+        const bool above = std::any_of(boxes.begin(), boxes.end(), [&box](const QRect& other) {
+            return other != box && other.left() < box.right() && box.left() < other.right() &&
+                   other.top() >= box.top() && other.top() - box.bottom() < 30;
+        });
+        QString name = places[p].name;
+        if (const auto to = neighbours.find(places[p].line); places[p].line != 0 && to != neighbours.end())
+            name += QStringLiteral(" – ") + to->second;
+        svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" class=\"misto\"/>\n")
+                   .arg(box.x())
+                   .arg(box.y())
+                   .arg(box.width())
+                   .arg(box.height());
+        svg += MapName(box.x(), above ? box.top() - 3 : box.bottom() + 12, name, "misto");
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg;
+}
+
+QString DispatcherRouteTable(const StationState& station, const std::vector<DispatcherPlace>& places,
+                             const std::vector<DispatcherRouteRow>& rows,
+                             const std::map<int, QString>& destinations) {
+    QString html = QStringLiteral("<table class=\"cesty-panelu\">\n"
+                                  "<tr><th>Místo</th><th>Koncové tlačítko</th><th>Skupina</th>"
+                                  "<th>Dokončuje stavědlo</th></tr>\n");
+    std::size_t heading = places.size();
+    for (const DispatcherRouteRow& row : rows) {
+        const DispatcherPlace& place = places[row.place];
+        if (row.place != heading) {
+            heading = row.place;
+            html += QStringLiteral("<tr id=\"misto-%1\"><th colspan=\"4\">%2</th></tr>\n")
+                        .arg(place.name, PlaceHeading(station, place, destinations));
+        }
+        QString end = QStringLiteral("kolej %1, %2 konec")
+                          .arg(row.endTrack, row.leftEnd ? QStringLiteral("levý") : QStringLiteral("pravý"));
+        if (!row.variant.isEmpty())
+            end += QStringLiteral(", tlačítko %1 (jízda jinou cestou)").arg(Quoted(row.variant));
+        html +=
+            QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+                .arg(place.name, end,
+                     place.tracks[1].isEmpty() ? QStringLiteral("–") : QStringLiteral("%1.").arg(row.list),
+                     place.signalBox ? QStringLiteral("ano") : QStringLiteral("ne"));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+QString FillHelpTemplate(const QString& page, const std::vector<std::pair<QString, QString>>& parts) {
     QString filled = page;
-    filled.replace(LeverMapPlaceholder, leverMap);
-    filled.replace(RouteTablePlaceholder, routeTable);
+    for (const auto& [placeholder, text] : parts)
+        filled.replace(placeholder, text);
     return filled;
 }

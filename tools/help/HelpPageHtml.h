@@ -1,9 +1,12 @@
 #pragma once
 
+#include "DispatcherRouteTable.h"
 #include "SignalBoxRouteTable.h"
 
 #include <QImage>
 #include <QString>
+#include <map>
+#include <utility>
 #include <vector>
 
 // The help page's generated parts, written in the page's language. Levers are named on the lever map by a
@@ -21,9 +24,24 @@ QString SignalBoxLeverMap(const StationState& station, const QImage& panel);
 // The table of the routes the box works, one row per route.
 QString SignalBoxRouteTable(const StationState& station, const std::vector<SignalBoxRouteRow>& rows);
 
-// The template with its placeholders replaced by the lever map and the route table; the placeholder
-// names are the page's own: "@LEVER_MAP@" and "@SIGNAL_BOX_ROUTES@".
-QString FillHelpTemplate(const QString& page, const QString& leverMap, const QString& routeTable);
+// The dispatcher panel image with every place marked round its start buttons and named, as an inline SVG
+// picture. `neighbours` gives the short name of the station beyond each line.
+QString DispatcherPlaceMap(const StationState& station, const QImage& panel,
+                           const std::vector<DispatcherPlace>& places,
+                           const std::map<int, QString>& neighbours);
+
+// The table of every route of the dispatcher panel, grouped by place; each place's heading says what it
+// joins and which way its "Odj" and "Vj." run. `destinations` gives the name of the station beyond each
+// line in the form that follows "do" ("do Jeřmanic").
+QString DispatcherRouteTable(const StationState& station, const std::vector<DispatcherPlace>& places,
+                             const std::vector<DispatcherRouteRow>& rows,
+                             const std::map<int, QString>& destinations);
+
+// The template with each placeholder replaced by its generated part; the placeholder names are the
+// page's own.
+QString FillHelpTemplate(const QString& page, const std::vector<std::pair<QString, QString>>& parts);
 
 inline const QString LeverMapPlaceholder = QStringLiteral("@LEVER_MAP@");
 inline const QString RouteTablePlaceholder = QStringLiteral("@SIGNAL_BOX_ROUTES@");
+inline const QString PlaceMapPlaceholder = QStringLiteral("@DISPATCHER_PLACES@");
+inline const QString DispatcherRoutesPlaceholder = QStringLiteral("@DISPATCHER_ROUTES@");
