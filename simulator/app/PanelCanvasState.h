@@ -3,14 +3,16 @@
 #include "simulator/station/PanelElements.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
 #include <array>
-#include <map>
+#include <cstdint>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 class PanelPainting;
@@ -33,9 +35,15 @@ struct PanelTextImage {
     std::vector<PanelShapeSpan> Spans; // the solid pixels, relative to the text's top-left corner
 };
 
-// Point size, colour, text and font name: the numbers first, so that most keys differ before their texts
-// are compared.
+// Point size, colour, text and font name.
 using PanelTextKey = std::tuple<int, QRgb, QString, QString>;
+
+struct PanelTextKeyHash {
+    std::size_t operator()(const PanelTextKey& key) const {
+        return qHash(std::get<2>(key)) ^ (qHash(std::get<3>(key)) << 1) ^
+               (std::size_t(std::get<0>(key)) * 31u + std::get<1>(key)) * 0x9E3779B97F4A7C15ull;
+    }
+};
 
 // The pixels a shape of the canvas sets: those of the pen and, inside, those of the brush. They do not
 // depend on the colours, so a shape drawn again at the same place needs no rasterizing.
@@ -47,6 +55,15 @@ struct PanelShapePixels {
 // The kind of shape, whether it is filled, its pen width and its coordinates (a polygon's points).
 using PanelShapeKey = std::array<int, 11>;
 
+struct PanelShapeKeyHash {
+    std::size_t operator()(const PanelShapeKey& key) const {
+        std::size_t hash = 0xcbf29ce484222325ull;
+        for (const int value : key)
+            hash = (hash ^ std::size_t(std::uint32_t(value))) * 0x100000001b3ull;
+        return hash;
+    }
+};
+
 // The opaque pixels of an image drawn on the panel, row by row: the runs and, for each, where its pixels
 // start in Pixels. An image with pixels that are neither opaque nor transparent has none (Exact false).
 struct PanelImageSpans {
@@ -54,6 +71,14 @@ struct PanelImageSpans {
     std::vector<int> Starts;
     std::vector<QRgb> Pixels;
     bool Exact = false;
+};
+
+// What a canvas call writes, noted while an element is drawn for the first time: the runs of pixels it set,
+// and whether it set them all by runs (a call drawn by the painter, or one that reads the pixels under it,
+// is not noted).
+struct PanelWrittenRuns {
+    std::vector<PanelShapeSpan> Runs;
+    bool Exact = true;
 };
 
 // Pen, brush and font of the panel image's canvas, and the point a continued line starts from.
@@ -68,20 +93,32 @@ struct PanelCanvasSettings {
     QPoint PenPos;
 };
 
+// An element as it looks, kept as the pixels its drawing set (see panel/PanelSprites.h): the canvas
+// settings it was drawn with and left, its footprint and its pixels by runs.
+struct PanelSprite {
+    PanelCanvasSettings Before;
+    PanelCanvasSettings After;
+    QRect Footprint;
+    PanelImageSpans Pixels;
+};
+
 // The canvas of the panel image: its settings, which the drawers share the way the panel drawing
 // expects (several draw with what the caller leaves, so they outlive a single drawing call), and what
 // it keeps to draw quickly.
 struct PanelCanvasState : PanelCanvasSettings {
     // The one painter a whole repaint draws with, while it is open (see PanelPainting in panel/).
     PanelPainting* Painting = nullptr;
-    std::map<PanelTextKey, PanelTextImage> TextImages;
-    std::map<PanelShapeKey, PanelShapePixels> ShapePixels;
-    std::map<qint64, PanelImageSpans> ImageSpans; // by the image's cache key
-    QImage ShapeScratch;                          // where a new shape is drawn to find its pixels
+    std::unordered_map<PanelTextKey, PanelTextImage, PanelTextKeyHash> TextImages;
+    std::unordered_map<PanelShapeKey, PanelShapePixels, PanelShapeKeyHash> ShapePixels;
+    std::unordered_map<qint64, PanelImageSpans> ImageSpans; // by the image's cache key
+    QImage ShapeScratch;                                    // where a new shape is drawn to find its pixels
+    std::unordered_map<std::uint64_t, PanelSprite> Sprites; // by element and look, see panel/PanelSprites.h
     // While set, every drawing call adds the pixels it may touch to this box.
     QRect* Footprint = nullptr;
     // While set, drawing changes no pixel outside it.
     std::optional<QRect> Clip;
+    // While set, every drawing call notes the pixels it sets there.
+    PanelWrittenRuns* Written = nullptr;
 };
 
 // The background of one panel with its track lines as its last repaint drew them, and what they were

@@ -4,6 +4,8 @@
 #include "simulator/panel/PanelShapePixels.h"
 #include "simulator/panel/PanelTextImages.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state.Canvas) {}
@@ -115,10 +117,70 @@ const PanelPainting::Font& PanelPainting::useFont(const QString& name, int point
     return font_;
 }
 
+namespace {
+
+bool sameBytes(const QColor& a, const QColor& b) {
+    return std::memcmp(&a, &b, sizeof(QColor)) == 0;
+}
+
+} // namespace
+
+bool SameCanvasSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b) {
+    return a.PenWidth == b.PenWidth && a.BrushClear == b.BrushClear && a.FontSize == b.FontSize &&
+           a.PenPos == b.PenPos && sameBytes(a.PenColor, b.PenColor) &&
+           sameBytes(a.BrushColor, b.BrushColor) && sameBytes(a.FontColor, b.FontColor) &&
+           a.FontName == b.FontName;
+}
+
 bool PanelCanvas::reaches(const QRect& area) const {
-    if (st_.Footprint != nullptr)
-        *st_.Footprint |= area;
+    if (st_.Footprint != nullptr) {
+        QRect& box = *st_.Footprint;
+        box = box.isNull()
+                  ? area
+                  : QRect(QPoint(std::min(box.left(), area.left()), std::min(box.top(), area.top())),
+                          QPoint(std::max(box.right(), area.right()), std::max(box.bottom(), area.bottom())));
+    }
     return !st_.Clip || st_.Clip->intersects(area);
+}
+
+void PanelCanvas::noteRuns(const std::vector<PanelShapeSpan>& runs, QPoint offset) const {
+    if (st_.Written == nullptr)
+        return;
+    const QRect bounds = image_.rect();
+    for (const PanelShapeSpan& run : runs) {
+        const int y = run.Y + offset.y();
+        const int left = std::max(run.Left + offset.x(), 0);
+        const int right = std::min(run.Right + offset.x(), bounds.width());
+        if (y >= 0 && y < bounds.height() && left < right)
+            st_.Written->Runs.push_back({y, left, right});
+    }
+}
+
+void PanelCanvas::noteRect(const QRect& rect) const {
+    if (st_.Written == nullptr)
+        return;
+    const QRect area = rect.intersected(image_.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        st_.Written->Runs.push_back({y, area.left(), area.right() + 1});
+}
+
+bool PanelCanvas::writtenCovers(const QRect& area) const {
+    if (st_.Written == nullptr || !st_.Written->Exact)
+        return false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto& runs = st_.Written->Runs;
+        const bool covered = std::any_of(runs.begin(), runs.end(), [&](const PanelShapeSpan& run) {
+            return run.Y == y && run.Left <= area.left() && run.Right > area.right();
+        });
+        if (!covered)
+            return false;
+    }
+    return true;
+}
+
+void PanelCanvas::noteOtherwise() const {
+    if (st_.Written != nullptr)
+        st_.Written->Exact = false;
 }
 
 bool PanelCanvas::bySpans(const QColor& colour) const {
@@ -154,8 +216,10 @@ void PanelCanvas::lineTo(int x, int y) {
                 p.drawLine(from, to);
             });
         FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        noteRuns(pixels.Pen);
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(kind, st_.PenColor, width);
     drawing->painter().drawLine(from, to);
@@ -176,11 +240,15 @@ void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
                                   p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
                                   p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
                               });
-        if (filled)
+        if (filled) {
             FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+            noteRuns(pixels.Fill);
+        }
         FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        noteRuns(pixels.Pen);
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     if (!st_.BrushClear)
         drawing->painter().fillRect(QRect(x1, y1, x2 - x1, y2 - y1), st_.BrushColor);
@@ -206,11 +274,15 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
                                       p.setBrush(brush);
                                   p.drawEllipse(box);
                               });
-        if (filled)
+        if (filled) {
             FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+            noteRuns(pixels.Fill);
+        }
         FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        noteRuns(pixels.Pen);
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
     drawing->setBrush(st_.BrushClear, st_.BrushColor);
@@ -236,11 +308,15 @@ void PanelCanvas::polygon(const QPolygon& points) {
                                       p.setBrush(brush);
                                   p.drawPolygon(points);
                               });
-        if (filled)
+        if (filled) {
             FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+            noteRuns(pixels.Fill);
+        }
         FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+        noteRuns(pixels.Pen);
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
     drawing->setBrush(st_.BrushClear, st_.BrushColor);
@@ -256,11 +332,15 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
     if (!reaches(box.adjusted(-kept.Height, -kept.Height, kept.Height, kept.Height)))
         return;
     if (kept.Exact && bySpans(st_.FontColor) && (st_.BrushClear || bySpans(st_.BrushColor))) {
-        if (!st_.BrushClear)
+        if (!st_.BrushClear) {
             FillShapeRect(image_, box, st_.BrushColor, st_.Clip);
+            noteRect(box);
+        }
         FillShapeSpans(image_, kept.Spans, st_.FontColor, st_.Clip, QPoint(x, y));
+        noteRuns(kept.Spans, QPoint(x, y));
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     if (kept.Exact) {
         if (!st_.BrushClear)
@@ -283,9 +363,11 @@ void PanelCanvas::drawImage(int x, int y, const QImage& image) {
         const PanelImageSpans& spans = CachedImageSpans(st_, image);
         if (spans.Exact) {
             CopyImageSpans(image_, spans, QPoint(x, y), st_.Clip);
+            noteRuns(spans.Runs, QPoint(x, y));
             return;
         }
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->painter().drawImage(x, y, image);
 }
@@ -296,6 +378,10 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
         return;
     if (st_.Clip)
         area &= *st_.Clip;
+    // A fill over pixels this drawing set itself follows from that drawing; over others it does not.
+    const bool overOwnPixels = writtenCovers(area);
+    if (!overOwnPixels)
+        noteOtherwise();
     const QRgb border = st_.PenColor.rgb() & 0x00FFFFFFu;
     const QRgb fill = st_.BrushColor.rgb();
     auto isBorder = [&](const QPoint& p) { return (image_.pixel(p) & 0x00FFFFFFu) == border; };
@@ -313,6 +399,8 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
         if (!area.contains(p) || !visit(p) || isBorder(p))
             continue;
         image_.setPixel(p, fill);
+        if (overOwnPixels)
+            st_.Written->Runs.push_back({p.y(), p.x(), p.x() + 1});
         open.insert(open.end(), {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)});
     }
 }
@@ -321,9 +409,11 @@ void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {
     if (!active() || source.isNull() || !reaches(area))
         return;
     if (image_.format() == QImage::Format_RGB32 && source.format() == QImage::Format_RGB32) {
-        CopyImageRect(image_, source, area, st_.Clip);
+        CopyImageRect(image_, source, area.intersected(source.rect()), st_.Clip);
+        noteRect(area.intersected(source.rect()));
         return;
     }
+    noteOtherwise();
     Drawing drawing(image_, st_);
     QPainter& painter = drawing->painter();
     painter.setCompositionMode(QPainter::CompositionMode_Source);

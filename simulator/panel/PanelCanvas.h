@@ -60,6 +60,13 @@ private:
     // Adds area, which holds every pixel a call may set, to the footprint being taken; false when the
     // call can set no pixel inside the clip.
     bool reaches(const QRect& area) const;
+    // While the pixels set are noted (PanelCanvasState::Written): these runs, moved by offset; a rectangle;
+    // or that a call set pixels otherwise.
+    void noteRuns(const std::vector<PanelShapeSpan>& runs, QPoint offset = QPoint()) const;
+    void noteRect(const QRect& rect) const;
+    void noteOtherwise() const;
+    // Whether the pixels being noted already hold the whole of area.
+    bool writtenCovers(const QRect& area) const;
 
     QImage& image_;
     PanelCanvasState& st_;
@@ -108,3 +115,7 @@ private:
     Font font_;
     std::optional<QFontMetrics> metrics_;
 };
+
+// Whether two sets of canvas settings are the same. Colours are compared by their bytes: made the same way
+// they are equal, and two colours made otherwise only count as different.
+bool SameCanvasSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b);

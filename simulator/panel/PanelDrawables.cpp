@@ -32,6 +32,19 @@ std::uint32_t signalLook(const TSignal& s) {
     return look;
 }
 
+// Its direction and the strokes that cross its square, which it draws again over the square it restores.
+std::uint32_t switchLeverLook(const SimState& state, const TSwitchLever& lever, int blink) {
+    std::uint32_t look = std::uint32_t(SwitchLeverDirection(lever));
+    for (std::size_t k = 1; k < lever.Elements.size(); ++k) {
+        const int element = lever.Elements[k];
+        const int shade = state.SignalBoxElements.valid(element)
+                              ? IndicationShade(state.SignalBoxElements.data()[element], blink)
+                              : 0;
+        look |= std::uint32_t(shade) << (4 + 2 * k);
+    }
+    return look;
+}
+
 const RecordArray<TIndicationElement>& shownElements(const SimState& state) {
     return state.ActivePanel == StationPanel::Dispatcher ? state.DispatcherElements : state.SignalBoxElements;
 }
@@ -163,7 +176,8 @@ template <typename F> bool withLookOf(const SimState& state, DrawableKind kind, 
         return f(state.RouteLockLevers,
                  [blink](const TRouteLockLever& l) { return litButtonLook(l, blink); });
     case DrawableKind::SwitchLever:
-        return f(state.SwitchLevers, [](const TSwitchLever& l) { return SwitchLeverDirection(l); });
+        return f(state.SwitchLevers,
+                 [&state, blink](const TSwitchLever& l) { return switchLeverLook(state, l, blink); });
     case DrawableKind::ReleaseLever:
         return f(state.ReleaseLevers, [blink](const TReleaseLever& l) { return litButtonLook(l, blink); });
     case DrawableKind::RouteSetLever:

@@ -5,6 +5,7 @@
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelSprites.h"
 #include "simulator/reports/PlannedOccupancy.h"
 
 #include <cmath>
@@ -50,7 +51,7 @@ void findOverlaps(PanelFrame& frame) {
 void drawAgain(SimState& state, const PanelDrawnElement& drawn, const std::optional<QRect>& clip) {
     static_cast<PanelCanvasSettings&>(state.Canvas) = state.Frame.Settings[std::size_t(drawn.Settings)];
     state.Canvas.Clip = clip;
-    DrawDrawable(state, drawn.Kind, drawn.Index);
+    DrawKeptElement(state, drawn.Kind, drawn.Index, drawn.Look);
     state.Canvas.Clip.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelDrawables.h"
+#include "simulator/panel/PanelSprites.h"
 #include "simulator/panel/SignalBoxDrawing.h"
 
 #include <algorithm>
@@ -17,23 +18,18 @@ constexpr int SignalBoxDiagonalWidth = 3;
 constexpr int TrackLineWidth = 4;
 constexpr int CounterFontSize = 7;
 
-bool sameSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b) {
-    return a.PenColor == b.PenColor && a.PenWidth == b.PenWidth && a.BrushColor == b.BrushColor &&
-           a.BrushClear == b.BrushClear && a.FontSize == b.FontSize && a.FontColor == b.FontColor &&
-           a.PenPos == b.PenPos && a.FontName == b.FontName;
-}
-
 // Draws an element as the full repaint does and notes in the frame how: with which canvas settings,
 // over which pixels, showing what.
 void drawNoted(SimState& state, DrawableKind kind, int index) {
     PanelFrame& frame = state.Frame;
-    if (frame.Settings.empty() || !sameSettings(frame.Settings.back(), state.Canvas))
+    if (frame.Settings.empty() || !SameCanvasSettings(frame.Settings.back(), state.Canvas))
         frame.Settings.push_back(state.Canvas);
     frame.Footprints.emplace_back();
     state.Canvas.Footprint = &frame.Footprints.back();
-    DrawDrawable(state, kind, index);
+    const std::uint32_t look = DrawableLook(state, kind, index);
+    DrawKeptElement(state, kind, index, look);
     state.Canvas.Footprint = nullptr;
-    frame.Drawn.push_back({kind, index, DrawableLook(state, kind, index), int(frame.Settings.size()) - 1});
+    frame.Drawn.push_back({kind, index, look, int(frame.Settings.size()) - 1});
 }
 
 // A switch lever keeps the square under it at its first drawing, which draws it differently.

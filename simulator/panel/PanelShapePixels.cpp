@@ -118,6 +118,14 @@ void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, con
     const QRgb value = colour.rgb();
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
+    // Spans found on the image itself are inside it.
+    if (!clip && offset.isNull()) {
+        for (const PanelShapeSpan& span : spans) {
+            QRgb* line = rowOf(bits, bytesPerLine, span.Y);
+            std::fill(line + span.Left, line + span.Right, value);
+        }
+        return;
+    }
     const QRect bounds = image.rect();
     for (const PanelShapeSpan& span : spans) {
         const int y = span.Y + offset.y();

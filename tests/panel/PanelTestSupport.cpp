@@ -70,6 +70,8 @@ QImage FreshPanelImage(SimState& state) {
     QImage shown = std::exchange(state.PanelBitmap, QImage());
     PanelFrame frame = std::exchange(state.Frame, PanelFrame{});
     const PanelCanvasSettings settings = state.Canvas;
+    // Drawn by the drawers themselves, not from the pixels kept of earlier drawings.
+    state.Canvas.Sprites.clear();
     RepaintActivePanel(state);
     QImage fresh = std::exchange(state.PanelBitmap, std::move(shown));
     state.Frame = std::move(frame);

@@ -1,0 +1,112 @@
+#include "simulator/panel/PanelSprites.h"
+
+#include "simulator/app/SimState.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelDrawables.h"
+#include "simulator/panel/PanelShapePixels.h"
+
+#include <algorithm>
+
+namespace {
+
+// Enough for every element of both panels in each of its looks.
+constexpr std::size_t SpriteCapacity = 16384;
+
+bool keepable(DrawableKind kind) {
+    return kind != DrawableKind::BlockEnd;
+}
+
+std::uint64_t spriteKey(StationPanel panel, DrawableKind kind, int index, std::uint32_t look) {
+    return std::uint64_t(CodeValue(panel)) << 62 | std::uint64_t(kind) << 54 |
+           std::uint64_t(std::uint16_t(index)) << 32 | look;
+}
+
+// The runs as one set of disjoint runs, row by row, left to right.
+std::vector<PanelShapeSpan> merged(std::vector<PanelShapeSpan> runs) {
+    std::sort(runs.begin(), runs.end(), [](const PanelShapeSpan& a, const PanelShapeSpan& b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.Left < b.Left;
+    });
+    std::vector<PanelShapeSpan> joined;
+    for (const PanelShapeSpan& run : runs) {
+        if (!joined.empty() && joined.back().Y == run.Y && run.Left <= joined.back().Right)
+            joined.back().Right = std::max(joined.back().Right, run.Right);
+        else
+            joined.push_back(run);
+    }
+    return joined;
+}
+
+// The pixels the runs cover on the image, as they are now.
+PanelImageSpans pixelsAt(const QImage& image, std::vector<PanelShapeSpan> runs) {
+    PanelImageSpans kept;
+    kept.Runs = merged(std::move(runs));
+    for (const PanelShapeSpan& run : kept.Runs) {
+        kept.Starts.push_back(int(kept.Pixels.size()));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(run.Y));
+        kept.Pixels.insert(kept.Pixels.end(), line + run.Left, line + run.Right);
+    }
+    kept.Exact = true;
+    return kept;
+}
+
+// Sets the kept pixels again; they were read off this image, so every run lies inside it.
+void setKeptPixels(QImage& image, const PanelImageSpans& kept, const std::optional<QRect>& clip) {
+    if (clip) {
+        CopyImageSpans(image, kept, QPoint(), clip);
+        return;
+    }
+    uchar* bits = image.bits();
+    const qsizetype bytesPerLine = image.bytesPerLine();
+    const QRgb* pixels = kept.Pixels.data();
+    for (const PanelShapeSpan& run : kept.Runs) {
+        QRgb* to = reinterpret_cast<QRgb*>(bits + bytesPerLine * run.Y) + run.Left;
+        // Most runs are a few pixels of a glyph or an outline: copied in place, without a call.
+        for (int n = run.Right - run.Left; n > 0; --n)
+            *to++ = *pixels++;
+    }
+}
+
+void addFootprint(PanelCanvasState& canvas, const QRect& footprint) {
+    if (canvas.Footprint != nullptr && !footprint.isNull())
+        *canvas.Footprint = canvas.Footprint->isNull() ? footprint : *canvas.Footprint | footprint;
+}
+
+} // namespace
+
+void DrawKeptElement(SimState& state, DrawableKind kind, int index, std::uint32_t look) {
+    PanelCanvasState& canvas = state.Canvas;
+    if (!keepable(kind) || state.PanelBitmap.format() != QImage::Format_RGB32) {
+        DrawDrawable(state, kind, index);
+        return;
+    }
+    const std::uint64_t key = spriteKey(state.ActivePanel, kind, index, look);
+    if (const auto found = canvas.Sprites.find(key);
+        found != canvas.Sprites.end() && SameCanvasSettings(found->second.Before, canvas)) {
+        const PanelSprite& sprite = found->second;
+        setKeptPixels(state.PanelBitmap, sprite.Pixels, canvas.Clip);
+        addFootprint(canvas, sprite.Footprint);
+        if (!SameCanvasSettings(canvas, sprite.After))
+            static_cast<PanelCanvasSettings&>(canvas) = sprite.After;
+        return;
+    }
+    if (canvas.Clip) {
+        DrawDrawable(state, kind, index);
+        return;
+    }
+    PanelSprite sprite{canvas, {}, QRect(), {}};
+    PanelWrittenRuns written;
+    QRect* const outerFootprint = canvas.Footprint;
+    canvas.Footprint = &sprite.Footprint;
+    canvas.Written = &written;
+    DrawDrawable(state, kind, index);
+    canvas.Written = nullptr;
+    canvas.Footprint = outerFootprint;
+    addFootprint(canvas, sprite.Footprint);
+    if (!written.Exact)
+        return;
+    sprite.After = canvas;
+    sprite.Pixels = pixelsAt(state.PanelBitmap, std::move(written.Runs));
+    if (canvas.Sprites.size() >= SpriteCapacity)
+        canvas.Sprites.clear();
+    canvas.Sprites.insert_or_assign(key, std::move(sprite));
+}
