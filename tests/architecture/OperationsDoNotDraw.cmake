@@ -1,0 +1,17 @@
+# The operations change the state and the panels draw it: no source of the libraries below the panel
+# includes a header of simulator/panel/. Run by CTest with -DSOURCE_DIR=<the repository>.
+set(below_the_panel base station network app interlocking timetable reports editor telephone traffic)
+set(offenders "")
+foreach(folder IN LISTS below_the_panel)
+    file(GLOB sources "${SOURCE_DIR}/simulator/${folder}/*.cpp" "${SOURCE_DIR}/simulator/${folder}/*.h")
+    foreach(source IN LISTS sources)
+        file(STRINGS "${source}" includes REGEX "#include \"simulator/panel/")
+        if(includes)
+            list(APPEND offenders "${source}")
+        endif()
+    endforeach()
+endforeach()
+if(offenders)
+    list(JOIN offenders "\n  " listed)
+    message(FATAL_ERROR "These operations include the panel's drawing:\n  ${listed}")
+endif()
