@@ -183,6 +183,21 @@ void PanelCanvas::noteOtherwise() const {
         st_.Written->Exact = false;
 }
 
+bool PanelCanvas::drawKeptShape(const PanelShapeKey& key, const QRect& reach, const PanelShapeDrawer& draw) {
+    // A line's key holds no fill; a shape's holds whether it is filled.
+    const bool filled = key[0] != int(Shape::Line) && !st_.BrushClear;
+    if (!bySpans(st_.PenColor) || (filled && !bySpans(st_.BrushColor)))
+        return false;
+    const PanelShapePixels& pixels = CachedShapePixels(st_, image_.size(), key, reach, draw);
+    if (filled) {
+        FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+        noteRuns(pixels.Fill);
+    }
+    FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+    noteRuns(pixels.Pen);
+    return true;
+}
+
 bool PanelCanvas::bySpans(const QColor& colour) const {
     return image_.format() == QImage::Format_RGB32 && colour.alpha() == 255;
 }
@@ -208,17 +223,12 @@ void PanelCanvas::lineTo(int x, int y) {
     const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
     if (!reaches(area))
         return;
-    if (bySpans(st_.PenColor)) {
-        const PanelShapeKey key{int(Shape::Line), from.x(), from.y(), to.x(), to.y(), width, 0};
-        const PanelShapePixels& pixels = CachedShapePixels(
-            st_, image_.size(), key, area, [&](QPainter& p, const QColor& pen, const QColor&) {
-                p.setPen(makePen(kind, pen, width));
-                p.drawLine(from, to);
-            });
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
-        noteRuns(pixels.Pen);
+    const PanelShapeKey key{int(Shape::Line), from.x(), from.y(), to.x(), to.y(), width, 0};
+    if (drawKeptShape(key, area, [&](QPainter& p, const QColor& pen, const QColor&) {
+            p.setPen(makePen(kind, pen, width));
+            p.drawLine(from, to);
+        }))
         return;
-    }
     noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(kind, st_.PenColor, width);
@@ -230,24 +240,15 @@ void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1 || !reaches(box))
         return;
     const bool filled = !st_.BrushClear;
-    if (bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
-        const PanelShapeKey key{int(Shape::Rectangle), x1, y1, x2, y2, 1, int(filled)};
-        const PanelShapePixels& pixels =
-            CachedShapePixels(st_, image_.size(), key, box.adjusted(-1, -1, 1, 1),
-                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
-                                  if (filled)
-                                      p.fillRect(box, brush);
-                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
-                                  p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-                              });
-        if (filled) {
-            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
-            noteRuns(pixels.Fill);
-        }
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
-        noteRuns(pixels.Pen);
+    const PanelShapeKey key{int(Shape::Rectangle), x1, y1, x2, y2, 1, int(filled)};
+    if (drawKeptShape(key, box.adjusted(-1, -1, 1, 1),
+                      [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                          if (filled)
+                              p.fillRect(box, brush);
+                          p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                          p.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+                      }))
         return;
-    }
     noteOtherwise();
     Drawing drawing(image_, st_);
     if (!st_.BrushClear)
@@ -264,24 +265,15 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!reaches(box.adjusted(-1, -1, 1, 1)))
         return;
     const bool filled = !st_.BrushClear;
-    if (bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
-        const PanelShapeKey key{int(Shape::Ellipse), x1, y1, x2, y2, 1, int(filled)};
-        const PanelShapePixels& pixels =
-            CachedShapePixels(st_, image_.size(), key, box.adjusted(-2, -2, 2, 2),
-                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
-                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
-                                  if (filled)
-                                      p.setBrush(brush);
-                                  p.drawEllipse(box);
-                              });
-        if (filled) {
-            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
-            noteRuns(pixels.Fill);
-        }
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
-        noteRuns(pixels.Pen);
+    const PanelShapeKey key{int(Shape::Ellipse), x1, y1, x2, y2, 1, int(filled)};
+    if (drawKeptShape(key, box.adjusted(-2, -2, 2, 2),
+                      [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                          p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                          if (filled)
+                              p.setBrush(brush);
+                          p.drawEllipse(box);
+                      }))
         return;
-    }
     noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);
@@ -294,28 +286,20 @@ void PanelCanvas::polygon(const QPolygon& points) {
     if (!active() || !reaches(reach))
         return;
     const bool filled = !st_.BrushClear;
-    if (points.size() <= KeptPolygonPoints && bySpans(st_.PenColor) && (!filled || bySpans(st_.BrushColor))) {
-        PanelShapeKey key{int(Shape::Polygon), int(filled), int(points.size())};
-        for (int k = 0; k < points.size(); ++k) {
-            key[std::size_t(3 + 2 * k)] = points[k].x();
-            key[std::size_t(4 + 2 * k)] = points[k].y();
-        }
-        const PanelShapePixels& pixels =
-            CachedShapePixels(st_, image_.size(), key, reach.adjusted(-1, -1, 1, 1),
-                              [&](QPainter& p, const QColor& pen, const QColor& brush) {
-                                  p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
-                                  if (filled)
-                                      p.setBrush(brush);
-                                  p.drawPolygon(points);
-                              });
-        if (filled) {
-            FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
-            noteRuns(pixels.Fill);
-        }
-        FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
-        noteRuns(pixels.Pen);
-        return;
+    PanelShapeKey key{int(Shape::Polygon), int(filled), int(points.size())};
+    for (int k = 0; k < points.size() && k < KeptPolygonPoints; ++k) {
+        key[std::size_t(3 + 2 * k)] = points[k].x();
+        key[std::size_t(4 + 2 * k)] = points[k].y();
     }
+    if (points.size() <= KeptPolygonPoints &&
+        drawKeptShape(key, reach.adjusted(-1, -1, 1, 1),
+                      [&](QPainter& p, const QColor& pen, const QColor& brush) {
+                          p.setPen(makePen(PanelPainting::Pen::Outline, pen, 1));
+                          if (filled)
+                              p.setBrush(brush);
+                          p.drawPolygon(points);
+                      }))
+        return;
     noteOtherwise();
     Drawing drawing(image_, st_);
     drawing->setPen(PanelPainting::Pen::Outline, st_.PenColor, 1);

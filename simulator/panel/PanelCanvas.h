@@ -2,6 +2,7 @@
 
 #include "simulator/app/PanelCanvasState.h"
 #include "simulator/app/PanelFonts.h"
+#include "simulator/panel/PanelShapePixels.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -57,6 +58,9 @@ public:
 private:
     // Whether a shape in this colour is drawn by setting the pixels it was found to cover before.
     bool bySpans(const QColor& colour) const;
+    // Sets the pixels of the shape of the key in the pen's and, filled, the brush's colour, as `draw`
+    // drew them the first time (inside reach); false when the colours are not drawn so.
+    bool drawKeptShape(const PanelShapeKey& key, const QRect& reach, const PanelShapeDrawer& draw);
     // Adds area, which holds every pixel a call may set, to the footprint being taken; false when the
     // call can set no pixel inside the clip.
     bool reaches(const QRect& area) const;
