@@ -23,6 +23,12 @@ bool Blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
+// The minute places of "hh:mm" hold a digit and then a blank: a minute with a digit missing.
+bool HalfTypedMinute(const QString& cell) {
+    const QString minute = cell.mid(3, 2);
+    return minute.size() == 2 && minute[0].isDigit() && minute[1] == u' ';
+}
+
 } // namespace
 
 QStringList StationListItems(const DiagramDocument& doc) {
@@ -89,10 +95,14 @@ std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& 
     if (row < 1 || row > int(train.Stops.size()) + 1)
         return std::nullopt;
     double& time = row == 1 ? train.StartTime : train.Stops[size_t(row) - 2].Time;
-    QString digits = text;
+    QString cell = text;
+    cell.replace(u'_', u' ');
+    QString digits = cell;
     digits.replace(u':', u' ');
-    digits.replace(u'_', u' ');
     digits = digits.trimmed();
+    // Neither a minute of its own nor the minute with the digit it lacks.
+    if (HalfTypedMinute(cell))
+        return InvalidTimeText(text);
     std::optional<double> value;
     if (digits.size() == 1 || digits.size() == 2) {
         bool ok = false;
@@ -105,8 +115,6 @@ std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& 
             value = HoursMinutesSeconds(hour, minutes, 0);
         }
     } else {
-        QString cell = text;
-        cell.replace(u'_', u' ');
         value = TextToTime(cell, false);
     }
     if (!value)

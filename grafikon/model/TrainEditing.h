@@ -37,8 +37,8 @@ void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedR
                        bool gridHasFocus, int& currentTrain);
 
 // A time typed into route row `row`: one or two digits are minutes in the hour of the point before,
-// anything else "hh:mm". Returns the error report when the text is no time of day (the point keeps its
-// time).
+// anything else "hh:mm". Returns the error report when the text is no time of day, a minute with a digit
+// missing included (the point keeps its time).
 std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text);
 
 enum class InsertMode { AtEnd, AtCursor };

@@ -3,6 +3,7 @@
 
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
+#include "grafikon/model/ExportImport.h"
 #include "grafikon/model/TrainEditing.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
@@ -93,6 +94,25 @@ TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
     EXPECT_DOUBLE_EQ(train.StartTime, At(7, 30));
     EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(9, 45));
     EXPECT_DOUBLE_EQ(train.Stops[1].Time, At(9, 7));
+}
+
+// A minute typed with a digit missing is no time: refused with a message, the cell shows the time the
+// point keeps.
+TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    const double kept = diagramWindow().document().Trains[1].StartTime;
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        QTableWidget* route = editor3.StringGrid2; // Mn 84312
+        const QString shown = route->item(0, 1)->text();
+        TypeIntoCell(route, 0, 1, QStringLiteral("07:3"));
+        EXPECT_EQ(route->item(0, 1)->text(), shown);
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral("07:3 "))});
+    EXPECT_DOUBLE_EQ(diagramWindow().document().Trains[1].StartTime, kept);
 }
 
 // Stations typed with the keys; the kilometre takes digits only. After "&Nový" the editor starts from

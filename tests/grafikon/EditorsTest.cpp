@@ -3,6 +3,7 @@
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/ExportImport.h"
 #include "grafikon/model/StationListEditing.h"
 #include "grafikon/model/TrainEditing.h"
 
@@ -156,6 +157,12 @@ TEST(TrainEditing, RouteTimesPointsAndDeletion) {
     const auto error = SetRouteTime(train, 2, QStringLiteral("25:00"));
     ASSERT_TRUE(error);
     EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7));
+    // A minute with a digit missing is refused, also when the hour is left out.
+    for (const char* halfTyped : {"07:3 ", "07:3_", "  :3 ", "__:3_"}) {
+        EXPECT_EQ(SetRouteTime(train, 2, QString::fromLatin1(halfTyped)),
+                  InvalidTimeText(QString::fromLatin1(halfTyped)));
+        EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7)) << halfTyped;
+    }
     // At the cursor on row 1: the new origin, the old one the first stop.
     EXPECT_EQ(InsertRoutePoint(train, 1, InsertMode::AtCursor, 1), 1);
     EXPECT_EQ(train.StartPoint, 1);

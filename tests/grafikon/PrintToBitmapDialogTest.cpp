@@ -75,6 +75,17 @@ TEST_F(PrintDialogTest, SizesFollowTheValues) {
     EXPECT_EQ(dialog.MaskEdit1->displayText(), QStringLiteral("6_:00"));
     EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
 
+    // A minute with a digit missing is no time: the field gets back the text it had.
+    Focus(dialog.MaskEdit2, QEvent::FocusIn);
+    dialog.MaskEdit2->selectAll();
+    QTest::keyClick(dialog.MaskEdit2, Qt::Key_Delete);
+    dialog.MaskEdit2->home(false);
+    QTest::keyClicks(dialog.MaskEdit2, QStringLiteral("18:3"));
+    ASSERT_EQ(dialog.MaskEdit2->displayText(), QStringLiteral("18:3_"));
+    Focus(dialog.MaskEdit2, QEvent::FocusOut);
+    EXPECT_EQ(dialog.MaskEdit2->displayText(), QStringLiteral("18:00"));
+    EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
+
     dialog.RadioButton5->setChecked(true);
     dialog.SpinEdit4->setValue(10);
     dialog.SpinEdit5->setValue(20);
