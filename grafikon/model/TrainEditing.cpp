@@ -1,5 +1,6 @@
 #include "grafikon/model/TrainEditing.h"
 
+#include "common/CodePage1250.h"
 #include "common/TextUtils.h"
 #include "common/TimeOfDay.h"
 #include "grafikon/model/EditorTextUtils.h"
@@ -57,10 +58,17 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
     return rows;
 }
 
-void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow, int& cursorRow,
-                       bool gridHasFocus, int& currentTrain) {
+std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
+                                         int& cursorRow, bool gridHasFocus, int& currentTrain) {
     if (gridTexts.isEmpty())
         gridTexts.append(QString());
+    if (editedRow >= 1 && editedRow <= gridTexts.size()) {
+        if (const QString refusal = Cp1250Refusal(gridTexts[editedRow - 1]); !refusal.isEmpty()) {
+            const TGraphTrain* train = TrainByIndex(doc, editedRow);
+            gridTexts[editedRow - 1] = train ? train->Number : QString();
+            return refusal;
+        }
+    }
     while (gridTexts.size() >= 2 && Blank(gridTexts.last()) && Blank(gridTexts[gridTexts.size() - 2]) &&
            !doc.Trains.empty()) {
         doc.Trains.pop_back();
@@ -74,10 +82,10 @@ void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedR
             ++cursorRow;
     };
     if (editedRow < 1 || editedRow > gridTexts.size())
-        return;
+        return std::nullopt;
     const QString text = gridTexts[editedRow - 1];
     if (Blank(text))
-        return;
+        return std::nullopt;
     if (editedRow == gridTexts.size()) {
         TGraphTrain train;
         train.Number = text.trimmed().left(TrainNumberCapacity);
@@ -89,6 +97,7 @@ void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedR
         train->Number = text.left(TrainNumberCapacity);
         moveDown();
     }
+    return std::nullopt;
 }
 
 std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text) {

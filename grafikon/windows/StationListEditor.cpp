@@ -1,10 +1,12 @@
 #include "grafikon/windows/StationListEditor.h"
 
+#include "common/GridCellDelegate.h"
+
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace grafikon {
@@ -12,12 +14,12 @@ namespace grafikon {
 namespace {
 
 // The kilometre cells take up to four digits.
-class KmDelegate : public QStyledItemDelegate {
+class KmDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = GridCellDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), line));
@@ -37,6 +39,7 @@ StationListEditor::StationListEditor(QWidget* parent) : QDialog(parent) {
     StringGrid1->setColumnWidth(0, 154);
     StringGrid1->setColumnWidth(1, 44);
     StringGrid1->verticalHeader()->setFixedWidth(20);
+    StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
     StringGrid1->setItemDelegateForColumn(1, new KmDelegate(StringGrid1));
     layout->addWidget(StringGrid1, 0, 0, 8, 1);
     const char* captions[] = {"&Dopravna", "Hradlo",     "Hláska",  "Odbočka",
@@ -67,6 +70,7 @@ StationListEditor::StationListEditor(QWidget* parent) : QDialog(parent) {
 
 bool StationListEditor::EditStations(DiagramDocument& doc, EditorDialogPort& dialogs) {
     doc_ = &doc;
+    dialogs_ = &dialogs;
     const auto backup = BeginEditStations(doc, grid_);
     fillGrid();
     StringGrid1->setCurrentCell(0, 0);
@@ -74,6 +78,8 @@ bool StationListEditor::EditStations(DiagramDocument& doc, EditorDialogPort& dia
     StringGrid1->setFocus();
     cancelled_ = true;
     exec();
+    // A cell committed as the dialog closed reaches the grid before it becomes the station list.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (cancelled_)
         CancelEditStations(doc, backup);
     else
@@ -101,8 +107,12 @@ void StationListEditor::fillGrid() {
 void StationListEditor::cellEdited(int row, int column) {
     if (filling_ || !doc_ || row < 0 || size_t(row) >= grid_.size())
         return;
-    const QString text = StringGrid1->item(row, column)->text();
-    (column == 0 ? grid_[size_t(row)].name : grid_[size_t(row)].km) = text;
+    if (const auto refusal =
+            StoreStationCell(grid_, row + 1, column + 1, StringGrid1->item(row, column)->text())) {
+        fillGrid();
+        dialogs_->showError(*refusal);
+        return;
+    }
     int cursorRow = StringGrid1->currentRow() + 1;
     int cursorColumn = StringGrid1->currentColumn() + 1;
     StationCellEdited(*doc_, grid_, row + 1, column + 1, cursorRow, cursorColumn);

@@ -37,6 +37,7 @@ private:
     void showBoxes(const grafikon::KindBoxes& boxes);
 
     DiagramDocument* doc_ = nullptr;
+    EditorDialogPort* dialogs_ = nullptr;
     StationGrid grid_{{}};
     bool cancelled_ = true;
     bool filling_ = false;

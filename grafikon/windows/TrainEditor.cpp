@@ -54,6 +54,7 @@ void TrainEditor::buildControls() {
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Číslo vlaku")});
     StringGrid1->setColumnWidth(0, NumberColumnWidth);
     StringGrid1->setWordWrap(false);
+    StringGrid1->setItemDelegate(new GridCellDelegate(StringGrid1));
     layout->addWidget(StringGrid1, 1, 0, 4, 1);
     StringGrid2 = new QTableWidget(1, 2, this);
     StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
@@ -154,6 +155,8 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
     followHighlight(StringGrid1->currentRow());
     StringGrid1->setFocus();
     exec();
+    // A number or a time committed as the dialog closed reaches its train before the labels are made.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     FinishEditTrains(doc, ports.dialogs, metrics);
     doc_ = nullptr;
     return true;
@@ -196,8 +199,10 @@ void TrainEditor::trainEdited(int row) {
     // Typing goes into the cell's editor, a child of the grid: the grid has the focus while it holds it.
     const QWidget* focus = QApplication::focusWidget();
     const bool gridHasFocus = focus && (focus == StringGrid1 || StringGrid1->isAncestorOf(focus));
-    TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
+    const auto refusal = TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
     fillTrainGrid();
+    if (refusal)
+        dialogs_->showError(*refusal);
     StringGrid1->setCurrentCell(cursor - 1, 0);
     followHighlight(StringGrid1->currentRow());
 }

@@ -5,6 +5,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/EditorFieldControls.h"
 #include "simulator/windows/FormBuilder.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -347,7 +349,8 @@ void NetworkEditorPage::Edit1Exit() {
     if (state_.EditorFilling || context_.refusingText || !state_.StationRecords.valid(state_.SelectedStation))
         return;
     TStation& s = state_.StationRecords[state_.SelectedStation];
-    if (!TextStored(Edit1, StoreStationText(s, Edit1->text()), QStringLiteral("Chyba v textu stanice")))
+    if (!TextStored(Edit1, StoreStationText(s, Edit1->text()),
+                    TextRefusal(Edit1->text(), QStringLiteral("Chyba v textu stanice"))))
         return;
     {
         EditorFillingScope filling(state_);
@@ -367,7 +370,8 @@ void NetworkEditorPage::Edit2Exit() {
     if (state_.SelectedStop < 1 || state_.SelectedStop > std::min<int>(l.StopCount, LineStopCapacity))
         return;
     TLineStop& stop = l.Stops[std::size_t(state_.SelectedStop)];
-    if (!TextStored(Edit2, StoreStopText(stop, Edit2->text()), QStringLiteral("Chyba v textu zastávky")))
+    if (!TextStored(Edit2, StoreStopText(stop, Edit2->text()),
+                    TextRefusal(Edit2->text(), QStringLiteral("Chyba v textu zastávky"))))
         return;
     EditorFillingScope filling(state_);
     ComboBox3->setItemText(state_.SelectedStop - 1, stop.Nazev);
@@ -379,7 +383,8 @@ void NetworkEditorPage::Edit3Exit() {
         !state_.BlockPostRecords.valid(state_.SelectedBlockPost))
         return;
     TBlockPost& p = state_.BlockPostRecords[state_.SelectedBlockPost];
-    if (!TextStored(Edit3, StoreBlockPostText(p, Edit3->text()), QStringLiteral("Chyba v textu hlásky")))
+    if (!TextStored(Edit3, StoreBlockPostText(p, Edit3->text()),
+                    TextRefusal(Edit3->text(), QStringLiteral("Chyba v textu hlásky"))))
         return;
     {
         EditorFillingScope filling(state_);
@@ -394,7 +399,14 @@ void NetworkEditorPage::Edit3Exit() {
 }
 
 void NetworkEditorPage::Edit4Change() {
-    state_.TimetableName = Edit4->text().left(255);
+    if (const QString refusal = StoreTimetableName(state_, Edit4->text()); !refusal.isEmpty()) {
+        {
+            const QSignalBlocker quiet(Edit4);
+            Edit4->setText(state_.TimetableName);
+        }
+        context_.ports.dialogs.showError(refusal);
+        return;
+    }
     if (state_.EditorMode)
         window()->setWindowTitle(state_.BaseCaption + QStringLiteral(" - ") + state_.TimetableName +
                                  QStringLiteral(" - Pauza"));

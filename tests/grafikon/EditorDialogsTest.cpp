@@ -93,7 +93,9 @@ void Type(QTableWidget* grid, int row, int column, const QString& text) {
     line->setText(text);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(line, &enter);
+    // The editor closes in a posted call, and the cell takes the text in another once it has closed.
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The editors driven by the keyboard alone, as a user types: the arrow keys in the train list, the
 // masked time and kilometre cells, and the station grid after a new document.
 
+#include "../fakes/QtWarnings.h"
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
 #include "grafikon/model/ExportImport.h"
@@ -10,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 using namespace grafikon;
 
@@ -29,9 +31,15 @@ void TypeIntoCell(QTableWidget* grid, int row, int column, const QString& keys) 
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(line, Qt::Key_Delete);
     line->home(false);
-    QTest::keyClicks(line, keys);
+    // What the keyboard cannot type comes as an input method's text.
+    if (std::all_of(keys.begin(), keys.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QTest::keyClicks(line, keys);
+    else
+        line->insert(keys);
     QTest::keyClick(line, Qt::Key_Return);
+    // The editor closes in a posted call, and the cell takes the text in another once it has closed.
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace
@@ -96,6 +104,36 @@ TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
     EXPECT_DOUBLE_EQ(train.Stops[1].Time, At(9, 7));
 }
 
+// Every grid's cell editor closes before the grid is refilled and its cursor moved on, so that the view
+// closes an editor it still knows and Qt says nothing on the console.
+TEST_F(EditorWindowTest, GridEditsCloseTheirEditorsQuietly) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    const QtWarnings warnings;
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        TypeIntoCell(editor3.StringGrid2, 0, 1, QStringLiteral("7:30"));
+        TypeIntoCell(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
+        TypeIntoCell(editor3.StringGrid1, 0, 0, QStringLiteral("Os 2"));
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
+    whenModal([&] {
+        TypeIntoCell(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
+        TypeIntoCell(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
+        editor2.BitBtn1->click();
+    });
+    diagramWindow().Stanice1->trigger();
+    const DiagramDocument& doc = diagramWindow().document();
+    ASSERT_EQ(doc.Trains.size(), 3u);
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 2"));
+    EXPECT_DOUBLE_EQ(doc.Trains[1].StartTime, At(7, 30));
+    ASSERT_EQ(doc.Stations.size(), 4u);
+    EXPECT_EQ(doc.Stations[3].Km, 30);
+    EXPECT_EQ(warnings.containing(QStringLiteral("closeEditor")), QStringList());
+}
+
 // A minute typed with a digit missing is no time: refused with a message, the cell shows the time the
 // point keeps.
 TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
@@ -113,6 +151,38 @@ TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
     diagramWindow().Vlaky1->trigger();
     EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral("07:3 "))});
     EXPECT_DOUBLE_EQ(diagramWindow().document().Trains[1].StartTime, kept);
+}
+
+// Names and numbers the file cannot hold are refused at their cells with a message naming what it
+// lacks; the cells show what they had.
+TEST_F(EditorWindowTest, TextsTheFileCannotHoldAreRefusedAtTheirCells) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
+    whenModal([&] {
+        TypeIntoCell(editor2.StringGrid1, 0, 0, QStringLiteral("Tarnovec 站"));
+        EXPECT_EQ(editor2.StringGrid1->item(0, 0)->text(), QStringLiteral("Tarnovec"));
+        editor2.BitBtn1->click();
+    });
+    diagramWindow().Stanice1->trigger();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        TypeIntoCell(editor3.StringGrid1, 0, 0, QStringLiteral("Os 5401 αβ"));
+        EXPECT_EQ(editor3.StringGrid1->item(0, 0)->text(), QStringLiteral("Os 5401"));
+        TypeIntoCell(editor3.StringGrid1, 2, 0, QStringLiteral("\U0001F682"));
+        EXPECT_EQ(editor3.StringGrid1->rowCount(), 3);
+        editor3.BitBtn1->click();
+    });
+    diagramWindow().Vlaky1->trigger();
+    EXPECT_EQ(dialogs.errors,
+              (QStringList{
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: 站\nNapište text bez nich."),
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: α β\nNapište text bez nich."),
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: \U0001F682\nNapište text bez nich.")}));
+    const DiagramDocument& doc = diagramWindow().document();
+    EXPECT_EQ(doc.Stations[0].Name, QStringLiteral("Tarnovec"));
+    ASSERT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401"));
 }
 
 // Stations typed with the keys; the kilometre takes digits only. After "&Nový" the editor starts from

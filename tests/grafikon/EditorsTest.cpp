@@ -57,6 +57,18 @@ TEST(StationListEditing, GridGrowsAndShrinksAndTheCursorMovesOn) {
     EXPECT_EQ(doc.OldDopravnaList, std::vector<std::int32_t>{1});
 }
 
+// A name the file cannot hold is refused and the row keeps its name; kilometres and other names pass.
+TEST(StationListEditing, NamesTheFileCannotHoldAreRefused) {
+    StationGrid grid{{QStringLiteral("Tarnovec"), QStringLiteral("0")}, {}};
+    EXPECT_EQ(StoreStationCell(grid, 1, 1, QStringLiteral("東京")),
+              QStringLiteral("Tyto znaky nelze do souboru uložit: 東 京\nNapište text bez nich."));
+    EXPECT_EQ(grid[0].name, QStringLiteral("Tarnovec"));
+    EXPECT_EQ(StoreStationCell(grid, 2, 1, QStringLiteral("Líšná")), std::nullopt);
+    EXPECT_EQ(StoreStationCell(grid, 2, 2, QStringLiteral("14")), std::nullopt);
+    EXPECT_EQ(grid[1].name, QStringLiteral("Líšná"));
+    EXPECT_EQ(grid[1].km, QStringLiteral("14"));
+}
+
 TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     FakeEditorDialogs dialogs;
     DiagramDocument doc = FixtureDocument();
@@ -143,6 +155,27 @@ TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {
     EXPECT_EQ(grid.size(), 2);
     EXPECT_EQ(cursor, 2);
     EXPECT_EQ(current, -1);
+}
+
+// A number the file cannot hold is refused: its row shows what it had, and no train is made or renamed.
+TEST(TrainEditing, NumbersTheFileCannotHoldAreRefused) {
+    DiagramDocument doc = FixtureDocument();
+    QStringList grid{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()};
+    int cursor = 1;
+    int current = 0;
+    const QString refusal = QStringLiteral("Tyto znaky nelze do souboru uložit: Ω\nNapište text bez nich.");
+    grid[0] = QStringLiteral("Ω 5401");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 1, cursor, true, current), refusal);
+    EXPECT_EQ(grid[0], QStringLiteral("Os 5401"));
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401"));
+    grid[2] = QStringLiteral("Ω 7");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 3, cursor, true, current), refusal);
+    EXPECT_EQ(grid, (QStringList{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()}));
+    EXPECT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(cursor, 1);
+    grid[2] = QStringLiteral("Ex 7 €");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 3, cursor, true, current), std::nullopt);
+    EXPECT_EQ(doc.Trains.back().Number, QStringLiteral("Ex 7 €"));
 }
 
 TEST(TrainEditing, RouteTimesPointsAndDeletion) {
