@@ -81,9 +81,14 @@ std::optional<FilterResult> CheckListBox1Click(SimState& state, const std::vecto
     return result;
 }
 
-void RemoveListRows(QStringList& masterRows, QStringList& rows, int key) {
-    masterRows.removeOne(QString::number(key));
-    rows.removeOne(u'\'' + QString::number(key));
+RemovedRows RemoveListRows(QStringList& masterRows, QStringList& rows, int key) {
+    const RemovedRows removed{masterRows.indexOf(QString::number(key)),
+                              rows.indexOf(u'\'' + QString::number(key))};
+    if (removed.master >= 0)
+        masterRows.removeAt(removed.master);
+    if (removed.visible >= 0)
+        rows.removeAt(removed.visible);
+    return removed;
 }
 
 QStringList SortedByCodePage(QStringList items) {

@@ -67,7 +67,7 @@ void TimetableEditorPage::CreateFieldRows() {
     TransparentButton1->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     TransparentButton1->setGeometry(Label37->geometry());
     train.skip(88);
-    train.caption(QStringLiteral("Cíl. stanice:"));
+    endStationCaption_ = train.caption(QStringLiteral("Cíl. stanice:"));
     Label39 = AddLabel(this, QStringLiteral("Label39"), QString(), train.x(), 7);
     Label39->resize(80, 14);
 
@@ -222,8 +222,7 @@ void TimetableEditorPage::ComboBox6Change() {
         SpinEdit19->setValue(t.BaseSpeed);
         SpinEdit20->setValue(t.HeadDir);
         CheckBox7->setChecked(t.RunsOnDemand != 0);
-        Label37->setText(stationName(state_, t.StartStation));
-        Label39->setText(stationName(state_, t.EndStation));
+        ShowStationNames(stationName(state_, t.StartStation), stationName(state_, t.EndStation));
         FillRouteGrid();
         state_.TrainPathLines.fill(0);
         MarkEditorTrainPath(state_);
@@ -232,6 +231,21 @@ void TimetableEditorPage::ComboBox6Change() {
     }
     ComboBox8Change();
     CheckBox7Click();
+}
+
+// Both names whole: each label as wide as its name (at least as designed), "Cíl. stanice:" and the end
+// station's name following the start station's.
+void TimetableEditorPage::ShowStationNames(const QString& start, const QString& end) {
+    constexpr int DesignedWidth = 80;
+    constexpr int Gap = 8;
+    constexpr int CaptionGap = 3;
+    Label37->setText(start);
+    Label37->resize(std::max(DesignedWidth, Label37->sizeHint().width()), Label37->height());
+    TransparentButton1->setGeometry(Label37->geometry());
+    endStationCaption_->move(Label37->geometry().right() + 1 + Gap, endStationCaption_->y());
+    Label39->setText(end);
+    Label39->move(endStationCaption_->geometry().right() + 1 + CaptionGap, Label39->y());
+    Label39->resize(std::max(DesignedWidth, Label39->sizeHint().width()), Label39->height());
 }
 
 void TimetableEditorPage::FillRouteGrid() {

@@ -132,11 +132,12 @@ void TimetablePage::RefillRows() {
 void TimetablePage::RemoveRows(int key) {
     QStringList master = ItemTexts(ListBox3);
     QStringList rows = ItemTexts(TabList1);
-    ::RemoveListRows(master, rows, key);
-    if (master.size() != ListBox3->count())
-        SetItems(ListBox3, master);
-    if (rows.size() != TabList1->count())
-        SetItems(TabList1, rows);
+    // Only the row that leaves is taken out: the list keeps the row the user has selected.
+    const RemovedRows removed = ::RemoveListRows(master, rows, key);
+    if (removed.master >= 0)
+        delete ListBox3->takeItem(int(removed.master));
+    if (removed.visible >= 0)
+        delete TabList1->takeItem(int(removed.visible));
 }
 
 void TimetablePage::Repaint() {
