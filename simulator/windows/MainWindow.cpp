@@ -123,8 +123,10 @@ void MainWindow::FormCreate() {
     HideEditorPages();
     TabSheet5->ShowGridHeadings();
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
-    if (const QScreen* display = screen())
+    if (const QScreen* display = screen()) {
         setGeometry(display->availableGeometry());
+        screenSizedUntilRestored_ = true;
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
         LoadButtonImages(state_);
@@ -169,13 +171,17 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange)
         return;
-    // Un-maximised, the window takes its designed size in the middle of the screen. It started with the
-    // screen's size (so that it fills the screen without a window manager too), which a window manager
-    // would give back at the screen's corner, with the title bar above the screen.
+    // Un-maximised the first time, the window takes its designed size in the middle of the screen. It
+    // started with the screen's size (so that it fills the screen without a window manager too), which a
+    // window manager would give back at the screen's corner, with the title bar above the screen. Later
+    // the window manager gives back the size the window had.
     const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
-    if (!(was & Qt::WindowMaximized) || (windowState() & sized))
+    if (!(was & Qt::WindowMaximized) || (windowState() & sized) || !screenSizedUntilRestored_)
         return;
+    screenSizedUntilRestored_ = false;
+    if (!isVisible())
+        return; // un-maximised by the program, which places the window itself
     if (const QScreen* display = screen()) {
         const QRect frame = frameGeometry();
         const QRect client = geometry();

@@ -174,6 +174,7 @@ private:
     int busyDepth_ = 0;
     bool releasePending_ = false;
     bool released_ = false;
+    bool screenSizedUntilRestored_ = false; // the start-up's screen-sized geometry is the one to restore
     EditorContext editor_;
     HotkeyFilter* hotkeys_ = nullptr;
     FrameRateMeter frameRate_;
