@@ -37,8 +37,10 @@ void PrintToBitmapDialog::build() {
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* w) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
+        auto* label = new QLabel(caption, this);
+        grid->addWidget(label, row, 0);
         grid->addWidget(w, row++, 1, 1, 2);
+        return label;
     };
     SpinEdit1 = Spin(this, 1, 30);
     add(QStringLiteral("Počet vrstev grafikonu:"), SpinEdit1);
@@ -90,9 +92,12 @@ void PrintToBitmapDialog::build() {
     for (const char* dpi : {"75 X 75", "144 X 144", "150 X 150", "180 X 180", "300 X 300", "360 X 360"})
         ComboBox3->addItem(QString::fromLatin1(dpi));
     ComboBox3->setCurrentIndex(4);
+    // The longest caption of the dialog wraps within its column, so that it does not set the dialog's
+    // width beyond a small screen.
     add(QStringLiteral("Rozlišení (DPI) (Nezávislé na rozlišení tiskárny - mělo by být takové, aby vypočtené "
                        "rozměry papíru odpovídaly rozměrům papíru v tiskárně): "),
-        ComboBox3);
+        ComboBox3)
+        ->setWordWrap(true);
 
     const auto sizes = [&](const QString& title, QLabel*& height, QLabel*& width) {
         auto* box = new QGroupBox(title, this);
