@@ -51,28 +51,28 @@ TEST_F(EditorWindowTest, ArrowKeysInTheTrainListChooseTheTrainEdited) {
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* trains = editor3.StringGrid1;
+        QTableWidget* trains = editor3.TrainGrid;
         trains->window()->activateWindow();
         trains->setFocus();
         ASSERT_EQ(trains->currentRow(), 1);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3); // Mn 84312: origin and two stops
-        EXPECT_TRUE(editor3.CheckBox1->isChecked());
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 3); // Mn 84312: origin and two stops
+        EXPECT_TRUE(editor3.CancellingBox->isChecked());
         QTest::keyClick(trains, Qt::Key_Up);
         ASSERT_EQ(trains->currentRow(), 0);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4); // Os 5401: origin and three stops
-        EXPECT_FALSE(editor3.CheckBox1->isChecked());
-        editor3.CheckBox1->click(); // "&Rušící" for Os 5401
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 4); // Os 5401: origin and three stops
+        EXPECT_FALSE(editor3.CancellingBox->isChecked());
+        editor3.CancellingBox->click(); // "&Rušící" for Os 5401
         QTest::keyClick(trains, Qt::Key_Down);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3);
-        editor3.CheckBox2->click();            // "Podle potřeby" off for Mn 84312
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 3);
+        editor3.OnDemandBox->click();          // "Podle potřeby" off for Mn 84312
         QTest::keyClick(trains, Qt::Key_Down); // the empty row: no train
-        EXPECT_FALSE(editor3.StringGrid2->isEnabled());
+        EXPECT_FALSE(editor3.RouteGrid->isEnabled());
         trains->setCurrentCell(0, 0);
-        EXPECT_TRUE(editor3.StringGrid2->isEnabled());
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4);
-        editor3.BitBtn1->click();
+        EXPECT_TRUE(editor3.RouteGrid->isEnabled());
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 4);
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 2u);
     EXPECT_EQ(doc.Trains[0].Cancelling, 1);
@@ -87,16 +87,16 @@ TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* route = editor3.StringGrid2; // Mn 84312
+        QTableWidget* route = editor3.RouteGrid; // Mn 84312
         TypeIntoCell(route, 0, 1, QStringLiteral("7:30"));
         EXPECT_EQ(route->item(0, 1)->text(), QStringLiteral(" 7:30"));
         TypeIntoCell(route, 1, 1, QStringLiteral("09:4x5"));
         EXPECT_EQ(route->item(1, 1)->text(), QStringLiteral(" 9:45"));
         TypeIntoCell(route, 2, 1, QStringLiteral("7"));
         EXPECT_EQ(route->item(2, 1)->text(), QStringLiteral(" 9:07"));
-        editor3.BitBtn1->click();
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
     const TGraphTrain& train = diagramWindow().document().Trains[1];
     EXPECT_DOUBLE_EQ(train.StartTime, At(7, 30));
@@ -112,19 +112,19 @@ TEST_F(EditorWindowTest, GridEditsCloseTheirEditorsQuietly) {
     const QtWarnings warnings;
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        TypeIntoCell(editor3.StringGrid2, 0, 1, QStringLiteral("7:30"));
-        TypeIntoCell(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
-        TypeIntoCell(editor3.StringGrid1, 0, 0, QStringLiteral("Os 2"));
-        editor3.BitBtn1->click();
+        TypeIntoCell(editor3.RouteGrid, 0, 1, QStringLiteral("7:30"));
+        TypeIntoCell(editor3.TrainGrid, 2, 0, QStringLiteral("Ex 1"));
+        TypeIntoCell(editor3.TrainGrid, 0, 0, QStringLiteral("Os 2"));
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        TypeIntoCell(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
-        TypeIntoCell(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
-        editor2.BitBtn1->click();
+        TypeIntoCell(editor2.Grid, 3, 0, QStringLiteral("Konec"));
+        TypeIntoCell(editor2.Grid, 3, 1, QStringLiteral("30"));
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 3u);
     EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 2"));
@@ -142,13 +142,13 @@ TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
     const double kept = diagramWindow().document().Trains[1].StartTime;
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* route = editor3.StringGrid2; // Mn 84312
+        QTableWidget* route = editor3.RouteGrid; // Mn 84312
         const QString shown = route->item(0, 1)->text();
         TypeIntoCell(route, 0, 1, QStringLiteral("07:3"));
         EXPECT_EQ(route->item(0, 1)->text(), shown);
-        editor3.BitBtn1->click();
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral("07:3 "))});
     EXPECT_DOUBLE_EQ(diagramWindow().document().Trains[1].StartTime, kept);
 }
@@ -160,20 +160,20 @@ TEST_F(EditorWindowTest, TextsTheFileCannotHoldAreRefusedAtTheirCells) {
     diagramWindow().document() = FixtureDocument();
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        TypeIntoCell(editor2.StringGrid1, 0, 0, QStringLiteral("Tarnovec 站"));
-        EXPECT_EQ(editor2.StringGrid1->item(0, 0)->text(), QStringLiteral("Tarnovec"));
-        editor2.BitBtn1->click();
+        TypeIntoCell(editor2.Grid, 0, 0, QStringLiteral("Tarnovec 站"));
+        EXPECT_EQ(editor2.Grid->item(0, 0)->text(), QStringLiteral("Tarnovec"));
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        TypeIntoCell(editor3.StringGrid1, 0, 0, QStringLiteral("Os 5401 αβ"));
-        EXPECT_EQ(editor3.StringGrid1->item(0, 0)->text(), QStringLiteral("Os 5401"));
-        TypeIntoCell(editor3.StringGrid1, 2, 0, QStringLiteral("\U0001F682"));
-        EXPECT_EQ(editor3.StringGrid1->rowCount(), 3);
-        editor3.BitBtn1->click();
+        TypeIntoCell(editor3.TrainGrid, 0, 0, QStringLiteral("Os 5401 αβ"));
+        EXPECT_EQ(editor3.TrainGrid->item(0, 0)->text(), QStringLiteral("Os 5401"));
+        TypeIntoCell(editor3.TrainGrid, 2, 0, QStringLiteral("\U0001F682"));
+        EXPECT_EQ(editor3.TrainGrid->rowCount(), 3);
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     EXPECT_EQ(dialogs.errors,
               (QStringList{
                   QStringLiteral("Tyto znaky nelze do souboru uložit: 站\nNapište text bez nich."),
@@ -191,26 +191,26 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
     showAt(QSize(1000, 700));
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        TypeIntoCell(editor2.StringGrid1, 0, 0, QStringLiteral("Tarnovec"));
-        TypeIntoCell(editor2.StringGrid1, 0, 1, QStringLiteral("1a2"));
-        TypeIntoCell(editor2.StringGrid1, 1, 0, QStringLiteral("Lisna"));
-        TypeIntoCell(editor2.StringGrid1, 1, 1, QStringLiteral("30"));
-        EXPECT_EQ(editor2.StringGrid1->rowCount(), 3);
-        editor2.BitBtn1->click();
+        TypeIntoCell(editor2.Grid, 0, 0, QStringLiteral("Tarnovec"));
+        TypeIntoCell(editor2.Grid, 0, 1, QStringLiteral("1a2"));
+        TypeIntoCell(editor2.Grid, 1, 0, QStringLiteral("Lisna"));
+        TypeIntoCell(editor2.Grid, 1, 1, QStringLiteral("30"));
+        EXPECT_EQ(editor2.Grid->rowCount(), 3);
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Stations.size(), 2u);
     EXPECT_EQ(diagramWindow().document().Stations[0].Km, 12);
     EXPECT_EQ(diagramWindow().document().Stations[1].Name, QStringLiteral("Lisna"));
 
-    diagramWindow().Nov1->trigger();
+    diagramWindow().NewCommand->trigger();
     whenModal([&] {
-        EXPECT_EQ(editor2.StringGrid1->rowCount(), 1);
-        EXPECT_EQ(editor2.StringGrid1->item(0, 0)->text(), QString());
-        EXPECT_EQ(editor2.StringGrid1->item(0, 1)->text(), QString());
-        editor2.BitBtn1->click();
+        EXPECT_EQ(editor2.Grid->rowCount(), 1);
+        EXPECT_EQ(editor2.Grid->item(0, 0)->text(), QString());
+        EXPECT_EQ(editor2.Grid->item(0, 1)->text(), QString());
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     EXPECT_TRUE(diagramWindow().document().NoDocument);
     EXPECT_TRUE(diagramWindow().document().Stations.empty());
 }
