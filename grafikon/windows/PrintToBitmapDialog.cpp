@@ -185,12 +185,12 @@ void PrintToBitmapDialog::build() {
 }
 
 void PrintToBitmapDialog::run(const DiagramDocument& doc) {
-    FormShow(doc);
+    ResetForOpening(doc);
     exec();
     doc_ = nullptr;
 }
 
-void PrintToBitmapDialog::FormShow(const DiagramDocument& doc) {
+void PrintToBitmapDialog::ResetForOpening(const DiagramDocument& doc) {
     doc_ = &doc;
     filling_ = true;
     FromStationList->clear();

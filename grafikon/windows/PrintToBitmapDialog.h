@@ -22,10 +22,11 @@ public:
     explicit PrintToBitmapDialog(QWidget* parent = nullptr);
 
     void setPrinter(EditorPrinterPort* printer) { printer_ = printer; }
-    // Shows the dialog modally over the document.
+    // "Tisk do bitmapy...": shows the dialog modally over the document.
     void run(const DiagramDocument& doc);
-    // FormShow: the values of every opening and the sizes computed from them.
-    void FormShow(const DiagramDocument& doc);
+    // Every opening: the values it resets ("Vše", one layer, no overlap, 100 %, …) and the sizes computed
+    // from them.
+    void ResetForOpening(const DiagramDocument& doc);
 
     void UpdateGraphWidth();
     void UpdateGraphHeight();

@@ -29,7 +29,7 @@ void Focus(QWidget* widget, QEvent::Type type) {
 struct PrintDialogTest : testing::Test {
     PrintDialogTest() {
         dialog.setPrinter(&printer);
-        dialog.FormShow(doc);
+        dialog.ResetForOpening(doc);
     }
 
     FakePrinter printer;
@@ -97,7 +97,7 @@ TEST_F(PrintDialogTest, SizesFollowTheValues) {
     dialog.ResolutionList->setCurrentText(QStringLiteral("75 X 75"));
     EXPECT_EQ(dialog.Dpi, 75);
     // Every opening resets the values but keeps the resolution.
-    dialog.FormShow(doc);
+    dialog.ResetForOpening(doc);
     EXPECT_EQ(dialog.LayersSpin->value(), 1);
     EXPECT_TRUE(dialog.WholeDayOption->isChecked());
     EXPECT_EQ(dialog.Dpi, 75);
@@ -117,7 +117,7 @@ TEST_F(PrintDialogTest, PaperIsThePrintersPageInMillimetresAtEveryResolution) {
     };
     for (const auto& p : pages) {
         printer.page = p.page;
-        dialog.FormShow(doc);
+        dialog.ResetForOpening(doc);
         for (int choice = 0; choice < dialog.ResolutionList->count(); ++choice) {
             dialog.ResolutionList->setCurrentIndex(choice);
             EXPECT_EQ(dialog.PaperHeightMm->text(), QString::fromLatin1(p.height)) << dialog.Dpi;

@@ -32,7 +32,7 @@ TEST(EditorWindowSizes, EveryEditorWindowFitsTheScreen) {
     ASSERT_TRUE(w.diagramWindow->isMaximized());
     EXPECT_EQ(OffTheScreen(*w.diagramWindow), "");
 
-    w.printToBitmapDialog->FormShow(w.diagramWindow->document());
+    w.printToBitmapDialog->ResetForOpening(w.diagramWindow->document());
     QWidget* const dialogs_[] = {
         w.stationListEditor, w.trainEditor,          w.kilometreDialog, w.printToBitmapDialog,
         w.findTrainDialog,   w.resizeProgressWindow, w.aboutBox};
