@@ -50,8 +50,8 @@ void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialo
                       const LabelMetrics& metrics);
 
 // "Import...": asks for the export file (only a regular file up to MaxExportFileSize is read), appends
-// its trains and makes every label anew. Returns true
-// when the diagram must be drawn again (always, except after a cancelled dialog or an unreadable file).
+// its trains and makes every label anew. Returns true when the diagram must be drawn again (always,
+// except after a cancelled dialog or an unreadable file).
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);
 
 } // namespace grafikon
