@@ -5,7 +5,8 @@
 
 QMessageBox::StandardButton ShowProgramMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                                   const QString& text, QMessageBox::StandardButtons buttons) {
-    QMessageBox box(icon, QApplication::applicationName(), text, buttons, parent);
+    // The program's name as its windows show it: the desktop adds no second one to a title that ends with it.
+    QMessageBox box(icon, QApplication::applicationDisplayName(), text, buttons, parent);
     const struct {
         QMessageBox::StandardButton button;
         const char* caption;

@@ -1,15 +1,19 @@
 // Fuzz target of the diagram editor: a random sequence of the commands its windows call, with random
-// arguments, applied to a small diagram: the station list editor (cells typed as their masks let them,
-// kind boxes, OK with either answer, cancel), "Nový", the train editor (the highlight moved, numbers
-// typed, points inserted and deleted, times typed through the time mask, the two check boxes, the label
-// questions), label picking, dragging and dropping, the import of an export text, zooming, scrolling,
-// panning, the train search, and saving and opening again. Whatever the sequence, the document must
-// save into a file that opens and saves again to the same bytes.
+// arguments, applied to a diagram opened from a file (the stored files of every version, a small one the
+// editor saved, and a large one, as the input's first byte picks): the station list editor (cells typed
+// as their masks let them, kind boxes, OK with either answer, cancel), "Nový", the train editor (the
+// highlight moved, numbers typed, points inserted and deleted, times typed through the time mask, the
+// two check boxes, the label questions), label picking, dragging and dropping, the import of an export
+// text, zooming, scrolling, panning, the train search, and saving and opening again. Then the diagram is
+// drawn as the window shows it, and saved: the file must open with every field it holds as the commands
+// left it, and save again to the same bytes.
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "common/CodePage1250.h"
+#include "grafikon/NetworkDiagram.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/EditorTextUtils.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
@@ -18,10 +22,14 @@
 #include "grafikon/model/ViewCommands.h"
 #include "grafikon/model/ZoomCommands.h"
 
+#include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 using namespace grafikon;
 
@@ -129,13 +137,20 @@ QByteArray ExportText(FuzzedDataProvider& in, const DiagramDocument& doc) {
     return toCp1250(text);
 }
 
-// The editor as its windows hold it between commands.
+// The editor as its windows hold it between commands, on the document opened.
 class Editor {
 public:
-    explicit Editor(FuzzedDataProvider& in) : in_(in), dialogs_(in) {}
+    Editor(FuzzedDataProvider& in, DiagramDocument opened) : in_(in), dialogs_(in), doc_(std::move(opened)) {}
 
     void run(Command command);
     const DiagramDocument& document() const { return doc_; }
+    // The diagram drawn as the paint box shows it in the view the commands left.
+    void draw() {
+        // One image for every input: a fresh one would cost more than the drawing.
+        static QImage box(PaintBox, QImage::Format_RGB32);
+        doc_.RedrawAll = true;
+        DrawGraph(box, doc_, view_);
+    }
 
 private:
     bool dialogOpen() const { return stationBackup_ || trainGrid_; }
@@ -164,7 +179,7 @@ private:
 
     FuzzedDataProvider& in_;
     ScriptedDialogs dialogs_;
-    DiagramDocument doc_ = SeedDiagram();
+    DiagramDocument doc_;
     DiagramView view_;
     ScrollState bars_;
     QPoint panStart_;
@@ -227,8 +242,8 @@ void Editor::stationCommand(Command command) {
         const int column = in_.ConsumeIntegralInRange(1, 2);
         moveStationCursor(row);
         stationColumn_ = column;
-        StationGridRow& cells = stationGrid_[size_t(row) - 1];
-        (column == 1 ? cells.name : cells.km) = column == 1 ? AnyText(in_, 60) : KmCellText(in_);
+        if (StoreStationCell(stationGrid_, row, column, column == 1 ? AnyText(in_, 60) : KmCellText(in_)))
+            return; // refused with its message: the cell shows what it had
         int cursorRow = stationRow_;
         StationCellEdited(doc_, stationGrid_, row, column, cursorRow, stationColumn_);
         moveStationCursor(cursorRow);
@@ -388,9 +403,37 @@ void Editor::viewCommand(Command command) {
     }
 }
 
-// Saved, opened and saved again: the same bytes, once the reader's own work is undone. It puts the
-// labels in reverse order, makes labels for a file without any and gives a station without a kind
-// record one, put first.
+// The first field the file holds in which the opened diagram differs from the one the commands made;
+// empty when there is none. The reader puts the labels in reverse order, makes labels for a file without
+// any and gives a station without a kind record one, put first.
+std::string FirstStoredDifference(const DiagramDocument& made, const DiagramDocument& opened) {
+    if (made.Stations.size() != opened.Stations.size())
+        return "station count";
+    for (size_t i = 0; i < made.Stations.size(); ++i)
+        if (made.Stations[i].Name != opened.Stations[i].Name || made.Stations[i].Km != opened.Stations[i].Km)
+            return "station " + std::to_string(i + 1);
+    if (made.Trains.size() != opened.Trains.size())
+        return "train count";
+    for (size_t i = 0; i < made.Trains.size(); ++i)
+        if (!(made.Trains[i] == opened.Trains[i]))
+            return "train " + std::to_string(i + 1);
+    if (opened.StationKinds.size() < made.StationKinds.size())
+        return "kind count";
+    const size_t added = opened.StationKinds.size() - made.StationKinds.size();
+    for (size_t i = 0; i < made.StationKinds.size(); ++i)
+        if (!(*made.StationKinds[i] == *opened.StationKinds[added + i]))
+            return "kind " + std::to_string(i + 1);
+    if (made.TrainLabels.empty())
+        return {};
+    if (made.TrainLabels.size() != opened.TrainLabels.size())
+        return "label count";
+    for (size_t i = 0; i < made.TrainLabels.size(); ++i)
+        if (!made.TrainLabels[i].sameAs(opened.TrainLabels[opened.TrainLabels.size() - 1 - i]))
+            return "label " + std::to_string(i + 1);
+    return {};
+}
+
+// Saved and opened: every field as the commands left it, and saved again, the same bytes.
 void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
     if (doc.NoDocument)
         return;
@@ -398,28 +441,80 @@ void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
     DiagramDocument opened;
     FuzzCheck(ReadDiagram(opened, saved, {}, PlainLabelMetrics()) == GvdReadResult::Ok,
               "a saved diagram opens again");
+    const std::string difference = FirstStoredDifference(doc, opened);
+    if (!difference.empty())
+        std::fprintf(stderr, "opened differently: %s\n", difference.c_str());
+    FuzzCheck(difference.empty(), "a saved diagram opens with every field as it was made");
     std::reverse(opened.TrainLabels.begin(), opened.TrainLabels.end());
     if (doc.TrainLabels.empty())
         FreeTrainLabels(opened);
-    FuzzCheck(opened.StationKinds.size() >= doc.StationKinds.size(), "the kind records are kept");
     opened.StationKinds.erase(opened.StationKinds.begin(),
                               opened.StationKinds.begin() +
                                   std::ptrdiff_t(opened.StationKinds.size() - doc.StationKinds.size()));
     FuzzCheck(WriteDiagram(opened) == saved, "an opened diagram saves to the bytes it was opened from");
 }
 
+// A copy that shares no kind record with the original, so that the commands leave the original as it
+// was.
+DiagramDocument Separate(const DiagramDocument& doc) {
+    DiagramDocument copy = doc;
+    std::unordered_map<const TGraphStationKind*, StationKindRef> copies;
+    for (StationKindRef& kind : copy.StationKinds) {
+        auto own = std::make_shared<TGraphStationKind>(*kind);
+        copies[kind.get()] = own;
+        kind = own;
+    }
+    for (TGraphStation& station : copy.Stations)
+        if (station.Kind) {
+            const auto found = copies.find(station.Kind.get());
+            station.Kind =
+                found != copies.end() ? found->second : std::make_shared<TGraphStationKind>(*station.Kind);
+        }
+    return copy;
+}
+
+DiagramDocument Opened(const QByteArray& bytes) {
+    DiagramDocument doc;
+    FuzzCheck(ReadDiagram(doc, bytes, QStringLiteral("fuzz.gvd"), PlainLabelMetrics()) == GvdReadResult::Ok,
+              "a stored diagram opens");
+    return doc;
+}
+
+// The diagrams the editor starts from, opened once: the stored files of every version, the small diagram
+// saved by this editor, and a network of 60 stations and 300 trains.
+const std::vector<DiagramDocument>& OpenedFiles() {
+    static const std::vector<DiagramDocument> files = [] {
+        std::vector<DiagramDocument> opened;
+        const QDir corpus(QStringLiteral(SIM_GVD_CORPUS_DIR));
+        for (const QString& name :
+             corpus.entryList({QStringLiteral("version*.gvd")}, QDir::Files, QDir::Name)) {
+            QFile file(corpus.filePath(name));
+            FuzzCheck(file.open(QIODevice::ReadOnly), "a stored diagram is there");
+            opened.push_back(Opened(file.readAll()));
+        }
+        FuzzCheck(opened.size() == 10, "a stored diagram of every version");
+        opened.push_back(Opened(WriteDiagram(SeedDiagram())));
+        opened.push_back(Opened(WriteDiagram(NetworkDiagram(60, 300))));
+        return opened;
+    }();
+    return files;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     StartOffscreenGuiApplication(); // picking labels measures them in the label fonts
+    OpenedFiles();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
-    Editor editor(in);
+    const std::vector<DiagramDocument>& files = OpenedFiles();
+    Editor editor(in, Separate(files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]));
     for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i)
         editor.run(in.ConsumeEnum<Command>());
+    editor.draw();
     CheckSavedDiagramOpensAsItWas(editor.document());
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "FuzzDiagram.h"
 
-#include <QGuiApplication>
-
 using namespace grafikon;
 
 int PlainTextWidth(const QString& text) {
@@ -43,13 +41,4 @@ DiagramDocument SeedDiagram() {
     BuildStationKmTable(doc);
     BuildTimeLabels(doc);
     return doc;
-}
-
-void StartOffscreenGuiApplication() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt keeps a reference to the arguments: they live as long as the application.
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
 }

@@ -3,6 +3,7 @@
 // What the diagram editor's fuzz targets share: the small diagram they start from and a plain measure of
 // label texts.
 
+#include "OffscreenGui.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/PathLabels.h"
 
@@ -13,7 +14,3 @@ grafikon::LabelMetrics PlainLabelMetrics();
 // Three stations of three kinds, a passenger train with a stay, a delay and a bare kilometre, a
 // cancelling freight train on demand, one placed label and the minute digits.
 grafikon::DiagramDocument SeedDiagram();
-
-// The application object drawing and measuring in fonts needs, on Qt's off-screen platform; made once,
-// kept for the whole run.
-void StartOffscreenGuiApplication();

@@ -1,10 +1,14 @@
-// The editor mode's operations in any order on the default timetable: every input is a sequence of the
-// commands and field changes the two editor pages make (with any arguments, refused ones included),
-// after which the timetable is saved ("Uložit JŘ"). What is saved must read back, save again to the
-// same bytes and make its day.
+// The editor mode's operations in any order on a timetable opened from a file: every input picks one of
+// the files (the default timetable under each version the reader takes, and a large one) and is a
+// sequence of the commands and field changes the two editor pages make (with any arguments, refused ones
+// included), after which the network view is drawn and the timetable saved ("Uložit JŘ"). What is saved
+// must read back with every field the file holds as the operations left it, save again to the same
+// bytes and make its day.
 
 #include "DefaultTimetableBuild.h"
 #include "FuzzCheck.h"
+#include "OffscreenGui.h"
+#include "StoredTimetable.h"
 #include "fakes/FakePorts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
@@ -12,6 +16,7 @@
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/editor/PathSearch.h"
 #include "simulator/editor/TimetableEditor.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -19,8 +24,10 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -29,12 +36,84 @@ namespace {
 constexpr int MaxOperations = 64;
 constexpr int MaxStationsAdded = 2;
 
+// The default timetable written with the version `version` in its header, as older files carry it.
+QByteArray WithVersion(QByteArray bytes, const char* version) {
+    const qsizetype at = bytes.indexOf(QByteArrayLiteral("v.00.01"));
+    FuzzCheck(at >= 0, "the header names its version");
+    bytes.replace(at + 2, 5, version);
+    return bytes;
+}
+
+// A dice on which a train on demand never comes up: every draw is 1.
+class NoDemand : public RandomPort {
+public:
+    int Random(int n) override { return n > 1 ? 1 : 0; }
+};
+
+// Copies of the default timetable's trains (with numbers of their own, their entries and connections),
+// each on demand, as many as the lists take up to `most`: a large timetable whose day, drawn with
+// NoDemand, is still the default's.
+void AddResting(NetworkModel& network, int most) {
+    const int trains = network.TimetableTrainCount();
+    int entries = 1;
+    for (int s = 1; s <= network.StationCount(); ++s)
+        entries = std::max(entries, network.StationRecords[s].PlanEntryCount());
+    const int copies =
+        std::min({most, MaxTimetableTrains / std::max(trains, 1) - 1, EntryListCapacity / entries - 1});
+    for (int copy = 1; copy <= copies; ++copy) {
+        const int offset = copy * trains;
+        for (int t = 1; t <= trains; ++t) {
+            TTrain train = network.TimetableTrains[t];
+            train.TrainNumber += 100000 * copy;
+            train.RunsOnDemand = 1;
+            train.Probability = 200;
+            if (train.ContinuesAs != 0)
+                train.ContinuesAs += offset;
+            network.TimetableTrains.add(train);
+        }
+        for (int s = 1; s <= network.StationCount(); ++s) {
+            EntryList& entries = network.StationRecords[s].PlanEntries;
+            const int before = entries.count();
+            std::vector<int> copied(std::size_t(before) + 1, 0);
+            for (int k = 1; k <= before; ++k)
+                if (entries[k].Train >= 1 && entries[k].Train <= trains) {
+                    TTimetableEntry entry = entries[k];
+                    entry.Train += offset;
+                    entry.TrainNumber += 100000 * copy;
+                    copied[std::size_t(k)] = entries.add(entry);
+                }
+            // A copy's connections lead to the copies of the entries the original's lead to.
+            for (int k = 1; k <= before; ++k) {
+                if (copied[std::size_t(k)] == 0)
+                    continue;
+                TTimetableEntry& entry = entries[copied[std::size_t(k)]];
+                int kept = 0;
+                for (int c = 1; c <= entry.ExtraCount; ++c) {
+                    const int to = entry.Extras[std::size_t(c)].Entry;
+                    if (to >= 1 && to <= before && copied[std::size_t(to)] != 0) {
+                        entry.Extras[std::size_t(++kept)] = entry.Extras[std::size_t(c)];
+                        entry.Extras[std::size_t(kept)].Entry = copied[std::size_t(to)];
+                    }
+                }
+                entry.ExtraCount = std::uint8_t(kept);
+            }
+        }
+    }
+}
+
+// A timetable as the editor finds it after opening its file.
+struct Opened {
+    NetworkModel network;
+    QString name;
+    double start = 0;
+};
+
 struct Editor {
     SimState state;
     FakeWorld world;
-    NetworkModel defaultNetwork;
-    QString defaultName;
-    double defaultStart = 0;
+    NoDemand dice;
+    Ports ports{world.dialogs, world.files, dice, world.clock, world.sound, world.help, &world.joystick};
+    std::vector<Opened> files;
 
     Editor() {
         QString error;
@@ -42,25 +121,30 @@ struct Editor {
         FuzzCheck(!bytes.isEmpty(), "the default timetable is built");
         BuildBuiltinStation(state);
         FinishStationStartUp(state);
-        FuzzCheck(LoadTimetableBytes(state, world.ports, bytes, true) == TimetableLoadResult::Loaded,
-                  "the default timetable loads");
-        defaultNetwork = static_cast<const NetworkModel&>(state);
-        defaultName = state.TimetableName;
-        defaultStart = state.SimStartTime;
+        for (const char* version : {"00.00", "00.01"})
+            open(WithVersion(bytes, version));
+        AddResting(state, 6);
+        open(WriteTimetable(state.TimetableName, state.SimStartTime, state, state));
+        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
     }
 
-    // The default timetable as loaded, the editor mode on with nothing chosen yet.
-    void reset() {
-        static_cast<NetworkModel&>(state) = defaultNetwork;
-        state.TimetableName = defaultName;
-        state.SimStartTime = defaultStart;
+    void open(const QByteArray& bytes) {
+        FuzzCheck(LoadTimetableBytes(state, ports, bytes, true) == TimetableLoadResult::Loaded,
+                  "the timetable opens");
+        files.push_back({static_cast<const NetworkModel&>(state), state.TimetableName, state.SimStartTime});
+    }
+
+    // The file as opened, the editor mode on with nothing chosen yet.
+    void reset(const Opened& file) {
+        static_cast<NetworkModel&>(state) = file.network;
+        state.TimetableName = file.name;
+        state.SimStartTime = file.start;
         state.EditorMode = true;
         state.SelectedStation = 1;
         state.SelectedLine = 1;
         state.SelectedBlockPost = 1;
         state.SelectedTrain = 1;
         world.dialogs.shown.clear();
-        world.random.asked.clear();
     }
 };
 
@@ -140,6 +224,9 @@ void networkOperation(FuzzedDataProvider& in, SimState& s, int& stationsAdded) {
         break;
     }
     case 7:
+        if (stationsAdded >= MaxStationsAdded)
+            break;
+        ++stationsAdded;
         if (const EditorResult added =
                 AddEditorStation(s, s.SelectedStation, in.ConsumeIntegralInRange(0, 1));
             added.number != 0)
@@ -199,7 +286,7 @@ void timetableOperation(FuzzedDataProvider& in, SimState& s, Ports& ports) {
         AddTrainPathToStation(s, ports, recordNumber(in, s.StationCount()));
         break;
     default:
-        s.TimetableName = QString::fromUtf8(in.ConsumeRandomLengthString(300)).left(TimetableNameCapacity);
+        StoreTimetableName(s, QString::fromUtf8(in.ConsumeRandomLengthString(300)));
         break;
     }
 }
@@ -207,23 +294,26 @@ void timetableOperation(FuzzedDataProvider& in, SimState& s, Ports& ports) {
 } // namespace
 
 // The default timetable is built and loaded before the first input, outside the time each input has.
+// The files are built and opened before the first input, outside the time each input has.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartOffscreenGuiApplication(); // the network view writes the stations' names
     editor();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Editor& e = editor();
-    e.reset();
-    SimState& s = e.state;
     FuzzedDataProvider in(data, size);
+    e.reset(e.files[in.ConsumeIntegralInRange<std::size_t>(0, e.files.size() - 1)]);
+    SimState& s = e.state;
     int stationsAdded = 0;
     for (int k = 0; k < MaxOperations && in.remaining_bytes() > 0; ++k) {
         if (in.ConsumeBool())
             networkOperation(in, s, stationsAdded);
         else
-            timetableOperation(in, s, e.world.ports);
+            timetableOperation(in, s, e.ports);
     }
+    RepaintActivePanel(s);
 
     const QByteArray saved = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
     LoadedTimetable read;
@@ -233,10 +323,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "read result %d, %lld bytes\n", int(result),
                      static_cast<long long>(saved.size()));
     FuzzCheck(result == TimetableReadResult::Ok, "what the editor saves reads back");
+    const std::string difference = FirstStoredDifference(s.TimetableName, s.SimStartTime, s, read);
+    if (!difference.empty())
+        std::fprintf(stderr, "read back differently: %s\n", difference.c_str());
+    FuzzCheck(difference.empty(), "what the editor saves reads back as the operations left it");
     FuzzCheck(WriteTimetable(read.TimetableName, read.SimStartTime, read.Network, s) == saved,
               "what the editor saves reads back to the same bytes");
     try {
-        MakeLiveDay(read.Network, e.world.random, true);
+        MakeLiveDay(read.Network, e.dice, true);
+    } catch (const TooManyLiveTrains&) {
+        // More running trains than the day takes: the load refuses the day with its message.
     } catch (const std::exception&) {
         FuzzCheck(false, "what the editor saves makes its day");
     }

@@ -16,7 +16,7 @@ budget() {
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 40 ;;
-    diagram_editor) echo 4000 ;;
+    diagram_editor) echo 1500 ;;
     gvd) echo 3000 ;;
     *) echo 10000 ;;
     esac

@@ -1,8 +1,8 @@
 #include "grafikon/model/DiagramCommands.h"
 
+#include "common/RegularFile.h"
 #include "grafikon/model/DiagramFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace grafikon {
@@ -20,19 +20,23 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
     if (!name)
         return false;
     doc.RedrawAll = true;
-    QFile file(*name);
-    if (!file.open(QIODevice::ReadOnly) && !file.open(QIODevice::ReadOnly)) {
+    RegularFileContents file = ReadRegularFile(*name, MaxDiagramFileSize);
+    if (file.status == RegularFileStatus::CannotOpen)
+        file = ReadRegularFile(*name, MaxDiagramFileSize);
+    switch (file.status) {
+    case RegularFileStatus::Read:
+        break;
+    case RegularFileStatus::CannotOpen:
         ports.dialogs.showError(OpenErrorText);
         return true;
-    }
-    const QByteArray bytes = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
+    case RegularFileStatus::ReadFailed:
         ports.dialogs.showError(ReadErrorText);
         return true;
+    default:
+        ports.dialogs.showError(RegularFileRefusal(file.status, *name, MaxDiagramFileSize));
+        return true;
     }
-    switch (ReadDiagram(doc, bytes, *name, metrics)) {
+    switch (ReadDiagram(doc, file.bytes, *name, metrics)) {
     case GvdReadResult::Ok:
         break;
     case GvdReadResult::NotADiagram:

@@ -15,8 +15,13 @@ inline const QString ReadErrorText = QStringLiteral("Chyba při načítání sou
 // The filters of both diagram file dialogs; they open in the folder of the document's file.
 FileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc);
 
-// Asks for a file and reads it; every failure is reported and leaves the document as it was. Returns
-// true when the caller must draw the diagram again (always, except after a cancelled dialog).
+// No diagram comes near this size (a network of 300 stations and 2000 trains takes some 2 MB); a larger
+// file is refused before it is read.
+inline constexpr qint64 MaxDiagramFileSize = 64LL * 1024 * 1024;
+
+// Asks for a file and reads it; every failure is reported and leaves the document as it was. Only a
+// regular file up to MaxDiagramFileSize is read. Returns true when the caller must draw the diagram
+// again (always, except after a cancelled dialog).
 bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);
 
 // Asks for a file and writes the document to it through a temporary file, so that a failed save never

@@ -11,10 +11,10 @@ namespace grafikon {
 enum class GvdReadResult { Ok, NotADiagram, ReadError };
 
 // Reads a diagram file of any version into doc. The header is checked before anything is touched, and
-// the document is replaced only when the whole file was read and every count and length holds;
-// otherwise doc stays as it was. Route points are kept as the file has them, also those past the
-// station list. Version 1 replaces only the stations and trains. After a good
-// read the kinds are linked, the kilometre table built and the labels made where the file has none.
+// the document is replaced only when the whole file was read, every count and length holds and no byte
+// follows the last section; otherwise doc stays as it was. Route points are kept as the file has them,
+// also those past the station list. Version 1 replaces only the stations and trains. After a good read
+// the kinds are linked, the kilometre table built and the labels made where the file has none.
 GvdReadResult ReadDiagram(DiagramDocument& doc, const QByteArray& bytes, const QString& fileName,
                           const LabelMetrics& metrics);
 

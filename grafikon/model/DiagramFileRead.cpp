@@ -175,6 +175,9 @@ GvdReadResult ReadDiagram(DiagramDocument& doc, const QByteArray& bytes, const Q
             return GvdReadResult::ReadError;
         const GvdLayout& layout = LayoutOfVersion(*version);
         ReadDiagramData data = ReadSections(in, layout);
+        // The last section ends the file: bytes after it are a damaged or a foreign file.
+        if (in.remaining() != 0)
+            return GvdReadResult::ReadError;
         Replace(doc, std::move(data), layout, fileName);
         FixUp(doc, metrics);
         return GvdReadResult::Ok;

@@ -45,9 +45,14 @@ std::optional<double> TextToTime(const QString& s, bool withSeconds) {
 
 QString MaskedTimeText(const QString& shown, QChar blank) {
     QStringList parts = shown.split(u':');
-    for (QString& part : parts) {
-        const QString digits = QString(part).remove(blank);
-        part = digits.rightJustified(part.size(), u' ');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString& part = parts[i];
+        if (i == 0) {
+            const QString digits = QString(part).remove(blank);
+            part = digits.rightJustified(part.size(), u' ');
+        } else {
+            part.replace(blank, u' ');
+        }
     }
     return parts.join(u':');
 }

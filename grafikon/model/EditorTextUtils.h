@@ -11,8 +11,9 @@ namespace grafikon {
 std::optional<double> TextToTime(const QString& s, bool withSeconds);
 
 // The editor's time fields take "h:mm" or "hh:mm" typed. What such a field shows (blank places as
-// `blank`) becomes the text the field gives: in each part between the ':' the missing digits stand as
-// leading blanks, so that "7:30" typed gives " 7:30", the form TimeToText writes and TextToTime reads.
+// `blank`) becomes the text the field gives: the hour's missing digits stand as leading blanks, so that
+// "7:30" typed gives " 7:30", the form TimeToText writes and TextToTime reads; the other parts keep each
+// blank in its place, so that a minute with a digit missing ("18:3_" gives "18:3 ") is no time.
 QString MaskedTimeText(const QString& shown, QChar blank);
 
 } // namespace grafikon

@@ -1,9 +1,8 @@
 #include "grafikon/model/ExportImport.h"
 
 #include "common/CodePage1250.h"
+#include "common/RegularFile.h"
 #include "grafikon/model/EditorTextUtils.h"
-
-#include <QFile>
 
 namespace grafikon {
 
@@ -137,17 +136,19 @@ bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetr
     const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;
-    QFile file(*name);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const RegularFileContents file = ReadRegularFile(*name, MaxExportFileSize);
+    switch (file.status) {
+    case RegularFileStatus::Read:
+        break;
+    case RegularFileStatus::CannotOpen:
+    case RegularFileStatus::ReadFailed:
         ports.dialogs.showErrorWithHelp(ImportOpenErrorText);
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ports.dialogs.showErrorWithHelp(ImportOpenErrorText);
+    default:
+        ports.dialogs.showErrorWithHelp(RegularFileRefusal(file.status, *name, MaxExportFileSize));
         return false;
     }
-    ApplyGraphExport(doc, bytes, ports.dialogs, metrics);
+    ApplyGraphExport(doc, file.bytes, ports.dialogs, metrics);
     return true;
 }
 

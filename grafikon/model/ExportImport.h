@@ -13,6 +13,8 @@
 namespace grafikon {
 
 inline const QString ImportOpenErrorText = QStringLiteral("Chyba otevírání souboru.");
+// The export of a whole day of a real network takes a few MB; a larger file is refused before it is read.
+inline constexpr qint64 MaxExportFileSize = 64LL * 1024 * 1024;
 
 // Each station name with the 1-based number of the first station of that name (case and blanks count).
 using StationNumbers = QHash<QString, std::int32_t>;
@@ -47,8 +49,9 @@ QString InvalidTimeText(const QString& field);
 void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialogPort& dialogs,
                       const LabelMetrics& metrics);
 
-// "Import...": asks for the export file, appends its trains and makes every label anew. Returns true
-// when the diagram must be drawn again (always, except after a cancelled dialog or an unreadable file).
+// "Import...": asks for the export file (only a regular file up to MaxExportFileSize is read), appends
+// its trains and makes every label anew. Returns true when the diagram must be drawn again (always,
+// except after a cancelled dialog or an unreadable file).
 bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics);
 
 } // namespace grafikon

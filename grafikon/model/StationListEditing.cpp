@@ -1,5 +1,7 @@
 #include "grafikon/model/StationListEditing.h"
 
+#include "common/CodePage1250.h"
+
 #include <algorithm>
 
 namespace grafikon {
@@ -102,6 +104,19 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
     }
     LinkStationKinds(doc, MissingKind::Leave);
     BuildStationKmTable(doc);
+}
+
+std::optional<QString> StoreStationCell(StationGrid& grid, int row, int column, const QString& text) {
+    if (row < 1 || size_t(row) > grid.size())
+        return std::nullopt;
+    if (column == 1) {
+        if (const QString refusal = Cp1250Refusal(text); !refusal.isEmpty())
+            return refusal;
+        grid[size_t(row) - 1].name = text;
+    } else {
+        grid[size_t(row) - 1].km = text;
+    }
+    return std::nullopt;
 }
 
 void StationCellEdited(DiagramDocument& doc, StationGrid& grid, int editedRow, int editedColumn,

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace grafikon {
@@ -36,6 +37,11 @@ void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKin
 // "&OK": the grid becomes the station list (asking whether to delete the trains), or an empty grid
 // ends the document. Marks a full redraw.
 void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialogPort& dialogs);
+
+// A cell typed into the grid (column 1 the name, 2 the kilometre) becomes the text of its row, unless the
+// name has characters the file cannot hold: then the row keeps its text and the message naming them is
+// returned.
+std::optional<QString> StoreStationCell(StationGrid& grid, int row, int column, const QString& text);
 
 // After a cell's editor closed: the grid grows by an empty row when its last row is filled and shrinks
 // while its last two rows lack a name or a kilometre; the cursor moves from the name to the kilometre

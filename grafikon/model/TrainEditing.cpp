@@ -1,5 +1,6 @@
 #include "grafikon/model/TrainEditing.h"
 
+#include "common/CodePage1250.h"
 #include "common/TextUtils.h"
 #include "common/TimeOfDay.h"
 #include "grafikon/model/EditorTextUtils.h"
@@ -21,6 +22,12 @@ QString PointText(const QStringList& items, std::int32_t point) {
 
 bool Blank(const QString& text) {
     return text.trimmed().isEmpty();
+}
+
+// The minute places of "hh:mm" hold a digit and then a blank: a minute with a digit missing.
+bool HalfTypedMinute(const QString& cell) {
+    const QString minute = cell.mid(3, 2);
+    return minute.size() == 2 && minute[0].isDigit() && minute[1] == u' ';
 }
 
 } // namespace
@@ -51,10 +58,17 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
     return rows;
 }
 
-void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow, int& cursorRow,
-                       bool gridHasFocus, int& currentTrain) {
+std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
+                                         int& cursorRow, bool gridHasFocus, int& currentTrain) {
     if (gridTexts.isEmpty())
         gridTexts.append(QString());
+    if (editedRow >= 1 && editedRow <= gridTexts.size()) {
+        if (const QString refusal = Cp1250Refusal(gridTexts[editedRow - 1]); !refusal.isEmpty()) {
+            const TGraphTrain* train = TrainByIndex(doc, editedRow);
+            gridTexts[editedRow - 1] = train ? train->Number : QString();
+            return refusal;
+        }
+    }
     while (gridTexts.size() >= 2 && Blank(gridTexts.last()) && Blank(gridTexts[gridTexts.size() - 2]) &&
            !doc.Trains.empty()) {
         doc.Trains.pop_back();
@@ -68,10 +82,10 @@ void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedR
             ++cursorRow;
     };
     if (editedRow < 1 || editedRow > gridTexts.size())
-        return;
+        return std::nullopt;
     const QString text = gridTexts[editedRow - 1];
     if (Blank(text))
-        return;
+        return std::nullopt;
     if (editedRow == gridTexts.size()) {
         TGraphTrain train;
         train.Number = text.trimmed().left(TrainNumberCapacity);
@@ -83,16 +97,21 @@ void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedR
         train->Number = text.left(TrainNumberCapacity);
         moveDown();
     }
+    return std::nullopt;
 }
 
 std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text) {
     if (row < 1 || row > int(train.Stops.size()) + 1)
         return std::nullopt;
     double& time = row == 1 ? train.StartTime : train.Stops[size_t(row) - 2].Time;
-    QString digits = text;
+    QString cell = text;
+    cell.replace(u'_', u' ');
+    QString digits = cell;
     digits.replace(u':', u' ');
-    digits.replace(u'_', u' ');
     digits = digits.trimmed();
+    // Neither a minute of its own nor the minute with the digit it lacks.
+    if (HalfTypedMinute(cell))
+        return InvalidTimeText(text);
     std::optional<double> value;
     if (digits.size() == 1 || digits.size() == 2) {
         bool ok = false;
@@ -105,8 +124,6 @@ std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& 
             value = HoursMinutesSeconds(hour, minutes, 0);
         }
     } else {
-        QString cell = text;
-        cell.replace(u'_', u' ');
         value = TextToTime(cell, false);
     }
     if (!value)

@@ -32,13 +32,14 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 // After the train grid's editor closed. gridTexts holds the rows' texts (one per train and the empty
 // last row); rows are 1-based. Trains at the end whose rows were emptied are deleted, a number typed
 // into the last row makes a new train, one typed into another row renames its train. currentTrain (a
-// 0-based index, -1 for none) loses a deleted train.
-void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow, int& cursorRow,
-                       bool gridHasFocus, int& currentTrain);
+// 0-based index, -1 for none) loses a deleted train. A number with characters the file cannot hold is
+// refused: its row gets back the text it had and the message naming them is returned.
+std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
+                                         int& cursorRow, bool gridHasFocus, int& currentTrain);
 
 // A time typed into route row `row`: one or two digits are minutes in the hour of the point before,
-// anything else "hh:mm". Returns the error report when the text is no time of day (the point keeps its
-// time).
+// anything else "hh:mm". Returns the error report when the text is no time of day, a minute with a digit
+// missing included (the point keeps its time).
 std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text);
 
 enum class InsertMode { AtEnd, AtCursor };

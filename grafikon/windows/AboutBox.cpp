@@ -1,6 +1,7 @@
 #include "grafikon/windows/AboutBox.h"
 
 #include "common/ProgramVersion.h"
+#include "grafikon/windows/ComponentsByMeaning.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,7 +16,7 @@ const QString AboutBox::ContactAddress = QStringLiteral("dediroze@tarnovec.inval
 const QString AboutBox::WebPage = QStringLiteral("https://tarnovec.invalid/dediroze");
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form8"));
+    design::Name(this, design::about::Window);
     setWindowTitle(QStringLiteral("O aplikaci"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(QStringLiteral("Dediroze"), this);

@@ -1,5 +1,7 @@
 #include "grafikon/windows/AnalogClock.h"
 
+#include "grafikon/windows/ComponentsByMeaning.h"
+
 #include <QPainter>
 #include <QTime>
 #include <cmath>
@@ -7,7 +9,7 @@
 namespace grafikon {
 
 AnalogClock::AnalogClock(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("AnalogClock1"));
+    design::Name(this, design::main::Clock);
     connect(&timer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     timer_.start(10'000);
 }

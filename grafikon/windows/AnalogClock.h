@@ -5,7 +5,7 @@
 
 namespace grafikon {
 
-// The small clock of the tool bar (AnalogClock1): the current time with navy hour and minute hands.
+// The small clock of the tool bar: the current time with navy hour and minute hands.
 class AnalogClock : public QWidget {
 public:
     explicit AnalogClock(QWidget* parent);

@@ -1,11 +1,13 @@
 #include "grafikon/windows/DiagramPaintBox.h"
 
+#include "grafikon/windows/ComponentsByMeaning.h"
+
 #include <QPainter>
 
 namespace grafikon {
 
 DiagramPaintBox::DiagramPaintBox(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("PaintBox1"));
+    design::Name(this, design::main::DiagramArea);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

@@ -8,7 +8,7 @@
 
 namespace grafikon {
 
-// The diagram area (PaintBox1): shows the image the drawing made, unscaled; asks for a new drawing, which
+// The diagram area: shows the image the drawing made, unscaled; asks for a new drawing, which
 // sizes the image, when its size changes.
 class DiagramPaintBox : public QWidget {
 public:

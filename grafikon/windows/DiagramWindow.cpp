@@ -5,6 +5,7 @@
 #include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
+#include "grafikon/windows/ComponentsByMeaning.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorWindows.h"
 #include "grafikon/windows/FindTrainDialog.h"
@@ -33,22 +34,22 @@ constexpr int ClockFromRight = 60;
 } // namespace
 
 DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports_(ports), windows_(windows) {
-    setObjectName(QStringLiteral("Form1"));
+    design::Name(this, design::main::Window);
     setWindowTitle(QStringLiteral("Program pro tvoření grafikonu"));
     setMinimumSize(600, 400);
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    Panel1 = new QWidget(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    PaintBox1 = new DiagramPaintBox(client);
-    ScrollBar1 = new QScrollBar(Qt::Horizontal, client);
-    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar2 = new QScrollBar(Qt::Vertical, client);
-    ScrollBar2->setObjectName(QStringLiteral("ScrollBar2"));
-    ScrollBar2->setPageStep(10);
+    ToolBar = new QWidget(client);
+    design::Name(ToolBar, design::main::ToolBar);
+    DiagramArea = new DiagramPaintBox(client);
+    HorizontalScrollBar = new QScrollBar(Qt::Horizontal, client);
+    design::Name(HorizontalScrollBar, design::main::HorizontalScrollBar);
+    VerticalScrollBar = new QScrollBar(Qt::Vertical, client);
+    design::Name(VerticalScrollBar, design::main::VerticalScrollBar);
+    VerticalScrollBar->setPageStep(10);
     // The window takes the keys: arrows scroll by its own steps, "+" and "-" zoom.
     setFocusPolicy(Qt::StrongFocus);
-    for (QScrollBar* bar : {ScrollBar1, ScrollBar2}) {
+    for (QScrollBar* bar : {HorizontalScrollBar, VerticalScrollBar}) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->installEventFilter(this);
     }
@@ -60,23 +61,23 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
     view_.Scale = view_.ZoomLevel / 2; // the integer half, as at start-up
     view_.HScrollPos = 0;
     view_.VScrollPos = 0;
-    ScrollBar1->setRange(0, 1160);
-    ScrollBar1->setValue(0);
-    ScrollBar2->setValue(0);
-    Label1->setText(ZoomCaption(view_.ZoomLevel));
+    HorizontalScrollBar->setRange(0, 1160);
+    HorizontalScrollBar->setValue(0);
+    VerticalScrollBar->setValue(0);
+    ZoomLabel->setText(ZoomCaption(view_.ZoomLevel));
 
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(HorizontalScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         view_.HScrollPos = value;
         DrawGraph();
     });
-    connect(ScrollBar2, &QScrollBar::valueChanged, this, [this](int value) {
+    connect(VerticalScrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         view_.VScrollPos = value;
         DrawGraph();
     });
-    PaintBox1->onResized = [this] { DrawGraph(); };
-    PaintBox1->onMousePress = [this](QMouseEvent* e) { PaintBox1MouseDown(e); };
-    PaintBox1->onMouseMove = [this](QMouseEvent* e) { PaintBox1MouseMove(e); };
-    PaintBox1->onMouseRelease = [this](QMouseEvent* e) { PaintBox1MouseUp(e); };
+    DiagramArea->onResized = [this] { DrawGraph(); };
+    DiagramArea->onMousePress = [this](QMouseEvent* e) { DiagramMousePressed(e); };
+    DiagramArea->onMouseMove = [this](QMouseEvent* e) { DiagramMouseMoved(e); };
+    DiagramArea->onMouseRelease = [this](QMouseEvent* e) { DiagramMouseReleased(e); };
 
     doc_.RedrawAll = true;
     DrawGraph();
@@ -85,48 +86,48 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
 
 void DiagramWindow::buildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Soubor"));
-    Nov1 = file->addAction(QStringLiteral("&Nový"), this, &DiagramWindow::onNewDocument);
-    Otevt1 = file->addAction(QStringLiteral("&Otevřít"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
-                             &DiagramWindow::onOpen);
-    Uloit1 = file->addAction(QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
-                             &DiagramWindow::onSave);
-    Uloitjako1 = file->addAction(QStringLiteral("Uložit &jako..."), this, &DiagramWindow::onSave);
+    NewCommand = file->addAction(QStringLiteral("&Nový"), this, &DiagramWindow::onNewDocument);
+    OpenCommand = file->addAction(QStringLiteral("&Otevřít"), QKeySequence(Qt::CTRL | Qt::Key_O), this,
+                                  &DiagramWindow::onOpen);
+    SaveCommand = file->addAction(QStringLiteral("&Uložit"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                                  &DiagramWindow::onSave);
+    SaveAsCommand = file->addAction(QStringLiteral("Uložit &jako..."), this, &DiagramWindow::onSave);
     file->addSeparator();
-    Import1 = file->addAction(QStringLiteral("Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
-                              &DiagramWindow::onImport);
-    Tiskdobitmapy1 =
+    ImportCommand = file->addAction(QStringLiteral("Import..."), QKeySequence(Qt::CTRL | Qt::Key_I), this,
+                                    &DiagramWindow::onImport);
+    PrintToBitmapCommand =
         file->addAction(QStringLiteral("Tisk do bitmapy..."), this, &DiagramWindow::onPrintToBitmap);
     file->addSeparator();
-    Konec1 = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
+    QuitCommand = file->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Editace"));
-    Stanice1 = edit->addAction(QStringLiteral("&Stanice ..."), this, &DiagramWindow::onEditStations);
-    Vlaky1 = edit->addAction(QStringLiteral("&Vlaky ..."), this, &DiagramWindow::onEditTrains);
-    Najdivlak1 = edit->addAction(QStringLiteral("Najdi vlak..."), QKeySequence(Qt::CTRL | Qt::Key_F), this,
-                                 &DiagramWindow::onFindTrain);
+    StationsCommand = edit->addAction(QStringLiteral("&Stanice ..."), this, &DiagramWindow::onEditStations);
+    TrainsCommand = edit->addAction(QStringLiteral("&Vlaky ..."), this, &DiagramWindow::onEditTrains);
+    FindTrainCommand = edit->addAction(QStringLiteral("Najdi vlak..."), QKeySequence(Qt::CTRL | Qt::Key_F),
+                                       this, &DiagramWindow::onFindTrain);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
-    Oaplikaci1 = help->addAction(QStringLiteral("&O aplikaci..."), this, &DiagramWindow::onAbout);
+    AboutCommand = help->addAction(QStringLiteral("&O aplikaci..."), this, &DiagramWindow::onAbout);
     const struct {
         QAction* action;
         const char* name;
-    } names[] = {{Nov1, "Nov1"},
-                 {Otevt1, "Otevt1"},
-                 {Uloit1, "Uloit1"},
-                 {Uloitjako1, "Uloitjako1"},
-                 {Konec1, "Konec1"},
-                 {Oaplikaci1, "Oaplikaci1"},
-                 {Import1, "Import1"},
-                 {Tiskdobitmapy1, "Tiskdobitmapy1"},
-                 {Stanice1, "Stanice1"},
-                 {Vlaky1, "Vlaky1"},
-                 {Najdivlak1, "Najdivlak1"}};
+    } names[] = {{NewCommand, design::main::NewCommand},
+                 {OpenCommand, design::main::OpenCommand},
+                 {SaveCommand, design::main::SaveCommand},
+                 {SaveAsCommand, design::main::SaveAsCommand},
+                 {QuitCommand, design::main::QuitCommand},
+                 {AboutCommand, design::main::AboutCommand},
+                 {ImportCommand, design::main::ImportCommand},
+                 {PrintToBitmapCommand, design::main::PrintToBitmapCommand},
+                 {StationsCommand, design::main::StationsCommand},
+                 {TrainsCommand, design::main::TrainsCommand},
+                 {FindTrainCommand, design::main::FindTrainCommand}};
     for (const auto& n : names)
-        n.action->setObjectName(QString::fromLatin1(n.name));
+        design::Name(n.action, n.name);
 }
 
 QToolButton* DiagramWindow::speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon,
                                         int left) {
-    auto* button = new QToolButton(Panel1);
-    button->setObjectName(QString::fromLatin1(name));
+    auto* button = new QToolButton(ToolBar);
+    design::Name(button, name);
     button->setToolTip(hint);
     button->setIcon(style()->standardIcon(icon));
     button->setAutoRaise(true);
@@ -136,41 +137,44 @@ QToolButton* DiagramWindow::speedButton(const char* name, const QString& hint, Q
 }
 
 void DiagramWindow::buildToolBar() {
-    connect(speedButton("SpeedButton1", QStringLiteral("Nový grafikon"), QStyle::SP_FileIcon, 4),
+    connect(speedButton(design::main::NewButton, QStringLiteral("Nový grafikon"), QStyle::SP_FileIcon, 4),
             &QToolButton::clicked, this, &DiagramWindow::onNewDocument);
-    connect(speedButton("SpeedButton2", QStringLiteral("Otevřit grafikon"), QStyle::SP_DialogOpenButton, 30),
+    connect(speedButton(design::main::OpenButton, QStringLiteral("Otevřit grafikon"),
+                        QStyle::SP_DialogOpenButton, 30),
             &QToolButton::clicked, this, &DiagramWindow::onOpen);
-    connect(speedButton("SpeedButton5", QStringLiteral("Uložit grafikon"), QStyle::SP_DialogSaveButton, 56),
+    connect(speedButton(design::main::SaveButton, QStringLiteral("Uložit grafikon"),
+                        QStyle::SP_DialogSaveButton, 56),
             &QToolButton::clicked, this, &DiagramWindow::onSave);
-    connect(speedButton("SpeedButton3", QStringLiteral("Seznam stanic"), QStyle::SP_FileDialogListView, 92),
+    connect(speedButton(design::main::StationsButton, QStringLiteral("Seznam stanic"),
+                        QStyle::SP_FileDialogListView, 92),
             &QToolButton::clicked, this, &DiagramWindow::onEditStations);
-    connect(
-        speedButton("SpeedButton4", QStringLiteral("Seznam vlaků"), QStyle::SP_FileDialogDetailedView, 118),
-        &QToolButton::clicked, this, &DiagramWindow::onEditTrains);
-    connect(speedButton("SpeedButton7", QStringLiteral("Zvětšit"), QStyle::SP_ArrowUp, 154),
+    connect(speedButton(design::main::TrainsButton, QStringLiteral("Seznam vlaků"),
+                        QStyle::SP_FileDialogDetailedView, 118),
+            &QToolButton::clicked, this, &DiagramWindow::onEditTrains);
+    connect(speedButton(design::main::ZoomInButton, QStringLiteral("Zvětšit"), QStyle::SP_ArrowUp, 154),
             &QToolButton::clicked, this, &DiagramWindow::onZoomIn);
-    connect(speedButton("SpeedButton8", QStringLiteral("Změnšit"), QStyle::SP_ArrowDown, 180),
+    connect(speedButton(design::main::ZoomOutButton, QStringLiteral("Změnšit"), QStyle::SP_ArrowDown, 180),
             &QToolButton::clicked, this, &DiagramWindow::onZoomOut);
-    Label1 = new QLabel(Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(212, 6, 60, 18);
-    connect(speedButton("SpeedButton6", QStringLiteral("Konec"), QStyle::SP_DialogCloseButton, 282),
+    ZoomLabel = new QLabel(ToolBar);
+    design::Name(ZoomLabel, design::main::ZoomLabel);
+    ZoomLabel->setGeometry(212, 6, 60, 18);
+    connect(speedButton(design::main::QuitButton, QStringLiteral("Konec"), QStyle::SP_DialogCloseButton, 282),
             &QToolButton::clicked, this, &QWidget::close);
-    AnalogClock1 = new AnalogClock(Panel1);
+    Clock = new AnalogClock(ToolBar);
 }
 
 void DiagramWindow::layOut() {
     const QWidget* client = centralWidget();
     const int w = client->width();
     const int h = client->height();
-    Panel1->setGeometry(0, 0, w, ToolBarHeight);
-    AnalogClock1->setGeometry(Panel1->width() - ClockFromRight, 1, 28, 28);
-    PaintBox1->setGeometry(0, ToolBarHeight, std::max(w - VerticalBarWidth, 1),
-                           std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
-    ScrollBar1->setGeometry(0, h - HorizontalBarHeight, std::max(w - VerticalBarWidth, 1),
-                            HorizontalBarHeight);
-    ScrollBar2->setGeometry(w - VerticalBarWidth, ToolBarHeight, VerticalBarWidth,
-                            std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
+    ToolBar->setGeometry(0, 0, w, ToolBarHeight);
+    Clock->setGeometry(ToolBar->width() - ClockFromRight, 1, 28, 28);
+    DiagramArea->setGeometry(0, ToolBarHeight, std::max(w - VerticalBarWidth, 1),
+                             std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
+    HorizontalScrollBar->setGeometry(0, h - HorizontalBarHeight, std::max(w - VerticalBarWidth, 1),
+                                     HorizontalBarHeight);
+    VerticalScrollBar->setGeometry(w - VerticalBarWidth, ToolBarHeight, VerticalBarWidth,
+                                   std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
 }
 
 void DiagramWindow::resizeEvent(QResizeEvent* event) {
@@ -179,20 +183,20 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void DiagramWindow::applyScrollBars() {
-    const QSignalBlocker blockH(ScrollBar1);
-    const QSignalBlocker blockV(ScrollBar2);
+    const QSignalBlocker blockH(HorizontalScrollBar);
+    const QSignalBlocker blockV(VerticalScrollBar);
     bars_.horizontalMax = std::max(drawn_.HorizontalMax, 0);
     bars_.verticalMax = drawn_.VerticalMax;
     bars_.verticalVisible = drawn_.VerticalVisible;
     bars_.graphHeight = drawn_.GraphHeight;
-    ScrollBar1->setRange(0, bars_.horizontalMax);
-    ScrollBar2->setVisible(drawn_.VerticalVisible);
-    ScrollBar2->setRange(0, std::max(drawn_.VerticalMax, 0));
+    HorizontalScrollBar->setRange(0, bars_.horizontalMax);
+    VerticalScrollBar->setVisible(drawn_.VerticalVisible);
+    VerticalScrollBar->setRange(0, std::max(drawn_.VerticalMax, 0));
     view_.HScrollPos = std::clamp(view_.HScrollPos, 0, bars_.horizontalMax);
     view_.VScrollPos =
         drawn_.VerticalVisible ? std::clamp(view_.VScrollPos, 0, std::max(drawn_.VerticalMax, 0)) : 0;
-    ScrollBar1->setValue(view_.HScrollPos);
-    ScrollBar2->setValue(view_.VScrollPos);
+    HorizontalScrollBar->setValue(view_.HScrollPos);
+    VerticalScrollBar->setValue(view_.VScrollPos);
 }
 
 void DiagramWindow::DrawGraph() {
@@ -205,9 +209,9 @@ void DiagramWindow::DrawGraph() {
     const QScopedValueRollback<bool> drawing(drawing_, true);
     do {
         drawAgain_ = false;
-        QImage& frame = PaintBox1->frame();
-        if (frame.size() != PaintBox1->size().expandedTo(QSize(1, 1)))
-            frame = QImage(PaintBox1->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QImage& frame = DiagramArea->frame();
+        if (frame.size() != DiagramArea->size().expandedTo(QSize(1, 1)))
+            frame = QImage(DiagramArea->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
         const int h = view_.HScrollPos;
         const int v = view_.VScrollPos;
         drawn_ = grafikon::DrawGraph(frame, doc_, view_, windows_.resizeProgressWindow);
@@ -215,7 +219,7 @@ void DiagramWindow::DrawGraph() {
         // A view left beyond the new maxima is drawn once more where the bars put it.
         if (h != view_.HScrollPos || v != view_.VScrollPos)
             drawn_ = grafikon::DrawGraph(frame, doc_, view_);
-        PaintBox1->update();
+        DiagramArea->update();
     } while (drawAgain_);
 }
 
@@ -236,17 +240,17 @@ void DiagramWindow::onSave() {
 }
 
 void DiagramWindow::onZoomIn() {
-    if (!ZoomIn(view_, doc_, bars_, PaintBox1->size()))
+    if (!ZoomIn(view_, doc_, bars_, DiagramArea->size()))
         return;
     DrawGraph();
-    Label1->setText(ZoomCaption(view_.ZoomLevel));
+    ZoomLabel->setText(ZoomCaption(view_.ZoomLevel));
 }
 
 void DiagramWindow::onZoomOut() {
-    if (!ZoomOut(view_, doc_, bars_, PaintBox1->size()))
+    if (!ZoomOut(view_, doc_, bars_, DiagramArea->size()))
         return;
     DrawGraph();
-    Label1->setText(ZoomCaption(view_.ZoomLevel));
+    ZoomLabel->setText(ZoomCaption(view_.ZoomLevel));
 }
 
 void DiagramWindow::onAbout() {
@@ -283,10 +287,10 @@ void DiagramWindow::onFindTrain() {
 }
 
 void DiagramWindow::showScrollPositions() {
-    const QSignalBlocker blockH(ScrollBar1);
-    const QSignalBlocker blockV(ScrollBar2);
-    ScrollBar1->setValue(view_.HScrollPos);
-    ScrollBar2->setValue(view_.VScrollPos);
+    const QSignalBlocker blockH(HorizontalScrollBar);
+    const QSignalBlocker blockV(VerticalScrollBar);
+    HorizontalScrollBar->setValue(view_.HScrollPos);
+    VerticalScrollBar->setValue(view_.VScrollPos);
 }
 
 bool DiagramWindow::handleKey(QKeyEvent* event) {
@@ -328,7 +332,7 @@ void DiagramWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == ScrollBar1 || watched == ScrollBar2))
+    if (event->type() == QEvent::KeyPress && (watched == HorizontalScrollBar || watched == VerticalScrollBar))
         return handleKey(static_cast<QKeyEvent*>(event));
     return QMainWindow::eventFilter(watched, event);
 }

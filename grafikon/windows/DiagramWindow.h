@@ -35,35 +35,35 @@ public:
     void DrawGraph();
 
     // The command handlers, as the menu and the tool buttons call them.
-    void onNewDocument();
-    void onOpen();
-    void onSave();
-    void onZoomIn();
-    void onZoomOut();
-    void onAbout();
-    void onImport();
-    void onFindTrain();
-    void onEditStations();
-    void onEditTrains();
-    void onPrintToBitmap();
+    void onNewDocument();   // "&Nový", tool button "Nový grafikon"
+    void onOpen();          // "&Otevřít" (Ctrl+O), tool button "Otevřit grafikon"
+    void onSave();          // "&Uložit" (Ctrl+S), "Uložit &jako...", tool button "Uložit grafikon"
+    void onZoomIn();        // tool button "Zvětšit", key "+"
+    void onZoomOut();       // tool button "Změnšit", key "-"
+    void onAbout();         // "&O aplikaci..."
+    void onImport();        // "Import..." (Ctrl+I)
+    void onFindTrain();     // "Najdi vlak..." (Ctrl+F)
+    void onEditStations();  // "&Stanice ...", tool button "Seznam stanic"
+    void onEditTrains();    // "&Vlaky ...", tool button "Seznam vlaků"
+    void onPrintToBitmap(); // "Tisk do bitmapy..."
 
-    DiagramPaintBox* PaintBox1 = nullptr;
-    QScrollBar* ScrollBar1 = nullptr; // horizontal, units of 5 px
-    QScrollBar* ScrollBar2 = nullptr; // vertical, units of 2 px
-    QWidget* Panel1 = nullptr;        // the tool bar
-    QLabel* Label1 = nullptr;         // zoom caption
-    AnalogClock* AnalogClock1 = nullptr;
-    QAction* Nov1 = nullptr;
-    QAction* Otevt1 = nullptr;
-    QAction* Uloit1 = nullptr;
-    QAction* Uloitjako1 = nullptr;
-    QAction* Konec1 = nullptr;
-    QAction* Oaplikaci1 = nullptr;
-    QAction* Import1 = nullptr;
-    QAction* Tiskdobitmapy1 = nullptr;
-    QAction* Stanice1 = nullptr;
-    QAction* Vlaky1 = nullptr;
-    QAction* Najdivlak1 = nullptr;
+    DiagramPaintBox* DiagramArea = nullptr;
+    QScrollBar* HorizontalScrollBar = nullptr; // units of 5 px
+    QScrollBar* VerticalScrollBar = nullptr;   // units of 2 px
+    QWidget* ToolBar = nullptr;
+    QLabel* ZoomLabel = nullptr;
+    AnalogClock* Clock = nullptr;
+    QAction* NewCommand = nullptr;           // "&Nový"
+    QAction* OpenCommand = nullptr;          // "&Otevřít"
+    QAction* SaveCommand = nullptr;          // "&Uložit"
+    QAction* SaveAsCommand = nullptr;        // "Uložit &jako..."
+    QAction* QuitCommand = nullptr;          // "&Konec"
+    QAction* AboutCommand = nullptr;         // "&O aplikaci..."
+    QAction* ImportCommand = nullptr;        // "Import..."
+    QAction* PrintToBitmapCommand = nullptr; // "Tisk do bitmapy..."
+    QAction* StationsCommand = nullptr;      // "&Stanice ..."
+    QAction* TrainsCommand = nullptr;        // "&Vlaky ..."
+    QAction* FindTrainCommand = nullptr;     // "Najdi vlak..."
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -77,11 +77,14 @@ private:
     void layOut();
     void applyScrollBars();
     void showScrollPositions();
+    // The keys of the window and its scroll bars: "+" and "-" zoom, the arrows scroll (Shift: further),
+    // Esc ends the found train's highlight.
     bool handleKey(QKeyEvent* event);
-    // Label editing and panning with the mouse (DiagramWindowMouse.cpp).
-    void PaintBox1MouseDown(QMouseEvent* event);
-    void PaintBox1MouseMove(QMouseEvent* event);
-    void PaintBox1MouseUp(QMouseEvent* event);
+    // Label editing and panning with the mouse on the diagram (DiagramWindowMouse.cpp): the left button
+    // picks, drags and drops a train's label, the right button pans.
+    void DiagramMousePressed(QMouseEvent* event);
+    void DiagramMouseMoved(QMouseEvent* event);
+    void DiagramMouseReleased(QMouseEvent* event);
     QToolButton* speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, int left);
 
     EditorPorts& ports_;

@@ -7,7 +7,7 @@
 
 namespace grafikon {
 
-void DiagramWindow::PaintBox1MouseDown(QMouseEvent* event) {
+void DiagramWindow::DiagramMousePressed(QMouseEvent* event) {
     panActive_ = false;
     const QPoint mouse = event->position().toPoint();
     if (event->button() == Qt::RightButton) {
@@ -19,15 +19,15 @@ void DiagramWindow::PaintBox1MouseDown(QMouseEvent* event) {
         return;
     picked_ = PickLabelAt(doc_, view_, mouse);
     if (picked_)
-        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
+        DiagramArea->setOverlay(DragOutline(*picked_, doc_));
 }
 
-void DiagramWindow::PaintBox1MouseMove(QMouseEvent* event) {
+void DiagramWindow::DiagramMouseMoved(QMouseEvent* event) {
     const QPoint mouse = event->position().toPoint();
     if (picked_) {
         const bool shiftOnly = event->modifiers() == Qt::ShiftModifier && event->buttons() == Qt::LeftButton;
         DragLabel(*picked_, mouse, shiftOnly);
-        PaintBox1->setOverlay(DragOutline(*picked_, doc_));
+        DiagramArea->setOverlay(DragOutline(*picked_, doc_));
         return;
     }
     if (panActive_) {
@@ -37,7 +37,7 @@ void DiagramWindow::PaintBox1MouseMove(QMouseEvent* event) {
     }
 }
 
-void DiagramWindow::PaintBox1MouseUp(QMouseEvent* event) {
+void DiagramWindow::DiagramMouseReleased(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
         panActive_ = false;
         return;
@@ -46,8 +46,8 @@ void DiagramWindow::PaintBox1MouseUp(QMouseEvent* event) {
         return;
     LabelDrag drag = *picked_;
     picked_.reset(); // the pick ends here whatever the drop does
-    PaintBox1->setOverlay({});
-    DropLabel(doc_, view_, drag, PaintBox1->rect().contains(event->position().toPoint()), drawn_.AxisY,
+    DiagramArea->setOverlay({});
+    DropLabel(doc_, view_, drag, DiagramArea->rect().contains(event->position().toPoint()), drawn_.AxisY,
               event->modifiers() == Qt::ControlModifier, event->modifiers() == Qt::ShiftModifier,
               ports_.dialogs);
     DrawGraph();

@@ -1,5 +1,7 @@
 #include "grafikon/windows/FindTrainDialog.h"
 
+#include "grafikon/windows/ComponentsByMeaning.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,35 +9,35 @@
 namespace grafikon {
 
 FindTrainDialog::FindTrainDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form6"));
+    design::Name(this, design::findTrain::Window);
     setWindowTitle(QStringLiteral("-"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Číslo vlaku:"), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    layout->addWidget(Edit1);
+    NumberEdit = new QLineEdit(this);
+    design::Name(NumberEdit, design::findTrain::Number);
+    layout->addWidget(NumberEdit);
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("&Zrušit"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    design::Name(OkButton, design::findTrain::OkButton);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("&Zrušit"), this);
+    design::Name(CancelButton, design::findTrain::CancelButton);
     buttons->addStretch();
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
-        TForm6Accepted = true;
+    connect(OkButton, &QPushButton::clicked, this, [this] {
+        Accepted = true;
         accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool FindTrainDialog::ask() {
-    TForm6Accepted = false;
-    Edit1->setFocus();
+    Accepted = false;
+    NumberEdit->setFocus();
     exec();
-    return TForm6Accepted;
+    return Accepted;
 }
 
 } // namespace grafikon

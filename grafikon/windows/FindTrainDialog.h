@@ -12,14 +12,14 @@ class FindTrainDialog : public QDialog {
 public:
     explicit FindTrainDialog(QWidget* parent = nullptr);
 
-    // Shows the query modally; true when it was closed with OK.
+    // "Najdi vlak...": shows the query modally; true when it was closed with OK.
     bool ask();
-    QString text() const { return Edit1->text(); }
+    QString text() const { return NumberEdit->text(); }
 
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // "&Zrušit"
-    bool TForm6Accepted = false;
+    QLineEdit* NumberEdit = nullptr;     // "Číslo vlaku:"
+    QPushButton* OkButton = nullptr;     // "OK"
+    QPushButton* CancelButton = nullptr; // "&Zrušit"
+    bool Accepted = false;
 };
 
 } // namespace grafikon

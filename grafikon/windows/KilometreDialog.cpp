@@ -1,36 +1,40 @@
 #include "grafikon/windows/KilometreDialog.h"
 
+#include "grafikon/windows/ComponentsByMeaning.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace grafikon {
 
 KilometreDialog::KilometreDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form4"));
+    design::Name(this, design::kilometre::Window);
     setWindowTitle(QStringLiteral("Kilometr"));
     auto* layout = new QVBoxLayout(this);
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName(QStringLiteral("SpinEdit1"));
-    SpinEdit1->setRange(-999, 999);
-    layout->addWidget(SpinEdit1);
+    KilometreSpin = new QSpinBox(this);
+    design::Name(KilometreSpin, design::kilometre::Kilometre);
+    KilometreSpin->setRange(-999, 999);
+    layout->addWidget(KilometreSpin);
     auto* buttons = new QHBoxLayout;
-    BitBtn1 = new QPushButton(QStringLiteral("OK"), this);
-    BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QStringLiteral("Cancel"), this);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    design::Name(OkButton, design::kilometre::OkButton);
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    design::Name(CancelButton, design::kilometre::CancelButton);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    connect(OkButton, &QPushButton::clicked, this, [this] {
         Accepted = true;
         accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool KilometreDialog::ask() {
-    SpinEdit1->setValue(0);
+    KilometreSpin->setValue(0);
     Accepted = false;
-    SpinEdit1->setFocus();
+    KilometreSpin->setFocus();
     exec();
     return Accepted;
 }

@@ -12,13 +12,13 @@ class KilometreDialog : public QDialog {
 public:
     explicit KilometreDialog(QWidget* parent = nullptr);
 
-    // Shows the dialog modally; true when it was closed with OK.
+    // "&Vložit kilometr" of the train editor: shows the dialog modally; true when it was closed with OK.
     bool ask();
-    int value() const { return SpinEdit1->value(); }
+    int value() const { return KilometreSpin->value(); }
 
-    QSpinBox* SpinEdit1 = nullptr;
-    QPushButton* BitBtn1 = nullptr; // OK
-    QPushButton* BitBtn2 = nullptr; // Cancel
+    QSpinBox* KilometreSpin = nullptr;
+    QPushButton* OkButton = nullptr;     // OK
+    QPushButton* CancelButton = nullptr; // Cancel
     bool Accepted = false;
 };
 

@@ -1,6 +1,7 @@
 #include "grafikon/windows/PrintToBitmapDialog.h"
 
 #include "grafikon/model/EditorTextUtils.h"
+#include "grafikon/windows/ComponentsByMeaning.h"
 #include "grafikon/windows/TimeCellDelegate.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ QString ShownTime(const QLineEdit* edit) {
 } // namespace
 
 PrintToBitmapDialog::PrintToBitmapDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form5"));
+    design::Name(this, design::print::Window);
     setWindowTitle(QStringLiteral("Tisk do bitmapy"));
     build();
 }
@@ -37,62 +38,67 @@ void PrintToBitmapDialog::build() {
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto add = [&](const QString& caption, QWidget* w) {
-        grid->addWidget(new QLabel(caption, this), row, 0);
+        auto* label = new QLabel(caption, this);
+        grid->addWidget(label, row, 0);
         grid->addWidget(w, row++, 1, 1, 2);
+        return label;
     };
-    SpinEdit1 = Spin(this, 1, 30);
-    add(QStringLiteral("Počet vrstev grafikonu:"), SpinEdit1);
-    SpinEdit2 = Spin(this, 0, 60);
-    add(QStringLiteral("Velikost překryvu pro rozdělení (min):"), SpinEdit2);
-    SpinEdit3 = Spin(this, 50, 525, 25);
-    add(QStringLiteral("Měřítko (%):"), SpinEdit3);
+    LayersSpin = Spin(this, 1, 30);
+    add(QStringLiteral("Počet vrstev grafikonu:"), LayersSpin);
+    OverlapSpin = Spin(this, 0, 60);
+    add(QStringLiteral("Velikost překryvu pro rozdělení (min):"), OverlapSpin);
+    ScaleSpin = Spin(this, 50, 525, 25);
+    add(QStringLiteral("Měřítko (%):"), ScaleSpin);
 
     auto* time = new QGroupBox(QStringLiteral("Časový rozsah"), this);
     auto* timeGrid = new QGridLayout(time);
-    RadioButton1 = new QRadioButton(QStringLiteral("Vše"), time);
-    RadioButton2 = new QRadioButton(QStringLiteral("Od:"), time);
-    MaskEdit1 = new QLineEdit(time);
-    MaskEdit2 = new QLineEdit(time);
-    for (QLineEdit* edit : {MaskEdit1, MaskEdit2}) {
+    WholeDayOption = new QRadioButton(QStringLiteral("Vše"), time);
+    TimeSpanOption = new QRadioButton(QStringLiteral("Od:"), time);
+    FromTimeEdit = new QLineEdit(time);
+    ToTimeEdit = new QLineEdit(time);
+    for (QLineEdit* edit : {FromTimeEdit, ToTimeEdit}) {
         edit->setInputMask(TimeFieldMask);
         edit->installEventFilter(this);
     }
-    timeGrid->addWidget(RadioButton1, 0, 0);
-    timeGrid->addWidget(RadioButton2, 1, 0);
-    timeGrid->addWidget(MaskEdit1, 1, 1);
+    timeGrid->addWidget(WholeDayOption, 0, 0);
+    timeGrid->addWidget(TimeSpanOption, 1, 0);
+    timeGrid->addWidget(FromTimeEdit, 1, 1);
     timeGrid->addWidget(new QLabel(QStringLiteral("do:"), time), 1, 2);
-    timeGrid->addWidget(MaskEdit2, 1, 3);
+    timeGrid->addWidget(ToTimeEdit, 1, 3);
     grid->addWidget(time, row++, 0, 1, 3);
 
     auto* km = new QGroupBox(QStringLiteral("Kilometrový rozsah:"), this);
     auto* kmGrid = new QGridLayout(km);
-    RadioButton3 = new QRadioButton(QStringLiteral("Vše"), km);
-    RadioButton4 = new QRadioButton(QStringLiteral("Od stanice:"), km);
-    RadioButton5 = new QRadioButton(QStringLiteral("Od kilometru:"), km);
-    ComboBox1 = new QComboBox(km);
-    ComboBox2 = new QComboBox(km);
-    SpinEdit4 = Spin(km, 0, 999);
-    SpinEdit5 = Spin(km, 0, 999);
-    kmGrid->addWidget(RadioButton3, 0, 0);
-    kmGrid->addWidget(RadioButton4, 1, 0);
-    kmGrid->addWidget(ComboBox1, 1, 1);
+    WholeLineOption = new QRadioButton(QStringLiteral("Vše"), km);
+    StationSpanOption = new QRadioButton(QStringLiteral("Od stanice:"), km);
+    KmSpanOption = new QRadioButton(QStringLiteral("Od kilometru:"), km);
+    FromStationList = new QComboBox(km);
+    ToStationList = new QComboBox(km);
+    FromKmSpin = Spin(km, 0, 999);
+    ToKmSpin = Spin(km, 0, 999);
+    kmGrid->addWidget(WholeLineOption, 0, 0);
+    kmGrid->addWidget(StationSpanOption, 1, 0);
+    kmGrid->addWidget(FromStationList, 1, 1);
     kmGrid->addWidget(new QLabel(QStringLiteral("do stanice:"), km), 1, 2);
-    kmGrid->addWidget(ComboBox2, 1, 3);
-    kmGrid->addWidget(RadioButton5, 2, 0);
-    kmGrid->addWidget(SpinEdit4, 2, 1);
+    kmGrid->addWidget(ToStationList, 1, 3);
+    kmGrid->addWidget(KmSpanOption, 2, 0);
+    kmGrid->addWidget(FromKmSpin, 2, 1);
     kmGrid->addWidget(new QLabel(QStringLiteral("do kilometru:"), km), 2, 2);
-    kmGrid->addWidget(SpinEdit5, 2, 3);
+    kmGrid->addWidget(ToKmSpin, 2, 3);
     grid->addWidget(km, row++, 0, 1, 3);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Přidat legendu stanic"), this);
-    grid->addWidget(CheckBox1, row++, 0, 1, 3);
-    ComboBox3 = new QComboBox(this);
+    LegendBox = new QCheckBox(QStringLiteral("Přidat legendu stanic"), this);
+    grid->addWidget(LegendBox, row++, 0, 1, 3);
+    ResolutionList = new QComboBox(this);
     for (const char* dpi : {"75 X 75", "144 X 144", "150 X 150", "180 X 180", "300 X 300", "360 X 360"})
-        ComboBox3->addItem(QString::fromLatin1(dpi));
-    ComboBox3->setCurrentIndex(4);
+        ResolutionList->addItem(QString::fromLatin1(dpi));
+    ResolutionList->setCurrentIndex(4);
+    // The longest caption of the dialog wraps within its column, so that it does not set the dialog's
+    // width beyond a small screen.
     add(QStringLiteral("Rozlišení (DPI) (Nezávislé na rozlišení tiskárny - mělo by být takové, aby vypočtené "
                        "rozměry papíru odpovídaly rozměrům papíru v tiskárně): "),
-        ComboBox3);
+        ResolutionList)
+        ->setWordWrap(true);
 
     const auto sizes = [&](const QString& title, QLabel*& height, QLabel*& width) {
         auto* box = new QGroupBox(title, this);
@@ -114,68 +120,94 @@ void PrintToBitmapDialog::build() {
     grid->addWidget(print, row, 1);
     grid->addWidget(close, row, 2);
 
+    const struct {
+        QObject* component;
+        const char* name;
+    } designNames[] = {
+        {LayersSpin, design::print::Layers},
+        {OverlapSpin, design::print::Overlap},
+        {ScaleSpin, design::print::Scale},
+        {FromKmSpin, design::print::FromKm},
+        {ToKmSpin, design::print::ToKm},
+        {WholeDayOption, design::print::WholeDay},
+        {TimeSpanOption, design::print::TimeSpan},
+        {WholeLineOption, design::print::WholeLine},
+        {StationSpanOption, design::print::StationSpan},
+        {KmSpanOption, design::print::KmSpan},
+        {FromTimeEdit, design::print::FromTime},
+        {ToTimeEdit, design::print::ToTime},
+        {FromStationList, design::print::FromStation},
+        {ToStationList, design::print::ToStation},
+        {ResolutionList, design::print::Resolution},
+        {LegendBox, design::print::Legend},
+    };
+    for (const auto& named : designNames)
+        design::Name(named.component, named.name);
+
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(setup, &QPushButton::clicked, this, [this] {
         if (printer_)
             printer_->showSetup();
         UpdatePaperSize();
     });
-    for (QSpinBox* spin : {SpinEdit1, SpinEdit2, SpinEdit3})
+    for (QSpinBox* spin : {LayersSpin, OverlapSpin, ScaleSpin})
         connect(spin, &QSpinBox::valueChanged, this, [this] {
             UpdateGraphWidth();
             UpdateGraphHeight();
         });
-    for (QSpinBox* spin : {SpinEdit4, SpinEdit5})
+    for (QSpinBox* spin : {FromKmSpin, ToKmSpin})
         connect(spin, &QSpinBox::valueChanged, this, &PrintToBitmapDialog::UpdateGraphHeight);
-    connect(SpinEdit3, &QSpinBox::editingFinished, this,
-            [this] { SpinEdit3->setValue(std::max(ScaleOnLeaving(SpinEdit3->value()), 50)); });
-    for (QRadioButton* radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
+    connect(ScaleSpin, &QSpinBox::editingFinished, this,
+            [this] { ScaleSpin->setValue(std::max(ScaleOnLeaving(ScaleSpin->value()), 50)); });
+    for (QRadioButton* radio :
+         {WholeDayOption, TimeSpanOption, WholeLineOption, StationSpanOption, KmSpanOption})
         connect(radio, &QRadioButton::toggled, this, &PrintToBitmapDialog::optionsChanged);
     // A range chosen is typed next: its first field takes the focus, once enabled above.
     const struct {
         QRadioButton* option;
         QWidget* firstField;
-    } ranges[] = {{RadioButton2, MaskEdit1}, {RadioButton4, ComboBox1}, {RadioButton5, SpinEdit4}};
+    } ranges[] = {
+        {TimeSpanOption, FromTimeEdit}, {StationSpanOption, FromStationList}, {KmSpanOption, FromKmSpin}};
     for (const auto& range : ranges)
         connect(range.option, &QRadioButton::toggled, range.firstField, [field = range.firstField](bool on) {
             if (on)
                 field->setFocus();
         });
-    connect(CheckBox1, &QCheckBox::toggled, this, &PrintToBitmapDialog::UpdateGraphHeight);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this,
-            [this] { stationChanged(ComboBox1, rememberedFrom_); });
-    connect(ComboBox2, &QComboBox::currentIndexChanged, this,
-            [this] { stationChanged(ComboBox2, rememberedTo_); });
-    connect(ComboBox3, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    connect(LegendBox, &QCheckBox::toggled, this, &PrintToBitmapDialog::UpdateGraphHeight);
+    connect(FromStationList, &QComboBox::currentIndexChanged, this,
+            [this] { stationChanged(FromStationList, rememberedFrom_); });
+    connect(ToStationList, &QComboBox::currentIndexChanged, this,
+            [this] { stationChanged(ToStationList, rememberedTo_); });
+    connect(ResolutionList, &QComboBox::currentTextChanged, this, [this](const QString& text) {
         Dpi = DpiOfChoice(text);
         UpdatePaperSize();
     });
 }
 
 void PrintToBitmapDialog::run(const DiagramDocument& doc) {
-    FormShow(doc);
+    ResetForOpening(doc);
     exec();
     doc_ = nullptr;
 }
 
-void PrintToBitmapDialog::FormShow(const DiagramDocument& doc) {
+void PrintToBitmapDialog::ResetForOpening(const DiagramDocument& doc) {
     doc_ = &doc;
     filling_ = true;
-    ComboBox1->clear();
-    ComboBox2->clear();
-    RadioButton1->setChecked(true);
-    RadioButton3->setChecked(true);
-    SpinEdit1->setValue(1);
-    SpinEdit2->setValue(0);
-    SpinEdit3->setValue(100);
-    MaskEdit1->setText(QStringLiteral("00:00"));
-    MaskEdit2->setText(QStringLiteral("23:59"));
-    SpinEdit4->setValue(0);
-    SpinEdit5->setValue(999);
-    CheckBox1->setChecked(true);
+    FromStationList->clear();
+    ToStationList->clear();
+    WholeDayOption->setChecked(true);
+    WholeLineOption->setChecked(true);
+    LayersSpin->setValue(1);
+    OverlapSpin->setValue(0);
+    ScaleSpin->setValue(100);
+    FromTimeEdit->setText(QStringLiteral("00:00"));
+    ToTimeEdit->setText(QStringLiteral("23:59"));
+    FromKmSpin->setValue(0);
+    ToKmSpin->setValue(999);
+    LegendBox->setChecked(true);
     for (const TGraphStation& station : doc.Stations) {
-        ComboBox1->addItem(station.Name);
-        ComboBox2->addItem(station.Name);
+        FromStationList->addItem(station.Name);
+        ToStationList->addItem(station.Name);
     }
     rememberedFrom_ = rememberedTo_ = 0;
     filling_ = false;
@@ -184,13 +216,13 @@ void PrintToBitmapDialog::FormShow(const DiagramDocument& doc) {
 }
 
 void PrintToBitmapDialog::optionsChanged() {
-    const bool span = RadioButton2->isChecked();
-    MaskEdit1->setEnabled(span);
-    MaskEdit2->setEnabled(span);
-    ComboBox1->setEnabled(RadioButton4->isChecked());
-    ComboBox2->setEnabled(RadioButton4->isChecked());
-    SpinEdit4->setEnabled(RadioButton5->isChecked());
-    SpinEdit5->setEnabled(RadioButton5->isChecked());
+    const bool span = TimeSpanOption->isChecked();
+    FromTimeEdit->setEnabled(span);
+    ToTimeEdit->setEnabled(span);
+    FromStationList->setEnabled(StationSpanOption->isChecked());
+    ToStationList->setEnabled(StationSpanOption->isChecked());
+    FromKmSpin->setEnabled(KmSpanOption->isChecked());
+    ToKmSpin->setEnabled(KmSpanOption->isChecked());
     UpdateGraphWidth();
     UpdateGraphHeight();
 }
@@ -198,8 +230,8 @@ void PrintToBitmapDialog::optionsChanged() {
 void PrintToBitmapDialog::stationChanged(QComboBox* changed, int& remembered) {
     if (filling_ || !doc_)
         return;
-    const int from = ComboBox1->currentIndex();
-    const int to = ComboBox2->currentIndex();
+    const int from = FromStationList->currentIndex();
+    const int to = ToStationList->currentIndex();
     if (from >= 0 && to >= 0 && size_t(std::max(from, to)) < doc_->Stations.size() &&
         doc_->Stations[size_t(from)].Km > doc_->Stations[size_t(to)].Km) {
         const QSignalBlocker block(changed);
@@ -210,12 +242,12 @@ void PrintToBitmapDialog::stationChanged(QComboBox* changed, int& remembered) {
 }
 
 bool PrintToBitmapDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == MaskEdit1 || watched == MaskEdit2) {
+    if (watched == FromTimeEdit || watched == ToTimeEdit) {
         auto* edit = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::FocusIn)
             rememberedTime_ = edit->displayText();
         if (event->type() == QEvent::FocusOut) {
-            if (!TimeRangeAccepted(ShownTime(MaskEdit1), ShownTime(MaskEdit2)))
+            if (!TimeRangeAccepted(ShownTime(FromTimeEdit), ShownTime(ToTimeEdit)))
                 edit->setText(rememberedTime_);
             UpdateGraphWidth();
         }
@@ -226,8 +258,8 @@ bool PrintToBitmapDialog::eventFilter(QObject* watched, QEvent* event) {
 void PrintToBitmapDialog::UpdateGraphWidth() {
     if (filling_)
         return;
-    PrintWidthInput in{SpinEdit1->value(),        SpinEdit2->value(),   SpinEdit3->value(),
-                       RadioButton1->isChecked(), ShownTime(MaskEdit1), ShownTime(MaskEdit2)};
+    PrintWidthInput in{LayersSpin->value(),         OverlapSpin->value(),    ScaleSpin->value(),
+                       WholeDayOption->isChecked(), ShownTime(FromTimeEdit), ShownTime(ToTimeEdit)};
     GraphWidthMm->setText(QString::number(PixelsToMm(PrintWidthPixels(in))));
 }
 
@@ -236,20 +268,20 @@ void PrintToBitmapDialog::UpdateGraphHeight() {
         return;
     const QFontMetrics metrics(font());
     PrintHeightInput in;
-    in.layers = SpinEdit1->value();
-    in.scalePercent = SpinEdit3->value();
+    in.layers = LayersSpin->value();
+    in.scalePercent = ScaleSpin->value();
     in.legendTextHeight = metrics.height();
     for (const TGraphStation& station : doc_->Stations)
         in.largestKm = std::max(in.largestKm, station.Km);
-    if (RadioButton4->isChecked()) {
+    if (StationSpanOption->isChecked()) {
         in.range = KmRange::Stations;
-        const int from = ComboBox1->currentIndex();
-        const int to = ComboBox2->currentIndex();
+        const int from = FromStationList->currentIndex();
+        const int to = ToStationList->currentIndex();
         if (from >= 0 && to >= 0)
             in.kmSpan = doc_->Stations[size_t(to)].Km - doc_->Stations[size_t(from)].Km;
-    } else if (RadioButton5->isChecked()) {
+    } else if (KmSpanOption->isChecked()) {
         in.range = KmRange::Kilometres;
-        in.kmSpan = SpinEdit5->value() - SpinEdit4->value();
+        in.kmSpan = ToKmSpin->value() - FromKmSpin->value();
     } else {
         in.captionHeight = CaptionLayoutHeight(*doc_, in.scalePercent, 0, 999, [&](const QString& text) {
             return QSize(metrics.horizontalAdvance(text), metrics.height());

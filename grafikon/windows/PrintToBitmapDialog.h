@@ -22,31 +22,32 @@ public:
     explicit PrintToBitmapDialog(QWidget* parent = nullptr);
 
     void setPrinter(EditorPrinterPort* printer) { printer_ = printer; }
-    // Shows the dialog modally over the document.
+    // "Tisk do bitmapy...": shows the dialog modally over the document.
     void run(const DiagramDocument& doc);
-    // FormShow: the values of every opening and the sizes computed from them.
-    void FormShow(const DiagramDocument& doc);
+    // Every opening: the values it resets ("Vše", one layer, no overlap, 100 %, …) and the sizes computed
+    // from them.
+    void ResetForOpening(const DiagramDocument& doc);
 
     void UpdateGraphWidth();
     void UpdateGraphHeight();
     void UpdatePaperSize();
 
-    QSpinBox* SpinEdit1 = nullptr;        // layers
-    QSpinBox* SpinEdit2 = nullptr;        // overlap
-    QSpinBox* SpinEdit3 = nullptr;        // scale
-    QSpinBox* SpinEdit4 = nullptr;        // "Od kilometru:"
-    QSpinBox* SpinEdit5 = nullptr;        // "do kilometru:"
-    QRadioButton* RadioButton1 = nullptr; // time "Vše"
-    QRadioButton* RadioButton2 = nullptr; // "Od:"
-    QRadioButton* RadioButton3 = nullptr; // km "Vše"
-    QRadioButton* RadioButton4 = nullptr; // "Od stanice:"
-    QRadioButton* RadioButton5 = nullptr; // "Od kilometru:"
-    QLineEdit* MaskEdit1 = nullptr;
-    QLineEdit* MaskEdit2 = nullptr;
-    QComboBox* ComboBox1 = nullptr; // "Od stanice:"
-    QComboBox* ComboBox2 = nullptr; // "do stanice:"
-    QComboBox* ComboBox3 = nullptr; // resolution
-    QCheckBox* CheckBox1 = nullptr; // "Přidat legendu stanic"
+    QSpinBox* LayersSpin = nullptr;            // "Počet vrstev grafikonu:"
+    QSpinBox* OverlapSpin = nullptr;           // "Velikost překryvu pro rozdělení (min):"
+    QSpinBox* ScaleSpin = nullptr;             // "Měřítko (%):"
+    QSpinBox* FromKmSpin = nullptr;            // "Od kilometru:"
+    QSpinBox* ToKmSpin = nullptr;              // "do kilometru:"
+    QRadioButton* WholeDayOption = nullptr;    // "Vše" of "Časový rozsah"
+    QRadioButton* TimeSpanOption = nullptr;    // "Od:"
+    QRadioButton* WholeLineOption = nullptr;   // "Vše" of "Kilometrový rozsah:"
+    QRadioButton* StationSpanOption = nullptr; // "Od stanice:"
+    QRadioButton* KmSpanOption = nullptr;      // "Od kilometru:"
+    QLineEdit* FromTimeEdit = nullptr;         // the time after "Od:"
+    QLineEdit* ToTimeEdit = nullptr;           // "do:"
+    QComboBox* FromStationList = nullptr;      // the station after "Od stanice:"
+    QComboBox* ToStationList = nullptr;        // "do stanice:"
+    QComboBox* ResolutionList = nullptr;       // "Rozlišení (DPI) …"
+    QCheckBox* LegendBox = nullptr;            // "Přidat legendu stanic"
     QLabel* GraphHeightMm = nullptr;
     QLabel* GraphWidthMm = nullptr;
     QLabel* PaperHeightMm = nullptr;
@@ -54,11 +55,16 @@ public:
     int Dpi = 300;
 
 protected:
+    // Entering and leaving the time fields "Od:" and "do:": a time left that is no time, or a "do:"
+    // before "Od:", gets back the text the field had.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
+    // A range option chosen ("Vše", "Od:", "Od stanice:", "Od kilometru:"): its fields enabled, the
+    // sizes computed anew.
     void optionsChanged();
+    // A station chosen in "Od stanice:" or "do stanice:"; one that would put "do" before "Od" is refused.
     void stationChanged(QComboBox* changed, int& remembered);
 
     EditorPrinterPort* printer_ = nullptr;

@@ -1,5 +1,7 @@
 #include "grafikon/windows/ResizeProgressWindow.h"
 
+#include "grafikon/windows/ComponentsByMeaning.h"
+
 #include <QApplication>
 #include <QVBoxLayout>
 
@@ -7,18 +9,20 @@ namespace grafikon {
 
 ResizeProgressWindow::ResizeProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowDoesNotAcceptFocus) {
-    setObjectName(QStringLiteral("Form7"));
+    design::Name(this, design::progress::Window);
     setWindowTitle(QStringLiteral("Měním velikost grafikonu"));
     // The user goes on in the main window once the drawing is done: the focus stays there all along.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
-    Label1->setMinimumWidth(260);
-    Gauge1 = new QProgressBar(this);
-    Gauge1->setVisible(false);
-    layout->addWidget(Label1);
-    layout->addWidget(Gauge1);
+    StageCaption = new QLabel(this);
+    design::Name(StageCaption, design::progress::Stage);
+    StageCaption->setMinimumWidth(260);
+    Gauge = new QProgressBar(this);
+    design::Name(Gauge, design::progress::Gauge);
+    Gauge->setVisible(false);
+    layout->addWidget(StageCaption);
+    layout->addWidget(Gauge);
     steady_.start();
     clock_ = [this] { return steady_.elapsed(); };
 }
@@ -26,15 +30,15 @@ ResizeProgressWindow::ResizeProgressWindow(QWidget* parent)
 void ResizeProgressWindow::stage(const QString& message, int gaugeMaximum) {
     if (begun_ < 0)
         begun_ = clock_();
-    Label1->setText(message);
-    Gauge1->setVisible(gaugeMaximum > 0);
-    Gauge1->setRange(0, std::max(gaugeMaximum, 0));
-    Gauge1->setValue(0);
+    StageCaption->setText(message);
+    Gauge->setVisible(gaugeMaximum > 0);
+    Gauge->setRange(0, std::max(gaugeMaximum, 0));
+    Gauge->setValue(0);
     keepUp();
 }
 
 void ResizeProgressWindow::advance(int position) {
-    Gauge1->setValue(std::min(position, Gauge1->maximum()));
+    Gauge->setValue(std::min(position, Gauge->maximum()));
     keepUp();
 }
 

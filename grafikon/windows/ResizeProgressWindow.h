@@ -33,8 +33,8 @@ public:
     // While the window is up, the windows repaint at most this often.
     static constexpr std::int64_t RepaintEveryMs = 50;
 
-    QLabel* Label1 = nullptr;
-    QProgressBar* Gauge1 = nullptr;
+    QLabel* StageCaption = nullptr; // the stage of the drawing, "Zakresluji vlaky..." and the like
+    QProgressBar* Gauge = nullptr;
 
 private:
     void keepUp();

@@ -1,10 +1,13 @@
 #include "grafikon/windows/StationListEditor.h"
 
+#include "common/GridCellDelegate.h"
+#include "grafikon/windows/ComponentsByMeaning.h"
+
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace grafikon {
@@ -12,12 +15,12 @@ namespace grafikon {
 namespace {
 
 // The kilometre cells take up to four digits.
-class KmDelegate : public QStyledItemDelegate {
+class KmDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = GridCellDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), line));
@@ -28,38 +31,39 @@ public:
 } // namespace
 
 StationListEditor::StationListEditor(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form2"));
+    design::Name(this, design::stations::Window);
     setWindowTitle(QStringLiteral("Seznam stanic"));
     auto* layout = new QGridLayout(this);
-    StringGrid1 = new QTableWidget(1, 2, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Název stanice"), QStringLiteral("Kilometr")});
-    StringGrid1->setColumnWidth(0, 154);
-    StringGrid1->setColumnWidth(1, 44);
-    StringGrid1->verticalHeader()->setFixedWidth(20);
-    StringGrid1->setItemDelegateForColumn(1, new KmDelegate(StringGrid1));
-    layout->addWidget(StringGrid1, 0, 0, 8, 1);
+    Grid = new QTableWidget(1, 2, this);
+    design::Name(Grid, design::stations::Grid);
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Název stanice"), QStringLiteral("Kilometr")});
+    Grid->setColumnWidth(0, 154);
+    Grid->setColumnWidth(1, 44);
+    Grid->verticalHeader()->setFixedWidth(20);
+    Grid->setItemDelegate(new GridCellDelegate(Grid));
+    Grid->setItemDelegateForColumn(1, new KmDelegate(Grid));
+    layout->addWidget(Grid, 0, 0, 8, 1);
     const char* captions[] = {"&Dopravna", "Hradlo",     "Hláska",  "Odbočka",
                               "Zastávka",  "Nákladiště", "Kilometr"};
-    const char* names[] = {"BorCheck1", "CheckBox1", "CheckBox2", "CheckBox3",
-                           "CheckBox4", "CheckBox5", "CheckBox6"};
     for (size_t i = 0; i < KindBoxes.size(); ++i) {
         KindBoxes[i] = new QCheckBox(QString::fromUtf8(captions[i]), this);
-        KindBoxes[i]->setObjectName(QString::fromLatin1(names[i]));
+        design::Name(KindBoxes[i], design::stations::KindBoxes[i]);
         layout->addWidget(KindBoxes[i], int(i), 1);
         connect(KindBoxes[i], &QCheckBox::clicked, this, [this, i] { boxClicked(KindBox(i)); });
     }
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("Zrušit"), this);
-    layout->addWidget(BitBtn1, 8, 0);
-    layout->addWidget(BitBtn2, 8, 1);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] {
+    OkButton = new QPushButton(QStringLiteral("&OK"), this);
+    CancelButton = new QPushButton(QStringLiteral("Zrušit"), this);
+    design::Name(OkButton, design::stations::OkButton);
+    design::Name(CancelButton, design::stations::CancelButton);
+    layout->addWidget(OkButton, 8, 0);
+    layout->addWidget(CancelButton, 8, 1);
+    connect(OkButton, &QPushButton::clicked, this, [this] {
         cancelled_ = false;
         accept();
     });
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(StringGrid1, &QTableWidget::cellChanged, this, &StationListEditor::cellEdited);
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Grid, &QTableWidget::cellChanged, this, &StationListEditor::cellEdited);
+    connect(Grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previousRow, int) {
         if (row != previousRow)
             rowClicked(row);
     });
@@ -67,13 +71,16 @@ StationListEditor::StationListEditor(QWidget* parent) : QDialog(parent) {
 
 bool StationListEditor::EditStations(DiagramDocument& doc, EditorDialogPort& dialogs) {
     doc_ = &doc;
+    dialogs_ = &dialogs;
     const auto backup = BeginEditStations(doc, grid_);
     fillGrid();
-    StringGrid1->setCurrentCell(0, 0);
+    Grid->setCurrentCell(0, 0);
     rowClicked(0);
-    StringGrid1->setFocus();
+    Grid->setFocus();
     cancelled_ = true;
     exec();
+    // A cell committed as the dialog closed reaches the grid before it becomes the station list.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     if (cancelled_)
         CancelEditStations(doc, backup);
     else
@@ -89,11 +96,11 @@ void StationListEditor::NewDocumentBegun() {
 
 void StationListEditor::fillGrid() {
     filling_ = true;
-    StringGrid1->setRowCount(int(grid_.size()));
+    Grid->setRowCount(int(grid_.size()));
     for (int row = 0; row < int(grid_.size()); ++row) {
-        StringGrid1->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
-        StringGrid1->setItem(row, 0, new QTableWidgetItem(grid_[size_t(row)].name));
-        StringGrid1->setItem(row, 1, new QTableWidgetItem(grid_[size_t(row)].km));
+        Grid->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
+        Grid->setItem(row, 0, new QTableWidgetItem(grid_[size_t(row)].name));
+        Grid->setItem(row, 1, new QTableWidgetItem(grid_[size_t(row)].km));
     }
     filling_ = false;
 }
@@ -101,13 +108,16 @@ void StationListEditor::fillGrid() {
 void StationListEditor::cellEdited(int row, int column) {
     if (filling_ || !doc_ || row < 0 || size_t(row) >= grid_.size())
         return;
-    const QString text = StringGrid1->item(row, column)->text();
-    (column == 0 ? grid_[size_t(row)].name : grid_[size_t(row)].km) = text;
-    int cursorRow = StringGrid1->currentRow() + 1;
-    int cursorColumn = StringGrid1->currentColumn() + 1;
+    if (const auto refusal = StoreStationCell(grid_, row + 1, column + 1, Grid->item(row, column)->text())) {
+        fillGrid();
+        dialogs_->showError(*refusal);
+        return;
+    }
+    int cursorRow = Grid->currentRow() + 1;
+    int cursorColumn = Grid->currentColumn() + 1;
     StationCellEdited(*doc_, grid_, row + 1, column + 1, cursorRow, cursorColumn);
     fillGrid();
-    StringGrid1->setCurrentCell(cursorRow - 1, cursorColumn - 1);
+    Grid->setCurrentCell(cursorRow - 1, cursorColumn - 1);
 }
 
 void StationListEditor::rowClicked(int row) {
@@ -129,7 +139,7 @@ void StationListEditor::boxClicked(KindBox box) {
         boxes[i] = KindBoxes[i]->isChecked();
     boxes = ClickKindBox(boxes, box);
     showBoxes(boxes);
-    StoreKindFlags(*doc_, std::max(StringGrid1->currentRow(), 0) + 1, boxes);
+    StoreKindFlags(*doc_, std::max(Grid->currentRow(), 0) + 1, boxes);
 }
 
 } // namespace grafikon

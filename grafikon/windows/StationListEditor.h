@@ -24,19 +24,23 @@ public:
     // A new document was begun: the grid's first row is emptied.
     void NewDocumentBegun();
 
-    QTableWidget* StringGrid1 = nullptr;
+    QTableWidget* Grid = nullptr;          // "Název stanice", "Kilometr"
     std::array<QCheckBox*, 7> KindBoxes{}; // "&Dopravna", "Hradlo", … in the order of KindBox
-    QPushButton* BitBtn1 = nullptr;        // "&OK"
-    QPushButton* BitBtn2 = nullptr;        // "Zrušit"
+    QPushButton* OkButton = nullptr;       // "&OK"
+    QPushButton* CancelButton = nullptr;   // "Zrušit"
 
 private:
     void fillGrid();
+    // A name or a kilometre typed into the grid.
     void cellEdited(int row, int column);
+    // The cursor went to another row of the grid: its station's kind boxes are shown.
     void rowClicked(int row);
+    // A click on a kind box ("&Dopravna", "Hradlo", …).
     void boxClicked(KindBox box);
     void showBoxes(const grafikon::KindBoxes& boxes);
 
     DiagramDocument* doc_ = nullptr;
+    EditorDialogPort* dialogs_ = nullptr;
     StationGrid grid_{{}};
     bool cancelled_ = true;
     bool filling_ = false;

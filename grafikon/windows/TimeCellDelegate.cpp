@@ -8,20 +8,17 @@ namespace grafikon {
 
 QWidget* TimeCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                         const QModelIndex& index) const {
-    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    QWidget* editor = GridCellDelegate::createEditor(parent, option, index);
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setInputMask(TimeFieldMask);
     return editor;
 }
 
-void TimeCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                    const QModelIndex& index) const {
+QVariant TimeCellDelegate::editedValue(QWidget* editor) const {
     const auto* line = qobject_cast<QLineEdit*>(editor);
-    if (!line) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
-    }
-    model->setData(index, MaskedTimeText(line->displayText(), TimeFieldBlank));
+    if (!line)
+        return GridCellDelegate::editedValue(editor);
+    return MaskedTimeText(line->displayText(), TimeFieldBlank);
 }
 
 } // namespace grafikon

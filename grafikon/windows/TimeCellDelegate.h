@@ -1,19 +1,21 @@
 #pragma once
 
-#include <QStyledItemDelegate>
+#include "common/GridCellDelegate.h"
 
 namespace grafikon {
 
 // The editor of a grid's time cells: a field that takes only digits in "hh:mm" (an hour's first digit may
 // be left out, or everything but a minute number) and gives the cell the text with the missing digits
 // as leading blanks.
-class TimeCellDelegate : public QStyledItemDelegate {
+class TimeCellDelegate : public GridCellDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using GridCellDelegate::GridCellDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+protected:
+    QVariant editedValue(QWidget* editor) const override;
 };
 
 // The mask of the editor's time fields: two hour and two minute digits with the colon in its place.

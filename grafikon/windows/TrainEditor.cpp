@@ -1,6 +1,7 @@
 #include "grafikon/windows/TrainEditor.h"
 
 #include "grafikon/model/TrainEditing.h"
+#include "grafikon/windows/ComponentsByMeaning.h"
 #include "grafikon/windows/KilometreDialog.h"
 #include "grafikon/windows/TimeCellDelegate.h"
 
@@ -39,7 +40,7 @@ QGroupBox* Group(QWidget* parent, const QString& title) {
 } // namespace
 
 TrainEditor::TrainEditor(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form3"));
+    design::Name(this, design::trains::Window);
     setWindowTitle(QStringLiteral("Seznam vlaků"));
     buildControls();
 }
@@ -49,29 +50,30 @@ void TrainEditor::buildControls() {
     layout->addWidget(new QLabel(QStringLiteral("Vlak:"), this), 0, 0);
     layout->addWidget(new QLabel(QStringLiteral("Pravidelný odjezd:"), this), 0, 1);
     layout->addWidget(new QLabel(QStringLiteral("Seznam stanic:"), this), 0, 2);
-    StringGrid1 = new QTableWidget(1, 1, this);
-    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Číslo vlaku")});
-    StringGrid1->setColumnWidth(0, NumberColumnWidth);
-    StringGrid1->setWordWrap(false);
-    layout->addWidget(StringGrid1, 1, 0, 4, 1);
-    StringGrid2 = new QTableWidget(1, 2, this);
-    StringGrid2->setObjectName(QStringLiteral("StringGrid2"));
-    StringGrid2->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Čas odj.")});
-    StringGrid2->setColumnWidth(0, 167);
-    StringGrid2->setColumnWidth(1, 50);
-    StringGrid2->setItemDelegateForColumn(1, new TimeCellDelegate(StringGrid2));
-    StringGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* remove = new QAction(QStringLiteral("Odstranit položku"), StringGrid2);
-    remove->setObjectName(QStringLiteral("Odstranitpoloku1"));
+    TrainGrid = new QTableWidget(1, 1, this);
+    design::Name(TrainGrid, design::trains::TrainGrid);
+    TrainGrid->setHorizontalHeaderLabels({QStringLiteral("Číslo vlaku")});
+    TrainGrid->setColumnWidth(0, NumberColumnWidth);
+    TrainGrid->setWordWrap(false);
+    TrainGrid->setItemDelegate(new GridCellDelegate(TrainGrid));
+    layout->addWidget(TrainGrid, 1, 0, 4, 1);
+    RouteGrid = new QTableWidget(1, 2, this);
+    design::Name(RouteGrid, design::trains::RouteGrid);
+    RouteGrid->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Čas odj.")});
+    RouteGrid->setColumnWidth(0, 167);
+    RouteGrid->setColumnWidth(1, 50);
+    RouteGrid->setItemDelegateForColumn(1, new TimeCellDelegate(RouteGrid));
+    RouteGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* remove = new QAction(QStringLiteral("Odstranit položku"), RouteGrid);
+    design::Name(remove, design::trains::DeleteRouteItemCommand);
     remove->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     remove->setShortcutContext(Qt::WidgetShortcut);
-    StringGrid2->addAction(remove);
-    layout->addWidget(StringGrid2, 1, 1, 4, 1);
-    ListBox1 = new QListWidget(this);
-    ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->installEventFilter(this);
-    layout->addWidget(ListBox1, 1, 2);
+    RouteGrid->addAction(remove);
+    layout->addWidget(RouteGrid, 1, 1, 4, 1);
+    StationList = new QListWidget(this);
+    design::Name(StationList, design::trains::StationList);
+    StationList->installEventFilter(this);
+    layout->addWidget(StationList, 1, 2);
     QGroupBox* where = Group(this, QStringLiteral("Vložit stanici"));
     NaKonec = Radio(where, QStringLiteral("Na konec"));
     NaPozici = Radio(where, QStringLiteral("Na pozici kurzoru"));
@@ -81,37 +83,43 @@ void TrainEditor::buildControls() {
     Dopravny = Radio(which, QStringLiteral("Dopravny a odbočky"));
     Vsechno->setChecked(true);
     layout->addWidget(which, 3, 2);
-    CheckBox1 = new QCheckBox(QStringLiteral("&Rušící"), this);
-    CheckBox2 = new QCheckBox(QStringLiteral("Podle potřeby"), this);
-    BitBtn3 = new QPushButton(QStringLiteral("&Vložit kilometr"), this);
-    BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
-    BitBtn2 = new QPushButton(QStringLiteral("&Zrušit"), this);
+    CancellingBox = new QCheckBox(QStringLiteral("&Rušící"), this);
+    OnDemandBox = new QCheckBox(QStringLiteral("Podle potřeby"), this);
+    InsertKilometreButton = new QPushButton(QStringLiteral("&Vložit kilometr"), this);
+    OkButton = new QPushButton(QStringLiteral("&OK"), this);
+    CancelButton = new QPushButton(QStringLiteral("&Zrušit"), this);
+    design::Name(CancellingBox, design::trains::CancellingBox);
+    design::Name(OnDemandBox, design::trains::OnDemandBox);
+    design::Name(InsertKilometreButton, design::trains::InsertKilometreButton);
+    design::Name(OkButton, design::trains::OkButton);
+    design::Name(CancelButton, design::trains::CancelButton);
     auto* buttons = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, BitBtn3, BitBtn1, BitBtn2})
+    for (QWidget* w : std::initializer_list<QWidget*>{CancellingBox, OnDemandBox, InsertKilometreButton,
+                                                      OkButton, CancelButton})
         buttons->addWidget(w);
     layout->addLayout(buttons, 5, 0, 1, 3);
 
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn3, &QPushButton::clicked, this, &TrainEditor::insertKilometre);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(InsertKilometreButton, &QPushButton::clicked, this, &TrainEditor::insertKilometre);
     connect(remove, &QAction::triggered, this, &TrainEditor::deleteRouteItem);
-    connect(CheckBox1, &QCheckBox::clicked, this, [this](bool on) {
+    connect(CancellingBox, &QCheckBox::clicked, this, [this](bool on) {
         if (TGraphTrain* train = current())
             train->Cancelling = on ? 1 : 0;
     });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this](bool on) {
+    connect(OnDemandBox, &QCheckBox::clicked, this, [this](bool on) {
         if (TGraphTrain* train = current())
             train->OnDemand = on ? 1 : 0;
     });
-    connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
+    connect(TrainGrid, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
     // The current train is the highlighted row's, however the highlight moves: a click, the keys or
     // the program after an edit.
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row) {
+    connect(TrainGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
         if (!filling_)
             followHighlight(row);
     });
-    connect(StringGrid2, &QTableWidget::cellChanged, this, &TrainEditor::timeEdited);
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { InsertStationStop(); });
+    connect(RouteGrid, &QTableWidget::cellChanged, this, &TrainEditor::timeEdited);
+    connect(StationList, &QListWidget::itemDoubleClicked, this, [this] { InsertStationStop(); });
 }
 
 void TrainEditor::followHighlight(int row) {
@@ -137,9 +145,9 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
     dialogs_ = &ports.dialogs;
     kilometres_ = kilometres;
     items_ = StationListItems(doc);
-    ListBox1->clear();
+    StationList->clear();
     for (const QString& item : items_) {
-        auto* row = new QListWidgetItem(item.mid(1), ListBox1);
+        auto* row = new QListWidgetItem(item.mid(1), StationList);
         QFont font = row->font();
         font.setBold(item.startsWith(u'+'));
         row->setFont(font);
@@ -149,11 +157,13 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
         trainTexts_.append(train.Number);
     trainTexts_.append(QString());
     fillTrainGrid();
-    StringGrid1->setCurrentCell(std::max(int(doc.Trains.size()) - 1, 0), 0);
+    TrainGrid->setCurrentCell(std::max(int(doc.Trains.size()) - 1, 0), 0);
     NaKonec->setChecked(true);
-    followHighlight(StringGrid1->currentRow());
-    StringGrid1->setFocus();
+    followHighlight(TrainGrid->currentRow());
+    TrainGrid->setFocus();
     exec();
+    // A number or a time committed as the dialog closed reaches its train before the labels are made.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     FinishEditTrains(doc, ports.dialogs, metrics);
     doc_ = nullptr;
     return true;
@@ -161,10 +171,10 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
 
 void TrainEditor::fillTrainGrid() {
     filling_ = true;
-    StringGrid1->setRowCount(int(trainTexts_.size()));
+    TrainGrid->setRowCount(int(trainTexts_.size()));
     for (int row = 0; row < trainTexts_.size(); ++row) {
-        StringGrid1->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
-        StringGrid1->setItem(row, 0, new QTableWidgetItem(trainTexts_[row]));
+        TrainGrid->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(row + 1)));
+        TrainGrid->setItem(row, 0, new QTableWidgetItem(trainTexts_[row]));
     }
     fitNumberColumn();
     filling_ = false;
@@ -173,33 +183,34 @@ void TrainEditor::fillTrainGrid() {
 void TrainEditor::fitNumberColumn() {
     // The header and every number on one line: the designed width cuts the header of this font and
     // would wrap a long number.
-    const QFontMetrics metrics(StringGrid1->font());
+    const QFontMetrics metrics(TrainGrid->font());
     int widest = 0;
     for (const QString& text : trainTexts_)
         widest = std::max(widest, metrics.horizontalAdvance(text));
     const int textMargins =
-        2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1);
+        2 * (TrainGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, TrainGrid) + 1);
     const int gridLine = 1;
-    const int width = std::max({NumberColumnWidth, StringGrid1->horizontalHeader()->sectionSizeHint(0),
+    const int width = std::max({NumberColumnWidth, TrainGrid->horizontalHeader()->sectionSizeHint(0),
                                 widest + textMargins + gridLine});
-    StringGrid1->setColumnWidth(0, width);
-    StringGrid1->setMinimumWidth(2 * StringGrid1->frameWidth() +
-                                 StringGrid1->verticalHeader()->sizeHint().width() + width +
-                                 StringGrid1->verticalScrollBar()->sizeHint().width());
+    TrainGrid->setColumnWidth(0, width);
+    TrainGrid->setMinimumWidth(2 * TrainGrid->frameWidth() + TrainGrid->verticalHeader()->sizeHint().width() +
+                               width + TrainGrid->verticalScrollBar()->sizeHint().width());
 }
 
 void TrainEditor::trainEdited(int row) {
     if (filling_ || !doc_)
         return;
-    trainTexts_[row] = StringGrid1->item(row, 0)->text();
-    int cursor = StringGrid1->currentRow() + 1;
+    trainTexts_[row] = TrainGrid->item(row, 0)->text();
+    int cursor = TrainGrid->currentRow() + 1;
     // Typing goes into the cell's editor, a child of the grid: the grid has the focus while it holds it.
     const QWidget* focus = QApplication::focusWidget();
-    const bool gridHasFocus = focus && (focus == StringGrid1 || StringGrid1->isAncestorOf(focus));
-    TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
+    const bool gridHasFocus = focus && (focus == TrainGrid || TrainGrid->isAncestorOf(focus));
+    const auto refusal = TrainNumberEdited(*doc_, trainTexts_, row + 1, cursor, gridHasFocus, current_);
     fillTrainGrid();
-    StringGrid1->setCurrentCell(cursor - 1, 0);
-    followHighlight(StringGrid1->currentRow());
+    if (refusal)
+        dialogs_->showError(*refusal);
+    TrainGrid->setCurrentCell(cursor - 1, 0);
+    followHighlight(TrainGrid->currentRow());
 }
 
 void TrainEditor::ShowTrainStops() {
@@ -209,19 +220,19 @@ void TrainEditor::ShowTrainStops() {
     const QScopedValueRollback<bool> filling(filling_, true);
     TGraphTrain* train = current();
     const auto rows = RouteRows(*doc_, train);
-    StringGrid2->setRowCount(int(rows.size()));
+    RouteGrid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
-        StringGrid2->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
+        RouteGrid->setVerticalHeaderItem(r, new QTableWidgetItem(QString::number(r + 1)));
         auto* point = new QTableWidgetItem(rows[size_t(r)].point);
         point->setFlags(point->flags() & ~Qt::ItemIsEditable);
-        StringGrid2->setItem(r, 0, point);
-        StringGrid2->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].time));
+        RouteGrid->setItem(r, 0, point);
+        RouteGrid->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].time));
     }
-    for (QWidget* w : std::initializer_list<QWidget*>{StringGrid2, ListBox1, BitBtn3})
+    for (QWidget* w : std::initializer_list<QWidget*>{RouteGrid, StationList, InsertKilometreButton})
         w->setEnabled(train != nullptr);
     if (train) {
-        CheckBox1->setChecked(train->Cancelling != 0);
-        CheckBox2->setChecked(train->OnDemand != 0);
+        CancellingBox->setChecked(train->Cancelling != 0);
+        OnDemandBox->setChecked(train->OnDemand != 0);
     }
 }
 
@@ -229,23 +240,23 @@ void TrainEditor::timeEdited(int row, int column) {
     TGraphTrain* train = current();
     if (filling_ || !train || column != 1)
         return;
-    if (const auto error = SetRouteTime(*train, row + 1, StringGrid2->item(row, 1)->text()))
+    if (const auto error = SetRouteTime(*train, row + 1, RouteGrid->item(row, 1)->text()))
         dialogs_->showError(*error);
-    const int cursor = StringGrid2->currentRow();
+    const int cursor = RouteGrid->currentRow();
     ShowTrainStops();
-    if (cursor == row && row + 1 < StringGrid2->rowCount())
-        StringGrid2->setCurrentCell(row + 1, 1);
+    if (cursor == row && row + 1 < RouteGrid->rowCount())
+        RouteGrid->setCurrentCell(row + 1, 1);
 }
 
 void TrainEditor::InsertStationStop() {
     TGraphTrain* train = current();
-    const int station = ListBox1->currentRow();
+    const int station = StationList->currentRow();
     if (!train || station < 0)
         return;
     const InsertMode mode = NaPozici->isChecked() ? InsertMode::AtCursor : InsertMode::AtEnd;
-    const int row = InsertRoutePoint(*train, station + 1, mode, std::max(StringGrid2->currentRow(), 0) + 1);
+    const int row = InsertRoutePoint(*train, station + 1, mode, std::max(RouteGrid->currentRow(), 0) + 1);
     ShowTrainStops();
-    StringGrid2->setCurrentCell(row - 1, 1);
+    RouteGrid->setCurrentCell(row - 1, 1);
 }
 
 void TrainEditor::insertKilometre() {
@@ -254,19 +265,19 @@ void TrainEditor::insertKilometre() {
         return;
     const int row = InsertRoutePoint(*train, kilometres_->value() - BareKmOffset, InsertMode::AtEnd, 1);
     ShowTrainStops();
-    StringGrid2->setCurrentCell(row - 1, 1);
+    RouteGrid->setCurrentCell(row - 1, 1);
 }
 
 void TrainEditor::deleteRouteItem() {
     TGraphTrain* train = current();
     if (!train)
         return;
-    DeleteRouteRow(*train, std::max(StringGrid2->currentRow(), 0) + 1);
+    DeleteRouteRow(*train, std::max(RouteGrid->currentRow(), 0) + 1);
     ShowTrainStops();
 }
 
 bool TrainEditor::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+    if (watched == StationList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             InsertStationStop();
@@ -274,8 +285,8 @@ bool TrainEditor::eventFilter(QObject* watched, QEvent* event) {
         }
         if (Dopravny->isChecked() && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up)) {
             const bool down = key->key() == Qt::Key_Down;
-            const int from = ListBox1->currentRow();
-            ListBox1->setCurrentRow(NextTrafficPoint(items_, from, from + (down ? 1 : -1), down));
+            const int from = StationList->currentRow();
+            StationList->setCurrentRow(NextTrafficPoint(items_, from, from + (down ? 1 : -1), down));
             return true;
         }
     }

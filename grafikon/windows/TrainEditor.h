@@ -27,33 +27,41 @@ public:
     bool EditTrains(DiagramDocument& doc, EditorPorts& ports, KilometreDialog* kilometres,
                     const LabelMetrics& metrics);
 
-    QTableWidget* StringGrid1 = nullptr; // train numbers
-    QTableWidget* StringGrid2 = nullptr; // the current train's route
-    QListWidget* ListBox1 = nullptr;     // stations
-    QRadioButton* NaKonec = nullptr;     // "Na konec"
-    QRadioButton* NaPozici = nullptr;    // "Na pozici kurzoru"
-    QRadioButton* Vsechno = nullptr;     // "Všechno"
-    QRadioButton* Dopravny = nullptr;    // "Dopravny a odbočky"
-    QCheckBox* CheckBox1 = nullptr;      // "&Rušící"
-    QCheckBox* CheckBox2 = nullptr;      // "Podle potřeby"
-    QPushButton* BitBtn3 = nullptr;      // "&Vložit kilometr"
-    QPushButton* BitBtn1 = nullptr;      // "&OK"
-    QPushButton* BitBtn2 = nullptr;      // "&Zrušit"
+    QTableWidget* TrainGrid = nullptr;            // "Číslo vlaku"
+    QTableWidget* RouteGrid = nullptr;            // the current train's route: "Stanice", "Čas odj."
+    QListWidget* StationList = nullptr;           // "Seznam stanic:"
+    QRadioButton* NaKonec = nullptr;              // "Na konec"
+    QRadioButton* NaPozici = nullptr;             // "Na pozici kurzoru"
+    QRadioButton* Vsechno = nullptr;              // "Všechno"
+    QRadioButton* Dopravny = nullptr;             // "Dopravny a odbočky"
+    QCheckBox* CancellingBox = nullptr;           // "&Rušící"
+    QCheckBox* OnDemandBox = nullptr;             // "Podle potřeby"
+    QPushButton* InsertKilometreButton = nullptr; // "&Vložit kilometr"
+    QPushButton* OkButton = nullptr;              // "&OK"
+    QPushButton* CancelButton = nullptr;          // "&Zrušit"
 
+    // A double click on a station of "Seznam stanic:", or Enter there: the station into the route.
     void InsertStationStop();
     void ShowTrainStops();
 
 protected:
+    // The keys of "Seznam stanic:": Enter inserts the station, Down and Up go from one traffic point to
+    // the next with "Dopravny a odbočky".
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void fillTrainGrid();
     void fitNumberColumn();
+    // The highlight moved in "Číslo vlaku" (a click, the keys, the program): its row's train is shown.
     void followHighlight(int row);
+    // A number typed into "Číslo vlaku".
     void trainEdited(int row);
+    // A time typed into "Čas odj.".
     void timeEdited(int row, int column);
+    // "&Vložit kilometr".
     void insertKilometre();
+    // "Odstranit položku" (Ctrl+Del) of the route's menu.
     void deleteRouteItem();
     TGraphTrain* current();
 

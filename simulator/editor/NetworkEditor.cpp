@@ -1,5 +1,6 @@
 #include "simulator/editor/NetworkEditor.h"
 
+#include "common/CodePage1250.h"
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
@@ -16,8 +17,11 @@ constexpr int NewLineLength = 5000;
 constexpr int NewStationLength = 600;
 constexpr int NewStationSpacing = 50; // to the right of a station without a neighbour to continue from
 
-// The k-th field of each text, k = 1..count; empty when any is missing.
+// The k-th field of each text, k = 1..count; empty when any is missing or the text has characters the
+// file cannot hold.
 QStringList fields(const QString& text, int count) {
+    if (!CharactersOutsideCp1250(text).isEmpty())
+        return {};
     QStringList list;
     for (int k = 1; k <= count; ++k) {
         const QString field = GetField(k, text, QLatin1Char(';'));
@@ -114,6 +118,11 @@ bool StoreBlockPostText(TBlockPost& p, const QString& text) {
     p.Zkratka = CutText(f[4], BlockPostAbbreviationCapacity);
     p.Hlaskar = CutText(f[5], StationHlaskarCapacity);
     return true;
+}
+
+QString TextRefusal(const QString& text, const QString& malformed) {
+    const QString refusal = Cp1250Refusal(text);
+    return refusal.isEmpty() ? malformed : refusal;
 }
 
 QString LineLabel(const NetworkModel& network, int line) {

@@ -17,11 +17,14 @@ QString StopText(const TLineStop& stop);
 QString BlockPostText(const TBlockPost& post);
 
 // Store a text into the record, each field cut to its capacity. False (the record unchanged, except the
-// stop fields stored before a bad number) when a field is missing or a number is not one of metres
-// within 1000 km.
+// stop fields stored before a bad number) when a field is missing, a number is not one of metres within
+// 1000 km or the text has characters the file cannot hold.
 bool StoreStationText(TStation& station, const QString& text);
 bool StoreStopText(TLineStop& stop, const QString& text);
 bool StoreBlockPostText(TBlockPost& post, const QString& text);
+// Why such a text was refused: the characters the file cannot hold when it has any, else `malformed`
+// (the edit's own message, "Chyba v textu stanice" and the like).
+QString TextRefusal(const QString& text, const QString& malformed);
 
 // The label of a line in the line list: start short name, the posts' abbreviations, end short name.
 QString LineLabel(const NetworkModel& network, int line);

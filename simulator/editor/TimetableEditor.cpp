@@ -1,5 +1,6 @@
 #include "simulator/editor/TimetableEditor.h"
 
+#include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
 
@@ -95,6 +96,13 @@ std::optional<double> EditTextToTime(const QString& text, bool alwaysSeconds) {
     if (typed.kind != TypedTime::Time)
         return std::nullopt;
     return typed.time;
+}
+
+QString StoreTimetableName(SimState& state, const QString& name) {
+    QString refusal = Cp1250Refusal(name);
+    if (refusal.isEmpty())
+        state.TimetableName = name.left(TimetableNameCapacity);
+    return refusal;
 }
 
 std::vector<RouteRow> RouteWalk(const NetworkModel& network, int train) {

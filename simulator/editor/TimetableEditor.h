@@ -45,6 +45,10 @@ enum class GridEdit {
 // Applies the final text of route-grid cell (column 1..3, row 1..) of the selected train.
 GridEdit ApplyRouteGridEdit(SimState& state, int column, int row, const QString& text);
 
+// "Název GVD:": the timetable's name, its first 255 characters. A name with characters the file cannot
+// hold is refused: the name stays as it was and the message naming them is returned; empty when stored.
+QString StoreTimetableName(SimState& state, const QString& name);
+
 // Train fields chosen from lists and boxes.
 bool SetTrainKind(SimState& state, int kind);
 bool SetTrainCreationType(SimState& state, TCreationType type);

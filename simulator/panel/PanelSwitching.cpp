@@ -1,11 +1,10 @@
 #include "simulator/panel/PanelSwitching.h"
 
 #include "common/CodePage1250.h"
+#include "common/RegularFile.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/station/Derivations.h"
-
-#include <QFile>
 
 namespace {
 
@@ -18,10 +17,10 @@ void reloadAbbreviations(SimState& state, PanelSwitchHost& host, const QString& 
 } // namespace
 
 QStringList ReadAbbreviationFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileContents file = ReadRegularFile(path, MaxAbbreviationFileSize);
+    if (file.status != RegularFileStatus::Read)
         return {};
-    return AbbreviationLines(file.readAll());
+    return AbbreviationLines(file.bytes);
 }
 
 QStringList AbbreviationLines(const QByteArray& bytes) {

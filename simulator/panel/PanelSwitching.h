@@ -25,7 +25,12 @@ public:
 inline const QString DispatcherAbbreviationFile = QStringLiteral("ZkrP1_1.txt");
 inline const QString SignalBoxAbbreviationFile = QStringLiteral("ZkrP2_1.txt");
 
-// The lines of an abbreviation file (code page 1250); none when it is missing or cannot be read.
+// The abbreviation files hold a few dozen lines (under 1 kB); a file beyond this is no list of a panel,
+// and every panel switch would spend seconds on its lines.
+inline constexpr qint64 MaxAbbreviationFileSize = 64 * 1024;
+
+// The lines of an abbreviation file (code page 1250); none when it is missing or cannot be read, is no
+// regular file or is larger than MaxAbbreviationFileSize.
 QStringList ReadAbbreviationFile(const QString& path);
 // The lines of an abbreviation file's contents; a final line break starts no line, a carriage return
 // before a line break is dropped.

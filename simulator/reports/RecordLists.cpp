@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 
 #include <algorithm>
+#include <utility>
 
 std::vector<FilterItem> RefillDirectionFilter(SimState& state) {
     std::vector<FilterItem> items;
@@ -80,15 +81,29 @@ std::optional<FilterResult> FilterByDirection(SimState& state, const std::vector
     return result;
 }
 
-void RemoveListRows(QStringList& masterRows, QStringList& rows, int key) {
-    masterRows.removeOne(QString::number(key));
-    rows.removeOne(u'\'' + QString::number(key));
+RemovedRows RemoveListRows(QStringList& masterRows, QStringList& rows, int key) {
+    const RemovedRows removed{masterRows.indexOf(QString::number(key)),
+                              rows.indexOf(u'\'' + QString::number(key))};
+    if (removed.master >= 0)
+        masterRows.removeAt(removed.master);
+    if (removed.visible >= 0)
+        rows.removeAt(removed.visible);
+    return removed;
 }
 
 QStringList SortedByCodePage(QStringList items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const QString& a, const QString& b) { return toCp1250(a) < toCp1250(b); });
-    return items;
+    // Each item's bytes are made once, not at every comparison.
+    std::vector<std::pair<QByteArray, qsizetype>> keys;
+    keys.reserve(std::size_t(items.size()));
+    for (qsizetype i = 0; i < items.size(); ++i)
+        keys.emplace_back(toCp1250(items[i]), i);
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList sorted;
+    sorted.reserve(items.size());
+    for (const auto& key : keys)
+        sorted << items[key.second];
+    return sorted;
 }
 
 QStringList ExchangeParts(const QStringList& items) {

@@ -32,7 +32,12 @@ std::optional<FilterResult> FilterByDirection(SimState& state, const std::vector
                                               const QStringList& masterRows);
 
 // Takes the first row of entry `key` out of the master rows and the visible rows; absent rows are ignored.
-void RemoveListRows(QStringList& masterRows, QStringList& rows, int key);
+// Returns where the rows were (0-based; -1 for a row absent), so that a list takes out that row alone.
+struct RemovedRows {
+    qsizetype master = -1;
+    qsizetype visible = -1;
+};
+RemovedRows RemoveListRows(QStringList& masterRows, QStringList& rows, int key);
 
 // Abbreviation items in the code page's byte order ("Cha" before "Hr").
 QStringList SortedByCodePage(QStringList items);

@@ -85,7 +85,10 @@ QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const 
     return toCp1250(text);
 }
 
-void exportCommand(const SimState& state, const QByteArray& bytes, Ports& ports, const QString& failure) {
+// The lines are made once the dialog has closed: the day runs on behind it, and the file is to hold the
+// day as it is when it is saved.
+void exportCommand(const SimState& state, QByteArray (*lines)(const SimState&), Ports& ports,
+                   const QString& failure) {
     FileDialogOptions options;
     options.fileInUse = state.TimetablePath;
     options.title = QStringLiteral("Export grafikonu");
@@ -94,7 +97,7 @@ void exportCommand(const SimState& state, const QByteArray& bytes, Ports& ports,
     const std::optional<QString> path = ports.files.chooseSaveFile(options);
     if (!path)
         return;
-    if (!WriteExportFile(*path, bytes))
+    if (!WriteExportFile(*path, lines(state)))
         ports.dialogs.showErrorWithHelp(failure);
 }
 
@@ -139,10 +142,10 @@ bool WriteExportFile(const QString& path, const QByteArray& bytes) {
 }
 
 void ExportGraph(const SimState& state, Ports& ports) {
-    exportCommand(state, GraphExport(state), ports, QStringLiteral("Chyba při exportu grafikonu."));
+    exportCommand(state, GraphExport, ports, QStringLiteral("Chyba při exportu grafikonu."));
 }
 
 void ExportAcceptance(const SimState& state, Ports& ports) {
-    exportCommand(state, AcceptanceExport(state), ports,
+    exportCommand(state, AcceptanceExport, ports,
                   QStringLiteral("Chyba při exportu časů přijetí a odhlášek."));
 }

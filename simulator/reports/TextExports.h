@@ -17,6 +17,7 @@ QByteArray AcceptanceExport(const SimState& state);
 // the file is unchanged.
 bool WriteExportFile(const QString& path, const QByteArray& bytes);
 
-// The two menu commands: the save dialog, then the file; an error box with Help when it cannot be written.
+// The two menu commands: the save dialog, then the file, its text made once the dialog has closed; an
+// error box with Help when it cannot be written.
 void ExportGraph(const SimState& state, Ports& ports);
 void ExportAcceptance(const SimState& state, Ports& ports);

@@ -1,13 +1,12 @@
 #include "simulator/timetable/TimetableLoad.h"
 
+#include "common/RegularFile.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
-
-#include <QFile>
 
 QString DefaultTimetablePath(const SimState& state) {
     return state.StartDirectory + u'/' + DefaultTimetableName;
@@ -108,21 +107,21 @@ bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWind
             return false;
         path = *chosen;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const RegularFileContents file = ReadRegularFile(path, MaxTimetableFileSize);
+    switch (file.status) {
+    case RegularFileStatus::Read:
+        break;
+    case RegularFileStatus::CannotOpen:
         ports.dialogs.showError(QStringLiteral("Chyba při otevírání souboru."));
         return false;
-    }
-    if (file.size() > MaxTimetableFileSize) {
+    case RegularFileStatus::ReadFailed:
         ports.dialogs.showError(ReadErrorText);
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        ports.dialogs.showError(ReadErrorText);
+    default:
+        ports.dialogs.showError(RegularFileRefusal(file.status, path, MaxTimetableFileSize));
         return false;
     }
-    if (LoadTimetableBytes(state, ports, bytes, withSender, host) != TimetableLoadResult::Loaded)
+    if (LoadTimetableBytes(state, ports, file.bytes, withSender, host) != TimetableLoadResult::Loaded)
         return false;
     state.TimetablePath = path;
     return true;

@@ -33,7 +33,8 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
 
 // "Načíst JŘ". With a sender the file is chosen in the open dialog (nothing happens on cancel); without
 // one the default timetable is read. The file is read and checked whole before anything loaded is
-// replaced, so every failure (reported in an error box) keeps what was loaded; a file larger than any
-// timetable can be is refused unread. After a successful read
-// the day's trains are made and the caption set through `host`. Returns true when a timetable was read.
+// replaced, so every failure (reported in an error box) keeps what was loaded; only a regular file is
+// read (a named pipe would block the program), and one larger than any timetable can be is refused
+// unread, each with a message saying so. After a successful read the day's trains are made and the caption
+// set through `host`. Returns true when a timetable was read.
 bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWindowsHost* host = nullptr);

@@ -306,7 +306,8 @@ TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& lin
         readList(in, MaxStations, n.StationRecords, [&] { return readStation(in, links); });
         readList(in, MaxBlockPosts, n.BlockPostRecords, [&] { return readBlockPost(in); });
         readList(in, MaxLines, n.LineRecords, [&] { return readLine(in); });
-        if (!TimetableReferencesValid(n))
+        // Nothing follows the last line: bytes after it are a damaged or a foreign file.
+        if (!in.atEnd() || !TimetableReferencesValid(n))
             return TimetableReadResult::ReadError;
         out = std::move(loaded);
         return TimetableReadResult::Ok;

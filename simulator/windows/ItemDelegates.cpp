@@ -20,7 +20,7 @@ QSize OwnerDrawDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
 }
 
 MaskedCellDelegate::MaskedCellDelegate(QObject* parent, EditMask mask)
-    : QStyledItemDelegate(parent), mask_(std::move(mask)) {}
+    : GridCellDelegate(parent), mask_(std::move(mask)) {}
 
 QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                           const QModelIndex& index) const {
@@ -33,14 +33,11 @@ QWidget* MaskedCellDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     return editor;
 }
 
-void MaskedCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                      const QModelIndex& index) const {
+QVariant MaskedCellDelegate::editedValue(QWidget* editor) const {
     const auto* line = qobject_cast<QLineEdit*>(editor);
-    if (line == nullptr || line->inputMask().isEmpty()) {
-        QStyledItemDelegate::setModelData(editor, model, index);
-        return;
-    }
-    model->setData(index, line->displayText());
+    if (line == nullptr || line->inputMask().isEmpty())
+        return GridCellDelegate::editedValue(editor);
+    return line->displayText();
 }
 
 bool IsSelected(const QStyleOptionViewItem& option) {

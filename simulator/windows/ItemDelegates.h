@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/GridCellDelegate.h"
+
 #include <QStyledItemDelegate>
 #include <functional>
 
@@ -21,16 +23,18 @@ private:
 };
 
 // Gives the in-place editor of a grid cell the edit mask that the window's handler names for the cell.
-class MaskedCellDelegate : public QStyledItemDelegate {
+class MaskedCellDelegate : public GridCellDelegate {
 public:
     using EditMask = std::function<QString(int column, int row)>;
 
     MaskedCellDelegate(QObject* parent, EditMask mask);
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+
+protected:
     // A masked cell takes its text as the mask shows it, every place not typed included, so that a
     // half-typed entry is seen as such.
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    QVariant editedValue(QWidget* editor) const override;
 
 private:
     EditMask mask_;

@@ -23,6 +23,7 @@
 #include "simulator/windows/TimetableEditorPage.h"
 #include "simulator/windows/TimetablePage.h"
 #include "simulator/windows/TopBar.h"
+#include "simulator/windows/WindowPlacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +43,8 @@ constexpr int PageAreaHeight = 210;
 // The paint box's place and designed size in the panel area.
 constexpr int PaintBoxLeft = 8;
 constexpr QSize DesignedPaintBoxSize(700, 450);
+// The window's size when it is not maximised.
+constexpr QSize DesignedWindowSize(779, 507);
 
 // The window's client area: the top bar along the top (never narrower than its minimum width, so it
 // does not widen the window), the pages along the bottom at their fixed height, the panel area between.
@@ -83,7 +86,7 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     setObjectName(MainWindowComponents::Window);
     setWindowTitle(DesignedCaption);
     setFont(WindowFont());
-    resize(779, 507);
+    resize(DesignedWindowSize);
     setMinimumSize(600, 450);
 
     auto* client = new ClientArea(this);
@@ -116,8 +119,10 @@ void MainWindow::StartUp() {
     HideEditorPages();
     timetableEditorPage->ShowGridHeadings();
     // Without a window manager (a bare X server) nobody maximises the window: it fills the screen anyway.
-    if (const QScreen* display = screen())
+    if (const QScreen* display = screen()) {
         setGeometry(display->availableGeometry());
+        screenSizedUntilRestored_ = true;
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
         LoadButtonImages(state_);
@@ -156,6 +161,31 @@ void MainWindow::SetCaption(const QString& caption) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     ShutDown();
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Un-maximised the first time, the window takes its designed size in the middle of the screen. It
+    // started with the screen's size (so that it fills the screen without a window manager too), which a
+    // window manager would give back at the screen's corner, with the title bar above the screen. Later
+    // the window manager gives back the size the window had.
+    const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (!(was & Qt::WindowMaximized) || (windowState() & sized) || !screenSizedUntilRestored_)
+        return;
+    screenSizedUntilRestored_ = false;
+    if (!isVisible())
+        return; // un-maximised by the program, which places the window itself
+    if (const QScreen* display = screen()) {
+        const QRect frame = frameGeometry();
+        const QRect client = geometry();
+        setGeometry(
+            CentredGeometry(display->availableGeometry(), DesignedWindowSize,
+                            QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                     frame.right() - client.right(), frame.bottom() - client.bottom())));
+    }
 }
 
 void MainWindow::ShutDown() {

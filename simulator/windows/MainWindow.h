@@ -130,6 +130,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreatePanelArea(QWidget* client);
@@ -184,6 +185,7 @@ private:
     int busyDepth_ = 0;
     bool releasePending_ = false;
     bool released_ = false;
+    bool screenSizedUntilRestored_ = false; // the start-up's screen-sized geometry is the one to restore
     EditorContext editor_;
     HotkeyFilter* hotkeys_ = nullptr;
     FrameRateMeter frameRate_;

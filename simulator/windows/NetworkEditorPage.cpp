@@ -5,6 +5,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/editor/NetworkEditor.h"
+#include "simulator/editor/TimetableEditor.h"
 #include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/EditorFieldControls.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -359,7 +361,7 @@ void NetworkEditorPage::StationTextEntered() {
         return;
     TStation& s = state_.StationRecords[state_.SelectedStation];
     if (!TextStored(stationTextEdit, StoreStationText(s, stationTextEdit->text()),
-                    QStringLiteral("Chyba v textu stanice")))
+                    TextRefusal(stationTextEdit->text(), QStringLiteral("Chyba v textu stanice"))))
         return;
     {
         EditorFillingScope filling(state_);
@@ -380,7 +382,7 @@ void NetworkEditorPage::StopTextEntered() {
         return;
     TLineStop& stop = l.Stops[std::size_t(state_.SelectedStop)];
     if (!TextStored(stopTextEdit, StoreStopText(stop, stopTextEdit->text()),
-                    QStringLiteral("Chyba v textu zastávky")))
+                    TextRefusal(stopTextEdit->text(), QStringLiteral("Chyba v textu zastávky"))))
         return;
     EditorFillingScope filling(state_);
     stopList->setItemText(state_.SelectedStop - 1, stop.Nazev);
@@ -393,7 +395,7 @@ void NetworkEditorPage::PostTextEntered() {
         return;
     TBlockPost& p = state_.BlockPostRecords[state_.SelectedBlockPost];
     if (!TextStored(postTextEdit, StoreBlockPostText(p, postTextEdit->text()),
-                    QStringLiteral("Chyba v textu hlásky")))
+                    TextRefusal(postTextEdit->text(), QStringLiteral("Chyba v textu hlásky"))))
         return;
     {
         EditorFillingScope filling(state_);
@@ -408,7 +410,14 @@ void NetworkEditorPage::PostTextEntered() {
 }
 
 void NetworkEditorPage::TimetableNameChanged() {
-    state_.TimetableName = timetableNameEdit->text().left(255);
+    if (const QString refusal = StoreTimetableName(state_, timetableNameEdit->text()); !refusal.isEmpty()) {
+        {
+            const QSignalBlocker quiet(timetableNameEdit);
+            timetableNameEdit->setText(state_.TimetableName);
+        }
+        context_.ports.dialogs.showError(refusal);
+        return;
+    }
     if (state_.EditorMode)
         window()->setWindowTitle(state_.BaseCaption + QStringLiteral(" - ") + state_.TimetableName +
                                  QStringLiteral(" - Pauza"));

@@ -68,7 +68,7 @@ void TimetableEditorPage::CreateFieldRows() {
     pickStartStation->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     pickStartStation->setGeometry(startStation->geometry());
     train.skip(88);
-    train.caption(QStringLiteral("Cíl. stanice:"));
+    endStationCaption_ = train.caption(QStringLiteral("Cíl. stanice:"));
     endStation = AddLabel(this, TimetableEditorPageComponents::EndStation, QString(), train.x(), 7);
     endStation->resize(80, 14);
 
@@ -224,8 +224,7 @@ void TimetableEditorPage::TrainChosen() {
         trainSpeed->setValue(t.BaseSpeed);
         trainDirection->setValue(t.HeadDir);
         onDemandBox->setChecked(t.RunsOnDemand != 0);
-        startStation->setText(stationName(state_, t.StartStation));
-        endStation->setText(stationName(state_, t.EndStation));
+        ShowStationNames(stationName(state_, t.StartStation), stationName(state_, t.EndStation));
         FillRouteGrid();
         state_.TrainPathLines.fill(0);
         MarkEditorTrainPath(state_);
@@ -235,6 +234,21 @@ void TimetableEditorPage::TrainChosen() {
     }
     CreationTypeChosen();
     OnDemandToggled();
+}
+
+// Both names whole: each label as wide as its name (at least as designed), "Cíl. stanice:" and the end
+// station's name following the start station's.
+void TimetableEditorPage::ShowStationNames(const QString& start, const QString& end) {
+    constexpr int DesignedWidth = 80;
+    constexpr int Gap = 8;
+    constexpr int CaptionGap = 3;
+    startStation->setText(start);
+    startStation->resize(std::max(DesignedWidth, startStation->sizeHint().width()), startStation->height());
+    pickStartStation->setGeometry(startStation->geometry());
+    endStationCaption_->move(startStation->geometry().right() + 1 + Gap, endStationCaption_->y());
+    endStation->setText(end);
+    endStation->move(endStationCaption_->geometry().right() + 1 + CaptionGap, endStation->y());
+    endStation->resize(std::max(DesignedWidth, endStation->sizeHint().width()), endStation->height());
 }
 
 void TimetableEditorPage::FillRouteGrid() {

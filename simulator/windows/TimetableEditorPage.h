@@ -72,8 +72,11 @@ private:
     void RouteCellEdited(int col, int row, const QString& value);
     void TrainLabelChanged();
     void FillRouteGrid();
+    void ShowStationNames(const QString& start, const QString& end);
     void ShowRouteRow(int row, const QStringList& texts);
     void FitRouteGridColumns();
+
+    QLabel* endStationCaption_ = nullptr; // "Cíl. stanice:", placed after the start station's name
 
     EditorContext& context_;
     SimState& state_;

@@ -134,11 +134,12 @@ void TimetablePage::RefillRows() {
 void TimetablePage::RemoveRows(int key) {
     QStringList master = ItemTexts(masterRows);
     QStringList rows = ItemTexts(timetableList);
-    ::RemoveListRows(master, rows, key);
-    if (master.size() != masterRows->count())
-        SetItems(masterRows, master);
-    if (rows.size() != timetableList->count())
-        SetItems(timetableList, rows);
+    // Only the row that leaves is taken out: the list keeps the row the user has selected.
+    const RemovedRows removed = ::RemoveListRows(master, rows, key);
+    if (removed.master >= 0)
+        delete masterRows->takeItem(int(removed.master));
+    if (removed.visible >= 0)
+        delete timetableList->takeItem(int(removed.visible));
 }
 
 void TimetablePage::Repaint() {

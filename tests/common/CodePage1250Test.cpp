@@ -18,3 +18,30 @@ TEST(CodePage1250, EveryByteDecodesToOneCharacter) {
         all.append(char(b));
     EXPECT_EQ(fromCp1250(all).size(), all.size());
 }
+
+// The encoder's own substitute for a missing character is the control character SUB (0x1A); the files
+// get the '?' that a reader sees as a lost character.
+TEST(CodePage1250, CharactersTheCodePageLacksBecomeQuestionMarks) {
+    EXPECT_EQ(toCp1250(QStringLiteral("Žst 中文 αβ")), QByteArray("\x8Est ?? ??"));
+    EXPECT_EQ(toCp1250(QString::fromUtf8("vlak \xF0\x9F\x9A\x82!")), QByteArray("vlak ?!"));
+    EXPECT_EQ(toCp1250(QStringLiteral("Cena 5 €")), QByteArray("Cena 5 \x80"));
+}
+
+TEST(CodePage1250, NamesEachCharacterItLacksOnce) {
+    const struct {
+        const char* utf8;
+        const char* outside;
+    } cases[] = {
+        {"Přílišžluťoučký kůň €„“–", ""},
+        {"中文 中", "中文"},
+        {"Αθήνα", "Αθήνα"},
+        {"α Žd α", "α"},
+        {"vlak \xF0\x9F\x9A\x82 a \xF0\x9F\x98\x80\xF0\x9F\x9A\x82", "\xF0\x9F\x9A\x82\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CharactersOutsideCp1250(QString::fromUtf8(c.utf8)), QString::fromUtf8(c.outside)) << c.utf8;
+    EXPECT_EQ(Cp1250Refusal(QStringLiteral("Praha hl. n.")), QString());
+    EXPECT_EQ(Cp1250Refusal(QString::fromUtf8("Peking 北京 \xF0\x9F\x98\x80")),
+              QString::fromUtf8(
+                  "Tyto znaky nelze do souboru uložit: 北 京 \xF0\x9F\x98\x80\nNapište text bez nich."));
+}

@@ -45,6 +45,28 @@ TEST(NetworkEditorTexts, StoreCutsToCapacityAndRefusesMissingFields) {
     EXPECT_EQ(BlockPostText(p), QStringLiteral("Hláska;Z;V;Krátký;Hlask;Hláskař"));
 }
 
+// Names the file cannot hold are refused whole, with a message naming what it lacks; the code page's own
+// letters and signs pass.
+TEST(NetworkEditorTexts, CharactersTheFileCannotHoldAreRefused) {
+    TStation s;
+    ASSERT_TRUE(StoreStationText(s, QStringLiteral("Žďár;Žďáru;Žďáře;Žďár n. S.;Žď;Řehoř")));
+    for (const char* text : {"北京;B;C;D;E;F", "A;B;C;D;E;Αλέξης", "A;B;C;D;ð;F"})
+        EXPECT_FALSE(StoreStationText(s, QString::fromUtf8(text))) << text;
+    EXPECT_EQ(StationText(s), QStringLiteral("Žďár;Žďáru;Žďáře;Žďár n. S.;Žď;Řehoř"));
+    EXPECT_EQ(TextRefusal(QStringLiteral("北京;B;C;D;E;F"), QStringLiteral("Chyba v textu stanice")),
+              QStringLiteral("Tyto znaky nelze do souboru uložit: 北 京\nNapište text bez nich."));
+    EXPECT_EQ(TextRefusal(QStringLiteral("A;B"), QStringLiteral("Chyba v textu stanice")),
+              QStringLiteral("Chyba v textu stanice"));
+
+    TLineStop stop{100, QStringLiteral("Stará"), QStringLiteral("St"), 300};
+    EXPECT_FALSE(StoreStopText(stop, QStringLiteral("Σταθμός;St;100;300")));
+    EXPECT_EQ(StopText(stop), QStringLiteral("Stará;St;100;300"));
+    TBlockPost p;
+    ASSERT_TRUE(StoreBlockPostText(p, QStringLiteral("Hláska;Z;V;Krátký;Hl;Hláskař")));
+    EXPECT_FALSE(StoreBlockPostText(p, QStringLiteral("Hláska;Z;V;Krátký;Hl;王")));
+    EXPECT_EQ(p.Hlaskar, QStringLiteral("Hláskař"));
+}
+
 TEST(AddEditorStation, ContinuesTheLineFromTheFirstNeighbourAndLinksBothWays) {
     for (int direction : {0, 1}) {
         EditorNetwork net(2);

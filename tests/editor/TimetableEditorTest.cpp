@@ -116,3 +116,15 @@ TEST(TrainFields, StartOrCancelTimeByType) {
     EXPECT_TRUE(SetTrainKind(net.state, 27));
     EXPECT_EQ(TrainLabel(t), QStringLiteral("Lv 1001"));
 }
+
+// "Název GVD:" keeps its first 255 characters; one the file cannot hold leaves the name as it was.
+TEST(TimetableName, StoredUnlessTheFileCannotHoldIt) {
+    EditorNetwork net(1);
+    EXPECT_EQ(StoreTimetableName(net.state, QStringLiteral("GVD 2001/2002 – léto")), QString());
+    EXPECT_EQ(net.state.TimetableName, QStringLiteral("GVD 2001/2002 – léto"));
+    EXPECT_EQ(StoreTimetableName(net.state, QString(300, u'ř')), QString());
+    EXPECT_EQ(net.state.TimetableName, QString(255, u'ř'));
+    EXPECT_EQ(StoreTimetableName(net.state, QStringLiteral("GVD 时刻表")),
+              QStringLiteral("Tyto znaky nelze do souboru uložit: 时 刻 表\nNapište text bez nich."));
+    EXPECT_EQ(net.state.TimetableName, QString(255, u'ř'));
+}

@@ -93,12 +93,17 @@ public:
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     std::vector<FileDialogOptions> asked;
+    std::function<void()> whileShown; // runs while a dialog is open, as the ticks do behind it
     std::optional<QString> chooseOpenFile(const FileDialogOptions& options) override {
         asked.push_back(options);
+        if (whileShown)
+            whileShown();
         return openAnswer;
     }
     std::optional<QString> chooseSaveFile(const FileDialogOptions& options) override {
         asked.push_back(options);
+        if (whileShown)
+            whileShown();
         return saveAnswer;
     }
 };

@@ -1,6 +1,7 @@
 // Opening and saving through the ports: messages, the kept document and the kept file.
 
 #include "grafikon/model/DiagramCommands.h"
+#include "../fakes/NamedPipe.h"
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
@@ -69,6 +70,34 @@ TEST_F(CommandsTest, OpenFailuresShowTheirMessageAndKeepTheDocument) {
         dialogs.errors.clear();
         files.openAnswer = c.path;
         EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
+        EXPECT_EQ(dialogs.errors, QStringList{c.message}) << c.path.toStdString();
+        EXPECT_TRUE(SameContent(doc, FixtureDocument())) << c.path.toStdString();
+    }
+}
+
+// A named pipe would keep the reader waiting for a writer and a huge file would take the memory: both
+// are refused unread, each with a message saying why.
+TEST_F(CommandsTest, OnlyRegularFilesOfADiagramsSizeAreRead) {
+    const NamedPipe pipe(QStringLiteral("roura.gvd"));
+    ASSERT_TRUE(pipe.created());
+    const QString huge = write(QStringLiteral("obri.gvd"), WriteDiagram(FixtureDocument()));
+    ASSERT_TRUE(QFile::resize(huge, MaxDiagramFileSize + 1)); // sparse: the disk holds next to nothing
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {pipe.path(), QStringLiteral("„roura.gvd“ není obyčejný soubor, nelze jej načíst.")},
+        {huge, QStringLiteral("Soubor „obri.gvd“ je větší než 64 MB. Tak velký soubor nemůže být správný, "
+                              "nelze jej načíst.")},
+        {dir.path(),
+         QStringLiteral("„%1“ není obyčejný soubor, nelze jej načíst.").arg(QDir(dir.path()).dirName())},
+    };
+    for (const auto& c : cases) {
+        doc = FixtureDocument();
+        dialogs.errors.clear();
+        files.openAnswer = c.path;
+        EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { OpenGraph(doc, ports, StartMetrics()); }))
+            << c.path.toStdString();
         EXPECT_EQ(dialogs.errors, QStringList{c.message}) << c.path.toStdString();
         EXPECT_TRUE(SameContent(doc, FixtureDocument())) << c.path.toStdString();
     }

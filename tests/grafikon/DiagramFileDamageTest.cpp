@@ -73,6 +73,10 @@ TEST(DiagramFileDamage, RefusedWithTheDocumentKept) {
         {WithInt(good, FirstStation + 51, 2'000'000'000), GvdReadResult::ReadError, "absurd kilometre"},
         {WithDouble(good, StartTimeOffset, std::numeric_limits<double>::quiet_NaN()),
          GvdReadResult::ReadError, "time that is no number"},
+        {good + QByteArray(1, '\0'), GvdReadResult::ReadError, "a byte after the labels"},
+        {good + good, GvdReadResult::ReadError, "two diagrams one after the other"},
+        {WithInt(good, NsOffset, 2).left(FirstStation + 2 * 55).replace(12, 2, "1!") + QByteArray(55, 'x'),
+         GvdReadResult::ReadError, "a station after the stations of version 1"},
     };
     for (const auto& c : cases)
         ExpectRefusedUnchanged(c.bytes, c.result, c.what);

@@ -39,12 +39,12 @@ TEST_F(EditorWindowTest, ImportAddsTheExportedTrains) {
                             QString(36, u'-') + QStringLiteral("\r\n")));
     }
     files.openAnswer = path;
-    EXPECT_FALSE(AnyPixel(diagramWindow().PaintBox1->frame(), PathBlue));
-    diagramWindow().Import1->trigger();
+    EXPECT_FALSE(AnyPixel(diagramWindow().DiagramArea->frame(), PathBlue));
+    diagramWindow().ImportCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
     EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Pn 60001"));
-    EXPECT_TRUE(AnyPixel(diagramWindow().PaintBox1->frame(), PathBlue)); // a freight train, near midnight
-    EXPECT_EQ(diagramWindow().Import1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+    EXPECT_TRUE(AnyPixel(diagramWindow().DiagramArea->frame(), PathBlue)); // a freight train, near midnight
+    EXPECT_EQ(diagramWindow().ImportCommand->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
 TEST_F(EditorWindowTest, FoundTrainIsDrawnGreenUntilEsc) {
@@ -55,24 +55,24 @@ TEST_F(EditorWindowTest, FoundTrainIsDrawnGreenUntilEsc) {
     FindTrainDialog& query = *editor.windows.findTrainDialog;
     whenModal([&] {
         EXPECT_TRUE(query.isVisible());
-        query.Edit1->setText(QStringLiteral("54"));
-        query.BitBtn1->click();
+        query.NumberEdit->setText(QStringLiteral("54"));
+        query.OkButton->click();
     });
-    diagramWindow().Najdivlak1->trigger();
+    diagramWindow().FindTrainCommand->trigger();
     EXPECT_TRUE(diagramWindow().view().FindActive);
-    EXPECT_TRUE(AnyPixel(diagramWindow().PaintBox1->frame(), PathGreen));
+    EXPECT_TRUE(AnyPixel(diagramWindow().DiagramArea->frame(), PathGreen));
     Press(&diagramWindow(), Qt::Key_Escape);
     EXPECT_FALSE(diagramWindow().view().FindActive);
-    EXPECT_FALSE(AnyPixel(diagramWindow().PaintBox1->frame(), PathGreen));
+    EXPECT_FALSE(AnyPixel(diagramWindow().DiagramArea->frame(), PathGreen));
 
     whenModal([&] {
-        query.Edit1->setText(QStringLiteral("777"));
-        query.BitBtn1->click();
+        query.NumberEdit->setText(QStringLiteral("777"));
+        query.OkButton->click();
     });
-    diagramWindow().Najdivlak1->trigger();
+    diagramWindow().FindTrainCommand->trigger();
     EXPECT_EQ(dialogs.informations, QStringList{QStringLiteral("Vlak 777 nebyl nalezen")});
-    whenModal([&] { query.BitBtn2->click(); }); // "&Zrušit": nothing happens
-    diagramWindow().Najdivlak1->trigger();
+    whenModal([&] { query.CancelButton->click(); }); // "&Zrušit": nothing happens
+    diagramWindow().FindTrainCommand->trigger();
     EXPECT_EQ(dialogs.informations.size(), 1);
 }
 
@@ -82,10 +82,10 @@ TEST_F(EditorWindowTest, ArrowKeysScrollTheWindowAndTheBars) {
     diagramWindow().DrawGraph();
     Press(&diagramWindow(), Qt::Key_Left, Qt::ShiftModifier);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 50);
-    EXPECT_EQ(diagramWindow().ScrollBar1->value(), 50);
-    Press(diagramWindow().ScrollBar1, Qt::Key_Right); // the bars pass their keys to the window
+    EXPECT_EQ(diagramWindow().HorizontalScrollBar->value(), 50);
+    Press(diagramWindow().HorizontalScrollBar, Qt::Key_Right); // the bars pass their keys to the window
     EXPECT_EQ(diagramWindow().view().HScrollPos, 45);
-    diagramWindow().ScrollBar1->setValue(10);
+    diagramWindow().HorizontalScrollBar->setValue(10);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 10);
 }
 
@@ -96,11 +96,11 @@ TEST_F(EditorWindowTest, PaintBoxWiderThanTheDayZoomsWithoutScrolling) {
     diagramWindow().onZoomOut();
     diagramWindow().onZoomOut();
     ASSERT_EQ(diagramWindow().view().ZoomLevel, 2);
-    EXPECT_EQ(diagramWindow().ScrollBar1->maximum(), 0);
+    EXPECT_EQ(diagramWindow().HorizontalScrollBar->maximum(), 0);
     Press(&diagramWindow(), Qt::Key_Left);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 0);
     diagramWindow().onZoomIn();
     diagramWindow().onZoomIn();
     EXPECT_EQ(diagramWindow().view().HScrollPos, 0);
-    EXPECT_GE(diagramWindow().ScrollBar1->maximum(), 0);
+    EXPECT_GE(diagramWindow().HorizontalScrollBar->maximum(), 0);
 }

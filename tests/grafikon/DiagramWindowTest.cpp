@@ -11,8 +11,13 @@
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/EditorStartUp.h"
+#include "grafikon/windows/EditorWindows.h"
+#include "grafikon/windows/FindTrainDialog.h"
+#include "grafikon/windows/KilometreDialog.h"
+#include "grafikon/windows/PrintToBitmapDialog.h"
 #include "grafikon/windows/ResizeProgressWindow.h"
 #include "grafikon/windows/StationListEditor.h"
+#include "grafikon/windows/TrainEditor.h"
 
 #include <QApplication>
 #include <QFile>
@@ -29,7 +34,7 @@ struct EditorTest : testing::Test {
     EditorTest() { SetApplicationTitle(); }
 
     bool anyPixel(const QColor& colour) {
-        const QImage& frame = diagramWindow().PaintBox1->frame();
+        const QImage& frame = diagramWindow().DiagramArea->frame();
         for (int y = 0; y < frame.height(); ++y)
             for (int x = 40; x < frame.width(); ++x)
                 if (frame.pixelColor(x, y) == colour)
@@ -53,7 +58,7 @@ TEST_F(EditorTest, StartsWithAnEmptyDiagramAtZoomFourMaximised) {
     EXPECT_TRUE(diagramWindow().windowState() & Qt::WindowMaximized);
     EXPECT_EQ(diagramWindow().view().ZoomLevel, 4);
     EXPECT_EQ(diagramWindow().view().Scale, 2.0);
-    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("100 %"));
+    EXPECT_EQ(diagramWindow().ZoomLabel->text(), QStringLiteral("100 %"));
     EXPECT_TRUE(diagramWindow().document().NoDocument);
     ASSERT_NE(editor.windows.aboutBox, nullptr);
     EXPECT_EQ(editor.windows.resizeProgressWindow->windowTitle(), QStringLiteral("Měním velikost grafikonu"));
@@ -61,7 +66,7 @@ TEST_F(EditorTest, StartsWithAnEmptyDiagramAtZoomFourMaximised) {
     // The empty time axis at 5·z + 20.
     diagramWindow().show();
     QApplication::processEvents();
-    EXPECT_EQ(diagramWindow().PaintBox1->frame().pixelColor(200, 40), Olive);
+    EXPECT_EQ(diagramWindow().DiagramArea->frame().pixelColor(200, 40), Olive);
     EXPECT_FALSE(anyPixel(PathBlue));
 }
 
@@ -82,11 +87,11 @@ TEST_F(EditorTest, LayoutFollowsTheClientArea) {
     const QWidget* client = diagramWindow().centralWidget();
     const int w = client->width();
     const int h = client->height();
-    EXPECT_EQ(diagramWindow().PaintBox1->width(), w - 17);
-    EXPECT_EQ(diagramWindow().PaintBox1->geometry().bottom() + 1, h - 16);
-    EXPECT_EQ(diagramWindow().ScrollBar1->y(), h - 16);
-    EXPECT_EQ(diagramWindow().ScrollBar2->x(), w - 17);
-    EXPECT_EQ(diagramWindow().AnalogClock1->x(), diagramWindow().Panel1->width() - 60);
+    EXPECT_EQ(diagramWindow().DiagramArea->width(), w - 17);
+    EXPECT_EQ(diagramWindow().DiagramArea->geometry().bottom() + 1, h - 16);
+    EXPECT_EQ(diagramWindow().HorizontalScrollBar->y(), h - 16);
+    EXPECT_EQ(diagramWindow().VerticalScrollBar->x(), w - 17);
+    EXPECT_EQ(diagramWindow().Clock->x(), diagramWindow().ToolBar->width() - 60);
     diagramWindow().resize(300, 200);
     QApplication::processEvents();
     EXPECT_GE(diagramWindow().width(), 600);
@@ -103,14 +108,14 @@ TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
     diagramWindow().show();
     QApplication::processEvents();
     files.openAnswer = path;
-    diagramWindow().Otevt1->trigger();
+    diagramWindow().OpenCommand->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_FALSE(diagramWindow().document().NoDocument);
     EXPECT_TRUE(anyPixel(Qt::black)); // the passenger train's path and the top station line
     EXPECT_TRUE(anyPixel(Olive));
 
     files.saveAnswer = dir.filePath(QStringLiteral("copy.gvd"));
-    diagramWindow().Uloit1->trigger();
+    diagramWindow().SaveCommand->trigger();
     QFile copy(*files.saveAnswer);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), WriteDiagram(diagramWindow().document()));
@@ -141,11 +146,11 @@ TEST_F(EditorTest, ZoomStepsChangeTheCaptionWithinTheirRange) {
     for (int i = 0; i < 30; ++i)
         diagramWindow().onZoomIn();
     EXPECT_EQ(diagramWindow().view().ZoomLevel, 21);
-    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("525 %"));
+    EXPECT_EQ(diagramWindow().ZoomLabel->text(), QStringLiteral("525 %"));
     for (int i = 0; i < 30; ++i)
         diagramWindow().onZoomOut();
     EXPECT_EQ(diagramWindow().view().ZoomLevel, 2);
-    EXPECT_EQ(diagramWindow().Label1->text(), QStringLiteral("50 %"));
+    EXPECT_EQ(diagramWindow().ZoomLabel->text(), QStringLiteral("50 %"));
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
     QApplication::sendEvent(&diagramWindow(), &plus);
     EXPECT_EQ(diagramWindow().view().ZoomLevel, 3);
@@ -156,9 +161,73 @@ TEST_F(EditorTest, NewDocumentEmptiesTheDiagram) {
     diagramWindow().document().RedrawAll = true;
     diagramWindow().show();
     diagramWindow().DrawGraph();
-    diagramWindow().ScrollBar1->setValue(diagramWindow().ScrollBar1->maximum()); // late evening
-    EXPECT_TRUE(anyPixel(PathRed)); // the cancelling freight train
-    diagramWindow().Nov1->trigger();
+    diagramWindow().HorizontalScrollBar->setValue(
+        diagramWindow().HorizontalScrollBar->maximum()); // late evening
+    EXPECT_TRUE(anyPixel(PathRed));                      // the cancelling freight train
+    diagramWindow().NewCommand->trigger();
     EXPECT_TRUE(diagramWindow().document().NoDocument);
     EXPECT_FALSE(anyPixel(PathRed));
+}
+
+// The components keep the names of the window design as their object names, by which they are found.
+TEST_F(EditorTest, ComponentsKeepTheirDesignNames) {
+    const EditorWindows& w = editor.windows;
+    DiagramWindow& main = diagramWindow();
+    const struct {
+        const QObject* window;
+        const char* name;
+        const QObject* component;
+    } components[] = {
+        {&main, "PaintBox1", main.DiagramArea},
+        {&main, "ScrollBar1", main.HorizontalScrollBar},
+        {&main, "ScrollBar2", main.VerticalScrollBar},
+        {&main, "Panel1", main.ToolBar},
+        {&main, "Label1", main.ZoomLabel},
+        {&main, "AnalogClock1", main.Clock},
+        {&main, "Nov1", main.NewCommand},
+        {&main, "Otevt1", main.OpenCommand},
+        {&main, "Uloit1", main.SaveCommand},
+        {&main, "Uloitjako1", main.SaveAsCommand},
+        {&main, "Import1", main.ImportCommand},
+        {&main, "Tiskdobitmapy1", main.PrintToBitmapCommand},
+        {&main, "Konec1", main.QuitCommand},
+        {&main, "Stanice1", main.StationsCommand},
+        {&main, "Vlaky1", main.TrainsCommand},
+        {&main, "Najdivlak1", main.FindTrainCommand},
+        {&main, "Oaplikaci1", main.AboutCommand},
+        {w.stationListEditor, "StringGrid1", w.stationListEditor->Grid},
+        {w.stationListEditor, "BorCheck1", w.stationListEditor->KindBoxes[0]},
+        {w.stationListEditor, "CheckBox6", w.stationListEditor->KindBoxes[6]},
+        {w.stationListEditor, "BitBtn1", w.stationListEditor->OkButton},
+        {w.trainEditor, "StringGrid1", w.trainEditor->TrainGrid},
+        {w.trainEditor, "StringGrid2", w.trainEditor->RouteGrid},
+        {w.trainEditor, "ListBox1", w.trainEditor->StationList},
+        {w.trainEditor, "CheckBox1", w.trainEditor->CancellingBox},
+        {w.trainEditor, "CheckBox2", w.trainEditor->OnDemandBox},
+        {w.trainEditor, "BitBtn3", w.trainEditor->InsertKilometreButton},
+        {w.kilometreDialog, "SpinEdit1", w.kilometreDialog->KilometreSpin},
+        {w.printToBitmapDialog, "SpinEdit1", w.printToBitmapDialog->LayersSpin},
+        {w.printToBitmapDialog, "RadioButton5", w.printToBitmapDialog->KmSpanOption},
+        {w.printToBitmapDialog, "MaskEdit2", w.printToBitmapDialog->ToTimeEdit},
+        {w.printToBitmapDialog, "ComboBox3", w.printToBitmapDialog->ResolutionList},
+        {w.printToBitmapDialog, "CheckBox1", w.printToBitmapDialog->LegendBox},
+        {w.findTrainDialog, "Edit1", w.findTrainDialog->NumberEdit},
+        {w.resizeProgressWindow, "Label1", w.resizeProgressWindow->StageCaption},
+        {w.resizeProgressWindow, "Gauge1", w.resizeProgressWindow->Gauge},
+    };
+    for (const auto& c : components)
+        EXPECT_EQ(c.window->findChild<QObject*>(QString::fromLatin1(c.name)), c.component) << c.name;
+    const struct {
+        const QObject* window;
+        const char* name;
+    } windows[] = {{&main, "Form1"},
+                   {w.stationListEditor, "Form2"},
+                   {w.trainEditor, "Form3"},
+                   {w.kilometreDialog, "Form4"},
+                   {w.printToBitmapDialog, "Form5"},
+                   {w.findTrainDialog, "Form6"},
+                   {w.resizeProgressWindow, "Form7"},
+                   {w.aboutBox, "Form8"}};
+    for (const auto& window : windows)
+        EXPECT_EQ(window.window->objectName(), QString::fromLatin1(window.name));
 }

@@ -17,7 +17,7 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
     showAt(QSize(1000, 700));
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        QTableWidget* grid = editor2.StringGrid1;
+        QTableWidget* grid = editor2.Grid;
         grid->item(0, 0)->setText(QStringLiteral("Tarnovec"));
         grid->item(0, 1)->setText(QStringLiteral("0"));
         EXPECT_EQ(grid->rowCount(), 2); // the filled row adds an empty one
@@ -27,9 +27,9 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
         EXPECT_TRUE(editor2.KindBoxes[0]->isChecked()); // a new row shows only "&Dopravna"
         editor2.KindBoxes[size_t(KindBox::Zastavka)]->click();
         EXPECT_FALSE(editor2.KindBoxes[0]->isChecked());
-        editor2.BitBtn1->click();
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     EXPECT_EQ(dialogs.questions, QStringList{DeleteTrainsQuestion});
     const DiagramDocument& doc = diagramWindow().document();
     EXPECT_FALSE(doc.NoDocument);
@@ -42,29 +42,29 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
 
 TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     showAt(QSize(1000, 700));
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     EXPECT_EQ(dialogs.informations, QStringList{NoStationsText});
 
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* trains = editor3.StringGrid1;
+        QTableWidget* trains = editor3.TrainGrid;
         EXPECT_EQ(trains->rowCount(), 3);
         trains->item(2, 0)->setText(QStringLiteral("Os 9")); // a number in the last row makes a train
         trains->setCurrentCell(2, 0);
         emit trains->cellClicked(2, 0);
-        editor3.ListBox1->setCurrentRow(2);
+        editor3.StationList->setCurrentRow(2);
         editor3.InsertStationStop(); // the origin
-        editor3.ListBox1->setCurrentRow(0);
+        editor3.StationList->setCurrentRow(0);
         editor3.InsertStationStop(); // appended
-        editor3.StringGrid2->item(0, 1)->setText(QStringLiteral("10:55"));
-        editor3.StringGrid2->item(1, 1)->setText(QStringLiteral("7"));
-        EXPECT_EQ(editor3.StringGrid2->item(1, 1)->text(), QStringLiteral("10:07"));
-        editor3.CheckBox2->click();
-        editor3.BitBtn2->click(); // "&Zrušit" keeps the changes
+        editor3.RouteGrid->item(0, 1)->setText(QStringLiteral("10:55"));
+        editor3.RouteGrid->item(1, 1)->setText(QStringLiteral("7"));
+        EXPECT_EQ(editor3.RouteGrid->item(1, 1)->text(), QStringLiteral("10:07"));
+        editor3.OnDemandBox->click();
+        editor3.CancelButton->click(); // "&Zrušit" keeps the changes
     });
     dialogs.answers = {true};
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 3u);
     const TGraphTrain& train = doc.Trains[2];
@@ -93,7 +93,9 @@ void Type(QTableWidget* grid, int row, int column, const QString& text) {
     line->setText(text);
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(line, &enter);
+    // The editor closes in a posted call, and the cell takes the text in another once it has closed.
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace
@@ -104,21 +106,21 @@ TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
     TrainEditor& editor3 = *editor.windows.trainEditor;
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        Type(editor3.StringGrid1, 2, 0, QStringLiteral("Ex 1"));
-        Type(editor3.StringGrid1, 1, 0, QStringLiteral("Mn 1"));
-        editor3.BitBtn1->click();
+        Type(editor3.TrainGrid, 2, 0, QStringLiteral("Ex 1"));
+        Type(editor3.TrainGrid, 1, 0, QStringLiteral("Mn 1"));
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
     EXPECT_EQ(diagramWindow().document().Trains[1].Number, QStringLiteral("Mn 1"));
     EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 1"));
     whenModal([&] {
-        Type(editor2.StringGrid1, 3, 0, QStringLiteral("Konec"));
-        Type(editor2.StringGrid1, 3, 1, QStringLiteral("30"));
-        EXPECT_EQ(editor2.StringGrid1->rowCount(), 5);
-        editor2.BitBtn1->click();
+        Type(editor2.Grid, 3, 0, QStringLiteral("Konec"));
+        Type(editor2.Grid, 3, 1, QStringLiteral("30"));
+        EXPECT_EQ(editor2.Grid->rowCount(), 5);
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Stations.size(), 4u);
     EXPECT_EQ(diagramWindow().document().Stations[3].Km, 30);
 }
@@ -130,7 +132,7 @@ TEST_F(EditorWindowTest, TrainGridCursorGoesDownAndTheNumbersFit) {
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* trains = editor3.StringGrid1;
+        QTableWidget* trains = editor3.TrainGrid;
         EXPECT_EQ(trains->currentRow(), 1); // the last train's row
         Type(trains, 2, 0, QStringLiteral("Ex 12345678901234567"));
         EXPECT_EQ(trains->rowCount(), 4);
@@ -142,9 +144,9 @@ TEST_F(EditorWindowTest, TrainGridCursorGoesDownAndTheNumbersFit) {
         for (int row = 0; row < trains->rowCount(); ++row)
             EXPECT_GE(width, trains->sizeHintForIndex(trains->model()->index(row, 0)).width()) << row;
         EXPECT_GE(trains->viewport()->width(), width); // and the grid shows the whole column
-        editor3.BitBtn1->click();
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
     EXPECT_EQ(diagramWindow().document().Trains[0].Number, QStringLiteral("Os 5403"));
     EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 12345678901234567"));

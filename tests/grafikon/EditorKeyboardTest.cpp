@@ -1,14 +1,17 @@
 // The editors driven by the keyboard alone, as a user types: the arrow keys in the train list, the
 // masked time and kilometre cells, and the station grid after a new document.
 
+#include "../fakes/QtWarnings.h"
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
+#include "grafikon/model/ExportImport.h"
 #include "grafikon/model/TrainEditing.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 using namespace grafikon;
 
@@ -28,9 +31,15 @@ void TypeIntoCell(QTableWidget* grid, int row, int column, const QString& keys) 
     QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(line, Qt::Key_Delete);
     line->home(false);
-    QTest::keyClicks(line, keys);
+    // What the keyboard cannot type comes as an input method's text.
+    if (std::all_of(keys.begin(), keys.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QTest::keyClicks(line, keys);
+    else
+        line->insert(keys);
     QTest::keyClick(line, Qt::Key_Return);
+    // The editor closes in a posted call, and the cell takes the text in another once it has closed.
     QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
 } // namespace
@@ -42,28 +51,28 @@ TEST_F(EditorWindowTest, ArrowKeysInTheTrainListChooseTheTrainEdited) {
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* trains = editor3.StringGrid1;
+        QTableWidget* trains = editor3.TrainGrid;
         trains->window()->activateWindow();
         trains->setFocus();
         ASSERT_EQ(trains->currentRow(), 1);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3); // Mn 84312: origin and two stops
-        EXPECT_TRUE(editor3.CheckBox1->isChecked());
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 3); // Mn 84312: origin and two stops
+        EXPECT_TRUE(editor3.CancellingBox->isChecked());
         QTest::keyClick(trains, Qt::Key_Up);
         ASSERT_EQ(trains->currentRow(), 0);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4); // Os 5401: origin and three stops
-        EXPECT_FALSE(editor3.CheckBox1->isChecked());
-        editor3.CheckBox1->click(); // "&Rušící" for Os 5401
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 4); // Os 5401: origin and three stops
+        EXPECT_FALSE(editor3.CancellingBox->isChecked());
+        editor3.CancellingBox->click(); // "&Rušící" for Os 5401
         QTest::keyClick(trains, Qt::Key_Down);
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 3);
-        editor3.CheckBox2->click();            // "Podle potřeby" off for Mn 84312
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 3);
+        editor3.OnDemandBox->click();          // "Podle potřeby" off for Mn 84312
         QTest::keyClick(trains, Qt::Key_Down); // the empty row: no train
-        EXPECT_FALSE(editor3.StringGrid2->isEnabled());
+        EXPECT_FALSE(editor3.RouteGrid->isEnabled());
         trains->setCurrentCell(0, 0);
-        EXPECT_TRUE(editor3.StringGrid2->isEnabled());
-        EXPECT_EQ(editor3.StringGrid2->rowCount(), 4);
-        editor3.BitBtn1->click();
+        EXPECT_TRUE(editor3.RouteGrid->isEnabled());
+        EXPECT_EQ(editor3.RouteGrid->rowCount(), 4);
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
     ASSERT_EQ(doc.Trains.size(), 2u);
     EXPECT_EQ(doc.Trains[0].Cancelling, 1);
@@ -78,21 +87,102 @@ TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
     diagramWindow().document() = FixtureDocument();
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
-        QTableWidget* route = editor3.StringGrid2; // Mn 84312
+        QTableWidget* route = editor3.RouteGrid; // Mn 84312
         TypeIntoCell(route, 0, 1, QStringLiteral("7:30"));
         EXPECT_EQ(route->item(0, 1)->text(), QStringLiteral(" 7:30"));
         TypeIntoCell(route, 1, 1, QStringLiteral("09:4x5"));
         EXPECT_EQ(route->item(1, 1)->text(), QStringLiteral(" 9:45"));
         TypeIntoCell(route, 2, 1, QStringLiteral("7"));
         EXPECT_EQ(route->item(2, 1)->text(), QStringLiteral(" 9:07"));
-        editor3.BitBtn1->click();
+        editor3.OkButton->click();
     });
-    diagramWindow().Vlaky1->trigger();
+    diagramWindow().TrainsCommand->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
     const TGraphTrain& train = diagramWindow().document().Trains[1];
     EXPECT_DOUBLE_EQ(train.StartTime, At(7, 30));
     EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(9, 45));
     EXPECT_DOUBLE_EQ(train.Stops[1].Time, At(9, 7));
+}
+
+// Every grid's cell editor closes before the grid is refilled and its cursor moved on, so that the view
+// closes an editor it still knows and Qt says nothing on the console.
+TEST_F(EditorWindowTest, GridEditsCloseTheirEditorsQuietly) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    const QtWarnings warnings;
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        TypeIntoCell(editor3.RouteGrid, 0, 1, QStringLiteral("7:30"));
+        TypeIntoCell(editor3.TrainGrid, 2, 0, QStringLiteral("Ex 1"));
+        TypeIntoCell(editor3.TrainGrid, 0, 0, QStringLiteral("Os 2"));
+        editor3.OkButton->click();
+    });
+    diagramWindow().TrainsCommand->trigger();
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
+    whenModal([&] {
+        TypeIntoCell(editor2.Grid, 3, 0, QStringLiteral("Konec"));
+        TypeIntoCell(editor2.Grid, 3, 1, QStringLiteral("30"));
+        editor2.OkButton->click();
+    });
+    diagramWindow().StationsCommand->trigger();
+    const DiagramDocument& doc = diagramWindow().document();
+    ASSERT_EQ(doc.Trains.size(), 3u);
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 2"));
+    EXPECT_DOUBLE_EQ(doc.Trains[1].StartTime, At(7, 30));
+    ASSERT_EQ(doc.Stations.size(), 4u);
+    EXPECT_EQ(doc.Stations[3].Km, 30);
+    EXPECT_EQ(warnings.containing(QStringLiteral("closeEditor")), QStringList());
+}
+
+// A minute typed with a digit missing is no time: refused with a message, the cell shows the time the
+// point keeps.
+TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    const double kept = diagramWindow().document().Trains[1].StartTime;
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        QTableWidget* route = editor3.RouteGrid; // Mn 84312
+        const QString shown = route->item(0, 1)->text();
+        TypeIntoCell(route, 0, 1, QStringLiteral("07:3"));
+        EXPECT_EQ(route->item(0, 1)->text(), shown);
+        editor3.OkButton->click();
+    });
+    diagramWindow().TrainsCommand->trigger();
+    EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral("07:3 "))});
+    EXPECT_DOUBLE_EQ(diagramWindow().document().Trains[1].StartTime, kept);
+}
+
+// Names and numbers the file cannot hold are refused at their cells with a message naming what it
+// lacks; the cells show what they had.
+TEST_F(EditorWindowTest, TextsTheFileCannotHoldAreRefusedAtTheirCells) {
+    showAt(QSize(1000, 700));
+    diagramWindow().document() = FixtureDocument();
+    StationListEditor& editor2 = *editor.windows.stationListEditor;
+    whenModal([&] {
+        TypeIntoCell(editor2.Grid, 0, 0, QStringLiteral("Tarnovec 站"));
+        EXPECT_EQ(editor2.Grid->item(0, 0)->text(), QStringLiteral("Tarnovec"));
+        editor2.OkButton->click();
+    });
+    diagramWindow().StationsCommand->trigger();
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        TypeIntoCell(editor3.TrainGrid, 0, 0, QStringLiteral("Os 5401 αβ"));
+        EXPECT_EQ(editor3.TrainGrid->item(0, 0)->text(), QStringLiteral("Os 5401"));
+        TypeIntoCell(editor3.TrainGrid, 2, 0, QStringLiteral("\U0001F682"));
+        EXPECT_EQ(editor3.TrainGrid->rowCount(), 3);
+        editor3.OkButton->click();
+    });
+    diagramWindow().TrainsCommand->trigger();
+    EXPECT_EQ(dialogs.errors,
+              (QStringList{
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: 站\nNapište text bez nich."),
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: α β\nNapište text bez nich."),
+                  QStringLiteral("Tyto znaky nelze do souboru uložit: \U0001F682\nNapište text bez nich.")}));
+    const DiagramDocument& doc = diagramWindow().document();
+    EXPECT_EQ(doc.Stations[0].Name, QStringLiteral("Tarnovec"));
+    ASSERT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401"));
 }
 
 // Stations typed with the keys; the kilometre takes digits only. After "&Nový" the editor starts from
@@ -101,26 +191,26 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
     showAt(QSize(1000, 700));
     StationListEditor& editor2 = *editor.windows.stationListEditor;
     whenModal([&] {
-        TypeIntoCell(editor2.StringGrid1, 0, 0, QStringLiteral("Tarnovec"));
-        TypeIntoCell(editor2.StringGrid1, 0, 1, QStringLiteral("1a2"));
-        TypeIntoCell(editor2.StringGrid1, 1, 0, QStringLiteral("Lisna"));
-        TypeIntoCell(editor2.StringGrid1, 1, 1, QStringLiteral("30"));
-        EXPECT_EQ(editor2.StringGrid1->rowCount(), 3);
-        editor2.BitBtn1->click();
+        TypeIntoCell(editor2.Grid, 0, 0, QStringLiteral("Tarnovec"));
+        TypeIntoCell(editor2.Grid, 0, 1, QStringLiteral("1a2"));
+        TypeIntoCell(editor2.Grid, 1, 0, QStringLiteral("Lisna"));
+        TypeIntoCell(editor2.Grid, 1, 1, QStringLiteral("30"));
+        EXPECT_EQ(editor2.Grid->rowCount(), 3);
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     ASSERT_EQ(diagramWindow().document().Stations.size(), 2u);
     EXPECT_EQ(diagramWindow().document().Stations[0].Km, 12);
     EXPECT_EQ(diagramWindow().document().Stations[1].Name, QStringLiteral("Lisna"));
 
-    diagramWindow().Nov1->trigger();
+    diagramWindow().NewCommand->trigger();
     whenModal([&] {
-        EXPECT_EQ(editor2.StringGrid1->rowCount(), 1);
-        EXPECT_EQ(editor2.StringGrid1->item(0, 0)->text(), QString());
-        EXPECT_EQ(editor2.StringGrid1->item(0, 1)->text(), QString());
-        editor2.BitBtn1->click();
+        EXPECT_EQ(editor2.Grid->rowCount(), 1);
+        EXPECT_EQ(editor2.Grid->item(0, 0)->text(), QString());
+        EXPECT_EQ(editor2.Grid->item(0, 1)->text(), QString());
+        editor2.OkButton->click();
     });
-    diagramWindow().Stanice1->trigger();
+    diagramWindow().StationsCommand->trigger();
     EXPECT_TRUE(diagramWindow().document().NoDocument);
     EXPECT_TRUE(diagramWindow().document().Stations.empty());
 }

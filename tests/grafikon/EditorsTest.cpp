@@ -3,6 +3,7 @@
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/ExportImport.h"
 #include "grafikon/model/StationListEditing.h"
 #include "grafikon/model/TrainEditing.h"
 
@@ -54,6 +55,18 @@ TEST(StationListEditing, GridGrowsAndShrinksAndTheCursorMovesOn) {
     EXPECT_EQ(grid.size(), 2u);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(doc.OldDopravnaList, std::vector<std::int32_t>{1});
+}
+
+// A name the file cannot hold is refused and the row keeps its name; kilometres and other names pass.
+TEST(StationListEditing, NamesTheFileCannotHoldAreRefused) {
+    StationGrid grid{{QStringLiteral("Tarnovec"), QStringLiteral("0")}, {}};
+    EXPECT_EQ(StoreStationCell(grid, 1, 1, QStringLiteral("東京")),
+              QStringLiteral("Tyto znaky nelze do souboru uložit: 東 京\nNapište text bez nich."));
+    EXPECT_EQ(grid[0].name, QStringLiteral("Tarnovec"));
+    EXPECT_EQ(StoreStationCell(grid, 2, 1, QStringLiteral("Líšná")), std::nullopt);
+    EXPECT_EQ(StoreStationCell(grid, 2, 2, QStringLiteral("14")), std::nullopt);
+    EXPECT_EQ(grid[1].name, QStringLiteral("Líšná"));
+    EXPECT_EQ(grid[1].km, QStringLiteral("14"));
 }
 
 TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
@@ -144,6 +157,27 @@ TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {
     EXPECT_EQ(current, -1);
 }
 
+// A number the file cannot hold is refused: its row shows what it had, and no train is made or renamed.
+TEST(TrainEditing, NumbersTheFileCannotHoldAreRefused) {
+    DiagramDocument doc = FixtureDocument();
+    QStringList grid{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()};
+    int cursor = 1;
+    int current = 0;
+    const QString refusal = QStringLiteral("Tyto znaky nelze do souboru uložit: Ω\nNapište text bez nich.");
+    grid[0] = QStringLiteral("Ω 5401");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 1, cursor, true, current), refusal);
+    EXPECT_EQ(grid[0], QStringLiteral("Os 5401"));
+    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401"));
+    grid[2] = QStringLiteral("Ω 7");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 3, cursor, true, current), refusal);
+    EXPECT_EQ(grid, (QStringList{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()}));
+    EXPECT_EQ(doc.Trains.size(), 2u);
+    EXPECT_EQ(cursor, 1);
+    grid[2] = QStringLiteral("Ex 7 €");
+    EXPECT_EQ(TrainNumberEdited(doc, grid, 3, cursor, true, current), std::nullopt);
+    EXPECT_EQ(doc.Trains.back().Number, QStringLiteral("Ex 7 €"));
+}
+
 TEST(TrainEditing, RouteTimesPointsAndDeletion) {
     DiagramDocument doc = FixtureDocument();
     TGraphTrain train;
@@ -156,6 +190,12 @@ TEST(TrainEditing, RouteTimesPointsAndDeletion) {
     const auto error = SetRouteTime(train, 2, QStringLiteral("25:00"));
     ASSERT_TRUE(error);
     EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7));
+    // A minute with a digit missing is refused, also when the hour is left out.
+    for (const char* halfTyped : {"07:3 ", "07:3_", "  :3 ", "__:3_"}) {
+        EXPECT_EQ(SetRouteTime(train, 2, QString::fromLatin1(halfTyped)),
+                  InvalidTimeText(QString::fromLatin1(halfTyped)));
+        EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(10, 7)) << halfTyped;
+    }
     // At the cursor on row 1: the new origin, the old one the first stop.
     EXPECT_EQ(InsertRoutePoint(train, 1, InsertMode::AtCursor, 1), 1);
     EXPECT_EQ(train.StartPoint, 1);

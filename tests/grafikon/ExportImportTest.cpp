@@ -1,6 +1,7 @@
 // Reading the simulator's "Export grafikonu..." text into trains of the diagram.
 
 #include "grafikon/model/ExportImport.h"
+#include "../fakes/NamedPipe.h"
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "common/CodePage1250.h"
@@ -195,4 +196,30 @@ TEST_F(ImportCommandTest, UnreadableFileAndBadTimeAreReported) {
 
     files.openAnswer = std::nullopt;
     EXPECT_FALSE(ImportGraphExport(doc, ports, StartMetrics()));
+}
+
+TEST_F(ImportCommandTest, OnlyRegularFilesOfAnExportsSizeAreRead) {
+    const DiagramDocument before = doc;
+    const NamedPipe pipe(QStringLiteral("roura.txt"));
+    ASSERT_TRUE(pipe.created());
+    const QString huge = write(QStringLiteral("Os 1\r\n"));
+    ASSERT_TRUE(QFile::resize(huge, MaxExportFileSize + 1));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {pipe.path(), QStringLiteral("„roura.txt“ není obyčejný soubor, nelze jej načíst.")},
+        {huge, QStringLiteral("Soubor „export.txt“ je větší než 64 MB. Tak velký soubor nemůže být správný, "
+                              "nelze jej načíst.")},
+    };
+    for (const auto& c : cases) {
+        dialogs.helpErrors.clear();
+        files.openAnswer = c.path;
+        bool redraw = true;
+        EXPECT_TRUE(
+            pipe.ReturnsWithoutAWriter([&] { redraw = ImportGraphExport(doc, ports, StartMetrics()); }));
+        EXPECT_FALSE(redraw);
+        EXPECT_EQ(dialogs.helpErrors, QStringList{c.message});
+        EXPECT_TRUE(SameContent(doc, before));
+    }
 }

@@ -36,17 +36,18 @@ struct LabelMouseTest : EditorWindowTest {
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         const Qt::MouseButtons buttons =
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-        QMouseEvent event(type, QPointF(at), QPointF(diagramWindow().PaintBox1->mapToGlobal(at)),
+        QMouseEvent event(type, QPointF(at), QPointF(diagramWindow().DiagramArea->mapToGlobal(at)),
                           type == QEvent::MouseMove ? Qt::NoButton : button, buttons, modifiers);
-        QApplication::sendEvent(diagramWindow().PaintBox1, &event);
+        QApplication::sendEvent(diagramWindow().DiagramArea, &event);
     }
     void drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, modifiers);
         mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, modifiers);
         mouse(QEvent::MouseMove, to, Qt::LeftButton, modifiers);
-        EXPECT_FALSE(diagramWindow().PaintBox1->overlay().isEmpty()); // the dotted outline follows the mouse
+        EXPECT_FALSE(
+            diagramWindow().DiagramArea->overlay().isEmpty()); // the dotted outline follows the mouse
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, modifiers);
-        EXPECT_TRUE(diagramWindow().PaintBox1->overlay().isEmpty());
+        EXPECT_TRUE(diagramWindow().DiagramArea->overlay().isEmpty());
     }
     TTrainLabel& label(int index) { return diagramWindow().document().TrainLabels[size_t(index) - 1]; }
 };
@@ -116,13 +117,13 @@ TEST_F(LabelMouseTest, ClickWithoutMovingAndMissingChangeNothing) {
 }
 
 TEST_F(LabelMouseTest, RightButtonPansTheView) {
-    diagramWindow().ScrollBar1->setValue(20);
+    diagramWindow().HorizontalScrollBar->setValue(20);
     mouse(QEvent::MouseButtonPress, QPoint(500, 100), Qt::RightButton);
     mouse(QEvent::MouseMove, QPoint(495, 100), Qt::RightButton); // 5 px: nothing
     EXPECT_EQ(diagramWindow().view().HScrollPos, 20);
     mouse(QEvent::MouseMove, QPoint(490, 100), Qt::RightButton); // 10 px to the left: 2 units
     EXPECT_EQ(diagramWindow().view().HScrollPos, 22);
-    EXPECT_EQ(diagramWindow().ScrollBar1->value(), 22);
+    EXPECT_EQ(diagramWindow().HorizontalScrollBar->value(), 22);
     mouse(QEvent::MouseButtonRelease, QPoint(490, 100), Qt::RightButton);
     mouse(QEvent::MouseMove, QPoint(400, 100), Qt::NoButton);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 22);

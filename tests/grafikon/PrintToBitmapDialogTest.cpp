@@ -29,7 +29,7 @@ void Focus(QWidget* widget, QEvent::Type type) {
 struct PrintDialogTest : testing::Test {
     PrintDialogTest() {
         dialog.setPrinter(&printer);
-        dialog.FormShow(doc);
+        dialog.ResetForOpening(doc);
     }
 
     FakePrinter printer;
@@ -44,27 +44,28 @@ TEST_F(PrintDialogTest, SizesFollowTheValues) {
     EXPECT_EQ(dialog.GraphWidthMm->text(), QStringLiteral("1338"));
     EXPECT_EQ(dialog.PaperHeightMm->text(), QStringLiteral("297"));
     EXPECT_EQ(dialog.PaperWidthMm->text(), QStringLiteral("210"));
-    EXPECT_FALSE(dialog.MaskEdit1->isEnabled());
+    EXPECT_FALSE(dialog.FromTimeEdit->isEnabled());
     EXPECT_GT(dialog.GraphHeightMm->text().toInt(), PixelsToMm(1 * 4 * 14 * 2));
 
-    dialog.SpinEdit1->setValue(2);
-    dialog.SpinEdit2->setValue(30);
+    dialog.LayersSpin->setValue(2);
+    dialog.OverlapSpin->setValue(30);
     EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(2980)));
-    dialog.RadioButton2->setChecked(true);
-    EXPECT_TRUE(dialog.MaskEdit1->isEnabled());
-    dialog.MaskEdit1->setText(QStringLiteral("06:00"));
-    Focus(dialog.MaskEdit2, QEvent::FocusIn);
-    dialog.MaskEdit2->setText(QStringLiteral("18:00"));
-    Focus(dialog.MaskEdit2, QEvent::FocusOut);
+    dialog.TimeSpanOption->setChecked(true);
+    EXPECT_TRUE(dialog.FromTimeEdit->isEnabled());
+    dialog.FromTimeEdit->setText(QStringLiteral("06:00"));
+    Focus(dialog.ToTimeEdit, QEvent::FocusIn);
+    dialog.ToTimeEdit->setText(QStringLiteral("18:00"));
+    Focus(dialog.ToTimeEdit, QEvent::FocusOut);
     EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
     // "do:" before "Od:" is refused: the field gets back the text it had.
-    Focus(dialog.MaskEdit2, QEvent::FocusIn);
-    dialog.MaskEdit2->setText(QStringLiteral("05:00"));
-    Focus(dialog.MaskEdit2, QEvent::FocusOut);
-    EXPECT_EQ(dialog.MaskEdit2->displayText(), QStringLiteral("18:00"));
+    Focus(dialog.ToTimeEdit, QEvent::FocusIn);
+    dialog.ToTimeEdit->setText(QStringLiteral("05:00"));
+    Focus(dialog.ToTimeEdit, QEvent::FocusOut);
+    EXPECT_EQ(dialog.ToTimeEdit->displayText(), QStringLiteral("18:00"));
 
     // Typed with the keys, an hour of one digit is taken.
-    for (auto [edit, keys] : {std::pair{dialog.MaskEdit1, "6:00"}, std::pair{dialog.MaskEdit2, "18:00"}}) {
+    for (auto [edit, keys] :
+         {std::pair{dialog.FromTimeEdit, "6:00"}, std::pair{dialog.ToTimeEdit, "18:00"}}) {
         Focus(edit, QEvent::FocusIn);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -72,22 +73,33 @@ TEST_F(PrintDialogTest, SizesFollowTheValues) {
         QTest::keyClicks(edit, QString::fromLatin1(keys));
         Focus(edit, QEvent::FocusOut);
     }
-    EXPECT_EQ(dialog.MaskEdit1->displayText(), QStringLiteral("6_:00"));
+    EXPECT_EQ(dialog.FromTimeEdit->displayText(), QStringLiteral("6_:00"));
     EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
 
-    dialog.RadioButton5->setChecked(true);
-    dialog.SpinEdit4->setValue(10);
-    dialog.SpinEdit5->setValue(20);
+    // A minute with a digit missing is no time: the field gets back the text it had.
+    Focus(dialog.ToTimeEdit, QEvent::FocusIn);
+    dialog.ToTimeEdit->selectAll();
+    QTest::keyClick(dialog.ToTimeEdit, Qt::Key_Delete);
+    dialog.ToTimeEdit->home(false);
+    QTest::keyClicks(dialog.ToTimeEdit, QStringLiteral("18:3"));
+    ASSERT_EQ(dialog.ToTimeEdit->displayText(), QStringLiteral("18:3_"));
+    Focus(dialog.ToTimeEdit, QEvent::FocusOut);
+    EXPECT_EQ(dialog.ToTimeEdit->displayText(), QStringLiteral("18:00"));
+    EXPECT_EQ(dialog.GraphWidthMm->text(), QString::number(PixelsToMm(1540)));
+
+    dialog.KmSpanOption->setChecked(true);
+    dialog.FromKmSpin->setValue(10);
+    dialog.ToKmSpin->setValue(20);
     const int textHeight = QFontMetrics(dialog.font()).height();
     EXPECT_EQ(dialog.GraphHeightMm->text(),
               QString::number(PixelsToMm((5 * textHeight + 2 * 4 * 10 + 13) * 2)));
 
-    dialog.ComboBox3->setCurrentText(QStringLiteral("75 X 75"));
+    dialog.ResolutionList->setCurrentText(QStringLiteral("75 X 75"));
     EXPECT_EQ(dialog.Dpi, 75);
     // Every opening resets the values but keeps the resolution.
-    dialog.FormShow(doc);
-    EXPECT_EQ(dialog.SpinEdit1->value(), 1);
-    EXPECT_TRUE(dialog.RadioButton1->isChecked());
+    dialog.ResetForOpening(doc);
+    EXPECT_EQ(dialog.LayersSpin->value(), 1);
+    EXPECT_TRUE(dialog.WholeDayOption->isChecked());
     EXPECT_EQ(dialog.Dpi, 75);
 }
 
@@ -105,9 +117,9 @@ TEST_F(PrintDialogTest, PaperIsThePrintersPageInMillimetresAtEveryResolution) {
     };
     for (const auto& p : pages) {
         printer.page = p.page;
-        dialog.FormShow(doc);
-        for (int choice = 0; choice < dialog.ComboBox3->count(); ++choice) {
-            dialog.ComboBox3->setCurrentIndex(choice);
+        dialog.ResetForOpening(doc);
+        for (int choice = 0; choice < dialog.ResolutionList->count(); ++choice) {
+            dialog.ResolutionList->setCurrentIndex(choice);
             EXPECT_EQ(dialog.PaperHeightMm->text(), QString::fromLatin1(p.height)) << dialog.Dpi;
             EXPECT_EQ(dialog.PaperWidthMm->text(), QString::fromLatin1(p.width)) << dialog.Dpi;
         }
@@ -131,20 +143,20 @@ TEST_F(PrintDialogTest, ChosenRangeTakesTheFocusToItsFirstField) {
         QRadioButton* option;
         QWidget* firstField;
     } ranges[] = {
-        {dialog.RadioButton2, dialog.MaskEdit1}, // "Od:"
-        {dialog.RadioButton4, dialog.ComboBox1}, // "Od stanice:"
-        {dialog.RadioButton5, dialog.SpinEdit4}, // "Od kilometru:"
+        {dialog.TimeSpanOption, dialog.FromTimeEdit},       // "Od:"
+        {dialog.StationSpanOption, dialog.FromStationList}, // "Od stanice:"
+        {dialog.KmSpanOption, dialog.FromKmSpin},           // "Od kilometru:"
     };
     for (const auto& range : ranges) {
-        dialog.SpinEdit1->setFocus();
+        dialog.LayersSpin->setFocus();
         range.option->click();
         EXPECT_TRUE(range.firstField->isEnabled());
         EXPECT_EQ(QApplication::focusWidget(), range.firstField) << range.option->text().toStdString();
     }
     // "Vše" leaves the focus where it is.
-    dialog.SpinEdit1->setFocus();
-    dialog.RadioButton1->click();
-    EXPECT_FALSE(dialog.MaskEdit1->isEnabled());
-    EXPECT_EQ(QApplication::focusWidget(), dialog.SpinEdit1);
+    dialog.LayersSpin->setFocus();
+    dialog.WholeDayOption->click();
+    EXPECT_FALSE(dialog.FromTimeEdit->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), dialog.LayersSpin);
     dialog.hide();
 }

@@ -19,9 +19,9 @@ struct WindowWatch : QObject {
             ++shows;
         if (watched == window && event->type() == QEvent::Hide)
             ++hides;
-        if (watched == window->Label1 && event->type() == QEvent::Paint) {
-            if (messages.isEmpty() || messages.last() != window->Label1->text())
-                messages.append(window->Label1->text());
+        if (watched == window->StageCaption && event->type() == QEvent::Paint) {
+            if (messages.isEmpty() || messages.last() != window->StageCaption->text())
+                messages.append(window->StageCaption->text());
         }
         return false;
     }
@@ -44,7 +44,7 @@ struct ProgressWindowTest : EditorWindowTest {
         diagramWindow().DrawGraph();
         watch.window = &progressWindow();
         progressWindow().installEventFilter(&watch);
-        progressWindow().Label1->installEventFilter(&watch);
+        progressWindow().StageCaption->installEventFilter(&watch);
     }
     ResizeProgressWindow& progressWindow() { return *editor.windows.resizeProgressWindow; }
 
@@ -64,7 +64,7 @@ TEST_F(ProgressWindowTest, LongDrawingBringsTheWindowUpWithItsStagesAndTakesItAw
     EXPECT_EQ(watch.shows, 1);
     EXPECT_EQ(watch.messages, (QStringList{ResizingBitmapText, DrawingPathsText, DrawingMinuteLabelsText,
                                            DrawingTrainLabelsText}));
-    EXPECT_EQ(progressWindow().Gauge1->maximum(), diagramWindow().document().TrainLabelCount());
+    EXPECT_EQ(progressWindow().Gauge->maximum(), diagramWindow().document().TrainLabelCount());
     EXPECT_FALSE(progressWindow().isVisible());
     EXPECT_EQ(watch.hides, 1);
     // The user is back in the main window, where the focus was, once the window system has told.

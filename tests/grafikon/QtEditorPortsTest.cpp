@@ -7,6 +7,8 @@
 #include "common/CzechTranslation.h"
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/ExportImport.h"
+#include "grafikon/windows/DiagramWindow.h"
+#include "grafikon/windows/EditorStartUp.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -90,4 +92,50 @@ TEST(QtEditorPorts, TheSaveDialogSpeaksCzech) {
     delete translator;
     EXPECT_EQ(title, QStringLiteral("Uložit jako"));
     EXPECT_EQ(buttons.join(u'|'), QStringLiteral("&Uložit|Zrušit"));
+}
+
+namespace {
+
+// The title a desktop shows for a window: Qt adds " — " and the application's display name to a title
+// that does not end with it already.
+QString ShownTitle(const QWidget* window) {
+    const QString display = QGuiApplication::applicationDisplayName();
+    const QString title = window->windowTitle();
+    return title.endsWith(display) ? title : title + QStringLiteral(" — ") + display;
+}
+
+} // namespace
+
+// Every window and message box of the editor names the program once in its title.
+TEST(QtEditorPorts, TitlesNameTheProgramOnce) {
+    SetApplicationTitle();
+    FakeEditorDialogs fakeDialogs;
+    FakeEditorFiles files;
+    EditorPorts ports{fakeDialogs, files, nullptr};
+    EditorWindowSet editor(ports);
+    QtEditorDialogs boxes;
+    boxes.setParent(editor.windows.diagramWindow);
+    QStringList titles;
+    const std::function<void()> shows[] = {
+        [&] { boxes.showError(QStringLiteral("Chyba")); },
+        [&] { boxes.showErrorWithHelp(QStringLiteral("Chyba")); },
+        [&] { boxes.showInformation(QStringLiteral("Zpráva")); },
+        [&] { boxes.askYesNo(QStringLiteral("Otázka?")); },
+    };
+    for (const auto& show : shows) {
+        QTimer::singleShot(0, [&titles] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            titles << ShownTitle(box);
+            box->close();
+        });
+        show();
+    }
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window->parentWidget() == editor.windows.diagramWindow || window == editor.windows.diagramWindow)
+            titles << ShownTitle(window);
+    ASSERT_GE(titles.size(), 4 + 8);
+    for (const QString& title : titles)
+        EXPECT_EQ(title.count(QStringLiteral("Dediroze")), 1) << title.toStdString();
+    EXPECT_EQ(titles.first(), QStringLiteral("Dediroze 1.0"));
 }

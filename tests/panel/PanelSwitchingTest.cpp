@@ -1,6 +1,7 @@
 #include "simulator/panel/PanelSwitching.h"
 #include "common/CodePage1250.h"
 #include "fakes/FakePorts.h"
+#include "fakes/NamedPipe.h"
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelColours.h"
@@ -9,6 +10,7 @@
 #include "simulator/station/StationBuild.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -135,6 +137,30 @@ TEST_F(PanelSwitch, AMissingListFileGivesAnEmptyListAndTheSwitchGoesOn) {
     ASSERT_TRUE(ShowDispatcherPanel(state, host));
     EXPECT_TRUE(host.list.isEmpty());
     EXPECT_TRUE(host.calls.contains(QStringLiteral("resort")));
+    EXPECT_TRUE(drawn());
+}
+
+// A list of millions of lines would hold up every switch for seconds, a named pipe for good: neither is
+// read, and the switch goes on with an empty list, as for a missing file.
+TEST_F(PanelSwitch, AListFileTooLargeOrNoFileAtAllGivesAnEmptyList) {
+    QByteArray lines;
+    while (lines.size() <= MaxAbbreviationFileSize)
+        lines += "ODH\todhláška\r\n";
+    {
+        QFile file(dir.filePath(DispatcherAbbreviationFile));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+    ASSERT_TRUE(ShowDispatcherPanel(state, host));
+    EXPECT_TRUE(host.list.isEmpty());
+    EXPECT_TRUE(drawn());
+
+    host.list = QStringList{QStringLiteral("stale")};
+    const NamedPipe pipe(SignalBoxAbbreviationFile);
+    ASSERT_TRUE(pipe.created());
+    state.StartDirectory = QFileInfo(pipe.path()).path();
+    EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { EXPECT_TRUE(ShowSignalBox(state, host)); }));
+    EXPECT_TRUE(host.list.isEmpty());
     EXPECT_TRUE(drawn());
 }
 

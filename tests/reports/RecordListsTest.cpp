@@ -69,14 +69,20 @@ TEST(DirectionFilter, ClicksRebuildTheRows) {
 TEST(DirectionFilter, RemoveListRowsTakesOutFilteredRowsFromTheMasterOnly) {
     QStringList master{"1", "2", "3"};
     QStringList rows{"'1", "'3"};
-    RemoveListRows(master, rows, 2);
+    const RemovedRows filtered = RemoveListRows(master, rows, 2);
     EXPECT_EQ(master, QStringList({"1", "3"}));
     EXPECT_EQ(rows, QStringList({"'1", "'3"}));
-    RemoveListRows(master, rows, 3);
+    EXPECT_EQ(filtered.master, 1);
+    EXPECT_EQ(filtered.visible, -1);
+    const RemovedRows shown = RemoveListRows(master, rows, 3);
     EXPECT_EQ(master, QStringList({"1"}));
     EXPECT_EQ(rows, QStringList({"'1"}));
-    RemoveListRows(master, rows, 7);
+    EXPECT_EQ(shown.master, 1);
+    EXPECT_EQ(shown.visible, 1);
+    const RemovedRows absent = RemoveListRows(master, rows, 7);
     EXPECT_EQ(master.size(), 1);
+    EXPECT_EQ(absent.master, -1);
+    EXPECT_EQ(absent.visible, -1);
 }
 
 const QStringList Neighbours{"Hr\tTarnovec-Horní Růžodol", "Cha\tChrastava", "Jř\tJeřmanice",

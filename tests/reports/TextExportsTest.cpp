@@ -152,4 +152,32 @@ TEST(TextExports, CommandWritesTheChosenFileOrReportsTheFailure) {
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Chyba při exportu časů přijetí a odhlášek."));
 }
 
+// The day goes on behind the save dialog: the file holds the day as it is when the dialog closes.
+TEST(TextExports, CommandsWriteTheDayAsItIsWhenTheDialogCloses) {
+    DayFixture day;
+    FakeWorld world;
+    QTemporaryDir dir;
+    world.files.saveAnswer = dir.filePath(QStringLiteral("export.txt"));
+    // R 77 arrives at Tarnovec and Jeřmanice accepts it while the dialog is open.
+    world.files.whileShown = [&day] {
+        day.entry(1, 3).ActualArrival = HoursMinutesSeconds(12, 21, 0);
+        day.entry(1, 3).ArrivalNoticeReceived = HoursMinutesSeconds(12, 19, 0);
+    };
+    const struct {
+        void (*command)(const SimState&, Ports&);
+        QByteArray (*text)(const SimState&);
+    } commands[] = {{ExportGraph, GraphExport}, {ExportAcceptance, AcceptanceExport}};
+    for (const auto& c : commands) {
+        day.entry(1, 3).ActualArrival = day.entry(1, 3).ArrivalNoticeReceived = NoTime;
+        const QByteArray before = c.text(day.state);
+        c.command(day.state, world.ports);
+        QFile written(*world.files.saveAnswer);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray saved = written.readAll();
+        EXPECT_EQ(saved, c.text(day.state));
+        EXPECT_NE(saved, before);
+    }
+    EXPECT_TRUE(world.dialogs.shown.empty());
+}
+
 } // namespace

@@ -257,6 +257,19 @@ TEST(TimetableFile, EveryTruncationIsAReadError) {
     }
 }
 
+// Nothing follows the last line record: a byte after it is no longer the file the writer made.
+TEST(TimetableFile, BytesAfterTheLastLineAreAReadError) {
+    TimetableFixture f;
+    const QByteArray bytes = fixtureBytes(f);
+    for (const QByteArray& tail : {QByteArray(1, '\0'), QByteArray("GVD"), QByteArray(1000, 'x')}) {
+        LoadedTimetable loaded;
+        EXPECT_EQ(ReadTimetable(bytes + tail, f.state, loaded), TimetableReadResult::ReadError)
+            << tail.size();
+    }
+    LoadedTimetable loaded;
+    EXPECT_EQ(ReadTimetable(bytes, f.state, loaded), TimetableReadResult::Ok);
+}
+
 TEST(TimetableFile, BindsConsecutiveSignalBoxesAndLeavesPanelZeroUnbound) {
     TimetableFixture f;
     f.state.StationRecords[1].DispatcherPanel = nullptr;

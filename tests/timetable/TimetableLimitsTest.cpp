@@ -3,6 +3,7 @@
 
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
+#include "fakes/NamedPipe.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -290,6 +291,23 @@ TEST(TimetableLimits, AFileLargerThanAnyTimetableIsRefusedUnread) {
     file.close();
     s.world.files.openAnswer = path;
     EXPECT_FALSE(LoadTimetable(s.f.state, s.world.ports, true));
-    EXPECT_EQ(s.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+    EXPECT_EQ(
+        s.world.dialogs.texts(),
+        QStringList{QStringLiteral(
+            "Soubor „obri.sgv“ je větší než 64 MB. Tak velký soubor nemůže být správný, nelze jej načíst.")});
+    s.expectKept();
+}
+
+// A named pipe chosen in the dialog would keep the reader waiting for a writer, and the program with it.
+TEST(TimetableLimits, ANamedPipeIsRefusedWithoutWaitingForAWriter) {
+    Loaded s;
+    const NamedPipe pipe(QStringLiteral("roura.sgv"));
+    ASSERT_TRUE(pipe.created());
+    s.world.files.openAnswer = pipe.path();
+    bool loaded = true;
+    EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { loaded = LoadTimetable(s.f.state, s.world.ports, true); }));
+    EXPECT_FALSE(loaded);
+    EXPECT_EQ(s.world.dialogs.texts(),
+              QStringList{QStringLiteral("„roura.sgv“ není obyčejný soubor, nelze jej načíst.")});
     s.expectKept();
 }

@@ -4,6 +4,7 @@
 
 #include "EditorSeed.h"
 #include "MainWindowFixture.h"
+#include "fakes/QtWarnings.h"
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -63,8 +64,10 @@ protected:
         ASSERT_EQ(editor->parentWidget(), grid->viewport());
         typeOver(editor, keys);
         QTest::keyClick(editor, Qt::Key_Return);
-        // Return commits the text and closes the editor in a posted call; the closed editor goes.
+        // Return commits the text and closes the editor in a posted call, and the cell takes the text in
+        // another once the editor has closed; the closed editor goes.
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
@@ -113,6 +116,23 @@ TEST_F(EditorKeyboard, TheCancelTimeRefusesHalfTypedAndNextDayTimesAndShowsTheSt
     EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chybný čas")});
     EXPECT_EQ(trains.timeEdit->displayText(), QStringLiteral("22:30:00"));
     EXPECT_DOUBLE_EQ(state.TimetableTrains[k].CancelTime, 22.5 / 24);
+}
+
+// The cell's editor closes before the grid is refilled and its cursor moved on, so that the view closes
+// an editor it still knows and Qt says nothing on the console.
+TEST_F(EditorKeyboard, TheRouteGridsEditsCloseTheirEditorsQuietly) {
+    MainWindow& form = startEditing();
+    TimetableEditorPage& trains = *form.timetableEditorPage;
+    const int k = chooseTrainOfType(trains, TCreationType::Normal);
+    ASSERT_NE(k, 0);
+    QTableWidget* grid = trains.routeGrid;
+    const QtWarnings warnings;
+    typeIntoCell(grid, 0, 2, QStringLiteral("0715"));
+    typeIntoCell(grid, 1, 1, QStringLiteral("0730"));
+    typeIntoCell(grid, 0, 3, QStringLiteral("30"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("07:15:00"));
+    EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("30"));
+    EXPECT_EQ(warnings.containing(QStringLiteral("closeEditor")), QStringList());
 }
 
 TEST_F(EditorKeyboard, TheRouteGridRefusesHalfTypedAndNextDayTimesAndShowsTheStoredOnes) {

@@ -305,3 +305,49 @@ TEST_F(EditorMode, WithoutATimetableEveryCommandChangesNothing) {
     EXPECT_EQ(state.BlockPostCount(), 1);
     EXPECT_EQ(network.postList->count(), 1);
 }
+
+// Characters the timetable file cannot hold are refused at the edit that takes them, with a message
+// naming them; what the records hold stays as it was.
+TEST_F(EditorMode, TextsTheFileCannotHoldAreRefusedAtTheirEdits) {
+    writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
+    MainWindow& form = start();
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    network.addStationButton->click();
+    network.addStopButton->click();
+    network.addPostButton->click();
+    const QString stationText = StationText(state.StationRecords[state.SelectedStation]);
+    const QString postText = BlockPostText(state.BlockPostRecords[state.SelectedBlockPost]);
+    const QString stopText = network.stopTextEdit->text();
+    const QString name = state.TimetableName;
+    const struct {
+        QLineEdit* edit;
+        const char* utf8;
+        const char* message;
+    } cases[] = {
+        {network.stationTextEdit, "Peking;Pekingu;Pekingu;北京;Pk;Li", "北 京"},
+        {network.stopTextEdit, "Σταθμός;St;100;200", "Σ τ α θ μ ό ς"},
+        {network.postTextEdit, "Hláska;Z;V;Krátká;Hl;\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        {network.timetableNameEdit, "GVD 时刻表", "时 刻 表"},
+    };
+    for (const auto& c : cases) {
+        world.dialogs.shown.clear();
+        if (c.edit == network.timetableNameEdit)
+            network.timetableNameEdit->setText(QString::fromUtf8(c.utf8));
+        else
+            typeText(c.edit, QString::fromUtf8(c.utf8));
+        EXPECT_EQ(world.dialogs.texts(),
+                  QStringList{QStringLiteral("Tyto znaky nelze do souboru uložit: ") +
+                              QString::fromUtf8(c.message) + QStringLiteral("\nNapište text bez nich.")})
+            << c.utf8;
+    }
+    EXPECT_EQ(StationText(state.StationRecords[state.SelectedStation]), stationText);
+    EXPECT_EQ(BlockPostText(state.BlockPostRecords[state.SelectedBlockPost]), postText);
+    EXPECT_EQ(StopText(state.LineRecords[state.SelectedLine].Stops[std::size_t(state.SelectedStop)]),
+              stopText);
+    EXPECT_EQ(state.TimetableName, name);
+    EXPECT_EQ(network.timetableNameEdit->text(), name);
+    EXPECT_EQ(form.windowTitle(),
+              state.BaseCaption + QStringLiteral(" - ") + name + QStringLiteral(" - Pauza"));
+}

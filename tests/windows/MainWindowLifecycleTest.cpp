@@ -5,8 +5,10 @@
 #include "simulator/windows/QuestionWindow.h"
 #include "simulator/windows/TrafficLogWindow.h"
 #include "simulator/windows/TrainListWindow.h"
+#include "simulator/windows/WindowPlacement.h"
 
 #include <QAction>
+#include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <functional>
@@ -239,4 +241,35 @@ TEST_F(Lifecycle, StatisticsCommandsShowTheListWindows) {
     EXPECT_TRUE(trainList.isVisible());
     windows.trafficLogWindow = nullptr;
     windows.trainListWindow = nullptr;
+}
+
+// Un-maximised, the window has its designed size in the middle of the screen with its title bar on it,
+// not the screen's size at its corner.
+TEST_F(Lifecycle, UnmaximisedTheWindowTakesItsDesignedSizeCentred) {
+    MainWindow& f = start();
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.windowState() & Qt::WindowMaximized);
+    f.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    const QRect screen = f.screen()->availableGeometry();
+    const QRect frame = f.frameGeometry();
+    EXPECT_EQ(f.size(), QSize(779, 507));
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+    EXPECT_LE(std::abs((frame.left() - screen.left()) - (screen.right() - frame.right())), 1);
+    EXPECT_LE(std::abs((frame.top() - screen.top()) - (screen.bottom() - frame.bottom())), 1);
+
+    // Maximised again.
+    f.setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+}
+
+TEST(WindowPlacement, CentredWithItsFrameAndNeverAboveTheScreen) {
+    const QMargins frame(4, 30, 4, 4);
+    EXPECT_EQ(CentredGeometry(QRect(0, 0, 1024, 768), QSize(779, 507), frame),
+              QRect(118 + 4, 113 + 30, 779, 507));
+    EXPECT_EQ(CentredGeometry(QRect(0, 24, 1024, 744), QSize(779, 507), {}), QRect(122, 24 + 118, 779, 507));
+    // Larger than the screen: the frame's top left at the free area's top left.
+    EXPECT_EQ(CentredGeometry(QRect(0, 0, 640, 480), QSize(779, 507), frame), QRect(4, 30, 779, 507));
 }

@@ -149,6 +149,28 @@ TEST_F(RecordListsWindow, TenMinutesAt50xMarkDueRowsAndTheWindowsChooseAStation)
     EXPECT_FALSE(markShown(trainList.trainList, qRgb(0, 0, 255)));
 }
 
+// A train leaving the timetable list takes its row out and nothing else: the row the user has selected
+// stays selected, wherever it stands.
+TEST_F(RecordListsWindow, ARowLeavingTheTimetableListKeepsTheSelectedRow) {
+    MainWindow& f = start();
+    tickByHand();
+    showAndPaint();
+    f.Tick();
+    QCoreApplication::processEvents();
+    QListWidget* list = f.timetablePage->timetableList;
+    ASSERT_GE(list->count(), 4);
+    list->setCurrentRow(2);
+    const QString selected = list->currentItem()->text();
+    for (bool above : {true, false}) {
+        const int row = above ? 0 : list->count() - 1;
+        f.RemoveListRows(list->item(row)->text().mid(1).toInt());
+        ASSERT_NE(list->currentItem(), nullptr);
+        EXPECT_EQ(list->currentItem()->text(), selected) << row;
+        EXPECT_TRUE(list->currentItem()->isSelected()) << row;
+    }
+    EXPECT_EQ(list->count(), f.timetablePage->masterRows->count());
+}
+
 TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     MainWindow& f = start();
     tickByHand();

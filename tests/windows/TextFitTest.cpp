@@ -6,6 +6,7 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/QuestionWindow.h"
+#include "simulator/windows/TimetableEditorPage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +45,33 @@ TEST(TextFitWindows, QuestionWindowTextsFitWithAndWithoutTheRestartChoice) {
 TEST(TextFitWindows, AboutBoxTextsFit) {
     AboutBox aboutBox;
     EXPECT_EQ(ClippedTexts(aboutBox), "");
+}
+
+// The timetable editor shows the start and end stations' names whole, the longest a station may have
+// included, and neither covers the other's caption.
+TEST_F(TextFit, TheTimetableEditorShowsLongStationNamesWhole) {
+    copyDefaultTimetable();
+    MainWindow& f = start();
+    const TTrain& first = state.TimetableTrains[1];
+    state.StationRecords[first.StartStation].Nazev =
+        QStringLiteral("Tarnovec-Horní Růžodol, nákladové nádraž");
+    state.StationRecords[first.EndStation].Nazev = QStringLiteral("Jeřmanice u Tarnovce, vlečka Preciosa Lu");
+    f.show();
+    f.menu.editTimetable->trigger();
+    QCoreApplication::processEvents();
+    TimetableEditorPage& page = *f.timetableEditorPage;
+    ASSERT_EQ(state.SelectedTrain, 1);
+    EXPECT_EQ(page.startStation->text(), state.StationRecords[first.StartStation].Nazev);
+    EXPECT_EQ(page.endStation->text(), state.StationRecords[first.EndStation].Nazev);
+    EXPECT_EQ(ClippedTexts(page), "");
+    const QLabel* endCaption = nullptr;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Cíl. stanice:"))
+            endCaption = label;
+    ASSERT_NE(endCaption, nullptr);
+    EXPECT_LT(page.startStation->geometry().right(), endCaption->x());
+    EXPECT_LT(endCaption->geometry().right(), page.endStation->x());
+    EXPECT_LE(page.endStation->geometry().right(), page.width());
 }
 
 // The states of the lines on the top bar, as the default day shows them and with every lock and segment
