@@ -106,16 +106,23 @@ void OpenNetworkDiagram(benchmark::State& state) {
 struct NetworkSize {
     int stations;
     int trains;
+    int shortestRun;
+    int longestRun;
 };
-// The real network's, and one twenty times its trains over a longer line.
-constexpr NetworkSize NetworkSizes[] = {{NetworkStations, NetworkTrains}, {1000, 40000}};
+// The real network's, and one of twenty times its trains over a line three times as long. Those run
+// over 5 to 10 stations, so that a station sees as many trains a day as in the real network (some 300)
+// and the paint box shows as many paths: what drawing costs beyond that is what the size costs.
+constexpr NetworkSize NetworkSizes[] = {{NetworkStations, NetworkTrains, 30, 60}, {1000, 40000, 5, 10}};
 
-// Each size's diagram with its labels made as opening its file makes them; made once for every zoom.
+// Each size's diagram with its labels made as opening its file makes them; made once for every zoom,
+// and let go before the application (the fonts it measured with belong to it).
+DiagramDocument Networks[std::size(NetworkSizes)];
+
 DiagramDocument& Network(size_t size) {
-    static DiagramDocument docs[std::size(NetworkSizes)];
-    DiagramDocument& doc = docs[size];
+    DiagramDocument& doc = Networks[size];
     if (doc.NoDocument) {
-        doc = NetworkDiagram(NetworkSizes[size].stations, NetworkSizes[size].trains);
+        const NetworkSize& s = NetworkSizes[size];
+        doc = NetworkDiagram(s.stations, s.trains, s.shortestRun, s.longestRun);
         CreateTrainLabels(doc, ViewAt(4).labelMetrics());
         BuildTimeLabels(doc);
     }
@@ -159,5 +166,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (DiagramDocument& doc : Networks)
+        doc = DiagramDocument();
     return 0;
 }

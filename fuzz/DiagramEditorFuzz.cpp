@@ -4,12 +4,16 @@
 // typed, points inserted and deleted, times typed through the time mask, the two check boxes, the label
 // questions), label picking, dragging and dropping, the import of an export text, zooming, scrolling,
 // panning, the train search, and saving and opening again. Whatever the sequence, the document must
-// save into a file that opens and saves again to the same bytes.
+// save into a file that opens and saves again to the same bytes. After every command the index by which
+// drawing finds the diagram's parts is made, as the window's drawing makes it, and must be the one the
+// document makes anew: a command that changed the document without saying so would leave it stale.
+// At the end the diagram is drawn.
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "common/CodePage1250.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/EditorTextUtils.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
@@ -136,6 +140,8 @@ public:
 
     void run(Command command);
     const DiagramDocument& document() const { return doc_; }
+    void checkIndex();
+    void draw();
 
 private:
     bool dialogOpen() const { return stationBackup_ || trainGrid_; }
@@ -288,20 +294,26 @@ void Editor::trainCommand(Command command) {
         }
         const InsertMode mode = in_.ConsumeBool() ? InsertMode::AtCursor : InsertMode::AtEnd;
         InsertRoutePoint(*train, station + 1, mode, in_.ConsumeIntegralInRange(1, routeRows()));
+        ContentChanged(doc_);
         return;
     }
     case Command::InsertKilometre:
-        if (train)
-            InsertRoutePoint(*train, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset, InsertMode::AtEnd,
-                             1);
+        if (!train)
+            return;
+        InsertRoutePoint(*train, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset, InsertMode::AtEnd, 1);
+        ContentChanged(doc_);
         return;
     case Command::TypeRouteTime:
-        if (train)
-            SetRouteTime(*train, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
+        if (!train)
+            return;
+        SetRouteTime(*train, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
+        ContentChanged(doc_);
         return;
     case Command::DeleteRoutePoint:
-        if (train)
-            DeleteRouteRow(*train, in_.ConsumeIntegralInRange(1, routeRows()));
+        if (!train)
+            return;
+        DeleteRouteRow(*train, in_.ConsumeIntegralInRange(1, routeRows()));
+        ContentChanged(doc_);
         return;
     case Command::TickCancelling:
         if (train)
@@ -388,6 +400,19 @@ void Editor::viewCommand(Command command) {
     }
 }
 
+void Editor::checkIndex() {
+    if (doc_.Index.built())
+        FuzzCheck(doc_.Index == BuildDiagramIndex(doc_), "the index follows every change of the document");
+    CurrentIndex(doc_);
+}
+
+void Editor::draw() {
+    // The paint box's top left part, one image for every input: what a drawing makes for the paint
+    // box's texts (hour and station numbers) would cost the target more than its commands.
+    static QImage box(QSize(400, 240), QImage::Format_RGB32);
+    DrawGraph(box, doc_, view_);
+}
+
 // Saved, opened and saved again: the same bytes, once the reader's own work is undone. It puts the
 // labels in reverse order, makes labels for a file without any and gives a station without a kind
 // record one, put first.
@@ -418,8 +443,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     Editor editor(in);
-    for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i)
+    for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i) {
         editor.run(in.ConsumeEnum<Command>());
+        editor.checkIndex();
+    }
+    editor.draw();
     CheckSavedDiagramOpensAsItWas(editor.document());
     return 0;
 }

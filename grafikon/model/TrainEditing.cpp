@@ -53,6 +53,7 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 
 void TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow, int& cursorRow,
                        bool gridHasFocus, int& currentTrain) {
+    ContentChanged(doc);
     if (gridTexts.isEmpty())
         gridTexts.append(QString());
     while (gridTexts.size() >= 2 && Blank(gridTexts.last()) && Blank(gridTexts[gridTexts.size() - 2]) &&

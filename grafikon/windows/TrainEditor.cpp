@@ -231,6 +231,7 @@ void TrainEditor::timeEdited(int row, int column) {
         return;
     if (const auto error = SetRouteTime(*train, row + 1, StringGrid2->item(row, 1)->text()))
         dialogs_->showError(*error);
+    ContentChanged(*doc_);
     const int cursor = StringGrid2->currentRow();
     ShowTrainStops();
     if (cursor == row && row + 1 < StringGrid2->rowCount())
@@ -244,6 +245,7 @@ void TrainEditor::InsertStationStop() {
         return;
     const InsertMode mode = NaPozici->isChecked() ? InsertMode::AtCursor : InsertMode::AtEnd;
     const int row = InsertRoutePoint(*train, station + 1, mode, std::max(StringGrid2->currentRow(), 0) + 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
     StringGrid2->setCurrentCell(row - 1, 1);
 }
@@ -253,6 +255,7 @@ void TrainEditor::insertKilometre() {
     if (!train || !kilometres_ || !kilometres_->ask())
         return;
     const int row = InsertRoutePoint(*train, kilometres_->value() - BareKmOffset, InsertMode::AtEnd, 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
     StringGrid2->setCurrentCell(row - 1, 1);
 }
@@ -262,6 +265,7 @@ void TrainEditor::deleteRouteItem() {
     if (!train)
         return;
     DeleteRouteRow(*train, std::max(StringGrid2->currentRow(), 0) + 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
 }
 
