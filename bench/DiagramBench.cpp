@@ -1,11 +1,13 @@
 // The diagram editor's heavy work, as the paint box of a maximised window shows the diagram: drawing the
 // visible part of a busy line (500 trains over 20 stations), opening a diagram of a real network (300
-// stations, 2000 trains, about 120 000 minute digits), and drawing that network and one of 1000 stations
-// and 40 000 trains at every zoom the tool bar steps through.
+// stations, 2000 trains, about 120 000 minute digits), drawing that network and one of 1000 stations
+// and 40 000 trains at every zoom the tool bar steps through, and making their indexes anew, as the
+// first drawing after a change does.
 
 #include "common/TimeOfDay.h"
 #include "grafikon/NetworkDiagram.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DiagramIndex.h"
 #include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/PathLabels.h"
@@ -141,6 +143,14 @@ void DrawNetworkDiagramNewLabels(benchmark::State& state) {
     DrawRepeatedly(state, Network(0), true);
 }
 
+// range(0): the network's size. What the first drawing after a change of the trains, labels or stations
+// adds to a drawing: the index made anew.
+void IndexNetworkDiagram(benchmark::State& state) {
+    const DiagramDocument& doc = Network(size_t(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildDiagramIndex(doc));
+}
+
 void EveryZoomAtBothSizes(benchmark::internal::Benchmark* b) {
     for (size_t size = 0; size < std::size(NetworkSizes); ++size)
         for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
@@ -158,6 +168,7 @@ BENCHMARK(DrawVisiblePart)
 BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomAtBothSizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawNetworkDiagramNewLabels)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexNetworkDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -401,9 +401,9 @@ void Editor::viewCommand(Command command) {
 }
 
 void Editor::checkIndex() {
-    if (doc_.Index.built())
-        FuzzCheck(doc_.Index == BuildDiagramIndex(doc_), "the index follows every change of the document");
-    CurrentIndex(doc_);
+    // What drawing would find the parts by now: what the index kept, and what a change emptied made anew.
+    FuzzCheck(CurrentIndex(doc_) == BuildDiagramIndex(doc_),
+              "the index follows every change of the document");
 }
 
 void Editor::draw() {

@@ -15,7 +15,12 @@ bool SameKind(const StationKindRef& a, const StationKindRef& b) {
 } // namespace
 
 void ContentChanged(DiagramDocument& doc) {
-    doc.Index = DiagramIndex();
+    doc.Index.trainsChanged();
+    doc.Index.labelsChanged();
+}
+
+void LabelsChanged(DiagramDocument& doc) {
+    doc.Index.labelsChanged();
 }
 
 namespace {
@@ -51,7 +56,7 @@ bool SameContent(const DiagramDocument& a, const DiagramDocument& b) {
 }
 
 TTrainLabel& NewTrainLabel(DiagramDocument& doc) {
-    ContentChanged(doc);
+    LabelsChanged(doc);
     return *doc.TrainLabels.emplace(doc.TrainLabels.begin());
 }
 
@@ -122,7 +127,7 @@ void FreeStationKinds(DiagramDocument& doc) {
 }
 
 void FreeTrainLabels(DiagramDocument& doc) {
-    ContentChanged(doc);
+    LabelsChanged(doc);
     doc.TrainLabels.clear();
 }
 

@@ -127,6 +127,8 @@ struct DiagramDocument {
 // The trains or labels have changed: drawing finds their parts anew. (A change of the stations is
 // followed by BuildStationKmTable, which says so.)
 void ContentChanged(DiagramDocument& doc);
+// Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
+void LabelsChanged(DiagramDocument& doc);
 
 // Field by field, the station kinds by content, the label images and what drawing derived left out.
 bool SameContent(const DiagramDocument& a, const DiagramDocument& b);

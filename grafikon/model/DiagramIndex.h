@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -14,6 +15,8 @@ struct IndexArea {
     int lastMinute = 0;
     double lowKm = 0.0;
     double highKm = 0.0;
+
+    bool operator==(const IndexArea&) const = default;
 };
 
 // Segments first..last of one train's path; segment i runs from the point before stop i to stop i.
@@ -30,6 +33,8 @@ struct PathStretch {
 struct IndexGrain {
     int minutesPerColumn;
     double kmPerRow;
+
+    bool operator==(const IndexGrain&) const = default;
 };
 // Half an hour by eight kilometres: at the closest zoom the paint box shows some six by three cells, at
 // the farthest the whole day by some thirty rows.
@@ -41,10 +46,16 @@ inline constexpr IndexGrain WholeGrain{1440, std::numeric_limits<double>::infini
 // between its ends), minute digit and train label (by its place) is kept in the cells of a grid it
 // touches, so that drawing finds what lies near the part shown without walking the whole document.
 // It knows no zoom: drawing asks for an area grown by the farthest a part's pixels reach from its
-// place, and judges each part found as it would without the index.
+// place, and judges each part found as it would without the index. The trains' parts (paths and
+// minute digits) and the train labels are kept apart, so that placing a label leaves the trains'.
 class DiagramIndex {
 public:
-    bool built() const { return built_; }
+    explicit DiagramIndex(IndexGrain grain = FineGrain) : grain_(grain) {}
+
+    bool built() const { return trainsKept_ && labelsKept_; }
+    // What a change empties; CurrentIndex makes it anew from the document.
+    void trainsChanged();
+    void labelsChanged();
 
     // For each train with a segment that may reach the area, one stretch from its first to its last
     // such segment, in train order.
@@ -59,16 +70,22 @@ public:
 
 private:
     friend DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain);
+    friend const DiagramIndex& CurrentIndex(DiagramDocument& doc);
 
-    // A segment whose box covers too many cells to be kept in each: tried against every area.
-    struct LongSegment {
-        PathStretch segment;
-        int firstMinute;
-        int lastMinute;
-        double lowKm;
-        double highKm;
+    // Columns over the day and rows over the stations' kilometres (what lies beyond them is kept in
+    // the edge rows); cells are numbered row by row.
+    struct Grid {
+        int columns = 1;
+        int minutesPerColumn = 1440;
+        int rows = 1;
+        double lowKm = 0.0;
+        double rowsPerKm = 1.0;
 
-        bool operator==(const LongSegment&) const = default;
+        int columnOf(int minute) const;
+        int rowOf(double km) const;
+        std::size_t cellOf(int minute, double km) const;
+
+        bool operator==(const Grid&) const = default;
     };
     struct CellRange {
         int firstColumn;
@@ -76,30 +93,39 @@ private:
         int firstRow;
         int lastRow;
     };
+    // A segment whose box covers too many cells to be kept in each: tried against every area.
+    struct LongSegment {
+        PathStretch segment;
+        IndexArea box;
 
-    int columnOf(int minute) const;
-    int rowOf(double km) const;
-    CellRange cellsOf(const IndexArea& area) const;
-    std::vector<std::uint32_t> pointsIn(const std::vector<std::vector<std::uint32_t>>& cells,
-                                        const IndexArea& area) const;
+        bool operator==(const LongSegment&) const = default;
+    };
 
-    bool built_ = false;
-    int columns_ = 1;
-    int minutesPerColumn_ = 1440;
-    int rows_ = 1;
-    double lowKm_ = 0.0;
-    double kmPerRow_ = 1.0;
+    Grid gridFor(const DiagramDocument& doc, std::size_t parts) const;
+    static CellRange cellsOf(const Grid& grid, const IndexArea& area);
+    static std::vector<std::uint32_t>
+    pointsIn(const Grid& grid, const std::vector<std::vector<std::uint32_t>>& cells, const IndexArea& area);
+    void keepTrains(const DiagramDocument& doc);
+    void keepLabels(const DiagramDocument& doc);
+
+    IndexGrain grain_;
+    bool trainsKept_ = false;
+    bool labelsKept_ = false;
     std::uint32_t trains_ = 0;
-    int longestLabelText_ = 0;
-    // Per cell, row by row: at most one stretch per train, covering its segments that touch the cell.
+    Grid pathGrid_;
+    // Per cell: at most one stretch per train, covering its segments that touch the cell.
     std::vector<std::vector<PathStretch>> pathCells_;
     std::vector<LongSegment> longSegments_;
+    Grid digitGrid_;
     std::vector<std::vector<std::uint32_t>> digitCells_;
+    Grid labelGrid_;
     std::vector<std::vector<std::uint32_t>> labelCells_;
+    int longestLabelText_ = 0;
 };
 
+// The whole index of the document, in cells of the grain given.
 DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain = FineGrain);
-// The document's index, made first when a change has emptied it.
+// The document's index, its parts that a change emptied made anew first.
 const DiagramIndex& CurrentIndex(DiagramDocument& doc);
 
 } // namespace grafikon
