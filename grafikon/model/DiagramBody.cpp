@@ -1,6 +1,5 @@
 #include "grafikon/model/DiagramBody.h"
 
-#include "grafikon/model/DiagramFonts.h"
 #include "grafikon/model/PathPens.h"
 
 #include <QPolygonF>
