@@ -113,10 +113,10 @@ struct DiagramDocument {
     bool RebuildLabelImages = false;
     QString SaveFileName; // the save dialog's file name
 
-    // What drawing derives from the rest and keeps between drawings: where the parts lie, emptied by
-    // every change of the stations, trains or labels (ContentChanged) and made anew by the next drawing;
-    // and what the zoom drawn last measured, of the stations as well, measured anew when the station
-    // list changes (BuildStationKmTable, FreeStations).
+    // What drawing derives from the rest and keeps between drawings: where the parts lie, emptied as far
+    // as a change of the stations, trains or labels touches it (ContentChanged, LabelsChanged) and made
+    // anew by the next drawing; and what the zoom drawn last measured, of the stations as well,
+    // measured anew when the station list changes (BuildStationKmTable, FreeStations).
     DiagramIndex Index;
     std::optional<ZoomMeasures> Measures;
 

@@ -17,7 +17,8 @@ using namespace grafikon;
 
 namespace {
 
-const QSize PaintBox(1000, 600);
+const QSize PaintBox(320, 240);
+constexpr int StripWidth = 40; // the kilometre strip left of the part shown
 
 DiagramView ViewAt(int zoom) {
     DiagramView view;
@@ -95,7 +96,7 @@ DiagramDocument OddDiagram() {
 // edges of the part shown always fall on the edges of cells, so that everything reaching into it from beside
 // must be found), against one that keeps everything in a single cell, so that every drawing walks every
 // train and label as drawing did before the index: the same pixels at every zoom the tool bar offers,
-// scrolled to the corners, the middle, midnight and the ends of the line.
+// in a small paint box scrolled to many places, midnight and the ends of the line among them.
 TEST(DiagramIndex, DrawsWhatWalkingEveryTrainDraws) {
     DiagramDocument whole = OddDiagram();
     DiagramDocument fine = whole;
@@ -111,21 +112,14 @@ TEST(DiagramIndex, DrawsWhatWalkingEveryTrainDraws) {
         const DiagramGeometry g{zoom, view.Scale, fine.MaxKm};
         const int right = std::max((g.graphWidth() - PaintBox.width()) / 5, 0);
         const int bottom = g.imageHeight() / 2;
-        const struct {
-            int h;
-            int v;
-        } places[] = {{0, 0},
-                      {right, 0},
-                      {0, bottom},
-                      {right, bottom},
-                      {right / 2, bottom / 2},
-                      {right / 3, bottom / 5},
-                      {right * 9 / 10, bottom * 3 / 4}};
-        for (const auto& place : places) {
-            view.HScrollPos = place.h;
-            view.VScrollPos = place.v;
-            const std::string where = "zoom " + std::to_string(zoom) + " at " + std::to_string(place.h) +
-                                      ", " + std::to_string(place.v);
+        // Twelve places from the start of the day to its end, each at another height between the top of
+        // the line and its bottom.
+        for (int place = 0; place < 12; ++place) {
+            view.HScrollPos = right * place / 11;
+            view.VScrollPos = bottom * (place * 7 % 12) / 11;
+            const std::string where = "zoom " + std::to_string(zoom) + " at " +
+                                      std::to_string(view.HScrollPos) + ", " +
+                                      std::to_string(view.VScrollPos);
             const Drawn walked = Draw(whole, view);
             ExpectSameDrawing(Draw(fine, view), walked, where);
             ExpectSameDrawing(Draw(minutes, view), walked, where + " in columns of a minute");
@@ -153,7 +147,7 @@ TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
     LabelDrag drag;
     drag.index = doc.TrainLabelCount();
     drag.dragging = true;
-    drag.dragged = {480, 290, 520, 310};
+    drag.dragged = {140, 110, 180, 130};
     view.HScrollPos = 18 * 60 * 4 / 5;
     view.VScrollPos = 0;
     ASSERT_LT(doc.TrainLabels[size_t(drag.index) - 1].Time, At(1, 0));
@@ -180,4 +174,54 @@ TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
         grid[i].km = QString::number(2 * int(i));
     ApplyStationGrid(doc, grid, dialogs);
     expectFresh("stations entered again");
+}
+
+// Wide paths ending just beside the part shown reach into it with their pen: the index must find them
+// however the part's edges fall. Fast trains run straight up the line at ten minutes side by side, and
+// along a kilometre; the part shown, twenty pixels wide and high, is scrolled step by step across
+// them at every zoom, and drawn through indexes of a minute's columns and of a tenth of a
+// kilometre's rows against one that walks everything.
+TEST(DiagramIndex, PathsReachingInFromBesideThePartShownAreFound) {
+    DiagramDocument whole;
+    whole.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 20, nullptr}};
+    LinkStationKinds(whole, MissingKind::AddDopravna);
+    for (int i = 0; i < 10; ++i) {
+        TGraphTrain up;
+        up.Number = QStringLiteral("EC %1").arg(i);
+        up.StartPoint = 1;
+        up.StartTime = At(10, i);
+        up.Stops = {{2, At(10, i), 0}};
+        TGraphTrain along;
+        along.Number = QStringLiteral("R %1").arg(i);
+        along.StartPoint = -990; // kilometre 10
+        along.StartTime = At(12, 0);
+        along.Stops = {{-990 + i % 2, At(12, 30), 0}};
+        whole.Trains.push_back(up);
+        whole.Trains.push_back(along);
+    }
+    whole.NoDocument = false;
+    BuildStationKmTable(whole);
+    DiagramDocument minutes = whole;
+    DiagramDocument kilometres = whole;
+    whole.Index = BuildDiagramIndex(whole, WholeGrain);
+    minutes.Index = BuildDiagramIndex(minutes, {1, 1e6});
+    kilometres.Index = BuildDiagramIndex(kilometres, {1440, 0.1});
+    const QSize box(StripWidth + 20, LegendGap + 21); // the part shown: 20 by 20 pixels
+    for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
+        DiagramView view = ViewAt(zoom);
+        const DiagramGeometry g{zoom, view.Scale, whole.MaxKm};
+        const auto draw = [&](DiagramDocument& doc) {
+            QImage image(box, QImage::Format_RGB32);
+            DrawGraph(image, doc, view);
+            return image;
+        };
+        view.VScrollPos = g.imageY(15) / 2;
+        for (view.HScrollPos = (g.imageX(At(10, 0)) - 30) / 5; view.HScrollPos * 5 < g.imageX(At(10, 9)) + 30;
+             ++view.HScrollPos)
+            EXPECT_TRUE(draw(minutes) == draw(whole)) << "zoom " << zoom << " at " << view.HScrollPos;
+        view.HScrollPos = g.imageX(At(12, 10)) / 5;
+        for (view.VScrollPos = (g.imageY(11) - 30) / 2; view.VScrollPos * 2 < g.imageY(9) + 30;
+             ++view.VScrollPos)
+            EXPECT_TRUE(draw(kilometres) == draw(whole)) << "zoom " << zoom << " down " << view.VScrollPos;
+    }
 }
