@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 namespace {
+
 constexpr const char* CodecName = "windows-1250";
 
 // Which characters of the basic plane the code page holds: those its 256 bytes decode to (the five
@@ -31,13 +32,13 @@ qsizetype CharacterLength(const QString& text, qsizetype i) {
     return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
 }
 
-// The text with every character the code page lacks as '?'. The encoder would put its own substitute
-// there, the control character SUB (0x1A), which no reader takes for a character the writer lost.
 bool AllWithinCp1250(const QString& text) {
     const auto& held = Cp1250Characters();
     return std::all_of(text.begin(), text.end(), [&held](QChar c) { return held.test(c.unicode()); });
 }
 
+// The text with every character the code page lacks as '?'. The encoder would put its own substitute
+// there, the control character SUB (0x1A), which no reader takes for a character the writer lost.
 QString WithinCp1250(const QString& text) {
     if (AllWithinCp1250(text))
         return text;
@@ -50,20 +51,24 @@ QString WithinCp1250(const QString& text) {
     }
     return within;
 }
+
+// Making a converter looks the code page up by name, which costs more than converting a short text: each
+// thread keeps one of each. Stateless, so a text converted never depends on the texts before it.
+template <typename Converter> Converter& ThreadConverter() {
+    thread_local Converter converter(CodecName, QStringConverter::Flag::Stateless);
+    if (!converter.isValid())
+        throw std::runtime_error("code page 1250 is not available in this Qt build");
+    return converter;
+}
+
 } // namespace
 
 QByteArray toCp1250(const QString& text) {
-    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
-    if (!encoder.isValid())
-        throw std::runtime_error("code page 1250 is not available in this Qt build");
-    return encoder.encode(WithinCp1250(text));
+    return ThreadConverter<QStringEncoder>().encode(WithinCp1250(text));
 }
 
 QString fromCp1250(const QByteArray& bytes) {
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-    if (!decoder.isValid())
-        throw std::runtime_error("code page 1250 is not available in this Qt build");
-    return decoder.decode(bytes);
+    return ThreadConverter<QStringDecoder>().decode(bytes);
 }
 
 QString CharactersOutsideCp1250(const QString& text) {

@@ -6,7 +6,10 @@
 // two check boxes, the label questions), label picking, dragging and dropping, the import of an export
 // text, zooming, scrolling, panning, the train search, and saving and opening again. Then the diagram is
 // drawn as the window shows it, and saved: the file must open with every field it holds as the commands
-// left it, and save again to the same bytes.
+// left it, and save again to the same bytes. After every
+// command the index by which drawing finds the diagram's parts is made, as the window's drawing makes it,
+// and must be the one the document makes anew: a command that changed the document without saying so
+// would leave it stale.
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
@@ -151,6 +154,7 @@ public:
         doc_.RedrawAll = true;
         DrawGraph(box, doc_, view_);
     }
+    void checkIndex();
 
 private:
     bool dialogOpen() const { return stationBackup_ || trainGrid_; }
@@ -303,20 +307,26 @@ void Editor::trainCommand(Command command) {
         }
         const InsertMode mode = in_.ConsumeBool() ? InsertMode::AtCursor : InsertMode::AtEnd;
         InsertRoutePoint(*train, station + 1, mode, in_.ConsumeIntegralInRange(1, routeRows()));
+        ContentChanged(doc_);
         return;
     }
     case Command::InsertKilometre:
-        if (train)
-            InsertRoutePoint(*train, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset, InsertMode::AtEnd,
-                             1);
+        if (!train)
+            return;
+        InsertRoutePoint(*train, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset, InsertMode::AtEnd, 1);
+        ContentChanged(doc_);
         return;
     case Command::TypeRouteTime:
-        if (train)
-            SetRouteTime(*train, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
+        if (!train)
+            return;
+        SetRouteTime(*train, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
+        ContentChanged(doc_);
         return;
     case Command::DeleteRoutePoint:
-        if (train)
-            DeleteRouteRow(*train, in_.ConsumeIntegralInRange(1, routeRows()));
+        if (!train)
+            return;
+        DeleteRouteRow(*train, in_.ConsumeIntegralInRange(1, routeRows()));
+        ContentChanged(doc_);
         return;
     case Command::TickCancelling:
         if (train)
@@ -401,6 +411,12 @@ void Editor::viewCommand(Command command) {
                           GvdReadResult::Ok,
                       "a saved diagram opens again");
     }
+}
+
+void Editor::checkIndex() {
+    // What drawing would find the parts by now: what the index kept, and what a change emptied made anew.
+    FuzzCheck(CurrentIndex(doc_) == BuildDiagramIndex(doc_),
+              "the index follows every change of the document");
 }
 
 // The first field the file holds in which the opened diagram differs from the one the commands made;
@@ -512,8 +528,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::vector<DiagramDocument>& files = OpenedFiles();
     Editor editor(in, Separate(files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]));
-    for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i)
+    for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i) {
         editor.run(in.ConsumeEnum<Command>());
+        editor.checkIndex();
+    }
     editor.draw();
     CheckSavedDiagramOpensAsItWas(editor.document());
     return 0;

@@ -1,12 +1,8 @@
 #include "grafikon/model/DiagramBody.h"
 
-#include "grafikon/model/DiagramFonts.h"
 #include "grafikon/model/PathPens.h"
 
-#include <QFontMetrics>
-#include <QHash>
 #include <QPolygonF>
-#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -55,31 +51,23 @@ struct PathPoint {
     bool known;
 };
 
-// Where a train's points lie on the image; the stations' rows are worked out once for all trains.
+// Where a train's points lie on the image.
 class PathPoints {
 public:
-    PathPoints(const DiagramDocument& doc, const DiagramGeometry& g) : g_(g) {
-        stationY_.reserve(doc.Stations.size());
-        for (const TGraphStation& station : doc.Stations)
-            stationY_.push_back(std::nearbyint(g.imageYReal(station.Km)));
-    }
+    PathPoints(const DiagramDocument& doc, const DiagramGeometry& g) : doc_(doc), g_(g) {}
 
-    // A station point at its station's kilometre, a bare kilometre at its own (not clamped); a point off
-    // the diagram is not known.
+    // At the kilometre the path runs through there; a point off the diagram is not known.
     PathPoint at(std::int32_t point, double time) const {
-        if (point < 0 && point >= LowestPoint)
-            return {point, time, std::nearbyint(g_.imageYReal(point + BareKmOffset)), true};
-        if (point >= 0 && !stationY_.empty() && size_t(point) <= stationY_.size())
-            return {point, time, stationY_[size_t(std::max(point, 1)) - 1],
-                    true}; // point 0 looks up the first
+        if (const auto km = PathPointKm(doc_, point))
+            return {point, time, std::nearbyint(g_.imageYReal(*km)), true};
         return {point, time, 0.0, false};
     }
 
     QPointF place(const PathPoint& p) const { return {double(g_.imageX(p.time)), p.y}; }
 
 private:
+    const DiagramDocument& doc_;
     const DiagramGeometry& g_;
-    std::vector<double> stationY_;
 };
 
 // Whether the segment's box, grown by `margin`, meets the area: first by its rows, which most
@@ -100,7 +88,11 @@ void DrawAxisLineInRegion(QPainter& p, QPoint a, QPoint b, const QPen& pen, cons
     const int margin = pen.width() + 1;
     const QRect area = region.adjusted(-margin, -margin, margin, margin);
     const int period = PatternPeriod(pen.style());
-    p.setPen(pen);
+    // The pen is set only for a line drawn: most lines of a large diagram lie outside the region.
+    const auto draw = [&](int x1, int y1, int x2, int y2) {
+        p.setPen(pen);
+        p.drawLine(x1, y1, x2, y2);
+    };
     if (a.x() == b.x()) {
         if (a.x() < area.left() || a.x() > area.right())
             return;
@@ -109,7 +101,7 @@ void DrawAxisLineInRegion(QPainter& p, QPoint a, QPoint b, const QPen& pen, cons
         const int from = std::max(top, top + (area.top() - top) / period * period);
         const int to = std::min(bottom, area.bottom());
         if (from <= to)
-            p.drawLine(a.x(), from, a.x(), to);
+            draw(a.x(), from, a.x(), to);
     } else {
         if (a.y() < area.top() || a.y() > area.bottom())
             return;
@@ -118,7 +110,7 @@ void DrawAxisLineInRegion(QPainter& p, QPoint a, QPoint b, const QPen& pen, cons
         const int from = std::max(left, left + (area.left() - left) / period * period);
         const int to = std::min(right, area.right());
         if (from <= to)
-            p.drawLine(from, a.y(), to, a.y());
+            draw(from, a.y(), to, a.y());
     }
 }
 
@@ -146,12 +138,15 @@ void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeom
     }
 }
 
-void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
+void DrawPaths(QPainter& p, DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
                const QRect& region) {
     const PathPoints points(doc, g);
     const QRectF area(region);
     PathPainter paths(p);
-    for (const TGraphTrain& train : doc.Trains) {
+    // Segments before a train's first and after its last that may reach the region would go out as
+    // nothing: each train is walked over that stretch only.
+    for (const PathStretch& stretch : CurrentIndex(doc).paths(g.indexArea(region, WidestPathPen + 2))) {
+        const TGraphTrain& train = doc.Trains[stretch.train];
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
         const double margin = chosen.width + 1;
         // Consecutive drawn segments go out as one polyline; dotted ones dash by dash.
@@ -160,9 +155,11 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
             paths.polyline(run, chosen);
             run.clear();
         };
-        PathPoint previous = points.at(train.StartPoint, train.StartTime);
-        for (const TGraphStop& stop : train.Stops) {
-            const PathPoint next = points.at(stop.Point, stop.Time);
+        PathPoint previous = stretch.first == 0 ? points.at(train.StartPoint, train.StartTime)
+                                                : points.at(train.Stops[stretch.first - 1].Point,
+                                                            train.Stops[stretch.first - 1].Time);
+        for (size_t i = stretch.first; i <= stretch.last; ++i) {
+            const PathPoint next = points.at(train.Stops[i].Point, train.Stops[i].Time);
             // The stay at a station shows as a gap in the path.
             const bool stay = next.point == previous.point && next.point >= 1;
             QPointF from;
@@ -185,41 +182,28 @@ void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view,
     }
 }
 
-void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+void DrawMinuteLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
                       DrawingProgress* progress) {
     if (g.z < 5)
         return;
     StageGauge gauge(progress, DrawingMinuteLabelsText, doc.TimeLabelCount(), MinuteLabelsPerGaugeStep);
-    const QFont font = PlainFont(g.z < 10 ? 7 : PaintBoxFontPoints(g.z));
-    const QFontMetrics metrics(font);
-    p.setFont(font);
-    p.setPen(MinuteGrey);
-    const int height = metrics.height();
-    // Few texts recur over and over (a digit and a delay): each is laid out and measured once, then
-    // only placed.
-    struct LaidOut {
-        QStaticText text;
-        int width;
-    };
-    QHash<QString, LaidOut> laidOut;
-    for (const TTimeLabel& label : doc.TimeLabels) {
-        gauge.counted();
+    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    const int height = measures.digitHeight;
+    // The longest text is 7 characters, none wider than a line is high.
+    const int reach = 8 * height + 2;
+    for (std::uint32_t found : CurrentIndex(doc).minuteDigits(g.indexArea(region, reach))) {
+        const TTimeLabel& label = doc.TimeLabels[found];
         const double y = std::nearbyint(g.imageYReal(label.Km));
         if (y + height < region.top() || y > region.bottom() + 1)
             continue;
         const int x = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
         if (x > region.right() + 1 || x + 8 * height < region.left())
             continue;
-        auto found = laidOut.find(label.Text);
-        if (found == laidOut.end()) {
-            QStaticText text(label.Text);
-            text.setTextFormat(Qt::PlainText);
-            text.prepare(p.transform(), font);
-            found = laidOut.insert(label.Text, {text, metrics.horizontalAdvance(label.Text)});
-        }
-        if (QRect(x, int(y), found->width, height).intersects(region))
-            p.drawStaticText(QPointF(x, y), found->text);
+        const TextImage& digit = measures.digit(label.Text);
+        if (QRect(x, int(y), digit.width, height).intersects(region))
+            DrawTextImage(p, QPoint(x, int(y)), digit);
     }
+    gauge.counted(doc.TimeLabelCount());
 }
 
 } // namespace grafikon

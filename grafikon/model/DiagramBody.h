@@ -13,10 +13,12 @@ namespace grafikon {
 // image's origin, for the region of the image that is visible; work outside the region is skipped.
 void DrawHourGrid(QPainter& p, const DiagramGeometry& g, const QRect& region);
 void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
-void DrawPaths(QPainter& p, const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
+// The paths and minute digits are found through the document's index (made first when missing), so
+// that a drawing costs what the region shows, not what the document holds.
+void DrawPaths(QPainter& p, DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
                const QRect& region);
 // From zoom 5; a full drawing tells its progress.
-void DrawMinuteLabels(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+void DrawMinuteLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
                       DrawingProgress* progress = nullptr);
 
 // A line of the given pen from a to b, horizontal or vertical, cut to the region with its dash

@@ -14,6 +14,26 @@ bool SameKind(const StationKindRef& a, const StationKindRef& b) {
 
 } // namespace
 
+void ContentChanged(DiagramDocument& doc) {
+    doc.Index.trainsChanged();
+    doc.Index.labelsChanged();
+}
+
+void LabelsChanged(DiagramDocument& doc) {
+    doc.Index.labelsChanged();
+}
+
+namespace {
+
+// The legend and the kilometre strip are measured from the stations alone.
+void StationsChanged(DiagramDocument& doc) {
+    ContentChanged(doc);
+    if (doc.Measures)
+        doc.Measures->stationsChanged();
+}
+
+} // namespace
+
 bool SameContent(const DiagramDocument& a, const DiagramDocument& b) {
     if (a.Stations.size() != b.Stations.size() || a.StationKinds.size() != b.StationKinds.size() ||
         a.TrainLabels.size() != b.TrainLabels.size())
@@ -36,10 +56,12 @@ bool SameContent(const DiagramDocument& a, const DiagramDocument& b) {
 }
 
 TTrainLabel& NewTrainLabel(DiagramDocument& doc) {
+    LabelsChanged(doc);
     return *doc.TrainLabels.emplace(doc.TrainLabels.begin());
 }
 
 void BuildStationKmTable(DiagramDocument& doc) {
+    StationsChanged(doc);
     doc.MaxKm = 0;
     const size_t count = std::min(doc.Stations.size(), size_t(MaxStations));
     for (size_t i = 0; i < count; ++i) {
@@ -58,6 +80,14 @@ std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point) {
 
 bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point) {
     return point < LowestPoint || (point >= 1 && size_t(point) > doc.Stations.size());
+}
+
+std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point) {
+    if (point < 0 && point >= LowestPoint)
+        return point + BareKmOffset;
+    if (point >= 0 && !doc.Stations.empty() && size_t(point) <= doc.Stations.size())
+        return doc.Stations[size_t(std::max(point, 1)) - 1].Km;
+    return std::nullopt;
 }
 
 namespace {
@@ -82,10 +112,12 @@ const TGraphStation* StationByIndex(const DiagramDocument& doc, int n) {
 }
 
 void FreeStations(DiagramDocument& doc) {
+    StationsChanged(doc);
     doc.Stations.clear();
 }
 
 void FreeTrains(DiagramDocument& doc) {
+    ContentChanged(doc);
     doc.Trains.clear();
     FreeTimeLabels(doc);
 }
@@ -95,10 +127,12 @@ void FreeStationKinds(DiagramDocument& doc) {
 }
 
 void FreeTrainLabels(DiagramDocument& doc) {
+    LabelsChanged(doc);
     doc.TrainLabels.clear();
 }
 
 void FreeTimeLabels(DiagramDocument& doc) {
+    ContentChanged(doc);
     doc.TimeLabels.clear();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "grafikon/model/DiagramIndex.h"
+#include "grafikon/model/ZoomMeasures.h"
+
 #include <QImage>
 #include <QString>
 #include <algorithm>
@@ -7,6 +10,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace grafikon {
@@ -109,11 +113,24 @@ struct DiagramDocument {
     bool RebuildLabelImages = false;
     QString SaveFileName; // the save dialog's file name
 
+    // What drawing derives from the rest and keeps between drawings: where the parts lie, emptied as far
+    // as a change of the stations, trains or labels touches it (ContentChanged, LabelsChanged) and made
+    // anew by the next drawing; and what the zoom drawn last measured, of the stations as well,
+    // measured anew when the station list changes (BuildStationKmTable, FreeStations).
+    DiagramIndex Index;
+    std::optional<ZoomMeasures> Measures;
+
     int TrainLabelCount() const { return int(TrainLabels.size()); }
     int TimeLabelCount() const { return int(TimeLabels.size()); }
 };
 
-// Field by field, the station kinds by content, the label images left out.
+// The trains or labels have changed: drawing finds their parts anew. (A change of the stations is
+// followed by BuildStationKmTable, which says so.)
+void ContentChanged(DiagramDocument& doc);
+// Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
+void LabelsChanged(DiagramDocument& doc);
+
+// Field by field, the station kinds by content, the label images and what drawing derived left out.
 bool SameContent(const DiagramDocument& a, const DiagramDocument& b);
 
 // Puts a new label first, as the lists have it; the caller fills it.
@@ -135,6 +152,9 @@ std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
 // kilometres below -999: such points stay in their trains and in the file, but have no place in the
 // diagram, so no path segment or label is drawn to them.
 bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point);
+// The kilometre a path runs through at a point: a station's own (point 0 takes the first station's), a
+// bare kilometre its own, not clamped; none for a point off the diagram or without stations.
+std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point);
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
 TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);

@@ -59,22 +59,23 @@ DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& vi
     return r;
 }
 
-void DrawKmStrip(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, int top, int height) {
+void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures, const DiagramGeometry& g,
+                 int top, int height) {
     const QRect region(0, top, StripWidth, height);
     p.save();
     p.setClipRect(QRect(0, 0, StripWidth, height));
     p.translate(0, -top);
     p.fillRect(region, Qt::white);
     DrawAxisLineInRegion(p, QPoint(39, g.imageHeight()), QPoint(39, 20), QPen(Olive, 1), region);
-    p.setFont(PlainFont(7));
-    const std::vector<bool> second = StripSecondColumn(doc, g);
+    const std::vector<bool>& second = measures.stripSecondColumn(doc, g);
     for (size_t i = 0; i < doc.Stations.size(); ++i) {
         const int y = g.imageY(doc.Stations[i].Km);
         if (y + 10 < top || y - 10 > top + height)
             continue;
         p.setPen(Olive);
         p.drawLine(37, y, 39, y);
-        DrawRightAligned(p, second[i] ? 20 : 35, y - 5, QString::number(i + 1));
+        const TextImage& number = measures.stationNumber(int(i) + 1);
+        DrawTextImage(p, QPoint((second[i] ? 20 : 35) - number.width, y - 5), number);
     }
     p.restore();
 }
@@ -143,8 +144,6 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     QPainter p(&paintBox);
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
-    const QFont boxFont = PaintBoxFont(z);
-    p.setFont(boxFont);
     if (doc.NoDocument || doc.Stations.empty()) {
         doc.RedrawAll = false;
         return DrawEmptyDiagram(p, box, view);
@@ -161,9 +160,10 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     const int v = view.VScrollPos;
     DrawResult r;
     r.GraphWidth = g.graphWidth();
-    const QFontMetrics boxMetrics(boxFont);
-    const QStringList legend = LegendLines(doc, boxMetrics, box.width() - 60);
-    const int legendHeight = int(legend.size()) * boxMetrics.height();
+    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    const int lineHeight = measures.boxMetrics.height();
+    const std::vector<TextImage>& legend = measures.legend(doc, box.width());
+    const int legendHeight = int(legend.size()) * lineHeight;
     r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
     r.VerticalVisible = box.height() < r.GraphHeight + 20;
     r.VerticalMax = r.VerticalVisible ? std::max((r.GraphHeight - box.height() / 2) / 2, 0) : 0;
@@ -198,22 +198,21 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, r.AxisY, r.GraphWidth - 5 * h - 40, r.AxisY);
-    p.setFont(boxFont);
-    p.setPen(Olive);
     int top = r.AxisY + LegendGap + 5;
-    for (const QString& line : legend) {
-        p.drawText(QRect(40, top, box.width(), boxMetrics.height()), Qt::AlignLeft | Qt::AlignTop, line);
-        top += boxMetrics.height();
+    for (const TextImage& line : legend) {
+        DrawTextImage(p, QPoint(40, top), line);
+        top += lineHeight;
     }
-    p.setFont(PaintBoxFontAt(z, 14));
     for (int i = 0; i <= 144; i += 6) {
         const int x = i * 5 * z + 40 - 5 * h;
-        if (x >= 40)
-            DrawCentredText(p, x, r.AxisY + 19, QString::number(i / 6));
+        if (x >= 40) {
+            const TextImage& hour = measures.hourNumber(i / 6);
+            DrawTextImage(p, QPoint(x - hour.width / 2, r.AxisY + 19), hour);
+        }
     }
     // The strip reaches 5 px below the axis, where the bottom station's number stands: drawn last, so
     // that the white under the axis does not wipe that number.
-    DrawKmStrip(p, doc, g, 2 * v, r.AxisY + 5);
+    DrawKmStrip(p, doc, measures, g, 2 * v, r.AxisY + 5);
     doc.RedrawAll = false;
     doc.RebuildLabelImages = false;
     return r;

@@ -78,6 +78,7 @@ QString InvalidTimeText(const QString& field) {
 }
 
 ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines) {
+    ContentChanged(doc);
     ExportReadResult result;
     const StationNumbers names = StationNumbersByName(doc);
     qsizetype next = 0;

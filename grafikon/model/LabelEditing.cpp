@@ -154,6 +154,7 @@ void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& 
                 bool shiftOnly) {
     if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
         return;
+    LabelsChanged(doc);
     const int cx = (drag.dragged.left + drag.dragged.right) / 2;
     const int cy = (drag.dragged.top + drag.dragged.bottom) / 2;
     TTrainLabel* placed = &doc.TrainLabels[size_t(drag.index) - 1];
@@ -178,8 +179,10 @@ void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& 
 }
 
 void DeleteLabel(DiagramDocument& doc, const LabelDrag& drag) {
-    if (drag.index >= 1 && size_t(drag.index) <= doc.TrainLabels.size())
-        doc.TrainLabels.erase(doc.TrainLabels.begin() + (drag.index - 1));
+    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
+        return;
+    LabelsChanged(doc);
+    doc.TrainLabels.erase(doc.TrainLabels.begin() + (drag.index - 1));
 }
 
 void DropLabel(DiagramDocument& doc, const DiagramView& view, LabelDrag drag, bool overPaintBox, int axisY,

@@ -69,7 +69,8 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
     const double b = std::fabs(angle);
     const QSize size = LabelImageSize(w, h, angle);
     const int targetH = size.height();
-    QImage target(size, QImage::Format_ARGB32);
+    // Premultiplied, which the painter draws without converting; every pixel is opaque or transparent.
+    QImage target(size, QImage::Format_ARGB32_Premultiplied);
     target.fill(Qt::transparent);
     const QRgb white = qRgb(255, 255, 255);
     const double shift = h * std::sin(b);
@@ -100,11 +101,15 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
 
 std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
                                    const QFontMetrics& metrics) {
+    return TrainLabelBox(label, g, QSize(metrics.horizontalAdvance(label.Text), metrics.height()));
+}
+
+std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g, QSize text) {
     const double yReal = g.imageYReal(label.Km);
     if (label.Text.isEmpty() || !std::isfinite(yReal) || std::fabs(yReal) > 1e7)
         return std::nullopt;
-    const int w = metrics.horizontalAdvance(label.Text);
-    const int h = metrics.height();
+    const int w = text.width();
+    const int h = text.height();
     const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
     const int y0 = int(std::nearbyint(yReal));
     int x = x0 - w / 2;
@@ -126,23 +131,19 @@ QSize LabelImageSize(int w, int h, double angle) {
 void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
                      DrawingProgress* progress) {
     StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
-    // Labels use one of two fonts at a zoom level; measuring is cached by font.
-    struct Measured {
-        QFont font;
-        QFontMetrics metrics;
-    };
-    const Measured large{TrainLabelFont(QStringLiteral("EC"), g.z),
-                         QFontMetrics(TrainLabelFont(QStringLiteral("EC"), g.z))};
-    const Measured other{TrainLabelFont(QString(), g.z), QFontMetrics(TrainLabelFont(QString(), g.z))};
+    if (doc.RebuildLabelImages)
+        for (TTrainLabel& label : doc.TrainLabels)
+            label.Bitmap = QImage();
+    ZoomMeasures& measures = CurrentMeasures(doc, g);
     // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
     // character another font stands in for) and this high: a label whose point lies farther from the
     // region is passed over before its text is measured.
-    const int widestCharacter = 2 * std::max(large.metrics.maxWidth(), other.metrics.maxWidth());
-    const int highest = std::max(large.metrics.height(), other.metrics.height());
-    for (TTrainLabel& label : doc.TrainLabels) {
-        gauge.counted();
-        if (doc.RebuildLabelImages)
-            label.Bitmap = QImage();
+    const int widestCharacter = measures.widestLabelCharacter;
+    const int highest = measures.highestLabel;
+    const DiagramIndex& index = CurrentIndex(doc);
+    const int farthest = index.longestLabelText() * widestCharacter + 4 * g.z + highest;
+    for (std::uint32_t found : index.trainLabels(g.indexArea(region, farthest + 2))) {
+        TTrainLabel& label = doc.TrainLabels[found];
         if (label.Text.isEmpty())
             continue; // nothing to measure or turn
         const double yReal = g.imageYReal(label.Km);
@@ -152,8 +153,9 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
                    int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g.z + highest, widest + 2 * highest)
                  .intersects(region))
             continue;
-        const Measured& measured = LargeLabelCategory(TrainCategory(label.Text)) ? large : other;
-        const auto box = TrainLabelBox(label, g, measured.metrics);
+        const bool large = LargeLabelCategory(TrainCategory(label.Text));
+        const int height = (large ? measures.largeLabelMetrics : measures.otherLabelMetrics).height();
+        const auto box = TrainLabelBox(label, g, QSize(measures.labelWidth(label.Text, large), height));
         if (!box)
             continue;
         const int x = box->x();
@@ -165,10 +167,12 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
         if (!QRect(x, y, reach, reach).intersects(region))
             continue;
         if (label.Bitmap.isNull())
-            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle, measured.font);
+            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
+                                           large ? measures.largeLabelFont : measures.otherLabelFont);
         if (!label.Bitmap.isNull())
             p.drawImage(QPoint(x, y), label.Bitmap);
     }
+    gauge.counted(doc.TrainLabelCount());
 }
 
 } // namespace grafikon

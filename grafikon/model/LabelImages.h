@@ -25,11 +25,14 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
 // a label that cannot be placed (no text, a kilometre far off the image).
 std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
                                    const QFontMetrics& metrics);
+// The same for the label's text measured already: its width and its font's height.
+std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g, QSize text);
 // The size of a label's turned image.
 QSize LabelImageSize(int w, int h, double angle);
 
-// Places and draws the train labels that touch the region, making their images where missing (and
-// anew when the document asks for it); a full drawing tells its progress.
+// Places and draws the train labels that touch the region, found through the document's index (made
+// first when missing), making their images where missing (and anew when the document asks for it); a
+// full drawing tells its progress.
 void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
                      DrawingProgress* progress = nullptr);
 

@@ -160,6 +160,7 @@ void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics) {
 }
 
 void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics) {
+    LabelsChanged(doc);
     // A label holds at most 15 characters, so a longer number is matched by its first 15; compared
     // whole, it would never find its own label and gain another at every run.
     QSet<QString> labelled;

@@ -32,6 +32,8 @@ struct PathPen {
 };
 
 PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber);
+// The widest pen chosen: a fast train's, three times as wide above zoom 10.
+inline constexpr int WidestPathPen = 9;
 
 // The dash length of a dotted path of this width.
 int DashLength(int width);

@@ -60,6 +60,7 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 
 std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
                                          int& cursorRow, bool gridHasFocus, int& currentTrain) {
+    ContentChanged(doc);
     if (gridTexts.isEmpty())
         gridTexts.append(QString());
     if (editedRow >= 1 && editedRow <= gridTexts.size()) {

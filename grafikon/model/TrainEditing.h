@@ -37,6 +37,8 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
                                          int& cursorRow, bool gridHasFocus, int& currentTrain);
 
+// The route edits change one train; their caller marks the document changed (ContentChanged).
+
 // A time typed into route row `row`: one or two digits are minutes in the hour of the point before,
 // anything else "hh:mm". Returns the error report when the text is no time of day, a minute with a digit
 // missing included (the point keeps its time).

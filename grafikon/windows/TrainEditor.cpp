@@ -242,6 +242,7 @@ void TrainEditor::timeEdited(int row, int column) {
         return;
     if (const auto error = SetRouteTime(*train, row + 1, RouteGrid->item(row, 1)->text()))
         dialogs_->showError(*error);
+    ContentChanged(*doc_);
     const int cursor = RouteGrid->currentRow();
     ShowTrainStops();
     if (cursor == row && row + 1 < RouteGrid->rowCount())
@@ -255,6 +256,7 @@ void TrainEditor::InsertStationStop() {
         return;
     const InsertMode mode = NaPozici->isChecked() ? InsertMode::AtCursor : InsertMode::AtEnd;
     const int row = InsertRoutePoint(*train, station + 1, mode, std::max(RouteGrid->currentRow(), 0) + 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
     RouteGrid->setCurrentCell(row - 1, 1);
 }
@@ -264,6 +266,7 @@ void TrainEditor::insertKilometre() {
     if (!train || !kilometres_ || !kilometres_->ask())
         return;
     const int row = InsertRoutePoint(*train, kilometres_->value() - BareKmOffset, InsertMode::AtEnd, 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
     RouteGrid->setCurrentCell(row - 1, 1);
 }
@@ -273,6 +276,7 @@ void TrainEditor::deleteRouteItem() {
     if (!train)
         return;
     DeleteRouteRow(*train, std::max(RouteGrid->currentRow(), 0) + 1);
+    ContentChanged(*doc_);
     ShowTrainStops();
 }
 

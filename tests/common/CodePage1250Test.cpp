@@ -1,6 +1,11 @@
 #include "common/CodePage1250.h"
 
+#include <QList>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <thread>
 
 TEST(CodePage1250, CzechLettersRoundTripWithTheirBytes) {
     const QString text = QStringLiteral("Přílišžluťoučkýkůň ŠŤŽ");
@@ -44,4 +49,28 @@ TEST(CodePage1250, NamesEachCharacterItLacksOnce) {
     EXPECT_EQ(Cp1250Refusal(QString::fromUtf8("Peking 北京 \xF0\x9F\x98\x80")),
               QString::fromUtf8(
                   "Tyto znaky nelze do souboru uložit: 北 京 \xF0\x9F\x98\x80\nNapište text bez nich."));
+}
+
+// One converter serves every text of a thread: each text converts as a converter made for it alone
+// converts it, whatever was converted before (a byte the code page leaves undefined), on any thread.
+TEST(CodePage1250, EachTextConvertsAsIfAlone) {
+    const QStringList texts = {QStringLiteral("€ Tarnovec"), QStringLiteral("Líšná"), QString(),
+                               QStringLiteral("Hrádek zastávka")};
+    const QList<QByteArray> bytes = {QByteArray("\x81\x83x\x98"), QByteArray("\x8a\xe8"), QByteArray()};
+    const auto convertAll = [&] {
+        bool same = true;
+        for (const QString& text : texts)
+            same = same && toCp1250(text) ==
+                               QStringEncoder("windows-1250", QStringConverter::Flag::Stateless).encode(text);
+        for (const QByteArray& b : bytes)
+            same = same && fromCp1250(b) ==
+                               QStringDecoder("windows-1250", QStringConverter::Flag::Stateless).decode(b);
+        return same;
+    };
+    EXPECT_TRUE(convertAll());
+    EXPECT_TRUE(convertAll()); // again, after every other text
+    bool sameOnAnotherThread = false;
+    std::thread other([&] { sameOnAnotherThread = convertAll(); });
+    other.join();
+    EXPECT_TRUE(sameOnAnotherThread);
 }

@@ -6,7 +6,7 @@
 
 using namespace grafikon;
 
-DiagramDocument NetworkDiagram(int stations, int trains) {
+DiagramDocument NetworkDiagram(int stations, int trains, int shortestRun, int longestRun) {
     DiagramDocument doc;
     for (int i = 1; i <= stations; ++i) {
         doc.Stations.push_back({QStringLiteral("Stanice %1").arg(i), 3 * (i - 1) + i % 2, nullptr});
@@ -22,7 +22,7 @@ DiagramDocument NetworkDiagram(int stations, int trains) {
         train.Number = QString::fromLatin1(categories[t % 7]) + QString::number(10000 + t);
         train.Cancelling = t % 29 == 0;
         train.OnDemand = t % 31 == 0;
-        const int length = std::min(30 + t % 31, stations);
+        const int length = std::min(shortestRun + t % (longestRun - shortestRun + 1), stations);
         const int first = (t * 37) % std::max(stations - length + 1, 1) + 1;
         const bool up = t % 2 == 0;
         const auto station = [&](int k) { return up ? first + k : first + length - 1 - k; };
