@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 struct SimState;
 struct TLine;
 struct TTimetableEntry;
@@ -15,6 +17,15 @@ struct ForecastContext {
     double now() const;
     // The line's both direction locks are clear.
     bool lineUnlocked(int line) const;
+    // LatestArrivalOnLine, each worked out once in a forecast: the forecast changes none of what it reads
+    // (it moves only its own row's next check), however often its cycles ask.
+    double latestArrival(int line, int station, int toStation) const;
+
+    struct LatestArrival {
+        int line, station, toStation;
+        double latest;
+    };
+    mutable std::vector<LatestArrival> latestArrivals = {};
 };
 
 // Planned running time to the entry's station, onward from it, and its dwell, as day fractions.
