@@ -69,17 +69,16 @@ int EntryList::search(int train) const {
     return 0;
 }
 
-int EntryList::firstOf(int train) const {
-    const int found = !indexed(train)                      ? search(train)
-                      : std::size_t(train) < first_.size() ? first_[std::size_t(train)]
-                                                           : 0;
-#ifdef _GLIBCXX_ASSERTIONS
-    // The checked builds hold the index to a search on every lookup: an entry's train changed behind the
-    // list's back stops the program.
+// Trains past the end of the index have no entry, unless their number is one the index leaves out.
+int EntryList::firstBeyondIndex(int train) const {
+    return indexed(train) ? 0 : search(train);
+}
+
+// The checked builds hold the index to a search on every lookup: an entry's train changed behind the
+// list's back stops the program.
+void EntryList::checkFirst(int train, int found) const {
     if (found != search(train))
         std::abort();
-#endif
-    return found;
 }
 
 int InitTimetableEntry(const NewTimetableEntry& fields, std::uint8_t StopHere, EntryList& entries) {
@@ -115,15 +114,6 @@ int AddTimetableEntry(const NewTimetableEntry& fields, int Dwell, std::uint8_t S
     }
     e.ExtraCount = std::uint8_t(connectionEntries.size());
     return n;
-}
-
-int FindEntryOfTrain(int train, int count, const EntryList& entries) {
-    const int k = entries.firstOf(train);
-    return k <= count ? k : 0;
-}
-
-int FindEntryOfTrain(int train, const EntryList& entries) {
-    return entries.firstOf(train);
 }
 
 int FindStationEntry(const NetworkModel& network, int train, int station) {

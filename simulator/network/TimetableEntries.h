@@ -84,15 +84,26 @@ public:
     bool valid(int index) const { return records_.valid(index); }
 
     // The first entry whose Train is `train`; 0 when there is none.
-    int firstOf(int train) const;
+    int firstOf(int train) const {
+        const int found = train >= 0 && std::size_t(train) < first_.size() ? first_[std::size_t(train)]
+                                                                           : firstBeyondIndex(train);
+#ifdef _GLIBCXX_ASSERTIONS
+        checkFirst(train, found);
+#endif
+        return found;
+    }
     // Changes whenever entries are added or removed or the count is set: what was noted of the list
     // under one revision holds as long as it lasts. No two lists share a revision but copies.
-    std::uint64_t revision() const { return revision_; }
+    std::uint64_t revision() const {
+        return revision_;
+    }
 
 private:
     void changed();
     void reindex();
     int search(int train) const;
+    int firstBeyondIndex(int train) const;
+    void checkFirst(int train, int found) const;
 
     RecordArray<TTimetableEntry> records_;
     std::vector<int> first_; // by train number: its first entry, 0 none; trains past its end have none
@@ -123,8 +134,13 @@ int AddTimetableEntry(const NewTimetableEntry& fields, int Dwell, std::uint8_t S
                       const std::vector<double>& connectionTimes, EntryList& entries);
 
 // The first of entries 1..count whose Train is `train`; 0 when none or count < 1.
-int FindEntryOfTrain(int train, int count, const EntryList& entries);
-int FindEntryOfTrain(int train, const EntryList& entries);
+inline int FindEntryOfTrain(int train, int count, const EntryList& entries) {
+    const int k = entries.firstOf(train);
+    return k <= count ? k : 0;
+}
+inline int FindEntryOfTrain(int train, const EntryList& entries) {
+    return entries.firstOf(train);
+}
 // The same over a station's live list (live index) or plan list (timetable index).
 int FindStationEntry(const NetworkModel& network, int train, int station);
 int FindEditorEntry(const NetworkModel& network, int train, int station);

@@ -102,14 +102,7 @@ double departureTwoBack(const ForecastContext& c, int G, const TTimetableEntry& 
 
 } // namespace
 
-double ForecastContext::now() const {
-    return state.SimTime;
-}
-
-double ForecastContext::latestArrival(int line, int station, int toStation) const {
-    for (const LatestArrival& asked : latestArrivals)
-        if (asked.line == line && asked.station == station && asked.toStation == toStation)
-            return asked.latest;
+double ForecastContext::workOutLatestArrival(int line, int station, int toStation) const {
     const double latest = LatestArrivalOnLine(state, line, station, toStation);
     latestArrivals.push_back({line, station, toStation, latest});
     return latest;
