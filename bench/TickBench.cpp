@@ -1,7 +1,10 @@
-// The simulator's hot paths: one ordinary tick at the highest speed on the default timetable with the
-// panel drawn after it as the window draws it, and a full repaint of each panel.
+// The simulator's hot paths: one ordinary tick at the highest speed with the panel drawn after it as the
+// window draws it, on the default timetable from the start of its day and on the heaviest timetable the
+// reader accepts, and a full repaint of each panel.
 
 #include "DefaultStart.h"
+#include "HeaviestTimetable.h"
+#include "day/ScriptedTelephone.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelFrame.h"
@@ -13,6 +16,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -30,16 +34,69 @@ struct Started {
     }
 };
 
+// One tick and the drawing after it; what the telephone's player (if any) does before it is not timed.
+// Returns whether the clock ran at 50x.
+bool tick(Started& started, ScriptedTelephone* telephone, benchmark::State* timed = nullptr) {
+    if (telephone != nullptr)
+        telephone->act();
+    started.world.clock.now += OneSecond / 10;
+    const auto start = std::chrono::steady_clock::now();
+    SimulationTick(*started.state, started.world.ports, started.host);
+    DrawPanelFromState(*started.state, false);
+    if (timed != nullptr)
+        timed->SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return started.state->SpeedFactor == 50;
+}
+
+// Counts the share of ticks that ran at 50x.
+void timeTicks(benchmark::State& run, Started& started, ScriptedTelephone* telephone) {
+    int ticksAt50x = 0;
+    for (auto _ : run)
+        ticksAt50x += tick(started, telephone, &run) ? 1 : 0;
+    run.counters["at50x"] = benchmark::Counter(ticksAt50x, benchmark::Counter::kAvgIterations);
+}
+
+// The first hour of the default day, with Tarnovec's telephone answered and every offer accepted, so that
+// no ringing slows the clock down: 720 ticks.
 void OrdinaryTickAt50x(benchmark::State& run) {
     Started started(StationPanel::Dispatcher);
     SelectSpeed(*started.state, 50);
-    for (auto _ : run) {
-        started.world.clock.now += OneSecond / 10;
-        SimulationTick(*started.state, started.world.ports, started.host);
-        DrawPanelFromState(*started.state, false);
-    }
+    const DayBehaviour good;
+    ScriptedTelephone telephone(*started.state, started.world.ports, started.host, {}, good,
+                                started.world.random);
+    timeTicks(run, started, &telephone);
 }
-BENCHMARK(OrdinaryTickAt50x);
+BENCHMARK(OrdinaryTickAt50x)->Iterations(720)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The heaviest timetable's day, an hour after its trains left: every running train on its way along the
+// row, every neighbour offering its trains to the next one. It has no simulated station: the telephone shown
+// is station 1's, whose own dispatcher answers it, and the clock does not slow down while it rings. One
+// run is the next hour: 720 ticks.
+void HeaviestTimetableTickAt50x(benchmark::State& run) {
+    Started started(StationPanel::Dispatcher);
+    SimState& s = *started.state;
+    started.world.random.script = NoTrainOnDemand();
+    if (LoadTimetableBytes(s, started.world.ports, HeaviestTimetable(s), false) !=
+        TimetableLoadResult::Loaded) {
+        run.SkipWithError("the heaviest timetable does not load");
+        return;
+    }
+    RepaintActivePanel(s);
+    s.Settings.SlowDownWhilePhoning = false;
+    SelectSpeed(s, 50);
+    const double hourLater = s.SimTime + OneHour;
+    while (s.SimTime < hourLater)
+        tick(started, nullptr);
+    const int forecastsBefore = s.ForecastCalls;
+    timeTicks(run, started, nullptr);
+    int active = 0;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        active += s.LiveTrains[k].Active;
+    run.counters["active"] = active;
+    run.counters["forecasts"] = s.ForecastCalls - forecastsBefore;
+}
+BENCHMARK(HeaviestTimetableTickAt50x)->Iterations(720)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Argument: 1 the dispatcher panel, 2 the signal box.
 void FullPanelRepaint(benchmark::State& run) {

@@ -58,14 +58,18 @@ public:
     const T* data() const { return records_.data(); }
 
 private:
-    // An absent array has no record 0 either: every index is outside it.
+    // An absent array has no record 0 either: every index is outside it. The check is inlined into every
+    // access; only the failure, which builds a message, is not.
     std::size_t checked(int index) const {
+        if (index < 0 || std::size_t(index) >= records_.size()) [[unlikely]]
+            outside(index);
+        return std::size_t(index);
+    }
+    [[noreturn, gnu::noinline, gnu::cold]] void outside(int index) const {
         if (!allocated())
             throw RecordIndexError("record index " + std::to_string(index) + " of an absent array");
-        if (index < 0 || index > capacity())
-            throw RecordIndexError("record index " + std::to_string(index) + " outside 0.." +
-                                   std::to_string(capacity()));
-        return std::size_t(index);
+        throw RecordIndexError("record index " + std::to_string(index) + " outside 0.." +
+                               std::to_string(capacity()));
     }
 
     std::vector<T> records_;

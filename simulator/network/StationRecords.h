@@ -65,6 +65,10 @@ struct TStation {
     RecordArray<TSwitch>* Switches = nullptr;
     EntryList Entries;     // live list of the running day; its count is EntryCount()
     EntryList PlanEntries; // as read, edited and written; its count is PlanEntryCount()
+    // The live entries a neighbour dispatcher's timetable scan has not yet found done with, in list
+    // order, gathered under the live list's revision ScanRevision.
+    std::vector<int> ScanEntries;
+    std::uint64_t ScanRevision = 0;
     PhoneLinkList PhoneLinks{};
     PhoneLinkList PostLinks{};
     std::array<TrackGroupRow, TrackGroupCapacity + 1> TrackGroups{}; // rows 1..TrackGroupCount

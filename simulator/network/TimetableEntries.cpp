@@ -2,8 +2,84 @@
 
 #include "simulator/network/NetworkModel.h"
 
-#include <unordered_map>
+#include <cstdlib>
 #include <vector>
+
+namespace {
+
+// Train numbers are small (live numbers up to 255, timetable numbers up to 2500); a number the index
+// would need too much room for, or a negative one, is searched for.
+constexpr int IndexedTrains = 1 << 16;
+
+bool indexed(int train) {
+    return train >= 0 && train < IndexedTrains;
+}
+
+std::uint64_t lastRevision = 0;
+
+} // namespace
+
+void EntryList::allocate(int capacity) {
+    records_.allocate(capacity);
+    first_.clear();
+    changed();
+}
+
+void EntryList::release() {
+    records_.release();
+    first_.clear();
+    first_.shrink_to_fit();
+    changed();
+}
+
+void EntryList::setCount(int count) {
+    records_.setCount(count);
+    reindex();
+}
+
+void EntryList::changed() {
+    revision_ = ++lastRevision;
+}
+
+int EntryList::add(const TTimetableEntry& entry) {
+    const int n = records_.add(entry);
+    changed();
+    if (indexed(entry.Train)) {
+        if (first_.size() <= std::size_t(entry.Train))
+            first_.resize(std::size_t(entry.Train) + 1, 0);
+        int& first = first_[std::size_t(entry.Train)];
+        if (first == 0)
+            first = n;
+    }
+    return n;
+}
+
+void EntryList::reindex() {
+    const int n = count();
+    first_.clear();
+    records_.setCount(0);
+    for (int k = 1; k <= n; ++k)
+        add(records_[k]);
+}
+
+int EntryList::search(int train) const {
+    for (int k = 1; k <= count(); ++k)
+        if (records_[k].Train == train)
+            return k;
+    return 0;
+}
+
+// Trains past the end of the index have no entry, unless their number is one the index leaves out.
+int EntryList::firstBeyondIndex(int train) const {
+    return indexed(train) ? 0 : search(train);
+}
+
+// The checked builds hold the index to a search on every lookup: an entry's train changed behind the
+// list's back stops the program.
+void EntryList::checkFirst(int train, int found) const {
+    if (found != search(train))
+        std::abort();
+}
 
 int InitTimetableEntry(const NewTimetableEntry& fields, std::uint8_t StopHere, EntryList& entries) {
     TTimetableEntry e; // every stamp NoTime, every state 0
@@ -40,17 +116,6 @@ int AddTimetableEntry(const NewTimetableEntry& fields, int Dwell, std::uint8_t S
     return n;
 }
 
-int FindEntryOfTrain(int train, int count, const EntryList& entries) {
-    for (int k = 1; k <= count && k <= entries.capacity(); ++k)
-        if (entries[k].Train == train)
-            return k;
-    return 0;
-}
-
-int FindEntryOfTrain(int train, const EntryList& entries) {
-    return FindEntryOfTrain(train, entries.count(), entries);
-}
-
 int FindStationEntry(const NetworkModel& network, int train, int station) {
     if (!network.StationRecords.valid(station))
         return 0;
@@ -63,32 +128,14 @@ int FindEditorEntry(const NetworkModel& network, int train, int station) {
     return FindEntryOfTrain(train, network.StationRecords[station].PlanEntries);
 }
 
-FirstLiveEntries::FirstLiveEntries(const NetworkModel& network)
-    : first_(std::size_t(network.StationCount()) + 1) {
-    for (int s = 1; s <= network.StationCount(); ++s) {
-        const EntryList& entries = network.StationRecords[s].Entries;
-        for (int k = 1; k <= entries.count(); ++k)
-            first_[std::size_t(s)].try_emplace(entries[k].Train, k);
-    }
-}
-
-int FirstLiveEntries::of(int train, int station) const {
-    if (station < 1 || std::size_t(station) >= first_.size())
-        return 0;
-    const auto& trains = first_[std::size_t(station)];
-    const auto found = trains.find(train);
-    return found == trains.end() ? 0 : found->second;
-}
-
 void CopyNeighbourEntryTimes(NetworkModel& network) {
-    const FirstLiveEntries first(network);
     for (int s = 1; s <= network.StationCount(); ++s) {
         TStation& station = network.StationRecords[s];
         for (int k = 1; k <= station.EntryCount(); ++k) {
             TTimetableEntry& e = station.Entries[k];
-            if (const int j = first.of(e.Train, e.FromStation); j != 0)
+            if (const int j = FindStationEntry(network, e.Train, e.FromStation); j != 0)
                 e.PrevDeparture = network.StationRecords[e.FromStation].Entries[j].PlanDeparture;
-            if (const int j = first.of(e.Train, e.ToStation); j != 0)
+            if (const int j = FindStationEntry(network, e.Train, e.ToStation); j != 0)
                 e.NextArrival = network.StationRecords[e.ToStation].Entries[j].PlanArrival;
         }
     }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 struct NetworkModel;
@@ -62,7 +61,54 @@ struct TTimetableEntry {
     std::uint8_t ExtraCount = 0;
 };
 
-using EntryList = RecordArray<TTimetableEntry>;
+// A station's list of timetable entries (the live or the plan list), 1-based like RecordArray, which
+// also knows each train's first entry, so that looking a train up costs no search. An entry's Train is
+// given when the entry is added; the other fields are written through []. Whoever moves whole entries
+// about through [] ends with setCount, which takes the trains' first entries anew.
+class EntryList {
+public:
+    EntryList() = default;
+    explicit EntryList(int capacity) { allocate(capacity); }
+
+    void allocate(int capacity);
+    void release();
+    bool allocated() const { return records_.allocated(); }
+    int capacity() const { return records_.capacity(); }
+    int count() const { return records_.count(); }
+    void setCount(int count);
+    // Appends an entry after the last one and returns the new count.
+    int add(const TTimetableEntry& entry);
+
+    TTimetableEntry& operator[](int index) { return records_[index]; }
+    const TTimetableEntry& operator[](int index) const { return records_[index]; }
+    bool valid(int index) const { return records_.valid(index); }
+
+    // The first entry whose Train is `train`; 0 when there is none.
+    int firstOf(int train) const {
+        const int found = train >= 0 && std::size_t(train) < first_.size() ? first_[std::size_t(train)]
+                                                                           : firstBeyondIndex(train);
+#ifdef _GLIBCXX_ASSERTIONS
+        checkFirst(train, found);
+#endif
+        return found;
+    }
+    // Changes whenever entries are added or removed or the count is set: what was noted of the list
+    // under one revision holds as long as it lasts. No two lists share a revision but copies.
+    std::uint64_t revision() const {
+        return revision_;
+    }
+
+private:
+    void changed();
+    void reindex();
+    int search(int train) const;
+    int firstBeyondIndex(int train) const;
+    void checkFirst(int train, int found) const;
+
+    RecordArray<TTimetableEntry> records_;
+    std::vector<int> first_; // by train number: its first entry, 0 none; trains past its end have none
+    std::uint64_t revision_ = 0;
+};
 
 // What an appended entry is made of (the constructors' arguments).
 struct NewTimetableEntry {
@@ -88,24 +134,16 @@ int AddTimetableEntry(const NewTimetableEntry& fields, int Dwell, std::uint8_t S
                       const std::vector<double>& connectionTimes, EntryList& entries);
 
 // The first of entries 1..count whose Train is `train`; 0 when none or count < 1.
-int FindEntryOfTrain(int train, int count, const EntryList& entries);
-int FindEntryOfTrain(int train, const EntryList& entries);
+inline int FindEntryOfTrain(int train, int count, const EntryList& entries) {
+    const int k = entries.firstOf(train);
+    return k <= count ? k : 0;
+}
+inline int FindEntryOfTrain(int train, const EntryList& entries) {
+    return entries.firstOf(train);
+}
 // The same over a station's live list (live index) or plan list (timetable index).
 int FindStationEntry(const NetworkModel& network, int train, int station);
 int FindEditorEntry(const NetworkModel& network, int train, int station);
-
-// Each station's first live entry of each train, found in one pass over the live lists: for work that
-// looks up the entries of many trains, where a search of the list for each would cost the square of
-// its length.
-class FirstLiveEntries {
-public:
-    explicit FirstLiveEntries(const NetworkModel& network);
-    // As FindStationEntry: 0 when the station is none or holds no entry of the train.
-    int of(int train, int station) const;
-
-private:
-    std::vector<std::unordered_map<int, int>> first_; // by station
-};
 
 // Copies each live entry's neighbours' planned times: the departure at FromStation into PrevDeparture,
 // the arrival at ToStation into NextArrival. Where the neighbour holds no entry of the train the field

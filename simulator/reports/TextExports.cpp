@@ -23,14 +23,14 @@ struct RouteStop {
 
 // The stations of a live train's route from its start station along ToStation. A chain that comes back
 // to a station already walked ends there.
-std::vector<RouteStop> trainRoute(const SimState& state, const FirstLiveEntries& entries, int train) {
+std::vector<RouteStop> trainRoute(const SimState& state, int train) {
     std::vector<RouteStop> route;
     std::vector<bool> walked(std::size_t(state.StationCount()) + 1, false);
     int station = state.LiveTrains[train].StartStation;
     while (state.StationRecords.valid(station) && !walked[std::size_t(station)]) {
         walked[std::size_t(station)] = true;
         const TStation& s = state.StationRecords[station];
-        const int k = entries.of(train, station);
+        const int k = FindStationEntry(state, train, station);
         if (k == 0)
             break;
         route.push_back({station, &s.Entries[k]});
@@ -68,9 +68,8 @@ using Qualifies = std::function<bool(const TTimetableEntry&)>;
 QByteArray exportLines(const SimState& state, const TrainLine& trainLine, const Qualifies& qualifies,
                        const StationLine& stationLine) {
     QString text;
-    const FirstLiveEntries entries(state);
     for (int t = 1; t <= state.LiveTrainCount(); ++t) {
-        const std::vector<RouteStop> route = trainRoute(state, entries, t);
+        const std::vector<RouteStop> route = trainRoute(state, t);
         bool any = false;
         for (const RouteStop& stop : route)
             any = any || qualifies(*stop.entry);

@@ -53,6 +53,16 @@ template <typename T, typename ReadOne> void readRecords(int count, RecordArray<
         array[k] = std::move(records[std::size_t(k - 1)]); // moved, not copied: a station carries its plan
 }
 
+// A station's plan list is made entry by entry, so that it knows each train's first entry.
+template <typename ReadOne> void readRecords(int count, EntryList& list, ReadOne readOne) {
+    std::vector<TTimetableEntry> entries;
+    for (int k = 1; k <= count; ++k)
+        entries.push_back(readOne());
+    list.allocate(count);
+    for (const TTimetableEntry& e : entries)
+        list.add(e);
+}
+
 TTrain readTrain(ByteReader& in) {
     TTrain t;
     t.CreationType = in.code<TCreationType>();
@@ -273,6 +283,15 @@ template <typename T> void widen(RecordArray<T>& array, int capacity) {
     for (int k = 1; k <= array.count(); ++k)
         wide[k] = std::move(array[k]);
     array = std::move(wide);
+}
+
+void widen(EntryList& list, int capacity) {
+    if (!list.allocated() || list.capacity() >= capacity)
+        return;
+    EntryList wide(capacity);
+    for (int k = 1; k <= list.count(); ++k)
+        wide.add(list[k]);
+    list = std::move(wide);
 }
 
 } // namespace

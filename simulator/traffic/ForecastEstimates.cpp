@@ -80,7 +80,7 @@ double departureFromPrevious(const ForecastContext& c, int F, const TTimetableEn
         e0 = earlierNotBelow(e0, 2 * OneMinute, J.PlanDeparture);
     }
     const int back = J.FromStation;
-    return std::max(e0, LatestArrivalOnLine(c.state, LineTowards(c.state, F, back), back, F));
+    return std::max(e0, c.latestArrival(LineTowards(c.state, F, back), back, F));
 }
 
 // Departure from the station G before T of a train coming towards S, through its entry K at G.
@@ -97,13 +97,15 @@ double departureTwoBack(const ForecastContext& c, int G, const TTimetableEntry& 
     const double planned = K.PrevDeparture + K.DelayMinutes * OneMinute;
     const double e = now >= planned ? now + 2 * OneMinute : planned;
     const int back = K.FromStation;
-    return std::max(e, LatestArrivalOnLine(c.state, LineTowards(c.state, G, back), back, G));
+    return std::max(e, c.latestArrival(LineTowards(c.state, G, back), back, G));
 }
 
 } // namespace
 
-double ForecastContext::now() const {
-    return state.SimTime;
+double ForecastContext::workOutLatestArrival(int line, int station, int toStation) const {
+    const double latest = LatestArrivalOnLine(state, line, station, toStation);
+    latestArrivals.push_back({line, station, toStation, latest});
+    return latest;
 }
 
 bool ForecastContext::lineUnlocked(int l) const {
@@ -151,7 +153,7 @@ double SameDirectionDeparture(const ForecastContext& c, const TTimetableEntry& j
             e += DwellTime(j);
         if (e > j.PlanDeparture)
             e -= 2 * OneMinute;
-        e = std::max(e, LatestArrivalOnLine(c.state, c.line, j.FromStation, c.S));
+        e = std::max(e, c.latestArrival(c.line, j.FromStation, c.S));
     }
     return std::max(e, j.PlanDeparture);
 }
@@ -185,7 +187,7 @@ void OppositeDepartureArrival(const ForecastContext& c, const TTimetableEntry& j
                         earlierNotBelow(departureTwoBack(c, G, *K) + RunTime(*K), OneMinute, K->PlanArrival);
                     if (K->StopHere != 0)
                         from += DwellTime(*K);
-                    from = std::max(from, LatestArrivalOnLine(c.state, LineTowards(c.state, c.T, G), G, c.T));
+                    from = std::max(from, c.latestArrival(LineTowards(c.state, c.T, G), G, c.T));
                 }
             }
             if (isSet(from)) {
@@ -195,7 +197,7 @@ void OppositeDepartureArrival(const ForecastContext& c, const TTimetableEntry& j
             }
         }
     }
-    e = std::max({e, LatestArrivalOnLine(c.state, c.line, c.T, c.S), j.PrevDeparture});
+    e = std::max({e, c.latestArrival(c.line, c.T, c.S), j.PrevDeparture});
     a = e + RunTime(j);
 }
 

@@ -1,20 +1,39 @@
 #pragma once
 
-struct SimState;
+#include "simulator/app/SimState.h"
+
+#include <vector>
+
 struct TLine;
 struct TTimetableEntry;
 
 // What the estimates of other trains need to know of the forecast in progress.
 struct ForecastContext {
+    struct LatestArrival {
+        int line, station, toStation;
+        double latest;
+    };
+
     const SimState& state;
     int S;        // the station that offers
     int T;        // the next station
     int line;     // the line between them
     bool passing; // the offered train passes S (else it starts there)
 
-    double now() const;
+    double now() const { return state.SimTime; }
     // The line's both direction locks are clear.
     bool lineUnlocked(int line) const;
+    // LatestArrivalOnLine, each worked out once in a forecast: the forecast changes none of what it reads
+    // (it moves only its own row's next check), however often its cycles ask.
+    double latestArrival(int line, int station, int toStation) const {
+        for (const LatestArrival& asked : latestArrivals)
+            if (asked.line == line && asked.station == station && asked.toStation == toStation)
+                return asked.latest;
+        return workOutLatestArrival(line, station, toStation);
+    }
+    double workOutLatestArrival(int line, int station, int toStation) const;
+
+    mutable std::vector<LatestArrival> latestArrivals = {};
 };
 
 // Planned running time to the entry's station, onward from it, and its dwell, as day fractions.

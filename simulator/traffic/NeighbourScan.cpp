@@ -65,14 +65,18 @@ bool calleeIdle(const SimState& state, int T, int S) {
     return link != 0 && callee.PhoneLinks[std::size_t(link)].State == TLinkState::Idle;
 }
 
+// The next station has accepted the train, or the train has left without being offered: nothing more
+// for S to do with the entry.
+bool doneWith(const TTimetableEntry& e) {
+    return e.AcceptanceReceived != NoTime || (e.Accepted == 0 && e.Finished != 0);
+}
+
 // The entry is ready to be examined: it is S's to send and its time has come.
 bool dueForOffer(SimState& state, TStation& station, TTimetableEntry& e) {
     const double now = state.SimTime;
-    if (e.AcceptanceReceived != NoTime)
+    if (doneWith(e))
         return false;
     if (e.Accepted == 0) {
-        if (e.Finished != 0)
-            return false;
         if (e.NextCheckTime != NoTime &&
             (now < e.PlanArrival - 50 * OneMinute || now < e.PlanDeparture - 50 * OneMinute))
             return false;
@@ -138,6 +142,31 @@ void examineEntry(SimState& state, Ports& ports, int S, int k) {
 
 void ScanTimetable(SimState& state, Ports& ports, int S) {
     TStation& station = state.StationRecords[S];
-    for (int k = 1; k <= station.EntryCount() && !InCall(station); ++k)
+    // The player's telephone may take up a finished entry of the shown station again, and an acceptance
+    // stamped exactly at midnight reads as none: those scans look at every entry, and the entries to
+    // look at are gathered anew afterwards.
+    if (S == state.CurrentStation || state.SimTime == NoTime) {
+        station.ScanRevision = 0;
+        for (int k = 1; k <= station.EntryCount() && !InCall(station); ++k)
+            examineEntry(state, ports, S, k);
+        return;
+    }
+    std::vector<int>& entries = station.ScanEntries;
+    if (station.ScanRevision == 0 || station.ScanRevision != station.Entries.revision()) {
+        entries.resize(std::size_t(station.EntryCount()));
+        for (int k = 1; k <= station.EntryCount(); ++k)
+            entries[std::size_t(k - 1)] = k;
+        station.ScanRevision = station.Entries.revision();
+    }
+    // An entry done with stays so: it is dropped where the scan meets it.
+    std::size_t kept = 0;
+    std::size_t next = 0;
+    for (; next < entries.size() && !InCall(station); ++next) {
+        const int k = entries[next];
+        if (doneWith(station.Entries[k]))
+            continue;
+        entries[kept++] = k;
         examineEntry(state, ports, S, k);
+    }
+    entries.erase(entries.begin() + std::ptrdiff_t(kept), entries.begin() + std::ptrdiff_t(next));
 }

@@ -11,20 +11,69 @@
 #include "simulator/traffic/TimetableRowStates.h"
 #include "simulator/traffic/TopBarLabels.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
 
+// Hands text `text` over when its input differs from the one it was last made of.
+template <typename Input, typename Make>
+void showText(TickHost& host, TopBarText text, std::optional<Input>& shown, const Input& input, Make make) {
+    if (shown == input)
+        return;
+    host.ShowTopBarText(text, make());
+    shown = input;
+}
+
+void showLines(SimState& state, TickHost& host) {
+    auto& shown = host.ShownTopBar.lines;
+    shown.resize(std::size_t(std::max(state.LineCount(), 0)) + 1);
+    for (int i = 1; i <= state.LineCount(); ++i) {
+        LineLabelInputs inputs = LineLabelInputsOf(state, i);
+        if (shown[std::size_t(i)] == inputs)
+            continue;
+        host.ShowLineState(i, LineLabelCaption(inputs));
+        shown[std::size_t(i)] = std::move(inputs);
+    }
+}
+
+// Only the stations with a place in the bar are worked out; the host is asked once for each.
+void showStations(SimState& state, TickHost& host) {
+    TopBarShown& shown = host.ShownTopBar;
+    const std::size_t count = std::size_t(std::max(state.StationCount(), 0)) + 1;
+    if (shown.stationPlaces.size() < count) {
+        shown.stationPlaces.resize(count, -1);
+        shown.stations.resize(count);
+    }
+    for (int i = 1; i <= state.StationCount(); ++i) {
+        std::int8_t& place = shown.stationPlaces[std::size_t(i)];
+        if (place < 0)
+            place = host.ShowsStationState(i) ? 1 : 0;
+        if (place == 0)
+            continue;
+        StationLabelInputs inputs = StationLabelInputsOf(state, i);
+        if (shown.stations[std::size_t(i)] == inputs)
+            continue;
+        host.ShowStationState(i, StationLabelCaption(inputs));
+        shown.stations[std::size_t(i)] = std::move(inputs);
+    }
+}
+
 void showTopBar(SimState& state, TickHost& host) {
-    host.ShowTopBarText(TopBarText::TimeOfDay, TimeToText(true, state.SimTime));
-    host.ShowTopBarText(TopBarText::Tenths, u'.' + QString::number(state.SimTenths % 10));
-    for (int i = 1; i <= state.LineCount(); ++i)
-        host.ShowLineState(i, LineLabelCaption(state, i));
-    for (int i = 1; i <= state.StationCount(); ++i)
-        if (host.ShowsStationState(i))
-            host.ShowStationState(i, StationLabelCaption(state, i));
-    host.ShowTopBarText(TopBarText::ForecastCalls, QString::number(state.ForecastCalls));
-    host.ShowTopBarText(TopBarText::ForecastSteps, QString::number(state.ForecastSteps));
+    TopBarShown& shown = host.ShownTopBar;
+    // The clock shows whole seconds, rounded as TimeToText rounds.
+    const auto second = std::int64_t(std::nearbyint(state.SimTime * 86'400'000.0)) / 1000;
+    showText(host, TopBarText::TimeOfDay, shown.second, second,
+             [&] { return TimeToText(true, state.SimTime); });
+    showText(host, TopBarText::Tenths, shown.tenth, state.SimTenths % 10,
+             [&] { return u'.' + QString::number(state.SimTenths % 10); });
+    showLines(state, host);
+    showStations(state, host);
+    showText(host, TopBarText::ForecastCalls, shown.forecastCalls, state.ForecastCalls,
+             [&] { return QString::number(state.ForecastCalls); });
+    showText(host, TopBarText::ForecastSteps, shown.forecastSteps, state.ForecastSteps,
+             [&] { return QString::number(state.ForecastSteps); });
 }
 
 void moveTrains(SimState& state, Ports& ports, TickHost& host) {
@@ -42,7 +91,7 @@ void moveTrains(SimState& state, Ports& ports, TickHost& host) {
 // window (the game is over); from then on nothing touches the simulation data.
 void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
-        host.ShowTopBarText(TopBarText::TickRate, *rate);
+        showText(host, TopBarText::TickRate, host.ShownTopBar.tickRate, *rate, [&] { return *rate; });
     AdvanceClock(state);
     showTopBar(state, host);
     for (auto step : {RunStations, RunBlockPosts}) {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "simulator/telephone/TelephoneHost.h"
+#include "simulator/traffic/TopBarLabels.h"
 
 #include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 struct SimState;
 struct Ports;
@@ -17,9 +21,25 @@ enum class TopBarText {
     ForecastSteps, // how many steps its answers have taken
 };
 
+// What a host's top bar shows, as the tick last handed it over: the tick works a text out and hands it
+// over only when what the text is made of has changed.
+struct TopBarShown {
+    std::optional<std::int64_t> second; // the time of day's whole second
+    std::optional<std::int64_t> tenth;
+    std::optional<QString> tickRate;
+    std::optional<int> forecastCalls;
+    std::optional<int> forecastSteps;
+    std::vector<std::optional<LineLabelInputs>> lines;       // by line number
+    std::vector<std::optional<StationLabelInputs>> stations; // by station number, those with a place
+    std::vector<std::int8_t> stationPlaces;                  // by station number: -1 not asked yet
+};
+
 // What a tick needs of the windows, the telephone's needs among them.
 class TickHost : public TelephoneHost {
 public:
+    // Kept by the tick; a new host starts with nothing shown.
+    TopBarShown ShownTopBar;
+
     // The first tick's start-up work (panel switch, initial-delay question, sounds). It asks questions, so
     // the host runs it outside the timer's handler and ordinary ticks go on meanwhile.
     virtual void PostFirstTickWork() = 0;

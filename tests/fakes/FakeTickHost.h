@@ -18,8 +18,11 @@ public:
     QList<TopBarText> written; // the top bar's texts in the order they were written
     std::function<void(TopBarText)> onText;
     QMap<int, QString> lineStates;
+    QList<int> linesWritten; // the lines whose state was written, in order
     QSet<int> stationPlaces;
+    mutable int placesAsked = 0;
     QMap<int, QString> stationStates;
+    QList<int> stationsWritten;
     int firstTickPosts = 0;
     int listRepaints = 0;
     QList<int> logRows; // the traffic log, newest first
@@ -35,9 +38,18 @@ public:
         texts[text] = value;
         written << text;
     }
-    void ShowLineState(int line, const QString& state) override { lineStates[line] = state; }
-    bool ShowsStationState(int station) const override { return stationPlaces.contains(station); }
-    void ShowStationState(int station, const QString& state) override { stationStates[station] = state; }
+    void ShowLineState(int line, const QString& state) override {
+        lineStates[line] = state;
+        linesWritten << line;
+    }
+    bool ShowsStationState(int station) const override {
+        ++placesAsked;
+        return stationPlaces.contains(station);
+    }
+    void ShowStationState(int station, const QString& state) override {
+        stationStates[station] = state;
+        stationsWritten << station;
+    }
     void RepaintTimetableLists() override { ++listRepaints; }
     TrafficLogHost& TrafficLog() override { return *this; }
     void InsertLogRow(int entry) override { logRows.prepend(entry); }

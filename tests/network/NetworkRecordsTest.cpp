@@ -200,6 +200,35 @@ TEST(TimetableEntries, FindEntryOfTrainReturnsTheFirst) {
     EXPECT_EQ(FindStationEntry(network, 3, 2), 0);
 }
 
+TEST(TimetableEntries, ATrainsFirstEntryFollowsEveryChangeOfTheList) {
+    // Each step changes the list, then every train number is looked up; a train's first entry is the
+    // lowest position holding it.
+    EntryList entries(8);
+    const std::vector<int> trains{7, -4, 70000, 7, 2, 70000};
+    for (const int train : trains)
+        AddTimetableEntry({.Train = train}, 0, 0, 0, {}, {}, entries);
+    const auto expectFirsts = [&](const char* step) {
+        for (const int train : {7, -4, 70000, 2, 0, 3}) {
+            int first = 0;
+            for (int k = entries.count(); k >= 1; --k)
+                first = entries[k].Train == train ? k : first;
+            EXPECT_EQ(FindEntryOfTrain(train, entries), first) << step << ", train " << train;
+        }
+    };
+    expectFirsts("added");
+    const std::uint64_t added = entries.revision();
+    entries.setCount(3);
+    expectFirsts("cut to three");
+    EXPECT_NE(entries.revision(), added);
+    entries[1] = entries[3]; // moved about, then counted, as the editor deletes an entry
+    entries.setCount(2);
+    expectFirsts("the last moved into the first place");
+    entries.setCount(6);
+    expectFirsts("the cut entries counted again");
+    entries.release();
+    expectFirsts("released");
+}
+
 TEST(CopyNeighbourEntryTimes, ThroughTrainTakesItsNeighboursPlannedTimes) {
     // Train 1 runs A(1) -> B(2) -> C(3); station C has no entry of train 2, which claims to go there.
     NetworkModel network;

@@ -90,6 +90,34 @@ TEST(NeighbourCalls, ANeighbourOffersItsTrainWaitsForTheAnswerRecordsItAndHangsU
     EXPECT_EQ(a.CallActive, 0);
 }
 
+TEST(NeighbourCalls, TheScanPassesOverEntriesDoneWithButSeesEntriesAddedOrTakenUpAgainWhereShown) {
+    // An accepted train is not offered again; a train added to the list afterwards is.
+    {
+        TrainFromA f;
+        f.entry(F::A, f.train).AcceptanceReceived = Ten - OneMinute;
+        f.runStations();
+        EXPECT_EQ(f.station(F::A).CallActive, 0);
+        const int later = f.addTrain(6903);
+        f.s.LiveTrains[later].HeadStation = F::A;
+        f.addEntry(F::A, later, 0, F::B, NoTime, Ten + 2 * OneMinute);
+        f.runStations();
+        EXPECT_EQ(f.station(F::A).CallActive, 1);
+        EXPECT_EQ(f.station(F::A).MsgTrain, later);
+    }
+    // At the station shown, whose finished entries the player's telephone may take up again, a finished
+    // entry taken up is offered.
+    {
+        TrainFromA f;
+        f.s.CurrentStation = F::A;
+        f.entry(F::A, f.train).Finished = 1;
+        f.runStations();
+        EXPECT_EQ(f.station(F::A).CallActive, 0);
+        f.entry(F::A, f.train).Accepted = 1;
+        f.runStations();
+        EXPECT_EQ(f.station(F::A).CallActive, 1);
+    }
+}
+
 TEST(NeighbourCalls, ARefusedOfferIsOfferedAgainTwoMinutesLater) {
     TrainFromA f;
     f.line(2).DirectionLock[1] = 1; // B's own end: a train is coming from B

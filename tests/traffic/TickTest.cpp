@@ -1,4 +1,5 @@
 #include "simulator/traffic/Tick.h"
+#include "common/TextUtils.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/HoldTicks.h"
@@ -6,6 +7,7 @@
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
+#include "simulator/traffic/TopBarLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,56 @@ TEST(Tick, LineAndStationLabelsOfTheDefaultTimetable) {
     for (int i = 7; i <= 10; ++i)
         EXPECT_EQ(t.host.stationStates.contains(i), i <= t.s().StationCount());
     EXPECT_FALSE(t.host.stationStates.contains(1)) << "a station without a place is not worked out";
+}
+
+TEST(Tick, TheTopBarIsHandedOnlyWhatChangedAndShowsWhatTheStateMakes) {
+    Ticking t;
+    BuildBuiltinStation(t.s());
+    t.s().StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY);
+    ASSERT_TRUE(LoadTimetable(t.s(), t.world.ports, false));
+    ASSERT_GE(t.s().StationCount(), 3);
+    t.host.stationPlaces = {2, 3, 250};
+    const auto expectShowsTheState = [&](FakeTickHost& host) {
+        EXPECT_EQ(host.texts.value(TopBarText::TimeOfDay), TimeToText(true, t.s().SimTime));
+        EXPECT_EQ(host.texts.value(TopBarText::Tenths), u'.' + QString::number(t.s().SimTenths % 10));
+        for (int i = 1; i <= t.s().LineCount(); ++i)
+            EXPECT_EQ(host.lineStates.value(i), LineLabelCaption(t.s(), i)) << i;
+        for (const int i : {2, 3})
+            EXPECT_EQ(host.stationStates.value(i), StationLabelCaption(t.s(), i)) << i;
+    };
+    t.tick();
+    EXPECT_EQ(t.host.linesWritten.size(), t.s().LineCount());
+    EXPECT_EQ(t.host.stationsWritten, (QList<int>{2, 3}));
+    EXPECT_EQ(t.host.placesAsked, t.s().StationCount());
+    expectShowsTheState(t.host);
+
+    // A tenth later only the tenths differ.
+    t.host.written.clear();
+    t.host.linesWritten.clear();
+    t.host.stationsWritten.clear();
+    t.tick();
+    EXPECT_EQ(t.host.written, QList<TopBarText>{TopBarText::Tenths});
+    EXPECT_TRUE(t.host.linesWritten.isEmpty());
+    EXPECT_TRUE(t.host.stationsWritten.isEmpty());
+    EXPECT_EQ(t.host.placesAsked, t.s().StationCount()) << "each station's place is asked for once";
+
+    // A line's lock and a station's call change their own labels only; the second turns over in ten ticks.
+    t.s().LineRecords[2].DirectionLock[0] = 1;
+    t.s().StationRecords[3].MessageDelivered = 1;
+    for (int k = 0; k < 10; ++k) {
+        t.tick();
+        expectShowsTheState(t.host);
+    }
+    EXPECT_EQ(t.host.linesWritten, QList<int>{2});
+    EXPECT_EQ(t.host.stationsWritten, QList<int>{3});
+    EXPECT_EQ(t.host.written.count(TopBarText::TimeOfDay), 1);
+
+    // A new window is handed everything on its first tick.
+    FakeTickHost other;
+    other.stationPlaces = t.host.stationPlaces;
+    SimulationTick(t.s(), t.world.ports, other);
+    EXPECT_EQ(other.linesWritten.size(), t.s().LineCount());
+    expectShowsTheState(other);
 }
 
 TEST(Tick, ListsAreRepaintedOnceWhenRowsFallDue) {
