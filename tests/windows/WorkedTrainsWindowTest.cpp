@@ -128,6 +128,12 @@ protected:
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         ClickImagePixel(*form->paintBox, button, {element.X, element.Y});
     }
+    // A start of a junction place and one end button of each of its track groups.
+    void chooseOverJunction(int start, const DispatcherRouteRow& first, const DispatcherRouteRow& second) {
+        click(state.RouteStartButtons[start]);
+        click(state.RouteEndButtons[first.endButton]);
+        click(state.RouteEndButtons[second.endButton]);
+    }
     void showDispatcher() {
         form->menu.dispatcherPanel->trigger();
         QCoreApplication::processEvents();
@@ -302,9 +308,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     EXPECT_TRUE(from102.leftEnd);
     EXPECT_FALSE(onto2.leftEnd);
     const int b = place(QStringLiteral("B")).departureStart;
-    click(state.RouteStartButtons[b]);
-    click(state.RouteEndButtons[from102.endButton]);
-    click(state.RouteEndButtons[onto2.endButton]);
+    chooseOverJunction(b, from102, onto2);
     EXPECT_EQ(state.Routes[from102.route].State, RouteState::Set);
     EXPECT_EQ(state.Routes[onto2.route].State, RouteState::Set);
     EXPECT_EQ(state.RouteStartButtons[b].State, ButtonState::Steady);
@@ -442,9 +446,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     EXPECT_FALSE(out.leftEnd);
     const int c = place(QStringLiteral("C")).entryStart;
     const int m = place(QStringLiteral("M")).departureStart;
-    click(state.RouteStartButtons[c]);
-    click(state.RouteEndButtons[from8.endButton]);
-    click(state.RouteEndButtons[onto116.endButton]);
+    chooseOverJunction(c, from8, onto116);
     EXPECT_EQ(state.Routes[from8.route].State, RouteState::Set);
     EXPECT_EQ(state.Routes[onto116.route].State, RouteState::Set);
     EXPECT_EQ(state.RouteStartButtons[c].State, ButtonState::Steady);
@@ -452,9 +454,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
         << "116 shows white";
     const DispatcherRouteRow& from12 = route(QStringLiteral("C"), QStringLiteral("12"));
     const DispatcherRouteRow& onto114 = route(QStringLiteral("C"), QStringLiteral("114"));
-    click(state.RouteStartButtons[c]);
-    click(state.RouteEndButtons[from12.endButton]);
-    click(state.RouteEndButtons[onto114.endButton]);
+    chooseOverJunction(c, from12, onto114);
     EXPECT_EQ(state.RouteStartButtons[c].State, ButtonState::Steady);
     EXPECT_EQ(state.Routes[from12.route].State, RouteState::Free);
     EXPECT_EQ(state.Routes[onto114.route].State, RouteState::Free);
