@@ -4,18 +4,22 @@
 
 #include "CallDialogsFixture.h"
 #include "DispatcherRouteTable.h"
+#include "HelpPageHtml.h"
 #include "PanelClicks.h"
 #include "SignalBoxRouteTable.h"
 #include "simulator/reports/ListRows.h"
+#include "simulator/traffic/TopBarLabels.h"
 #include "simulator/windows/PanelPaintBox.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -30,10 +34,17 @@ protected:
         return f;
     }
 
+    // One tick of the clock, and the test's watch after it.
+    void tick() {
+        form->Tick();
+        if (watch)
+            watch();
+    }
+
     // Ticks until `done` holds, answering the block post's reports on the way; false when it never does.
     template <typename Done> bool tickUntil(Done done, int limit = 3000) {
-        for (int tick = 0; tick < limit && !done(); ++tick) {
-            form->Tick();
+        for (int n = 0; n < limit && !done(); ++n) {
+            tick();
             answerBlockPost();
         }
         QCoreApplication::processEvents();
@@ -53,8 +64,8 @@ protected:
             incomingCall.isVisible() || ta.CallActive != 0)
             return;
         key("HlaskaTelefon1")->click();
-        for (int tick = 0; tick < 300 && (tick == 0 || !incomingCall.acceptButton->isVisible()); ++tick)
-            form->Tick();
+        for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
+            tick();
         ASSERT_TRUE(waitUntil([&] { return incomingCall.acceptButton->isEnabled(); }));
         incomingCall.acceptButton->click();
         ASSERT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
@@ -72,8 +83,8 @@ protected:
             << " rings";
         key(lineKey)->click();
         // The dialog shows what the tick has put into its model: tick at least once.
-        for (int tick = 0; tick < 300 && (tick == 0 || !incomingCall.acceptButton->isVisible()); ++tick)
-            form->Tick();
+        for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
+            tick();
         const QString words = incomingCall.callerWords->text();
         EXPECT_TRUE(waitUntil([&] { return incomingCall.acceptButton->isEnabled(); }));
         incomingCall.acceptButton->click();
@@ -88,8 +99,8 @@ protected:
         key(lineKey)->click();
         phone.ringKey->click();
         EXPECT_TRUE(phone.ringKey->isChecked());
-        for (int tick = 0; tick < 300 && !phone.handset->isChecked(); ++tick)
-            form->Tick();
+        for (int n = 0; n < 300 && !phone.handset->isChecked(); ++n)
+            tick();
         EXPECT_TRUE(phone.handset->isChecked()) << "the far side answers and the handset goes down";
         phone.handset->click();
         if (!outgoingCall.isVisible())
@@ -103,19 +114,25 @@ protected:
         if (trains.size() == 1)
             outgoingCall.trainList->setCurrentItem(trains.front());
         outgoingCall.callButton->click();
-        for (int tick = 0; tick < 600 && !outgoingCall.cancelButton->isEnabled(); ++tick) {
+        for (int n = 0; n < 600 && !outgoingCall.cancelButton->isEnabled(); ++n) {
             QCoreApplication::processEvents();
-            form->Tick();
+            tick();
         }
         const QString answer = outgoingCall.answerText->text();
         outgoingCall.cancelButton->click();
-        form->Tick();
+        tick();
         return answer;
     }
 
     // A click on the panel at a point of the panel image.
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         ClickImagePixel(*form->paintBox, button, {element.X, element.Y});
+    }
+    // A start of a junction place and one end button of each of its track groups.
+    void chooseOverJunction(int start, const DispatcherRouteRow& first, const DispatcherRouteRow& second) {
+        click(state.RouteStartButtons[start]);
+        click(state.RouteEndButtons[first.endButton]);
+        click(state.RouteEndButtons[second.endButton]);
     }
     void showDispatcher() {
         form->menu.dispatcherPanel->trigger();
@@ -228,9 +245,41 @@ protected:
         ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(row));
     }
 
+    // Os 6501 as its worked example has it, from Jeřmanice's offer to the arrival notice; after Os 6502.
+    void workOs6501() {
+        // Step 1: Jeřmanice offers the train; it is accepted with the first answer.
+        EXPECT_TRUE(
+            answerStation("TratTelefon3", 3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
+        EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].AcceptanceGiven, NoTime);
+
+        // Step 2: "Vj." of J and the left end of track 2, finished on the box.
+        const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("2"));
+        EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("2")).leftEnd);
+        click(state.RouteStartButtons[j.startButton]);
+        click(state.RouteEndButtons[j.endButton]);
+        EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
+        ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
+
+        // Step 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
+        // stops on track 2; the route is released and cancelled.
+        EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Vlak 6501 odjel z")));
+        ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
+        ASSERT_TRUE(tickUntil([&] { return trackColumn(6501) == QStringLiteral("2"); })) << "onto track 2";
+        ASSERT_TRUE(tickUntil([&] {
+            return state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ActualArrival != NoTime;
+        })) << "the train arrives";
+
+        // Step 4: the arrival notice to Pilínkov's keeper.
+        EXPECT_TRUE(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
+                        .startsWith(QStringLiteral("Vlak 6501 v Tarnovci.")));
+        EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ArrivalNoticeGiven,
+                  NoTime);
+    }
+
     std::vector<DispatcherPlace> places;
     std::vector<DispatcherRouteRow> routes;
     std::vector<SignalBoxRouteRow> boxRoutes;
+    std::function<void()> watch; // what a test checks after every tick
 };
 
 } // namespace
@@ -259,9 +308,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     EXPECT_TRUE(from102.leftEnd);
     EXPECT_FALSE(onto2.leftEnd);
     const int b = place(QStringLiteral("B")).departureStart;
-    click(state.RouteStartButtons[b]);
-    click(state.RouteEndButtons[from102.endButton]);
-    click(state.RouteEndButtons[onto2.endButton]);
+    chooseOverJunction(b, from102, onto2);
     EXPECT_EQ(state.Routes[from102.route].State, RouteState::Set);
     EXPECT_EQ(state.Routes[onto2.route].State, RouteState::Set);
     EXPECT_EQ(state.RouteStartButtons[b].State, ButtonState::Steady);
@@ -336,30 +383,139 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
 TEST_F(WorkedTrainsWindow, Os6501ArrivesFromJermaniceAndEndsOnTrack2) {
     startDay();
     ASSERT_NO_FATAL_FAILURE(workOs6502());
+    ASSERT_NO_FATAL_FAILURE(workOs6501());
+}
 
-    // Step 1: Jeřmanice offers the train; it is accepted with the first answer.
-    EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
-    EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].AcceptanceGiven, NoTime);
+TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) {
+    startDay();
+    ASSERT_NO_FATAL_FAILURE(workOs6502());
+    ASSERT_NO_FATAL_FAILURE(workOs6501());
+    const int k = entryOf(66101);
+    const auto entry = [&]() -> const TTimetableEntry& {
+        return state.StationRecords[state.CurrentStation].Entries[k];
+    };
 
-    // Step 2: "Vj." of J and the left end of track 2, finished on the box.
-    const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("2"));
-    EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("2")).leftEnd);
+    // Step 1: "pr" in the column "Příjezd"; J ends on track 8, M does not; C joins 8 to 116, which M serves.
+    const TimetableRow row = TimetableRowTexts(state, state.CurrentStation, k, true);
+    EXPECT_EQ(row.columns[4].text, QStringLiteral("pr"));
+    EXPECT_EQ(row.columns[6].text, QStringLiteral("5:25"));
+    EXPECT_EQ(row.columns[8].text, QStringLiteral("Jř"));
+    EXPECT_EQ(row.columns[9].text, QStringLiteral("8"));
+    EXPECT_EQ(row.columns[10].text, QStringLiteral("Mn"));
+    EXPECT_TRUE(place(QStringLiteral("J")).tracks[0].contains(QStringLiteral("8")));
+    EXPECT_FALSE(place(QStringLiteral("M")).tracks[0].contains(QStringLiteral("8")));
+    EXPECT_TRUE(place(QStringLiteral("C")).tracks[1].contains(QStringLiteral("8")));
+    EXPECT_TRUE(place(QStringLiteral("C")).tracks[0].contains(QStringLiteral("116")));
+    EXPECT_TRUE(place(QStringLiteral("M")).tracks[0].contains(QStringLiteral("116")));
+
+    // Step 2: Jeřmanice offers the train before it leaves at 5:14, first telling where Os 6501 is.
+    EXPECT_EQ(
+        answerStation("TratTelefon3", 3),
+        QStringLiteral("Vlak 6501 v Pilínkově. Přijmete vlak 66101 s odjezdem z Jeřmanic v 5:14? Kučera."));
+    EXPECT_LT(state.SimTime, (5 * 60 + 14) / 1440.0);
+    EXPECT_NE(entry().AcceptanceGiven, NoTime);
+
+    // Step 3: "Vj." of J and the left end of track 8 light Z12; after Os 6501 only V15, V16 and V23 differ
+    // from the row J Vj. → 8, which Z12, S1 and P1 finish.
+    const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("8"));
+    EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("8")).leftEnd);
     click(state.RouteStartButtons[j.startButton]);
     click(state.RouteEndButtons[j.endButton]);
     EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
+    showSignalBox();
+    EXPECT_NE(state.RouteLockLevers[j.routeLockLever].State, ButtonState::Dark) << "Z12 lights";
+    QStringList toTurn;
+    for (const SwitchLeverSetting& setting : j.switchLevers)
+        if (state.SwitchLevers[setting.lever].Turned != setting.turned)
+            toTurn << SwitchLeverName(setting.lever);
+    EXPECT_EQ(toTurn, (QStringList{QStringLiteral("V15"), QStringLiteral("V16"), QStringLiteral("V23")}));
+    EXPECT_EQ(RouteLockLeverName(j.routeLockLever), QStringLiteral("Z12"));
+    EXPECT_EQ(RouteSetLeverName(j.routeSetLever), QStringLiteral("S1"));
+    EXPECT_EQ(SignalClearLeverName(j.signalClearLever), QStringLiteral("P1"));
+    EXPECT_EQ(ReleaseLeverName(j.releaseLever), QStringLiteral("U1"));
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-    // Step 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
-    // stops on track 2; the route is released and cancelled.
-    EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Vlak 6501 odjel z")));
-    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
-    ASSERT_TRUE(tickUntil([&] { return trackColumn(6501) == QStringLiteral("2"); })) << "onto track 2";
-    ASSERT_TRUE(tickUntil([&] {
-        return state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ActualArrival != NoTime;
-    })) << "the train arrives";
+    // Step 4: "Vj." of C with the right end of 8 and the left end of 116; the panel sets it and 116 shows
+    // white. Meanwhile "Vj." of C takes no other route (Pn 66301's from track 12). Then "Odj." of M with the
+    // right end of 116.
+    const DispatcherRouteRow& from8 = route(QStringLiteral("C"), QStringLiteral("8"));
+    const DispatcherRouteRow& onto116 = route(QStringLiteral("C"), QStringLiteral("116"));
+    const DispatcherRouteRow& out = route(QStringLiteral("M"), QStringLiteral("116"));
+    EXPECT_FALSE(from8.leftEnd);
+    EXPECT_TRUE(onto116.leftEnd);
+    EXPECT_FALSE(out.leftEnd);
+    const int c = place(QStringLiteral("C")).entryStart;
+    const int m = place(QStringLiteral("M")).departureStart;
+    chooseOverJunction(c, from8, onto116);
+    EXPECT_EQ(state.Routes[from8.route].State, RouteState::Set);
+    EXPECT_EQ(state.Routes[onto116.route].State, RouteState::Set);
+    EXPECT_EQ(state.RouteStartButtons[c].State, ButtonState::Steady);
+    EXPECT_NE(state.TrackSections[state.RouteEndButtons[onto116.endButton].Section].RouteLocked, 0)
+        << "116 shows white";
+    const DispatcherRouteRow& from12 = route(QStringLiteral("C"), QStringLiteral("12"));
+    const DispatcherRouteRow& onto114 = route(QStringLiteral("C"), QStringLiteral("114"));
+    chooseOverJunction(c, from12, onto114);
+    EXPECT_EQ(state.RouteStartButtons[c].State, ButtonState::Steady);
+    EXPECT_EQ(state.Routes[from12.route].State, RouteState::Free);
+    EXPECT_EQ(state.Routes[onto114.route].State, RouteState::Free);
+    click(state.RouteStartButtons[m]);
+    click(state.RouteEndButtons[out.endButton]);
+    EXPECT_EQ(state.Routes[out.route].State, RouteState::Set);
 
-    // Step 4: the arrival notice to Pilínkov's keeper.
-    EXPECT_TRUE(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
-                    .startsWith(QStringLiteral("Vlak 6501 v Tarnovci.")));
-    EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ArrivalNoticeGiven, NoTime);
+    // Step 5: Jeřmanice tells the departure; from 5:20 Mníšek accepts the offer and the top bar shows the
+    // line's locks.
+    EXPECT_EQ(answerStation("TratTelefon3", 3),
+              QStringLiteral("Vlak 66101 odjel z Jeřmanic v 5:14. Kučera."));
+    const int mn = lineTo(QStringLiteral("Mn"));
+    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|--|S|Mn"));
+    ASSERT_TRUE(tickUntilTime(5, 20));
+    EXPECT_EQ(call("TratTelefon4", QStringLiteral("Nabídka vlaku"), QStringLiteral("66101")),
+              QStringLiteral("Ano, přijímám vlak 66101 s odjezdem z Tarnovce v 5:25. Horáková."));
+    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|XX|S|Mn"));
+
+    // From here every tick notes where the train is and whether it ever stands (its dot turning red).
+    bool stood = false;
+    QStringList shown;
+    watch = [&] {
+        stood = stood || entry().RowState == TRowState::Standing;
+        const QString track = trackColumn(66101);
+        if (!track.isEmpty() && (shown.isEmpty() || shown.back() != track))
+            shown << track;
+    };
+
+    // Step 6: the train comes in (its dot light green); once both lamps of the Jeřmanice line are lit, the
+    // whole train is in the station: U1 and J's "RC", then the arrival notice to Pilínkov frees the line
+    // for the next train. C's and M's "RC" blink in turn behind the train.
+    ASSERT_TRUE(tickUntil([&] { return !trackColumn(66101).isEmpty(); })) << "the train comes in";
+    EXPECT_EQ(entry().RowState, TRowState::Moving);
+    EXPECT_LT(state.SimTime, (5 * 60 + 23) / 1440.0);
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
+    const TTrain& train = state.LiveTrains[entry().Train];
+    EXPECT_EQ(train.RearStation, state.CurrentStation) << "the rear is off the line";
+    const TLine& jr = state.LineRecords[lineTo(QStringLiteral("Jř"))];
+    EXPECT_NE(jr.DirectionLock[0] + jr.DirectionLock[1], 0);
+    EXPECT_EQ(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("66101")),
+              QStringLiteral("Vlak 66101 v Tarnovci. Rozuměl Pokorný."));
+    EXPECT_EQ(jr.DirectionLock[0] + jr.DirectionLock[1], 0) << "Jeřmanice takes the next train";
+    ASSERT_TRUE(tickUntil([&] { return state.Routes[from8.route].State == RouteState::Released; }));
+    cancelGroup(c);
+    EXPECT_EQ(state.Routes[from8.route].State, RouteState::Free);
+    EXPECT_EQ(state.Routes[onto116.route].State, RouteState::Free);
+    ASSERT_TRUE(tickUntil([&] { return state.Routes[out.route].State == RouteState::Released; }));
+    cancelGroup(m);
+    EXPECT_EQ(state.Routes[out.route].State, RouteState::Free);
+
+    // Step 7: once the train has left (its dot purple), the departure notice to Mníšek; Mníšek's arrival
+    // notice clears the line's locks.
+    ASSERT_TRUE(tickUntil([&] { return entry().RowState == TRowState::Departed; })) << "the train leaves";
+    EXPECT_FALSE(stood) << "the train stopped";
+    EXPECT_EQ(shown.filter(QRegularExpression(QStringLiteral("^\\d+$"))),
+              (QStringList{QStringLiteral("8"), QStringLiteral("116")}));
+    EXPECT_EQ(entry().ActualArrival, NoTime);
+    EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, k).upper[6].text, QStringLiteral("pr"));
+    watch = nullptr;
+    EXPECT_EQ(call("TratTelefon4", QStringLiteral("Oznámení odjezdu"), QStringLiteral("66101")),
+              QStringLiteral("Vlak 66101 odjel z Tarnovce v 5:25. Rozuměla Horáková."));
+    EXPECT_EQ(answerStation("TratTelefon4", 4), QStringLiteral("Vlak 66101 v Mníšku u Tarnovce. Horáková."));
+    EXPECT_TRUE(tickUntil([&] { return LineLabelCaption(state, mn) == QStringLiteral("Ta|--|S|Mn"); }, 10));
 }
