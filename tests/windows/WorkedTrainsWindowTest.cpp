@@ -114,6 +114,9 @@ protected:
         if (trains.size() == 1)
             outgoingCall.trainList->setCurrentItem(trains.front());
         outgoingCall.callButton->click();
+        // The message goes out once it is spoken, by the dialog's timer in real time; the answer comes
+        // with the ticks after it.
+        EXPECT_TRUE(waitUntil([&] { return !outgoingCall.sendTimer->isActive(); }));
         for (int n = 0; n < 600 && !outgoingCall.cancelButton->isEnabled(); ++n) {
             QCoreApplication::processEvents();
             tick();
