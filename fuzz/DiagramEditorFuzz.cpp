@@ -40,6 +40,12 @@ namespace {
 
 // The longest sequence tried: enough for a few dialogs' worth of edits, short enough for the time limit.
 constexpr int MaxCommands = 120;
+// A large network (more route points than this) costs more per command, in the saving and reading
+// back and above all in building its index anew to check it: on it a sequence is shorter, and the
+// index is checked after every few commands and after the last instead of after each one.
+constexpr size_t MostStopsOfSmallDocument = 2000;
+constexpr int MaxCommandsOnLargeNetwork = 40;
+constexpr int CommandsPerIndexCheckOnLargeNetwork = 10;
 const QSize PaintBox(1000, 600);
 
 // Every question is answered from the input; nothing shown is kept.
@@ -472,6 +478,13 @@ void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
 
 // A copy that shares no kind record with the original, so that the commands leave the original as it
 // was.
+size_t StopCount(const DiagramDocument& doc) {
+    size_t stops = 0;
+    for (const TGraphTrain& train : doc.Trains)
+        stops += train.Stops.size();
+    return stops;
+}
+
 DiagramDocument Separate(const DiagramDocument& doc) {
     DiagramDocument copy = doc;
     std::unordered_map<const TGraphStationKind*, StationKindRef> copies;
@@ -528,9 +541,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::vector<DiagramDocument>& files = OpenedFiles();
     Editor editor(in, Separate(files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]));
-    for (int i = 0; i < MaxCommands && in.remaining_bytes() > 0; ++i) {
+    const bool large = StopCount(editor.document()) > MostStopsOfSmallDocument;
+    const int commands = large ? MaxCommandsOnLargeNetwork : MaxCommands;
+    const int checkEvery = large ? CommandsPerIndexCheckOnLargeNetwork : 1;
+    for (int i = 0; i < commands && in.remaining_bytes() > 0; ++i) {
         editor.run(in.ConsumeEnum<Command>());
-        editor.checkIndex();
+        if ((i + 1) % checkEvery == 0 || i + 1 == commands || in.remaining_bytes() == 0)
+            editor.checkIndex();
     }
     editor.draw();
     CheckSavedDiagramOpensAsItWas(editor.document());
