@@ -404,9 +404,10 @@ void TrainEntersSection(TrainStep& step) {
         }
     }
     t.OnPlannedTrack = inTrackGroup(station, e, sec) ? 1 : 0;
-    if (t.HeadPos == 0)
-        return;
-    if (!arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 && e.DepartureAllowed == 0) {
+    // A head held at the very start of the section (its signal stands the section's length from its end)
+    // has reached no platform stop, but it is on the section all the same.
+    if (t.HeadPos != 0 && !arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 &&
+        e.DepartureAllowed == 0) {
         const int stop = platformStopPoint(t, s);
         const bool reached = IsStoppingKind(t.Kind) ? t.HeadPos >= stop || t.HeadPos >= s.Length ||
                                                           (t.Standing != 0 && t.RearSection == sec)
@@ -495,7 +496,8 @@ void MoveRearInStation(TrainStep& step) {
     const TLine& l = state.LineRecords[line];
     const int exitSection = l.EntrySection[std::size_t(1 - t.RearDir)];
     FirstPostAhead(state, line, t.RearDir, t.RearNextPost, t.RearNextPostPos);
-    if (!state.TrackSections.valid(exitSection))
+    // The exit section stays occupied while a train that followed this one is in it.
+    if (!state.TrackSections.valid(exitSection) || TrainInCircuitOf(state, exitSection, 0, S))
         return;
     TTrackSection& exit = state.TrackSections[exitSection];
     exit.Occupied = 0;

@@ -4,6 +4,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/DispatcherLookups.h"
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/TrackOccupancy.h"
 #include "simulator/panel/PanelIndications.h"
 #include "simulator/panel/PanelRedraws.h"
 #include "simulator/panel/PanelRepaint.h"
@@ -176,6 +177,11 @@ EventOutcome TakeOutEndedTrain(StationEventCall& call) {
     TTrackSection& H = state.TrackSections[t.HeadSection];
     if (H.RouteLocked != 0 || H.LeverLocked != 0 || H.EndReserved != 0)
         return EventOutcome::waitSeconds(60);
+    // A train let onto the same track keeps it occupied.
+    if (TrainInCircuitOf(state, t.HeadSection, 0, call.station)) {
+        call.host.RepaintTimetableLists();
+        return EventOutcome::remove();
+    }
     H.Occupied = 0;
     if (H.IndicationSection != 0) {
         if (state.ActivePanel == StationPanel::Dispatcher)

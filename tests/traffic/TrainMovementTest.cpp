@@ -353,6 +353,22 @@ TEST(TrainMovement, DispatchedTrainEnteringASectionPastItsSignalAtStopStands) {
     EXPECT_EQ(e.RowState, TRowState::Standing);
 }
 
+// A head held at the very start of the section it entered, where that section's signal stands as far from
+// its end as the section is long, is on that section: the section is occupied like any other it enters.
+TEST(TrainMovement, HeadHeldAtTheStartOfTheSectionItEnteredOccupiesIt) {
+    OnPlatform t(1, 200, false);
+    TTrain& tr = t.train(t.k);
+    t.s.PanelSignalLamps[2].StopDistance = t.s.TrackSections[2].Length;
+    tr.RearSection = 1;
+    tr.HeadPos = 5;
+    TrainStep step{t.s, t.world.ports, t.host, t.k};
+    step.d = 5;
+    TrainEntersSection(step);
+    EXPECT_EQ(tr.HeadPos, 0);
+    EXPECT_EQ(tr.Standing, 1);
+    EXPECT_EQ(t.s.TrackSections[2].Occupied, 1);
+}
+
 TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {
     for (const double cancelAhead : {20.0, 3.0}) {
         OnPlatform t(1, 200, true);
