@@ -151,9 +151,25 @@ EditorNumberRange RangeOf(EditorNumber field) {
     return {0, 0};
 }
 
+QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value) {
+    if (field != EditorNumber::StationKind || !state.StationRecords.valid(state.SelectedStation))
+        return {};
+    const TStation& s = state.StationRecords[state.SelectedStation];
+    const TStationKind kind = TStationKind(byte(value));
+    if (s.TrackSections != nullptr && kind != TStationKind::Simulated)
+        return QStringLiteral("Stanice %1 je simulovaná stanice s kolejištěm a panely simulátoru, její typ "
+                              "nelze změnit.")
+            .arg(s.Nazev);
+    if (s.TrackSections == nullptr && kind == TStationKind::Simulated && s.StationKind != kind)
+        return QStringLiteral("Stanice %1 nemá kolejiště simulátoru, a proto nemůže být simulovanou stanicí "
+                              "(typ 0).")
+            .arg(s.Nazev);
+    return {};
+}
+
 bool StoreEditorNumber(SimState& state, EditorNumber field, int value) {
     const EditorNumberRange range = RangeOf(field);
-    if (value < range.minimum || value > range.maximum)
+    if (value < range.minimum || value > range.maximum || !EditorNumberRefusal(state, field, value).isEmpty())
         return false;
     if (field <= EditorNumber::StationMapY2)
         return storeStation(state, field, value);

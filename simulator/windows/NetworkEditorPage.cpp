@@ -309,7 +309,14 @@ void NetworkEditorPage::ComboBox5Change() {
 }
 
 void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
-    if (state_.EditorFilling || !StoreEditorNumber(state_, field, value))
+    if (state_.EditorFilling)
+        return;
+    if (const QString refusal = EditorNumberRefusal(state_, field, value); !refusal.isEmpty()) {
+        context_.ports.dialogs.showError(refusal);
+        ComboBox1Change(); // the station's stored numbers again
+        return;
+    }
+    if (!StoreEditorNumber(state_, field, value))
         return;
     if (movesOnTheMap(field))
         RedrawEditorView(state_);

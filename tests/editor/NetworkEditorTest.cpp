@@ -213,7 +213,6 @@ TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
         std::function<int()> stored;
     } cases[] = {
         {EditorNumber::StationLength, [&] { return station.Length; }},
-        {EditorNumber::StationKind, [&] { return int(station.StationKind); }},
         {EditorNumber::StationMapX, [&] { return station.MapPos.x(); }},
         {EditorNumber::StationMapY, [&] { return station.MapPos.y(); }},
         {EditorNumber::StationMapX2, [&] { return station.MapPos2.x(); }},
@@ -247,6 +246,44 @@ TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
         }
     }
     EXPECT_EQ(train.RearDir, train.HeadDir) << "the direction is the train's at both ends";
+}
+
+// The kind of a station: the station bound to the built-in track stays simulated (kind 0) and a station
+// without a track stays a neighbour; each refusal says why, and only a simulated station without a track
+// (as a file may hold one) may become a neighbour.
+TEST(StoreEditorNumber, AStationKeepsTheKindItsTrackGivesIt) {
+    EditorNetwork net(3);
+    SimState& s = net.state;
+    TStation& simulated = s.StationRecords[1];
+    RecordArray<TTrackSection> track;
+    track.allocate(1);
+    simulated.StationKind = TStationKind::Simulated;
+    simulated.TrackSections = &track;
+    TStation& trackless = s.StationRecords[3];
+    trackless.StationKind = TStationKind::Simulated;
+    const QByteArray before = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
+
+    s.SelectedStation = 1;
+    EXPECT_EQ(
+        EditorNumberRefusal(s, EditorNumber::StationKind, 1),
+        QStringLiteral("Stanice %1 je simulovaná stanice s kolejištěm a panely simulátoru, její typ nelze "
+                       "změnit.")
+            .arg(simulated.Nazev));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 1));
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0)) << "no change";
+    s.SelectedStation = 2;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0),
+              QStringLiteral(
+                  "Stanice %1 nemá kolejiště simulátoru, a proto nemůže být simulovanou stanicí (typ 0).")
+                  .arg(s.StationRecords[2].Nazev));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), before);
+
+    s.SelectedStation = 3;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 1), QString());
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 1));
+    EXPECT_EQ(trackless.StationKind, TStationKind::Neighbour);
+    simulated.TrackSections = nullptr;
 }
 
 TEST(StoreEditorNumber, OneByteFieldsTakeNoMoreThanAByte) {

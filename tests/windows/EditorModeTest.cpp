@@ -260,6 +260,25 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
     EXPECT_EQ(readBytes(edited), WriteTimetable(expected.TimetableName, expected.SimStartTime, n, state));
 }
 
+// "Typ st." of Tarnovec, the station bound to the built-in track: a 1 typed there is refused with a
+// message and the control shows 0 again; the station stays simulated.
+TEST_F(EditorMode, TheSimulatedStationsKindIsRefusedAtItsControl) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    NetworkEditorPage& network = *form.TabSheet4;
+    form.menu.EditovatJ1->trigger();
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+    choose(network.ComboBox1, 0);
+    ASSERT_EQ(state.SelectedStation, 1);
+    network.SpinEdit2->setValue(1);
+    EXPECT_EQ(state.StationRecords[1].StationKind, TStationKind::Simulated);
+    EXPECT_EQ(network.SpinEdit2->value(), 0);
+    EXPECT_EQ(
+        world.dialogs.texts(),
+        QStringList{QStringLiteral("Stanice Tarnovec je simulovaná stanice s kolejištěm a panely simulátoru, "
+                                   "její typ nelze změnit.")});
+}
+
 TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
