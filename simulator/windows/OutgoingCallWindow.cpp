@@ -67,7 +67,9 @@ OutgoingCallWindow::OutgoingCallWindow(QWidget* parent) : QDialog(parent) {
     Timer1->setInterval(100);
 
     connect(ListBox1, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::ListBox1Click);
+    // Every click on a train presets its time, also a click on the train already selected.
     connect(ListBox2, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::ListBox2Click);
+    connect(ListBox2, &QListWidget::itemClicked, this, &OutgoingCallWindow::ListBox2Click);
     connect(ComboBox1, &QComboBox::activated, this, &OutgoingCallWindow::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &OutgoingCallWindow::ComboBox1Change);
     connect(BitBtn1, &QPushButton::clicked, this, &OutgoingCallWindow::BitBtn1Click);
