@@ -1,6 +1,7 @@
 #include "simulator/editor/EditorFields.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 
 #include <climits>
@@ -152,6 +153,16 @@ EditorNumberRange RangeOf(EditorNumber field) {
 }
 
 QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value) {
+    if (field == EditorNumber::TrainLength && state.TimetableTrains.valid(state.SelectedTrain)) {
+        const int track = EndTrackTooShort(state, state.SelectedTrain, value);
+        if (track == 0)
+            return {};
+        const TTrackSection& t = (*state.StationRecords[state.TimetableTrains[state.SelectedTrain].EndStation]
+                                       .TrackSections)[track];
+        return QStringLiteral("Vlak by se nevešel na kolej %1 (%2 m), na které může končit.")
+            .arg(t.Name)
+            .arg(t.Length);
+    }
     if (field != EditorNumber::StationKind || !state.StationRecords.valid(state.SelectedStation))
         return {};
     const TStation& s = state.StationRecords[state.SelectedStation];

@@ -263,7 +263,14 @@ void TimetableEditorPage::ComboBox7Change() {
 }
 
 void TimetableEditorPage::NumberChanged(EditorNumber field, int value) {
-    if (state_.EditorFilling || !StoreEditorNumber(state_, field, value))
+    if (state_.EditorFilling)
+        return;
+    if (const QString refusal = EditorNumberRefusal(state_, field, value); !refusal.isEmpty()) {
+        context_.ports.dialogs.showError(refusal);
+        ComboBox6Change(); // the train's stored numbers again
+        return;
+    }
+    if (!StoreEditorNumber(state_, field, value))
         return;
     if (field == EditorNumber::TrainNumber)
         TrainLabelChanged();

@@ -1,4 +1,5 @@
 #include "simulator/editor/TimetableEditor.h"
+#include "simulator/editor/EditorFields.h"
 
 #include "EditorNetwork.h"
 
@@ -115,4 +116,37 @@ TEST(TrainFields, StartOrCancelTimeByType) {
     EXPECT_FALSE(SetTrainKind(net.state, 0));
     EXPECT_TRUE(SetTrainKind(net.state, 27));
     EXPECT_EQ(TrainLabel(t), QStringLiteral("Lv 1001"));
+}
+
+// "Délka" of a train that ends on the simulated station's track: a length no shorter than a track of its
+// group there is refused with the track's name and length; the train keeps its length.
+TEST(TrainFields, ATrainEndingOnTheSimulatedTrackIsShorterThanEachTrackOfItsGroup) {
+    EditorNetwork net(2);
+    net.line(1, 2, 1000);
+    SimState& s = net.state;
+    RecordArray<TTrackSection> tracks;
+    tracks.allocate(3);
+    for (const auto& [name, length] : {std::pair{"1", 300}, std::pair{"2", 250}}) {
+        TTrackSection track;
+        track.Name = QString::fromLatin1(name);
+        track.Length = length;
+        tracks.add(track);
+    }
+    TStation& end = s.StationRecords[2];
+    end.StationKind = TStationKind::Simulated;
+    end.TrackSections = &tracks;
+    end.TrackGroupCount = 1;
+    end.TrackGroups[1] = {0, 1, 2};
+    const int k = net.train(1, {1, 2});
+    for (int e = 1; e <= end.PlanEntryCount(); ++e)
+        if (end.PlanEntries[e].Train == k)
+            end.PlanEntries[e].TrackGroup = 1;
+    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 249));
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::TrainLength, 250),
+              QStringLiteral("Vlak by se nevešel na kolej 2 (250 m), na které může končit."));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::TrainLength, 250));
+    EXPECT_EQ(s.TimetableTrains[k].TrainLength, 249);
+    end.TrackGroups[1] = {0, 1};
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 299)) << "track 2 is no longer its";
+    end.TrackSections = nullptr;
 }

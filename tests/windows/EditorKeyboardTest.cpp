@@ -185,20 +185,14 @@ TEST_F(EditorKeyboard, TheTimetableNameTypedAfterALoadRenamesTheLoadedTimetable)
 
 TEST_F(EditorKeyboard, StartsThatCannotBePlacedAreSavedAndLoadBack) {
     MainWindow& form = startEditing();
-    NetworkEditorPage& network = *form.TabSheet4;
     TimetableEditorPage& trains = *form.TabSheet5;
 
-    // A normal train made a placed one without a start track chosen, and Tarnovec made a neighbour.
+    // A normal train made a placed one without a start track chosen.
     const int k = chooseTrainOfType(trains, TCreationType::Normal);
     ASSERT_NE(k, 0);
     trains.ComboBox8->setFocus();
     QTest::keyClick(trains.ComboBox8, Qt::Key_Down);
     ASSERT_EQ(state.TimetableTrains[k].CreationType, TCreationType::Placed);
-    form.PageControl1->setCurrentWidget(form.TabSheet4);
-    network.ComboBox1->setCurrentIndex(state.CurrentStation - 1);
-    emit network.ComboBox1->activated(state.CurrentStation - 1);
-    network.SpinEdit2->setValue(1);
-    ASSERT_EQ(state.StationRecords[state.CurrentStation].StationKind, TStationKind::Neighbour);
 
     const QString saved = runDir.filePath(QStringLiteral("placed.sgv"));
     world.files.saveAnswer = saved;

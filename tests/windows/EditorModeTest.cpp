@@ -279,6 +279,25 @@ TEST_F(EditorMode, TheSimulatedStationsKindIsRefusedAtItsControl) {
                                    "její typ nelze změnit.")});
 }
 
+// "Délka" of Os 6501, which ends at Tarnovec: a length its tracks cannot hold is refused with a message
+// and the control shows the stored length again.
+TEST_F(EditorMode, ATrainLengthItsEndTrackCannotHoldIsRefusedAtItsControl) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    TimetableEditorPage& trains = *form.TabSheet5;
+    form.menu.EditovatJ1->trigger();
+    const int index = trains.ComboBox6->findText(QStringLiteral("Os 6501"));
+    ASSERT_GE(index, 0);
+    choose(trains.ComboBox6, index);
+    const int stored = trains.SpinEdit17->value();
+    trains.SpinEdit17->setValue(5000);
+    EXPECT_EQ(state.TimetableTrains[index + 1].TrainLength, stored);
+    EXPECT_EQ(trains.SpinEdit17->value(), stored);
+    ASSERT_EQ(world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(world.dialogs.texts()[0].startsWith(QStringLiteral("Vlak by se nevešel na kolej ")))
+        << world.dialogs.texts()[0].toStdString();
+}
+
 TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();
