@@ -163,6 +163,14 @@ QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value
             .arg(t.Name)
             .arg(t.Length);
     }
+    if (field == EditorNumber::LineBlockKind && state.LineRecords.valid(state.SelectedLine)) {
+        if (TBlockKind(byte(value)) != TBlockKind::TelephoneOnly &&
+            state.LineRecords[state.SelectedLine].BlockPostCount != 0)
+            return QStringLiteral(
+                "Trať s hláskami nemůže mít poloautomatický blok (typ z.z. 1), nejprve z ní "
+                "odstraňte hlásky.");
+        return {};
+    }
     if (field != EditorNumber::StationKind || !state.StationRecords.valid(state.SelectedStation))
         return {};
     const TStation& s = state.StationRecords[state.SelectedStation];

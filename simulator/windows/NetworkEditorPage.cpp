@@ -313,7 +313,7 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
         return;
     if (const QString refusal = EditorNumberRefusal(state_, field, value); !refusal.isEmpty()) {
         context_.ports.dialogs.showError(refusal);
-        ComboBox1Change(); // the station's stored numbers again
+        ShowChosen(); // the stored numbers again
         return;
     }
     if (!StoreEditorNumber(state_, field, value))

@@ -185,6 +185,34 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
 }
 
+// A line with a line block has no block posts (their signalmen would never clear their signals on it): a
+// post is not put on such a line, and a line with posts does not get a line block; each refusal says why.
+TEST(BlockPostOnLine, ALineWithALineBlockHasNoBlockPosts) {
+    EditorNetwork net(2);
+    net.line(1, 2, 1000);
+    net.line(1, 2, 2000);
+    AddEditorBlockPost(net.state);
+    AddEditorBlockPost(net.state);
+    net.state.LineRecords[1].BlockKind = TBlockKind::LineBlock;
+    const EditorResult refused = AssignBlockPostToLine(net.state, 1, 1);
+    EXPECT_EQ(refused.number, 0);
+    EXPECT_EQ(refused.refusal,
+              QStringLiteral("Trať s poloautomatickým blokem (typ z.z. 1) hlásky nemá, hlásku na "
+                             "ni nelze přiřadit."));
+    EXPECT_EQ(net.state.BlockPostRecords[1].Line, 0);
+    EXPECT_EQ(net.state.LineRecords[1].BlockPostCount, 0);
+
+    ASSERT_EQ(AssignBlockPostToLine(net.state, 2, 2).number, 2);
+    net.state.SelectedLine = 2;
+    EXPECT_EQ(
+        EditorNumberRefusal(net.state, EditorNumber::LineBlockKind, 1),
+        QStringLiteral("Trať s hláskami nemůže mít poloautomatický blok (typ z.z. 1), nejprve z ní odstraňte "
+                       "hlásky."));
+    EXPECT_FALSE(StoreEditorNumber(net.state, EditorNumber::LineBlockKind, 1));
+    EXPECT_EQ(net.state.LineRecords[2].BlockKind, TBlockKind::TelephoneOnly);
+    EXPECT_TRUE(StoreEditorNumber(net.state, EditorNumber::LineBlockKind, 0));
+}
+
 namespace {
 
 // Two stations, the line between them, a block post and a train, each selected for the numbers.
