@@ -5,6 +5,7 @@
 #include "simulator/editor/PathSearch.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/timetable/TimetableSave.h"
+#include "simulator/traffic/EditedDay.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
@@ -61,6 +62,7 @@ void MainWindow::LeaveEditorMode() {
     state_.PickStationForPath = 0;
     PageControl1->setEnabled(true);
     HideEditorPages();
+    EndWhatEditsTookAway(state_);
     Pauza1Click();
     RepaintActivePanel(state_);
     PaintBox1->update();
