@@ -281,6 +281,12 @@ std::string reasonToStand(const SimState& s, int k) {
             return "its departure is queued";
         return {};
     }
+    if (t.HeadSection != 0 && s.TrackSections.valid(t.HeadSection)) {
+        const TTrackSection& sec = s.TrackSections[t.HeadSection];
+        const std::size_t d = t.HeadDir;
+        if (t.HeadPos >= sec.Length && sec.NextSection[d] == 0 && sec.NextSwitch[d] == 0 && sec.Line[d] == 0)
+            return "the end of the track";
+    }
     if (t.Standing != 0)
         return !HoldingSignalShowsProceed(s, t)                      ? "signal at stop"
                : queued(st, StationEventCode::StartStandingTrain, k) ? "its start is queued"
