@@ -50,9 +50,8 @@ bool canBePlaced(const NetworkModel& network, const TTrain& t, bool dispatches, 
 }
 
 // Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order;
-// a placed train that cannot be placed and a train too long for the track it ends on do not run and are
-// listed. Live numbers travel in one byte: a
-// day with more running trains than that is refused whole.
+// a train too long for the track it ends on and a placed train that cannot be placed do not run and are
+// listed. Live numbers travel in one byte: a day with more running trains than that is refused whole.
 std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
     const int count = network.TimetableTrainCount();
     network.LiveTrainIndex.allocate(MaxTimetableTrains);
@@ -66,9 +65,9 @@ std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
         bool runs = true;
         if (t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
-        if (runs && ((t.CreationType == TCreationType::Placed &&
-                      !canBePlaced(network, t, dispatches[std::size_t(k)], queued)) ||
-                     EndTrackTooShort(network, k, t.TrainLength) != 0)) {
+        if (runs && (EndTrackTooShort(network, k, t.TrainLength) != 0 ||
+                     (t.CreationType == TCreationType::Placed &&
+                      !canBePlaced(network, t, dispatches[std::size_t(k)], queued)))) {
             runs = false;
             notPlaced.push_back(k);
         }
