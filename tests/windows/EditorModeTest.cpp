@@ -97,12 +97,13 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chyba v textu stanice"));
     EXPECT_EQ(state.StationRecords[3].Vypravci, QStringLiteral("Černý"));
 
-    // Line A-B: length, line block, a stop and a block post.
-    choose(network.ComboBox2, 0);
-    network.SpinEdit8->setValue(3000);
+    // Line B-C: a line block. Line A-B: length, a stop and a block post.
+    choose(network.ComboBox2, 1);
     network.SpinEdit9->setValue(1);
     EXPECT_TRUE(network.SpinEdit10->isEnabled());
     network.SpinEdit10->setValue(2);
+    choose(network.ComboBox2, 0);
+    network.SpinEdit8->setValue(3000);
     network.Button2->click();
     typeText(network.Edit2, QStringLiteral("Zastávka;Zs;1500;200"));
     network.Button5->click();
@@ -182,10 +183,11 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(WriteTimetable(state.TimetableName, state.SimStartTime, state, state), bytes);
     ASSERT_EQ(state.StationCount(), 3);
     EXPECT_EQ(StationText(state.StationRecords[2]), QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
+    const TLine& bc = state.LineRecords[2];
+    EXPECT_EQ(bc.BlockKind, TBlockKind::LineBlock);
+    EXPECT_EQ(bc.BlockEndIndex[0], 2);
     const TLine& ab = state.LineRecords[1];
     EXPECT_EQ(ab.Length, 3000);
-    EXPECT_EQ(ab.BlockKind, TBlockKind::LineBlock);
-    EXPECT_EQ(ab.BlockEndIndex[0], 2);
     EXPECT_EQ(StopText(ab.Stops[1]), QStringLiteral("Zastávka;Zs;1500;200"));
     ASSERT_EQ(ab.BlockPostCount, 1);
     const TBlockPost& post = state.BlockPostRecords[ab.Posts[1]];
