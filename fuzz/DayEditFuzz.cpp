@@ -4,7 +4,7 @@
 // records (as both editor pages make them), and leaving the editor mode resumes the day, which runs on at
 // 50x to past midnight. After every tick the day's invariants must hold and no tick may report an error.
 
-#include "DefaultTimetableBuild.h"
+#include "DefaultTimetable.h"
 #include "EditorOperations.h"
 #include "FuzzCheck.h"
 #include "day/SoakedDay.h"
@@ -23,16 +23,6 @@ namespace {
 
 // The bytes of the day's input; the rest are the edits.
 constexpr std::size_t DayBytes = 12;
-
-const QByteArray& defaultTimetable() {
-    static const QByteArray* bytes = [] {
-        QString error;
-        auto* made = new QByteArray(DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error));
-        FuzzCheck(!made->isEmpty(), "the default timetable is built");
-        return made;
-    }();
-    return *bytes;
-}
 
 [[noreturn]] void broken(const SoakedDay& day, const char* when, const std::string& rule) {
     std::fprintf(stderr, "edited day: %s, %s: %s\n", day.where().c_str(), when, rule.c_str());
@@ -60,14 +50,14 @@ void editInTheMiddle(SoakedDay& day, FuzzedDataProvider& in) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    defaultTimetable();
+    DefaultTimetable();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::size_t dayBytes = std::min(size, DayBytes);
     const SoakInput input = ReadSoakInput(data, dayBytes);
-    SoakedDay day(defaultTimetable(), input);
+    SoakedDay day(DefaultTimetable(), input);
     FuzzCheck(day.loaded(), "the default timetable loads");
     while (day.ticks < input.firstTicks && !day.s.AppClosing)
         if (const std::string rule = day.tick(); !rule.empty())

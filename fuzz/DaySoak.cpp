@@ -5,7 +5,7 @@
 // must hold and the tick must have reported no error. A broken rule prints the input's seed and the tick,
 // and aborts, so that libFuzzer keeps the input.
 
-#include "DefaultTimetableBuild.h"
+#include "DefaultTimetable.h"
 #include "FuzzCheck.h"
 #include "day/SoakedDay.h"
 
@@ -14,22 +14,8 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-const QByteArray& defaultTimetable() {
-    static const QByteArray* bytes = [] {
-        QString error;
-        auto* made = new QByteArray(DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error));
-        FuzzCheck(!made->isEmpty(), "the default timetable is built");
-        return made;
-    }();
-    return *bytes;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    SoakedDay day(defaultTimetable(), ReadSoakInput(data, size));
+    SoakedDay day(DefaultTimetable(), ReadSoakInput(data, size));
     FuzzCheck(day.loaded(), "the default timetable loads");
     if (const std::string broken = day.runUntil(SoakedDay::EndTime); !broken.empty()) {
         std::fprintf(stderr, "day soak: %s: %s\n", day.where().c_str(), broken.c_str());
