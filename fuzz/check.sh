@@ -13,11 +13,11 @@ bash fuzz/build.sh
 budget() {
     case "$1" in
     timetable) echo 15000 ;;
-    timetable_editor) echo 10 ;; # every input runs its saved day: the corpus and little more
+    timetable_editor) echo 10 ;; # every input runs its saved day: the corpus
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
-    day) echo 8 ;;      # whole days: the corpus and two new ones
-    day_edit) echo 6 ;; # whole days edited in their middle: the corpus and one more
+    day) echo 6 ;;      # whole days: the corpus (fuzz/run.sh day tries new ones)
+    day_edit) echo 5 ;; # whole days edited in their middle: the corpus
     diagram_editor) echo 4000 ;;
     gvd) echo 3000 ;;
     *) echo 10000 ;;

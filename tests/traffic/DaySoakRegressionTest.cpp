@@ -1,5 +1,5 @@
 // Days of the day's soak (fuzz/DaySoak.cpp) that once broke its rules, replayed from their inputs
-// (kept in fuzz/corpus/day/) past the moment they broke.
+// (kept in fuzz/corpus/day/, where the soak replays them whole) to well past the moment they broke.
 
 #include "day/SoakedDay.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -25,9 +25,9 @@ TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
     const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x36, 0x91, 0xff, 0xc2, 0xfa};
     SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
     ASSERT_TRUE(day.loaded());
-    const std::string broken = day.runUntil(SoakedDay::EndTime);
+    const std::string broken = day.runUntil(HoursMinutesSeconds(7, 0, 0));
     EXPECT_EQ(broken, "") << day.where();
-    EXPECT_GE(day.s.SimTime, HoursMinutesSeconds(6, 30, 0));
+    EXPECT_GE(day.s.SimTime, HoursMinutesSeconds(7, 0, 0));
 }
 
 } // namespace
