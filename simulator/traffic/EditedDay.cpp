@@ -2,21 +2,24 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/network/CallRest.h"
+#include "simulator/telephone/CallRecords.h"
+#include "simulator/traffic/NeighbourCalls.h"
 #include "simulator/traffic/TrainStep.h"
 
 #include <algorithm>
 
 namespace {
 
-bool onItsLine(const SimState& state, int post) {
-    const TBlockPost& p = state.BlockPostRecords[post];
-    if (!state.LineRecords.valid(p.Line))
-        return false;
-    const TLine& line = state.LineRecords[p.Line];
+bool postOf(const TLine& line, int post) {
     for (int k = 1; k <= line.BlockPostCount && k <= LinePostCapacity; ++k)
         if (line.Posts[std::size_t(k)] == post)
             return true;
     return false;
+}
+
+bool onItsLine(const SimState& state, int post) {
+    const TBlockPost& p = state.BlockPostRecords[post];
+    return state.LineRecords.valid(p.Line) && postOf(state.LineRecords[p.Line], post);
 }
 
 // A block post taken off its line has no links left: it leaves whatever call it was in or joined, and
@@ -78,6 +81,67 @@ void endPostCallsWithoutTheirPost(SimState& state) {
     }
 }
 
+// The acknowledgements and replies of posts that are no longer on the line go.
+void keepPostsOfTheLine(TStation& st, const TLine& line) {
+    int acks = 0;
+    for (int n = 1; n <= st.PostAckCount && n <= PostAckCapacity; ++n)
+        if (postOf(line, st.PostAcks[std::size_t(n)].Post))
+            st.PostAcks[std::size_t(++acks)] = st.PostAcks[std::size_t(n)];
+    st.PostAckCount = std::uint8_t(acks);
+    st.PostAcksUnseen = std::min(st.PostAcksUnseen, st.PostAckCount);
+    int replies = 0;
+    for (int n = 1; n <= st.PostReplyCount && n <= PostReplyCapacity; ++n)
+        if (postOf(line, st.PostReplies[std::size_t(n)].Post))
+            st.PostReplies[std::size_t(++replies)] = st.PostReplies[std::size_t(n)];
+    st.PostReplyCount = std::uint8_t(replies);
+}
+
+// A station call over a line whose block posts the edits changed waits for every post of the line: it goes
+// on with the line as it is now. The posts taken off it no longer count; before the message is said, the
+// posts put on it join the call as those rung with it do; a neighbour's call that has said its message
+// already, which those posts never heard, is hung up and placed again later.
+void keepCallsWithTheirLinesPosts(SimState& state) {
+    for (int S = 1; S <= state.StationCount(); ++S) {
+        TStation& st = state.StationRecords[S];
+        if (st.CallActive == 0 || st.ActiveLink < 1 || st.ActiveLink > st.PhoneLinkCount ||
+            st.ActiveLink > PhoneLinkCapacity)
+            continue;
+        const int line = CallLineTowards(state, S, st.PhoneLinks[std::size_t(st.ActiveLink)].Other);
+        if (!state.LineRecords.valid(line) || state.LineRecords[line].BlockKind != TBlockKind::TelephoneOnly)
+            continue;
+        const TLine& l = state.LineRecords[line];
+        keepPostsOfTheLine(st, l);
+        bool missing = false;
+        for (int k = 1; k <= l.BlockPostCount && k <= LinePostCapacity; ++k) {
+            if (!state.BlockPostRecords.valid(l.Posts[std::size_t(k)]))
+                continue;
+            TBlockPost& p = state.BlockPostRecords[l.Posts[std::size_t(k)]];
+            if (p.Engaged != TEngaged::Free && p.EngagedBy == S)
+                continue;
+            if (st.MessageDelivered == 0 && p.Engaged == TEngaged::Free && p.ActiveLink == 0) {
+                p.Engaged = TEngaged::StationCall;
+                p.EngagedBy = S;
+            } else {
+                missing = true;
+            }
+        }
+        if (!missing || S == state.CurrentStation)
+            continue;
+        HangUpStationCall(state, S);
+        for (int k = 1; k <= l.BlockPostCount && k <= LinePostCapacity; ++k) {
+            if (!state.BlockPostRecords.valid(l.Posts[std::size_t(k)]))
+                continue;
+            TBlockPost& p = state.BlockPostRecords[l.Posts[std::size_t(k)]];
+            if (p.Engaged == TEngaged::Free || p.EngagedBy != S)
+                continue;
+            if (p.ActiveLink == StationCallLink)
+                EndPostCall(p);
+            p.Engaged = TEngaged::Free;
+            p.EngagedBy = 0;
+        }
+    }
+}
+
 // A train's next block post, when the edits took it off the train's line or moved it: the first post of
 // the line as it is now at or beyond `pos`.
 void nextPostAnew(const SimState& state, int line, int direction, int pos, int& post, int& postPos) {
@@ -114,5 +178,6 @@ void keepTrainsOnTheirLines(SimState& state) {
 void EndWhatEditsTookAway(SimState& state) {
     restPostsOffTheirLines(state);
     endPostCallsWithoutTheirPost(state);
+    keepCallsWithTheirLinesPosts(state);
     keepTrainsOnTheirLines(state);
 }

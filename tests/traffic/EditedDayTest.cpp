@@ -85,6 +85,27 @@ TEST(EditedDay, ABlockPostTakenOffItsLineDuringItsCallLeavesTheCall) {
     d.runOn();
 }
 
+// A second block post put on line 3 while Jeřmanice's offer over that line rings at Tarnovec: the call goes
+// on with the line as it is now, the new post joining it, and ends.
+TEST(EditedDay, ABlockPostPutOnALineDuringACallOverItJoinsTheCall) {
+    EditedDay d;
+    const int jermanice = 4;
+    const TStation& j = d.s.StationRecords[jermanice];
+    ASSERT_TRUE(d.runUntil([&] {
+        return j.CallActive != 0 && j.ActiveLink != 0 && j.MsgKind == TMessageKind::Offer &&
+               j.PartnerAnswered == 0 && !d.s.IncomingCall.Open && !d.s.OutgoingCall.Open;
+    }));
+    int added = 0;
+    d.edit([&] {
+        added = AddEditorBlockPost(d.s).number;
+        ASSERT_NE(added, 0);
+        ASSERT_EQ(AssignBlockPostToLine(d.s, added, 3).number, added);
+    });
+    EXPECT_EQ(d.s.BlockPostRecords[added].Engaged, TEngaged::StationCall);
+    EXPECT_EQ(d.s.BlockPostRecords[added].EngagedBy, jermanice);
+    d.runOn();
+}
+
 // Line 3 from Jeřmanice shortened to 1000 m under a train coming into Tarnovec, its rear still on the line
 // far beyond that: the rear stays on the line, at its new end, and comes in behind the head; no track
 // stays occupied without a train.
