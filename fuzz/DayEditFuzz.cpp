@@ -1,8 +1,8 @@
 // The editor mode entered in the middle of a running default day: the day runs as the day's soak runs it
-// (the first bytes of the input, as fuzz/DaySoak.cpp reads them) up to the end of its first stretch; then
-// "Editovat JŘ" pauses it, the rest of the input is a sequence of the editor's operations on the loaded
-// records (as both editor pages make them), and leaving the editor mode resumes the day, which runs on at
-// 50x to past midnight. After every tick the day's invariants must hold and no tick may report an error.
+// (the first bytes of the input, as fuzz/DaySoak.cpp reads them) up to the end of its first stretch and
+// until no call dialog is open; then "Editovat JŘ" pauses it, the rest of the input is a sequence of the
+// editor's operations on the loaded records (as both editor pages make them), and leaving the editor mode
+// resumes the day, which runs on at 50x to past midnight. After every tick the day's invariants must hold and no tick may report an error.
 
 #include "DefaultTimetable.h"
 #include "EditorOperations.h"
@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const SoakInput input = ReadSoakInput(data, dayBytes);
     SoakedDay day(DefaultTimetable(), input);
     FuzzCheck(day.loaded(), "the default timetable loads");
-    while (day.ticks < input.firstTicks && !day.s.AppClosing)
+    // The call dialogs are modal: "Editovat JŘ" is out of reach while one is open.
+    const auto dialogOpen = [&] { return day.s.IncomingCall.Open || day.s.OutgoingCall.Open; };
+    while ((day.ticks < input.firstTicks || dialogOpen()) && !day.s.AppClosing)
         if (const std::string rule = day.tick(); !rule.empty())
             broken(day, "before the edits", rule);
     if (day.s.AppClosing)

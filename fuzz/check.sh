@@ -17,7 +17,7 @@ budget() {
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 6 ;;      # whole days: the corpus (fuzz/run.sh day tries new ones)
-    day_edit) echo 5 ;; # whole days edited in their middle: the corpus
+    day_edit) echo 6 ;; # whole days edited in their middle: the corpus
     diagram_editor) echo 4000 ;;
     gvd) echo 3000 ;;
     *) echo 10000 ;;
