@@ -13,7 +13,7 @@ bash fuzz/build.sh
 budget() {
     case "$1" in
     timetable) echo 15000 ;;
-    timetable_editor) echo 10 ;; # every input runs its saved day: the corpus
+    timetable_editor) echo 11 ;; # every input runs its saved day: the corpus
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
     day) echo 6 ;;      # whole days: the corpus (fuzz/run.sh day tries new ones)

@@ -281,11 +281,22 @@ std::string reasonToStand(const SimState& s, int k) {
             return "its departure is queued";
         return {};
     }
+    if (t.HeadSection == 0 && s.Switches.valid(t.HeadSwitch)) {
+        const TSwitch& w = s.Switches[t.HeadSwitch];
+        const std::size_t way = w.FacingDirection == t.HeadDir ? std::size_t(1 + w.Position) : 0;
+        if (t.HeadPos >= w.BranchLengthCopy[w.Position] && w.WaySection[way] == 0 && w.WaySwitch[way] == 0)
+            return "the end of the track";
+    }
     if (t.HeadSection != 0 && s.TrackSections.valid(t.HeadSection)) {
         const TTrackSection& sec = s.TrackSections[t.HeadSection];
         const std::size_t d = t.HeadDir;
         if (t.HeadPos >= sec.Length && sec.NextSection[d] == 0 && sec.NextSwitch[d] == 0 && sec.Line[d] == 0)
             return "the end of the track";
+        if (t.HeadPos >= sec.Length && sec.NextSection[d] == 0 && s.Switches.valid(sec.NextSwitch[d])) {
+            const TSwitch& w = s.Switches[sec.NextSwitch[d]];
+            if (w.FacingDirection != t.HeadDir && w.WaySection[std::size_t(1 + w.Position)] != t.HeadSection)
+                return "a switch ahead lies against it";
+        }
     }
     if (t.Standing != 0)
         return !HoldingSignalShowsProceed(s, t)                      ? "signal at stop"

@@ -12,9 +12,10 @@ struct SimState;
 // a route that is chosen, set or entered, and every switch of a route that holds its track lies as the
 // route needs; no event queue is full; no station or block post stays in a call (or rings) for longer
 // than LongestCallMinutes of simulated time; and a train that has not moved for LongestStandMinutes has
-// a reason to stand: a signal or block post at stop ahead of it, the end of the track, its time not yet
-// come (a queued dispatch, take-out or onward departure) or a call not yet made. Check() after every
-// tick; it tells the first broken rule, or nothing.
+// a reason to stand: a signal or block post at stop ahead of it, the end of the track, a switch ahead
+// lying against it that may not be run through, its time not yet come (a queued dispatch, take-out or
+// onward departure) or a call not yet made. Check() after every tick; it tells the first broken rule, or
+// nothing.
 class DayInvariants {
 public:
     // Simulated minutes. The pick-ups take seconds and the answers follow at once: every call of the
