@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # What CI runs: every fuzz target over its seed corpus plus a fixed budget of new inputs (the same
-# inputs on every run), about a minute in all, and the diagram file target once over the file of a real
-# network. Any crash, leak, timeout (1 s per input) or out-of-memory (2 GB) fails; the input is saved
-# under build/fuzz/artifacts/<target>/.
+# inputs on every run), some five minutes in all (most of them the whole simulated days of the day's
+# targets), and the diagram file target once over the file of a real network. Any crash, leak, timeout
+# (1 s per input, the day's targets excepted) or out-of-memory (2 GB) fails; the input is saved under
+# build/fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source fuzz/env.sh
 bash fuzz/build.sh
 
-# Inputs tried per target beyond its corpus; a target not listed gets the default.
+# Runs per target, its corpus included; a target not listed gets the default.
 budget() {
     case "$1" in
     timetable) echo 15000 ;;
-    timetable_editor) echo 600 ;;
+    timetable_editor) echo 11 ;; # every input runs its saved day: the corpus
     abbreviations) echo 100000 ;;
     settings) echo 1000 ;;
-    day) echo 40 ;;
+    day) echo 6 ;;      # whole days: the corpus (fuzz/run.sh day tries new ones)
+    day_edit) echo 6 ;; # whole days edited in their middle: the corpus
     diagram_editor) echo 1500 ;;
     gvd) echo 3000 ;;
     *) echo 10000 ;;

@@ -2,14 +2,16 @@
 fuzz_limits=(-timeout=1 -rss_limit_mb=2048)
 # A target's own options. The diagram file target takes inputs up to twice the file of a real network
 # (300 stations, 2000 trains, about 2 MB): libFuzzer's guess from the seeds would stop at 1 MB.
-# The day's soak runs a stretch of the simulated day per input, at most some seconds each (a minute
-# on a crowded machine): five minutes for one input, and its few bytes need no more room. The timetable
-# editor's target grows its sequences from the start instead of from a few bytes.
+# The day's targets run a whole simulated day per input, some ten seconds each (a minute or two on a
+# crowded machine, longer for a day whose dispatcher leaves many trains waiting): five minutes for one
+# input. The day's soak needs no more than its few bytes; the targets that edit (the editor's and the day
+# edited in its middle) grow their sequences from the start instead of from a few bytes.
 fuzz_target_options() {
     case "$1" in
     gvd) echo "-max_len=4194304" ;;
     day) echo "-timeout=300 -max_len=16" ;;
-    timetable_editor) echo "-max_len=2048" ;; # a sequence of up to 64 operations with their texts
+    day_edit) echo "-timeout=300 -max_len=1100 -len_control=0" ;;      # the day's 12 bytes, then the edits
+    timetable_editor) echo "-timeout=300 -max_len=2048 -len_control=0" ;; # up to 64 operations with their texts
     esac
 }
 if [ -x /usr/lib/llvm-14/bin/llvm-symbolizer ]; then

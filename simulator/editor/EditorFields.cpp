@@ -1,6 +1,7 @@
 #include "simulator/editor/EditorFields.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 
 #include <climits>
@@ -151,9 +152,43 @@ EditorNumberRange RangeOf(EditorNumber field) {
     return {0, 0};
 }
 
+QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value) {
+    if (field == EditorNumber::TrainLength && state.TimetableTrains.valid(state.SelectedTrain)) {
+        const int track = EndTrackTooShort(state, state.SelectedTrain, value);
+        if (track == 0)
+            return {};
+        const TTrackSection& t = (*state.StationRecords[state.TimetableTrains[state.SelectedTrain].EndStation]
+                                       .TrackSections)[track];
+        return QStringLiteral("Vlak by se nevešel na kolej %1 (%2 m), na které může končit.")
+            .arg(t.Name)
+            .arg(t.Length);
+    }
+    if (field == EditorNumber::LineBlockKind && state.LineRecords.valid(state.SelectedLine)) {
+        if (TBlockKind(byte(value)) != TBlockKind::TelephoneOnly &&
+            state.LineRecords[state.SelectedLine].BlockPostCount != 0)
+            return QStringLiteral(
+                "Trať s hláskami nemůže mít poloautomatický blok (typ z.z. 1), nejprve z ní "
+                "odstraňte hlásky.");
+        return {};
+    }
+    if (field != EditorNumber::StationKind || !state.StationRecords.valid(state.SelectedStation))
+        return {};
+    const TStation& s = state.StationRecords[state.SelectedStation];
+    const TStationKind kind = TStationKind(byte(value));
+    if (s.TrackSections != nullptr && kind != TStationKind::Simulated)
+        return QStringLiteral("Stanice %1 je simulovaná stanice s kolejištěm a panely simulátoru, její typ "
+                              "nelze změnit.")
+            .arg(s.Nazev);
+    if (s.TrackSections == nullptr && kind == TStationKind::Simulated && s.StationKind != kind)
+        return QStringLiteral("Stanice %1 nemá kolejiště simulátoru, a proto nemůže být simulovanou stanicí "
+                              "(typ 0).")
+            .arg(s.Nazev);
+    return {};
+}
+
 bool StoreEditorNumber(SimState& state, EditorNumber field, int value) {
     const EditorNumberRange range = RangeOf(field);
-    if (value < range.minimum || value > range.maximum)
+    if (value < range.minimum || value > range.maximum || !EditorNumberRefusal(state, field, value).isEmpty())
         return false;
     if (field <= EditorNumber::StationMapY2)
         return storeStation(state, field, value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct SimState;
 
 // The editor's numeric fields and yes/no fields, each named for the record field it edits.
@@ -47,8 +49,16 @@ struct EditorNumberRange {
 };
 EditorNumberRange RangeOf(EditorNumber field);
 
-// Stores a number into the selected record; false when nothing is selected for it or the number is
-// outside the field's range.
+// Why the number cannot go into the selected record although it is within the field's range, as the
+// control tells the user; empty when it can. A station's kind says whether the day simulates it with the
+// built-in track and panels (0) or plays it as a neighbour (1): the station bound to the built-in track
+// stays simulated, and a station without a track does not become simulated. A line with block posts has
+// no line block (AssignBlockPostToLine). A train that ends on the simulated station's track is shorter
+// than every track of its group there (EndTrackTooShort).
+QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value);
+
+// Stores a number into the selected record; false when nothing is selected for it, the number is outside
+// the field's range or EditorNumberRefusal refuses it.
 bool StoreEditorNumber(SimState& state, EditorNumber field, int value);
 // Stores a yes/no field into the selected record; false when nothing is selected for it.
 bool StoreEditorFlag(SimState& state, EditorFlag field, bool set);

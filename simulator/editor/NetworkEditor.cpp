@@ -236,6 +236,10 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     const int b = l.EndStation[1];
     if (!state.StationRecords.valid(a) || !state.StationRecords.valid(b))
         return {};
+    if (l.BlockKind != TBlockKind::TelephoneOnly)
+        return {0,
+                QStringLiteral("Trať s poloautomatickým blokem (typ z.z. 1) hlásky nemá, hlásku na ni nelze "
+                               "přiřadit.")};
     if (l.BlockPostCount >= LinePostCapacity)
         return {0, QStringLiteral("Trať má již %1 hlásek, další nelze přiřadit.").arg(LinePostCapacity)};
     for (int end : {a, b})

@@ -27,10 +27,43 @@ ListedRoute firstRouteInUse(const SimState& state, int s, int list) {
     return {};
 }
 
-bool cancellableInEmergency(const SimState& state, const ListedRoute& listed) {
+// Whether a train already runs on the set route of start s to end e: a train in the station whose route
+// record holds s has passed the route's signal, and a train further on occupies the route's track beyond
+// s's boundary section. Its switches must stay where the route put them until the train has passed.
+bool trainOnRoute(const SimState& state, int s, int e) {
+    for (int k = 1; k <= state.LiveTrainCount(); ++k) {
+        const TTrain& t = state.LiveTrains[k];
+        const bool inStation = t.HeadStation == state.CurrentStation || t.RearStation == state.CurrentStation;
+        if (t.Active != 0 && inStation && (t.HeadRouteStart == s || t.RearRouteStart == s))
+            return true;
+    }
+    const TRouteStartButton& start = state.RouteStartButtons[s];
+    const int d = state.RouteEndButtons[e].Direction;
+    const int limit = state.TrackSections.count() + state.Switches.count();
+    WalkPosition at = StepAlongTrack(state, {state.RouteEndButtons[e].Section, 0}, d);
+    for (int steps = 0; !at.OffTrack() && steps <= limit; ++steps) {
+        const bool boundary = at.Section != 0
+                                  ? at.Section == start.StartSection
+                                  : at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d);
+        if (boundary)
+            return false;
+        if ((at.Section != 0 ? state.TrackSections[at.Section].Occupied
+                             : state.Switches[at.Switch].Occupied) != 0)
+            return true;
+        if (at.Switch != 0 && at.Switch == start.StartSwitch)
+            return false;
+        at = StepAlongTrack(state, at, d);
+    }
+    return false;
+}
+
+// A route is freed in an emergency while it is chosen, locked or set, unless a train already runs on it.
+bool cancellableInEmergency(const SimState& state, int s, const ListedRoute& listed) {
     if (listed.Route == 0 || !state.RouteEndButtons.valid(listed.End))
         return false;
     const RouteState routeState = state.Routes[listed.Route].State;
+    if (routeState == RouteState::Set)
+        return !trainOnRoute(state, s, listed.End);
     return routeState >= RouteState::Chosen && routeState <= RouteState::Set;
 }
 
@@ -136,11 +169,11 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
         return;
     TRouteStartButton& start = state.RouteStartButtons[s];
     const ListedRoute first = firstRouteInUse(state, s, 1);
-    if (!cancellableInEmergency(state, first))
+    if (!cancellableInEmergency(state, s, first))
         return;
     const bool twoLists = start.List2Count != 0;
     const ListedRoute second = twoLists ? firstRouteInUse(state, s, 2) : ListedRoute{};
-    if (twoLists && !cancellableInEmergency(state, second))
+    if (twoLists && !cancellableInEmergency(state, s, second))
         return;
 
     const RouteState firstState = state.Routes[first.Route].State;

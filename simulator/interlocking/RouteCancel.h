@@ -8,7 +8,8 @@ struct SimState;
 
 // Emergency cancel button k ("NR", cover open): frees the route of its start pair that is Chosen, Locked
 // or Set, puts a set route's signal back to stop, darkens its buttons and adds one to the button's
-// counter. Routes a train has entered are left to the group cancel.
+// counter. Routes a train has entered are left to the group cancel; so is a set route a train already
+// runs on (its head past the route's signal), whose switches must not move in front of it.
 void EmergencyCancelRoute(SimState& state, RandomPort& random, int k);
 
 // Armed group cancel button g ("Ruš"): disarms it and dissolves the route of its start pair in whatever

@@ -4,6 +4,9 @@
 #include "simulator/interlocking/ShownIndications.h"
 #include "simulator/station/SectionIndication.h"
 
+#include <set>
+#include <utility>
+
 namespace {
 
 struct Position {
@@ -68,7 +71,83 @@ void occupySwitch(SimState& state, TSwitch& w, bool shown) {
                         IndicationState::Occupied);
 }
 
+using Element = std::pair<int, int>; // (section, switch), one of them 0
+
+bool validElement(const SimState& state, Position at) {
+    return at.Section != 0 ? state.TrackSections.valid(at.Section) : state.Switches.valid(at.Switch);
+}
+
+// The elements of at's circuit from `at` on in `direction`, up to the circuit's boundary.
+void addCircuitAhead(const SimState& state, Position at, int direction, std::set<Element>& into) {
+    const int limit = walkLimit(state);
+    for (int n = 0; n < limit && !at.end() && validElement(state, at); ++n) {
+        into.insert({at.Section, at.Switch});
+        if (exitBoundary(state, at, direction))
+            return;
+        at = stepFrom(state, at, direction);
+        if (!at.end() && validElement(state, at) && entryBoundary(state, at, direction))
+            return;
+    }
+}
+
+// What train t keeps occupied in `station`: the elements from its rear (the line's entry section while
+// the rear is still on the line) to its head (the end of the track once the head is out on a line), and
+// the rest of the circuits at both ends.
+void addTrainCircuits(const SimState& state, const TTrain& t, int station, std::set<Element>& into) {
+    const bool headIn = t.HeadStation == station && (t.HeadSection != 0 || t.HeadSwitch != 0);
+    const bool rearIn = t.RearStation == station && (t.RearSection != 0 || t.RearSwitch != 0);
+    if (!headIn && !rearIn)
+        return;
+    const int d = headIn ? t.HeadDir : t.RearDir;
+    Position at{t.RearSection, t.RearSection != 0 ? 0 : t.RearSwitch};
+    if (!rearIn)
+        at = state.LineRecords.valid(t.RearLine)
+                 ? Position{state.LineRecords[t.RearLine].EntrySection[std::size_t(t.RearDir)], 0}
+                 : Position{};
+    if (at.end() || !validElement(state, at))
+        return;
+    const Position head =
+        headIn ? Position{t.HeadSection, t.HeadSection != 0 ? 0 : t.HeadSwitch} : Position{};
+    addCircuitAhead(state, at, 1 - d, into);
+    const int limit = walkLimit(state);
+    for (int n = 0; n < limit; ++n) {
+        into.insert({at.Section, at.Switch});
+        const Position after = stepFrom(state, at, d);
+        if ((at.Section == head.Section && at.Switch == head.Switch) || after.end() ||
+            !validElement(state, after))
+            break;
+        at = after;
+    }
+    addCircuitAhead(state, at, d, into);
+}
+
+// Frees one element of a circuit behind a train and shows it.
+void freeElement(SimState& state, Position at, bool shown) {
+    if (at.Section != 0) {
+        TTrackSection& s = state.TrackSections[at.Section];
+        s.Occupied = 0;
+        if (s.IndicationSection != 0 && shown)
+            SetShownSectionIndication(state, s.IndicationSection, FreedSectionIndication(state, s));
+    } else {
+        state.Switches[at.Switch].Occupied = 0;
+        if (shown && state.ActivePanel == StationPanel::SignalBox)
+            RefreshSwitchIndication(state, at.Switch);
+    }
+}
+
+std::set<Element> circuitsWithTrains(const SimState& state, int station) {
+    std::set<Element> circuits;
+    for (int k = 1; k <= state.LiveTrainCount(); ++k)
+        if (state.LiveTrains[k].Active != 0)
+            addTrainCircuits(state, state.LiveTrains[k], station, circuits);
+    return circuits;
+}
+
 } // namespace
+
+bool TrainInCircuitOf(const SimState& state, int section, int sw, int station) {
+    return circuitsWithTrains(state, station).count({section, section != 0 ? 0 : sw}) != 0;
+}
 
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station) {
     const bool shown = station == state.CurrentStation;
@@ -99,20 +178,13 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
     const bool shown = station == state.CurrentStation;
     const int walk = 1 - direction;
     Position at{section, section != 0 ? 0 : sw};
+    const std::set<Element> withTrains = circuitsWithTrains(state, station);
     const int limit = walkLimit(state);
     for (int n = 0; !at.end() && n < limit; ++n) {
         if (n != 0 && entryBoundary(state, at, walk))
             break;
-        if (at.Section != 0) {
-            TTrackSection& s = state.TrackSections[at.Section];
-            s.Occupied = 0;
-            if (s.IndicationSection != 0 && shown)
-                SetShownSectionIndication(state, s.IndicationSection, FreedSectionIndication(state, s));
-        } else {
-            state.Switches[at.Switch].Occupied = 0;
-            if (shown && state.ActivePanel == StationPanel::SignalBox)
-                RefreshSwitchIndication(state, at.Switch);
-        }
+        if (withTrains.count({at.Section, at.Switch}) == 0)
+            freeElement(state, at, shown);
         if (exitBoundary(state, at, walk))
             break;
         at = stepFrom(state, at, walk);

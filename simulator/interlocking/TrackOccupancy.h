@@ -10,8 +10,13 @@ struct SimState;
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station);
 
 // Clears the circuit of the given element, walking against `direction`: each element is freed and shown
-// free, or white where a route (dispatcher panel) or a lever (signal box) still locks it.
+// free, or white where a route (dispatcher panel) or a lever (signal box) still locks it. A circuit that
+// another train is still in stays occupied.
 void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int station);
+
+// Whether a running train of `station` is in the element's circuit: on the element, or on another element
+// of its circuit (the walks that free circuits behind trains keep such elements occupied).
+bool TrainInCircuitOf(const SimState& state, int section, int sw, int station);
 
 // A switch's legs and sections on the signal-box panel: blinking red while it throws, else red when
 // occupied, white when locked, off when free.

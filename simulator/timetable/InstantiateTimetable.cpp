@@ -50,8 +50,8 @@ bool canBePlaced(const NetworkModel& network, const TTrain& t, bool dispatches, 
 }
 
 // Who runs today, with live numbers in timetable order. Every on-demand train is drawn for, in order;
-// a placed train that cannot be placed does not run and is listed. Live numbers travel in one byte: a
-// day with more running trains than that is refused whole.
+// a train too long for the track it ends on and a placed train that cannot be placed do not run and are
+// listed. Live numbers travel in one byte: a day with more running trains than that is refused whole.
 std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
     const int count = network.TimetableTrainCount();
     network.LiveTrainIndex.allocate(MaxTimetableTrains);
@@ -65,8 +65,9 @@ std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
         bool runs = true;
         if (t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
-        if (runs && t.CreationType == TCreationType::Placed &&
-            !canBePlaced(network, t, dispatches[std::size_t(k)], queued)) {
+        if (runs && (EndTrackTooShort(network, k, t.TrainLength) != 0 ||
+                     (t.CreationType == TCreationType::Placed &&
+                      !canBePlaced(network, t, dispatches[std::size_t(k)], queued)))) {
             runs = false;
             notPlaced.push_back(k);
         }
@@ -186,14 +187,47 @@ std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool ini
     return notPlaced;
 }
 
-QString NotPlacedMessage(const NetworkModel& network, const std::vector<int>& trains) {
-    QStringList labels;
+int EndTrackTooShort(const NetworkModel& network, int train, int length) {
+    const TTrain& t = network.TimetableTrains[train];
+    if (!network.StationRecords.valid(t.EndStation))
+        return 0;
+    const TStation& end = network.StationRecords[t.EndStation];
+    if (end.StationKind != TStationKind::Simulated || end.TrackSections == nullptr)
+        return 0;
+    const RecordArray<TTrackSection>& tracks = *end.TrackSections;
+    int shortest = 0;
+    for (int k = 1; k <= end.PlanEntryCount(); ++k) {
+        const TTimetableEntry& e = end.PlanEntries[k];
+        if (e.Train != train || e.ToStation != 0 || e.TrackGroup < 1 || e.TrackGroup > end.TrackGroupCount ||
+            e.TrackGroup > TrackGroupCapacity)
+            continue;
+        const TrackGroupRow& row = end.TrackGroups[std::size_t(e.TrackGroup)];
+        for (int j = 1; j <= TrackGroupRowLength && row[std::size_t(j)] != 0; ++j) {
+            const int track = row[std::size_t(j)];
+            if (tracks.valid(track) && tracks[track].Length <= length &&
+                (shortest == 0 || tracks[track].Length < tracks[shortest].Length))
+                shortest = track;
+        }
+    }
+    return shortest;
+}
+
+QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains) {
+    QStringList notPlaced;
+    QStringList tooLong;
     for (const int k : trains) {
         const TTrain& t = network.TimetableTrains[k];
-        labels << TrainKindNames[t.Kind] + u' ' + QString::number(t.TrainNumber);
+        QStringList& list = EndTrackTooShort(network, k, t.TrainLength) != 0 ? tooLong : notPlaced;
+        list << TrainKindNames[t.Kind] + u' ' + QString::number(t.TrainNumber);
     }
-    return QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: ") +
-           labels.join(QStringLiteral(", ")) + u'.';
+    QStringList sentences;
+    if (!notPlaced.isEmpty())
+        sentences << QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: ") +
+                         notPlaced.join(QStringLiteral(", ")) + u'.';
+    if (!tooLong.isEmpty())
+        sentences << QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: ") +
+                         tooLong.join(QStringLiteral(", ")) + u'.';
+    return sentences.join(u' ');
 }
 
 void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host) {

@@ -28,10 +28,17 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
 // the lines' last trains and the neighbours' planned times. Works on a network not yet swapped in, so a
 // failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was. A placed train whose
 // start is no track of the simulated station, or whose dispatch has no room left in that station's event
-// queue, does not run today: the timetable numbers of those trains are returned, in order.
+// queue, does not run today, nor does a train that ends on a track shorter than itself (EndTrackTooShort):
+// the timetable numbers of those trains are returned, in order.
 std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
-// The one message that names the trains MakeLiveDay left out.
-QString NotPlacedMessage(const NetworkModel& network, const std::vector<int>& trains);
+// The one message that names the trains MakeLiveDay left out, each with its reason.
+QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains);
+
+// For timetable train `train` of `length` metres that ends on the simulated station's track: the shortest
+// track of its group there that is not longer than the train, as a placed train needs its track to be;
+// 0 when every track of the group is longer, or the train ends elsewhere or without a group. Such a train
+// would stand on that track for good with its rear outside it, keeping the track behind it occupied.
+int EndTrackTooShort(const NetworkModel& network, int train, int length);
 // The rest, on the state that holds that network: the built-in station at rest, the derived station
 // data, the windows' lists and the clock.
 void StartLiveDay(SimState& state, Ports& ports, bool interactive, TimetableWindowsHost* host);

@@ -91,7 +91,7 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     if (host != nullptr)
         host->SetCaption(MainCaption(state));
     if (!notPlaced.empty())
-        ports.dialogs.showError(NotPlacedMessage(state, notPlaced));
+        ports.dialogs.showError(LeftOutMessage(state, notPlaced));
     return TimetableLoadResult::Loaded;
 }
 

@@ -125,10 +125,11 @@ void recordAnswer(SimState& state, TickHost& host, int S, int C, int k, TLine* l
         }
     } else if (station.ReplyState == TReplyState::Refused ||
                station.ReplyState == TReplyState::AlreadyAnnounced) {
-        if (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture) {
-            ReexamineWaitingRows(station, now);
+        // The refused train is offered again two minutes later. A refusal frees nothing that the other
+        // waiting rows wait for, and it leaves them their own times: re-examined now, the other refused
+        // trains would each bring the next offer forward and S would call without end.
+        if (kind == TMessageKind::Offer || kind == TMessageKind::PredictedDeparture)
             e.NextCheckTime = now + 2 * OneMinute;
-        }
         if (kind == TMessageKind::Offer && posts)
             closeOverPosts(state, *line, callee, station, TListening::Idle);
     }

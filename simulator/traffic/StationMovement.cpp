@@ -268,6 +268,33 @@ void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrack
     t.StopSignalBox = 0;
 }
 
+// Whether the head may run from the element it is on onto switch `sw` ahead of it. A switch trailed from
+// the branch it does not lie to is run through when it is free: it turns to the train's branch, so that it
+// lies as the train came and the rear frees the track behind it. One that a route or lever locks, another
+// train occupies or a throw moves stops the head short of it.
+bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
+    TSwitch& w = state.Switches[sw];
+    if (w.FacingDirection == t.HeadDir)
+        return true;
+    int from = 0;
+    for (std::size_t way = 1; way <= 2; ++way)
+        if ((t.HeadSection != 0 && w.WaySection[way] == t.HeadSection) ||
+            (t.HeadSection == 0 && t.HeadSwitch != 0 && w.WaySwitch[way] == t.HeadSwitch))
+            from = int(way);
+    if (from == 0 || from == 1 + w.Position)
+        return true;
+    const auto free = [](const TSwitch& x) {
+        return x.RouteLocked == 0 && x.LeverLocked == 0 && x.Occupied == 0 && SwitchAtRest(x);
+    };
+    const int c = w.CoupledSwitch;
+    if (!free(w) || (state.Switches.valid(c) && !free(state.Switches[c])))
+        return false;
+    w.Position = std::uint8_t(from - 1);
+    if (state.Switches.valid(c)) // its coupled switch goes over with it
+        state.Switches[c].Position = std::uint8_t(w.CoupledInverted != 0 ? 1 - w.Position : w.Position);
+    return true;
+}
+
 // The head runs over a switch onto what lies beyond the switch's branch or tip.
 void headOnSwitch(TrainStep& step, int S) {
     SimState& state = step.state;
@@ -281,8 +308,8 @@ void headOnSwitch(TrainStep& step, int S) {
     const std::size_t way = w.FacingDirection == t.HeadDir ? std::size_t(1 + w.Position) : 0;
     const int section = w.WaySection[way];
     const int sw = w.WaySwitch[way];
-    if (section == 0 && sw == 0) {
-        holdHeadAt(step, length); // the end of the track
+    if ((section == 0 && sw == 0) || (section == 0 && !mayRunOntoSwitch(state, t, sw))) {
+        holdHeadAt(step, length); // the end of the track, or a switch it cannot run through
         return;
     }
     step.crossed = true;
@@ -308,8 +335,9 @@ void headPastSectionEnd(TrainStep& step, int S, TTimetableEntry& e, int sec) {
     const int nextSection = s.NextSection[dir];
     const int nextSwitch = s.NextSwitch[dir];
     const int line = s.Line[dir];
-    if (nextSection == 0 && nextSwitch == 0 && line == 0) {
-        holdHeadAt(step, s.Length); // a buffer stop
+    if ((nextSection == 0 && nextSwitch == 0 && line == 0) ||
+        (nextSection == 0 && nextSwitch != 0 && !mayRunOntoSwitch(state, t, nextSwitch))) {
+        holdHeadAt(step, s.Length); // a buffer stop, or a switch it cannot run through
         return;
     }
     step.crossed = true;
@@ -403,9 +431,10 @@ void TrainEntersSection(TrainStep& step) {
         }
     }
     t.OnPlannedTrack = inTrackGroup(station, e, sec) ? 1 : 0;
-    if (t.HeadPos == 0)
-        return;
-    if (!arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 && e.DepartureAllowed == 0) {
+    // A head held at the very start of the section (its signal stands the section's length from its end)
+    // has reached no platform stop, but it is on the section all the same.
+    if (t.HeadPos != 0 && !arrived(e) && e.StopHere != 0 && t.OnPlannedTrack != 0 &&
+        e.DepartureAllowed == 0) {
         const int stop = platformStopPoint(t, s);
         const bool reached = IsStoppingKind(t.Kind) ? t.HeadPos >= stop || t.HeadPos >= s.Length ||
                                                           (t.Standing != 0 && t.RearSection == sec)
@@ -494,7 +523,8 @@ void MoveRearInStation(TrainStep& step) {
     const TLine& l = state.LineRecords[line];
     const int exitSection = l.EntrySection[std::size_t(1 - t.RearDir)];
     FirstPostAhead(state, line, t.RearDir, t.RearNextPost, t.RearNextPostPos);
-    if (!state.TrackSections.valid(exitSection))
+    // The exit section stays occupied while a train that followed this one is in it.
+    if (!state.TrackSections.valid(exitSection) || TrainInCircuitOf(state, exitSection, 0, S))
         return;
     TTrackSection& exit = state.TrackSections[exitSection];
     exit.Occupied = 0;

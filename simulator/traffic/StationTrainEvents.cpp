@@ -5,6 +5,7 @@
 #include "simulator/app/DispatcherLookups.h"
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/ShownIndications.h"
+#include "simulator/interlocking/TrackOccupancy.h"
 #include "simulator/traffic/StationEventHandlers.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"
@@ -157,6 +158,11 @@ EventOutcome TakeOutEndedTrain(StationEventCall& call) {
     TTrackSection& H = state.TrackSections[t.HeadSection];
     if (H.RouteLocked != 0 || H.LeverLocked != 0 || H.EndReserved != 0)
         return EventOutcome::waitSeconds(60);
+    // A train let onto the same track keeps it occupied.
+    if (TrainInCircuitOf(state, t.HeadSection, 0, call.station)) {
+        call.host.RepaintTimetableLists();
+        return EventOutcome::remove();
+    }
     H.Occupied = 0;
     SetShownSectionIndication(state, H.IndicationSection, IndicationState::Off);
     call.host.RepaintTimetableLists();

@@ -125,7 +125,7 @@ void AdvanceClock(SimState& state) {
 }
 
 void SimulationTick(SimState& state, Ports& ports, TickHost& host) {
-    if (state.AppClosing || state.TickBusy || !state.StationBuilt)
+    if (state.AppClosing || state.TickBusy || state.Paused || !state.StationBuilt)
         return;
     if (state.FirstTick && !state.PanelBitmap.isNull()) {
         // The start-up work holds no TickBusy: ordinary ticks run while its question is open.
@@ -148,7 +148,10 @@ void SimulationTick(SimState& state, Ports& ports, TickHost& host) {
             failure = QString::fromUtf8(error.what());
         }
     }
-    // Reported once the tick is over, so the simulation is not left stopped behind the box.
-    if (failed && !state.AppClosing)
+    // Reported once the tick is over and the simulation paused: a step that failed would fail again at
+    // every tick behind the box.
+    if (failed && !state.AppClosing) {
+        host.PauseAfterFailure();
         ports.dialogs.showError(failure);
+    }
 }

@@ -58,12 +58,16 @@ public:
     virtual void SetCaption(const QString& caption) = 0;
     // Closes the main window (the game is over); its close handler sets AppClosing.
     virtual void CloseMainWindow() = 0;
+    // A step of the tick failed: the simulation pauses as "Pauza" pauses it (Paused set, the timer
+    // stopped, the caption's " - Pauza"), so that the user can save the timetable and leave.
+    virtual void PauseAfterFailure() = 0;
 };
 
 // One 100 ms tick of the simulation, run by the main window's timer. Does nothing while the window closes,
-// while another tick (or the sound start-up) runs, or before the station exists. The first tick after the
-// panel image exists only posts the start-up work. An error in a step ends the tick, is reported in an error
-// box, and the next tick runs as usual.
+// while another tick (or the sound start-up) runs, while the simulation is paused, or before the station
+// exists. The first tick after the panel image exists only posts the start-up work. An error in a step ends
+// the tick and pauses the simulation, and then it is reported in an error box: a step that fails again and
+// again is reported once, not at every tick.
 void SimulationTick(SimState& state, Ports& ports, TickHost& host);
 
 // Advances the simulated clock by one tick at the current speed; the blink phase toggles every fifth

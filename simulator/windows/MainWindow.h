@@ -77,6 +77,7 @@ public:
     TrafficLogHost& TrafficLog() override;
     void RemoveListRows(int key) override;
     void CloseMainWindow() override;
+    void PauseAfterFailure() override;
     // A timetable load and the tick set the caption.
     void SetCaption(const QString& caption) override;
     // What loading a timetable asks of the window: the direction filter, the timetable rows and, in the

@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/editor/PathSearch.h"
 #include "simulator/timetable/TimetableSave.h"
+#include "simulator/traffic/EditedDay.h"
 #include "simulator/windows/MainWindow.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
@@ -61,6 +62,7 @@ void MainWindow::LeaveEditorMode() {
     state_.PickStationForPath = 0;
     pages->setEnabled(true);
     HideEditorPages();
+    EndWhatEditsTookAway(state_);
     TogglePause();
     ShowStateOnPanel();
     menu.loadTimetable->setEnabled(false);
@@ -85,7 +87,7 @@ void MainWindow::PageChanged() {
         timetableEditorPage->Chosen();
 }
 
-// The frame after the press shows the marked path (PaintBox1MouseDown).
+// The frame after the press shows the marked path (PanelAreaPressed).
 void MainWindow::EditorPanelMouseDown(int x, int y) {
     if (::PickStationForPath(state_, ports_, x, y))
         timetableEditorPage->StationPicked();

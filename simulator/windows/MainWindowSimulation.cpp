@@ -38,6 +38,11 @@ void MainWindow::CloseMainWindow() {
     close();
 }
 
+void MainWindow::PauseAfterFailure() {
+    if (!state_.Paused)
+        TogglePause();
+}
+
 void MainWindow::SpeedCommand(int factor) {
     SelectSpeed(state_, factor);
     if (QAction* item = menu.SpeedItem(factor))

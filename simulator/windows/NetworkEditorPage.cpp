@@ -322,7 +322,14 @@ void NetworkEditorPage::PostChosen() {
 }
 
 void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
-    if (state_.EditorFilling || !StoreEditorNumber(state_, field, value))
+    if (state_.EditorFilling)
+        return;
+    if (const QString refusal = EditorNumberRefusal(state_, field, value); !refusal.isEmpty()) {
+        context_.ports.dialogs.showError(refusal);
+        ShowChosen(); // the stored numbers again
+        return;
+    }
+    if (!StoreEditorNumber(state_, field, value))
         return;
     if (movesOnTheMap(field))
         context_.showStateOnPanel();

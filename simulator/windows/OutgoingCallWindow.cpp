@@ -72,7 +72,9 @@ OutgoingCallWindow::OutgoingCallWindow(QWidget* parent) : QDialog(parent) {
     sendTimer->setInterval(100);
 
     connect(kindList, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::KindChosen);
+    // Every click on a train presets its time, also a click on the train already selected.
     connect(trainList, &QListWidget::currentRowChanged, this, &OutgoingCallWindow::TrainChosen);
+    connect(trainList, &QListWidget::itemClicked, this, &OutgoingCallWindow::TrainChosen);
     connect(hourList, &QComboBox::activated, this, &OutgoingCallWindow::TimeChosen);
     connect(minuteList, &QComboBox::activated, this, &OutgoingCallWindow::TimeChosen);
     connect(callButton, &QPushButton::clicked, this, &OutgoingCallWindow::CallPressed);

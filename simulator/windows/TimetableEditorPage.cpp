@@ -280,7 +280,14 @@ void TimetableEditorPage::KindChosen() {
 }
 
 void TimetableEditorPage::NumberChanged(EditorNumber field, int value) {
-    if (state_.EditorFilling || !StoreEditorNumber(state_, field, value))
+    if (state_.EditorFilling)
+        return;
+    if (const QString refusal = EditorNumberRefusal(state_, field, value); !refusal.isEmpty()) {
+        context_.ports.dialogs.showError(refusal);
+        TrainChosen(); // the train's stored numbers again
+        return;
+    }
+    if (!StoreEditorNumber(state_, field, value))
         return;
     if (field == EditorNumber::TrainNumber)
         TrainLabelChanged();

@@ -1,7 +1,9 @@
 #include "day/DayInvariants.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/traffic/TrainSignals.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -53,24 +55,23 @@ void circuitAhead(const SimState& s, Element e, int d, std::set<Element>& into) 
     }
 }
 
-// Everything a train in the simulated station keeps occupied: its elements from the rear to the head and
-// the rest of the circuits at both ends.
-void trainReach(const SimState& s, const TTrain& t, int station, std::set<Element>& into) {
+// The elements a train in the simulated station stands on, from its rear (or, with the rear still on the
+// line, the line's entry section) to its head (or to the end of the track, with the head out on a line).
+std::vector<Element> trainPath(const SimState& s, const TTrain& t, int station) {
+    std::vector<Element> path;
     const bool headIn = t.HeadStation == station && (t.HeadSection != 0 || t.HeadSwitch != 0);
     const bool rearIn = t.RearStation == station && (t.RearSection != 0 || t.RearSwitch != 0);
     if (!headIn && !rearIn)
-        return;
+        return path;
     const int d = headIn ? t.HeadDir : t.RearDir;
     Element first = elementOf(t.RearSection, t.RearSwitch);
     if (!rearIn && s.LineRecords.valid(t.RearLine))
         first = elementOf(s.LineRecords[t.RearLine].EntrySection[t.RearDir], 0);
     if (!valid(s, first))
-        return;
+        return path;
     const Element head = headIn ? elementOf(t.HeadSection, t.HeadSwitch) : NoElement;
-    circuitAhead(s, first, 1 - d, into);
-    Element e = first;
-    for (int n = 0; n < 200; ++n) {
-        into.insert(e);
+    for (Element e = first; path.size() < 200;) {
+        path.push_back(e);
         if (e == head)
             break;
         const Element after = next(s, e, d);
@@ -78,7 +79,24 @@ void trainReach(const SimState& s, const TTrain& t, int station, std::set<Elemen
             break;
         e = after;
     }
-    circuitAhead(s, e, d, into);
+    return path;
+}
+
+// Everything a train in the simulated station keeps occupied: its path and the rest of the circuits at
+// both ends.
+void trainReach(const SimState& s, const TTrain& t, int station, std::set<Element>& into) {
+    const std::vector<Element> path = trainPath(s, t, station);
+    if (path.empty())
+        return;
+    const int d =
+        t.HeadStation == station && (t.HeadSection != 0 || t.HeadSwitch != 0) ? t.HeadDir : t.RearDir;
+    circuitAhead(s, path.front(), 1 - d, into);
+    into.insert(path.begin(), path.end());
+    circuitAhead(s, path.back(), d, into);
+}
+
+bool occupied(const SimState& s, Element e) {
+    return e.first ? s.Switches[e.second].Occupied != 0 : s.TrackSections[e.second].Occupied != 0;
 }
 
 std::string describe(const SimState& s, Element e) {
@@ -94,7 +112,8 @@ std::string describe(const SimState& s, Element e) {
 DayInvariants::DayInvariants(const SimState& state) : s_(state) {}
 
 std::string DayInvariants::Check() {
-    for (const std::string& broken : {occupancy(), routeLocks(), queues(), calls()})
+    for (const std::string& broken :
+         {occupancy(), routeLocks(), routeSwitches(), queues(), calls(), standing()})
         if (!broken.empty())
             return broken;
     return {};
@@ -110,6 +129,14 @@ std::string DayInvariants::occupancy() const {
     for (int k = 1; k <= s_.Switches.count(); ++k)
         if (s_.Switches[k].Occupied != 0 && reach.count({true, k}) == 0)
             return describe(s_, {true, k}) + " is occupied without a train on it";
+    for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0)
+            continue;
+        for (const Element& e : trainPath(s_, t, s_.CurrentStation))
+            if (!occupied(s_, e))
+                return describe(s_, e) + " under train " + std::to_string(t.TrainNumber) + " is not occupied";
+    }
     return {};
 }
 
@@ -125,6 +152,38 @@ std::string DayInvariants::routeLocks() const {
     for (int k = 1; k <= s_.Switches.count(); ++k)
         if (s_.Switches[k].RouteLocked != 0 && onRoutes.count(k) == 0)
             return describe(s_, {true, k}) + " is locked by no route";
+    return {};
+}
+
+namespace {
+
+// A route in one of these states holds its track and switches.
+bool holdsItsTrack(RouteState state) {
+    return state == RouteState::Locked || state == RouteState::Set || state == RouteState::Entered ||
+           state == RouteState::Released;
+}
+
+} // namespace
+
+std::string DayInvariants::routeSwitches() const {
+    for (int r = 1; r <= s_.Routes.count(); ++r) {
+        const TRoute& route = s_.Routes[r];
+        if (!holdsItsTrack(route.State))
+            continue;
+        for (int p = 1; p <= route.PairCount && p <= RoutePairPlaces; ++p) {
+            const TRoutePair& pair = route.Pairs[std::size_t(p)];
+            if (!s_.Switches.valid(pair.Switch))
+                continue;
+            const TSwitch& w = s_.Switches[pair.Switch];
+            const int needed = pair.Position == 2 ? 1 : 0;
+            const int c = w.CoupledSwitch;
+            const int coupledNeeded = w.CoupledInverted != 0 ? 1 - needed : needed;
+            if (w.Position != needed || !SwitchAtRest(w) ||
+                (c != 0 && (s_.Switches[c].Position != coupledNeeded || !SwitchAtRest(s_.Switches[c]))))
+                return describe(s_, {true, pair.Switch}) + " does not lie as route " + std::to_string(r) +
+                       " needs";
+        }
+    }
     return {};
 }
 
@@ -175,6 +234,108 @@ std::string DayInvariants::calls() {
         if (busyFor(postCallSince_, k, busy, s_.SimTime) > LongestCallMinutes)
             return "block post " + p.Nazev.toStdString() +
                    " has been in a call for longer than the longest call";
+    }
+    return {};
+}
+
+namespace {
+
+bool queued(const TStation& station, StationEventCode code, int param1) {
+    for (int k = 1; k <= station.Events.count(); ++k)
+        if (station.Events[k].Code == code && station.Events[k].Param1 == param1)
+            return true;
+    return false;
+}
+
+// Where a train is: its head and rear, to the metre.
+std::vector<int> whereIs(const TTrain& t) {
+    return {t.HeadStation, t.HeadLine, t.HeadLinePos, t.HeadPos, t.HeadSection, t.HeadSwitch,
+            t.RearStation, t.RearLine, t.RearLinePos, t.RearPos, t.RearSection, t.RearSwitch};
+}
+
+// Why train k stands, or nothing: a block post or signal at stop ahead of it, its time not yet come, the
+// call that lets it go not yet made.
+std::string reasonToStand(const SimState& s, int k) {
+    const TTrain& t = s.LiveTrains[k];
+    if (t.HeadStation == 0) {
+        if (t.HeadNextPostPos == t.HeadLinePos && s.BlockPostRecords.valid(t.HeadNextPost) &&
+            s.BlockPostRecords[t.HeadNextPost].SignalClear[t.HeadDir] == 0)
+            return "block post at stop";
+        return {};
+    }
+    if (!s.StationRecords.valid(t.HeadStation))
+        return {};
+    const TStation& st = s.StationRecords[t.HeadStation];
+    const int entry = FindStationEntry(s, k, t.HeadStation);
+    if (entry == 0)
+        return {};
+    const TTimetableEntry& e = st.Entries[entry];
+    if (st.StationKind == TStationKind::Neighbour) {
+        if (e.DepartureAllowed != 0)
+            return {};
+        if (s.SimTime < e.PlanDeparture + std::max<int>(e.DelayMinutes, t.Delay) * OneMinute)
+            return "its time has not come";
+        if (e.AcceptanceReceived == NoTime)
+            return "its next station has not accepted it";
+        if (queued(st, StationEventCode::AllowOnwardDeparture, entry))
+            return "its departure is queued";
+        return {};
+    }
+    if (t.HeadSection == 0 && s.Switches.valid(t.HeadSwitch)) {
+        const TSwitch& w = s.Switches[t.HeadSwitch];
+        const std::size_t way = w.FacingDirection == t.HeadDir ? std::size_t(1 + w.Position) : 0;
+        if (t.HeadPos >= w.BranchLengthCopy[w.Position] && w.WaySection[way] == 0 && w.WaySwitch[way] == 0)
+            return "the end of the track";
+    }
+    if (t.HeadSection != 0 && s.TrackSections.valid(t.HeadSection)) {
+        const TTrackSection& sec = s.TrackSections[t.HeadSection];
+        const std::size_t d = t.HeadDir;
+        if (t.HeadPos >= sec.Length && sec.NextSection[d] == 0 && sec.NextSwitch[d] == 0 && sec.Line[d] == 0)
+            return "the end of the track";
+        if (t.HeadPos >= sec.Length && sec.NextSection[d] == 0 && s.Switches.valid(sec.NextSwitch[d])) {
+            const TSwitch& w = s.Switches[sec.NextSwitch[d]];
+            if (w.FacingDirection != t.HeadDir && w.WaySection[std::size_t(1 + w.Position)] != t.HeadSection)
+                return "a switch ahead lies against it";
+        }
+    }
+    if (t.Standing != 0)
+        return !HoldingSignalShowsProceed(s, t)                      ? "signal at stop"
+               : queued(st, StationEventCode::StartStandingTrain, k) ? "its start is queued"
+                                                                     : "";
+    if (queued(st, StationEventCode::DispatchFromPlatform, entry))
+        return "its dispatch is queued";
+    if (queued(st, StationEventCode::TakeOutEndedTrain, k))
+        return "its take-out is queued";
+    if (e.DepartureAllowed != 0 && HasHoldingSignal(s, t) && !HoldingSignalShowsProceed(s, t))
+        return "signal at stop";
+    return {};
+}
+
+} // namespace
+
+std::string DayInvariants::standing() {
+    for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0) {
+            stands_.erase(k);
+            continue;
+        }
+        std::vector<int> where = whereIs(t);
+        auto it = stands_.find(k);
+        if (it == stands_.end() || it->second.where != where) {
+            stands_[k] = {std::move(where), s_.SimTime};
+            continue;
+        }
+        // A reason, once found, is looked for again a minute later: a train whose reason goes starts
+        // within seconds.
+        Stand& stand = it->second;
+        const double minutes = (s_.SimTime - stand.since) * 1440.0;
+        if (minutes <= LongestStandMinutes || s_.SimTime < stand.reasonSeen + OneMinute)
+            continue;
+        if (reasonToStand(s_, k).empty())
+            return "train " + std::to_string(t.TrainNumber) + " has stood " + std::to_string(int(minutes)) +
+                   " minutes without a reason";
+        stand.reasonSeen = s_.SimTime;
     }
     return {};
 }

@@ -8,6 +8,7 @@ if(NOT TARGET scripted_day)
         ${CMAKE_CURRENT_LIST_DIR}/ScriptedDispatcher.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ScriptedLevers.cpp
         ${CMAKE_CURRENT_LIST_DIR}/ScriptedTelephone.cpp
+        ${CMAKE_CURRENT_LIST_DIR}/SoakedDay.cpp
     )
     target_include_directories(scripted_day PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
     target_link_libraries(scripted_day PUBLIC sim_logic)

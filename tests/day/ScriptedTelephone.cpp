@@ -6,6 +6,8 @@
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/telephone/TelephoneKeys.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int Tarnovec = 1;
@@ -59,19 +61,24 @@ void ScriptedTelephone::act() {
         placeNextCall();
 }
 
-// A ringing line is answered with its key (the first that rings).
+// A ringing line is answered with its key: the keys in turn, starting after the one answered last, so
+// that a line calling again at once does not keep the others ringing.
 bool ScriptedTelephone::answerRinging() {
     const TStation& me = s_.StationRecords[Tarnovec];
-    for (int j = 1; j <= me.PhoneLinkCount && j <= PhoneLinkCapacity; ++j)
-        if (me.PhoneLinks[j].State == TLinkState::Ringing && PressLineKey(s_, j)) {
+    const int stations = std::min<int>(me.PhoneLinkCount, PhoneLinkCapacity);
+    const int keys = stations + std::min<int>(me.PostLinkCount, PhoneLinkCapacity);
+    for (int n = 1; n <= keys; ++n) {
+        const int key = (lastKeyAnswered_ + n - 1) % keys + 1;
+        const bool answered = key <= stations
+                                  ? me.PhoneLinks[key].State == TLinkState::Ringing && PressLineKey(s_, key)
+                                  : me.PostLinks[key - stations].State == TLinkState::Ringing &&
+                                        PressPostKey(s_, key - stations);
+        if (answered) {
+            lastKeyAnswered_ = key;
             ++callsAnswered;
             return true;
         }
-    for (int j = 1; j <= me.PostLinkCount && j <= PhoneLinkCapacity; ++j)
-        if (me.PostLinks[j].State == TLinkState::Ringing && PressPostKey(s_, j)) {
-            ++callsAnswered;
-            return true;
-        }
+    }
     return false;
 }
 

@@ -58,4 +58,5 @@ private:
     Placed call_;
     std::map<int, double> notBefore_; // train -> earliest next offer after a refusal
     std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
+    int lastKeyAnswered_ = 0;         // station keys first, then the block posts' keys
 };

@@ -207,6 +207,34 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
 }
 
+// A line with a line block has no block posts (their signalmen would never clear their signals on it): a
+// post is not put on such a line, and a line with posts does not get a line block; each refusal says why.
+TEST(BlockPostOnLine, ALineWithALineBlockHasNoBlockPosts) {
+    EditorNetwork net(2);
+    net.line(1, 2, 1000);
+    net.line(1, 2, 2000);
+    AddEditorBlockPost(net.state);
+    AddEditorBlockPost(net.state);
+    net.state.LineRecords[1].BlockKind = TBlockKind::LineBlock;
+    const EditorResult refused = AssignBlockPostToLine(net.state, 1, 1);
+    EXPECT_EQ(refused.number, 0);
+    EXPECT_EQ(refused.refusal,
+              QStringLiteral("Trať s poloautomatickým blokem (typ z.z. 1) hlásky nemá, hlásku na "
+                             "ni nelze přiřadit."));
+    EXPECT_EQ(net.state.BlockPostRecords[1].Line, 0);
+    EXPECT_EQ(net.state.LineRecords[1].BlockPostCount, 0);
+
+    ASSERT_EQ(AssignBlockPostToLine(net.state, 2, 2).number, 2);
+    net.state.SelectedLine = 2;
+    EXPECT_EQ(
+        EditorNumberRefusal(net.state, EditorNumber::LineBlockKind, 1),
+        QStringLiteral("Trať s hláskami nemůže mít poloautomatický blok (typ z.z. 1), nejprve z ní odstraňte "
+                       "hlásky."));
+    EXPECT_FALSE(StoreEditorNumber(net.state, EditorNumber::LineBlockKind, 1));
+    EXPECT_EQ(net.state.LineRecords[2].BlockKind, TBlockKind::TelephoneOnly);
+    EXPECT_TRUE(StoreEditorNumber(net.state, EditorNumber::LineBlockKind, 0));
+}
+
 namespace {
 
 // Two stations, the line between them, a block post and a train, each selected for the numbers.
@@ -235,7 +263,6 @@ TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
         std::function<int()> stored;
     } cases[] = {
         {EditorNumber::StationLength, [&] { return station.Length; }},
-        {EditorNumber::StationKind, [&] { return int(station.StationKind); }},
         {EditorNumber::StationMapX, [&] { return station.MapPos.x(); }},
         {EditorNumber::StationMapY, [&] { return station.MapPos.y(); }},
         {EditorNumber::StationMapX2, [&] { return station.MapPos2.x(); }},
@@ -269,6 +296,44 @@ TEST(StoreEditorNumber, EachNumberReachesItsFieldOfTheSelectedRecord) {
         }
     }
     EXPECT_EQ(train.RearDir, train.HeadDir) << "the direction is the train's at both ends";
+}
+
+// The kind of a station: the station bound to the built-in track stays simulated (kind 0) and a station
+// without a track stays a neighbour; each refusal says why, and only a simulated station without a track
+// (as a file may hold one) may become a neighbour.
+TEST(StoreEditorNumber, AStationKeepsTheKindItsTrackGivesIt) {
+    EditorNetwork net(3);
+    SimState& s = net.state;
+    TStation& simulated = s.StationRecords[1];
+    RecordArray<TTrackSection> track;
+    track.allocate(1);
+    simulated.StationKind = TStationKind::Simulated;
+    simulated.TrackSections = &track;
+    TStation& trackless = s.StationRecords[3];
+    trackless.StationKind = TStationKind::Simulated;
+    const QByteArray before = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
+
+    s.SelectedStation = 1;
+    EXPECT_EQ(
+        EditorNumberRefusal(s, EditorNumber::StationKind, 1),
+        QStringLiteral("Stanice %1 je simulovaná stanice s kolejištěm a panely simulátoru, její typ nelze "
+                       "změnit.")
+            .arg(simulated.Nazev));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 1));
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0)) << "no change";
+    s.SelectedStation = 2;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0),
+              QStringLiteral(
+                  "Stanice %1 nemá kolejiště simulátoru, a proto nemůže být simulovanou stanicí (typ 0).")
+                  .arg(s.StationRecords[2].Nazev));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), before);
+
+    s.SelectedStation = 3;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 1), QString());
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 1));
+    EXPECT_EQ(trackless.StationKind, TStationKind::Neighbour);
+    simulated.TrackSections = nullptr;
 }
 
 TEST(StoreEditorNumber, OneByteFieldsTakeNoMoreThanAByte) {

@@ -1,4 +1,5 @@
 #include "simulator/editor/TimetableEditor.h"
+#include "simulator/editor/EditorFields.h"
 
 #include "EditorNetwork.h"
 
@@ -127,4 +128,37 @@ TEST(TimetableName, StoredUnlessTheFileCannotHoldIt) {
     EXPECT_EQ(StoreTimetableName(net.state, QStringLiteral("GVD 时刻表")),
               QStringLiteral("Tyto znaky nelze do souboru uložit: 时 刻 表\nNapište text bez nich."));
     EXPECT_EQ(net.state.TimetableName, QString(255, u'ř'));
+}
+
+// "Délka" of a train that ends on the simulated station's track: a length no shorter than a track of its
+// group there is refused with the track's name and length; the train keeps its length.
+TEST(TrainFields, ATrainEndingOnTheSimulatedTrackIsShorterThanEachTrackOfItsGroup) {
+    EditorNetwork net(2);
+    net.line(1, 2, 1000);
+    SimState& s = net.state;
+    RecordArray<TTrackSection> tracks;
+    tracks.allocate(3);
+    for (const auto& [name, length] : {std::pair{"1", 300}, std::pair{"2", 250}}) {
+        TTrackSection track;
+        track.Name = QString::fromLatin1(name);
+        track.Length = length;
+        tracks.add(track);
+    }
+    TStation& end = s.StationRecords[2];
+    end.StationKind = TStationKind::Simulated;
+    end.TrackSections = &tracks;
+    end.TrackGroupCount = 1;
+    end.TrackGroups[1] = {0, 1, 2};
+    const int k = net.train(1, {1, 2});
+    for (int e = 1; e <= end.PlanEntryCount(); ++e)
+        if (end.PlanEntries[e].Train == k)
+            end.PlanEntries[e].TrackGroup = 1;
+    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 249));
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::TrainLength, 250),
+              QStringLiteral("Vlak by se nevešel na kolej 2 (250 m), na které může končit."));
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::TrainLength, 250));
+    EXPECT_EQ(s.TimetableTrains[k].TrainLength, 249);
+    end.TrackGroups[1] = {0, 1};
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 299)) << "track 2 is no longer its";
+    end.TrackSections = nullptr;
 }

@@ -29,6 +29,8 @@ public:
     int logRepaints = 0;
     QList<int> removedRows;
     int closes = 0;
+    int pausesAfterFailure = 0;
+    std::function<void()> onPause; // what the window's pause does to the state
     QString caption;
 
     void PostFirstTickWork() override { ++firstTickPosts; }
@@ -57,4 +59,9 @@ public:
     void RemoveListRows(int key) override { removedRows << key; }
     void SetCaption(const QString& text) override { caption = text; }
     void CloseMainWindow() override { ++closes; }
+    void PauseAfterFailure() override {
+        ++pausesAfterFailure;
+        if (onPause)
+            onPause();
+    }
 };

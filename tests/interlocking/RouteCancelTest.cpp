@@ -133,6 +133,50 @@ TEST_F(RouteCancel, EmergencyCancelLeavesEnteredRoutesToTheGroupCancel) {
     }
 }
 
+// A set route whose signal a train has passed keeps its switches until the train has entered it: freed,
+// another route could turn a switch in front of the train. A train still standing before the signal does
+// not hold the route.
+TEST_F(RouteCancel, EmergencyCancelLeavesASetRouteATrainAlreadyRunsOn) {
+    setRoute(1, 1);
+    const TRouteStartButton& start = state.RouteStartButtons[1];
+    const TRouteEndButton& end = state.RouteEndButtons[1];
+    // The route's first element beyond its start, next to the signal.
+    WalkPosition beyond;
+    for (WalkPosition at = StepAlongTrack(state, {end.Section, 0}, end.Direction);
+         !at.OffTrack() && at.Section != start.StartSection; at = StepAlongTrack(state, at, end.Direction))
+        beyond = at;
+    ASSERT_FALSE(beyond.OffTrack());
+    std::uint8_t& beyondOccupied = beyond.Section != 0 ? state.TrackSections[beyond.Section].Occupied
+                                                       : state.Switches[beyond.Switch].Occupied;
+    state.LiveTrains.allocate(4);
+    TTrain train;
+    train.Active = 1;
+    train.HeadStation = train.RearStation = state.CurrentStation;
+    train.HeadSection = train.RearSection = start.StartSection;
+    state.LiveTrains.add(train);
+    TTrain& t = state.LiveTrains[1];
+
+    beyondOccupied = 1;
+    openCoverAndCancel(PairButton);
+    EXPECT_EQ(state.Routes[1].State, RouteState::Set) << "the track beyond the signal is occupied";
+    EXPECT_EQ(count(), 0);
+
+    beyondOccupied = 0;
+    t.HeadRouteStart = 1; // the head has just passed the signal
+    rightClick(state.EmergencyCancelButtons[PairButton].X, state.EmergencyCancelButtons[PairButton].Y);
+    openCoverAndCancel(PairButton);
+    EXPECT_EQ(state.Routes[1].State, RouteState::Set) << "the train holds the route";
+    EXPECT_EQ(state.RouteStartButtons[1].State, ButtonState::Steady);
+    EXPECT_EQ(count(), 0);
+
+    t.HeadRouteStart = 0; // standing before the signal
+    state.TrackSections[start.StartSection].Occupied = 1;
+    rightClick(state.EmergencyCancelButtons[PairButton].X, state.EmergencyCancelButtons[PairButton].Y);
+    openCoverAndCancel(PairButton);
+    EXPECT_EQ(state.Routes[1].State, RouteState::Free);
+    EXPECT_EQ(count(), 1);
+}
+
 TEST_F(RouteCancel, EmergencyCancelOfASignalBoxRouteDarkensItsLevers) {
     giveStationWithSignalBox();
     // Start 3's route 7 is chosen; the levers (release lever 4) lock and set it and clear its signal.

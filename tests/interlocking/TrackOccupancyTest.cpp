@@ -80,6 +80,55 @@ TEST(TrackOccupancy, ReleasedSectionShowsItsRouteLockAndAThrowingSwitchBlinks) {
     EXPECT_EQ(c.s.SignalBoxElements[2].State, IndicationState::Off);
 }
 
+// Two trains in one circuit (a train let onto an occupied track, or one sent after another into the exit
+// section): the circuit stays occupied while the second is in it, whichever way the first leaves it.
+TEST(TrackOccupancy, ACircuitStaysOccupiedWhileAnotherTrainIsInIt) {
+    {
+        SCOPED_TRACE("the rear leaves the circuit for the next one");
+        OneCircuit c;
+        const int second = c.addTrain(1, 100, 40);
+        TTrain& t = c.train(second);
+        t.HeadStation = t.RearStation = 1;
+        t.HeadDir = t.RearDir = 1;
+        t.HeadSection = t.RearSection = 1;
+        t.HeadPos = 150;
+        t.RearPos = 50;
+        OccupyTrackChain(c.s, 1, 0, 1, 1);
+        ReleaseTrackChain(c.s, 2, 0, 1, 1);
+        EXPECT_EQ(c.occupied(), (std::vector<int>{1, 2}));
+        EXPECT_EQ(c.s.Switches[1].Occupied, 1);
+        t.Active = 0;
+        ReleaseTrackChain(c.s, 2, 0, 1, 1);
+        EXPECT_TRUE(c.occupied().empty()) << "without the second train the circuit is free";
+    }
+    {
+        SCOPED_TRACE("the rear leaves the exit section onto the line");
+        MovementFixture f;
+        const int first = f.addTrain(1, 100, 40);
+        const int second = f.addTrain(1, 100, 40);
+        f.addEntry(1, first, 2, 3);
+        for (const int k : {first, second}) {
+            TTrain& t = f.train(k);
+            t.HeadStation = t.RearStation = 1;
+            t.HeadDir = t.RearDir = 1;
+            t.HeadSection = t.RearSection = 4;
+        }
+        TTrain& leaving = f.train(first);
+        leaving.HeadStation = 0;
+        leaving.HeadSection = 0;
+        leaving.HeadLine = 2;
+        leaving.HeadLinePos = 95;
+        leaving.RearPos = 295;
+        f.train(second).HeadPos = 150;
+        f.train(second).RearPos = 50;
+        f.s.TrackSections[4].Occupied = 1;
+        f.step(first, 0);
+        f.step(first, 1); // 11 m: the rear runs off the section's end
+        ASSERT_EQ(leaving.RearLine, 2);
+        EXPECT_EQ(f.s.TrackSections[4].Occupied, 1);
+    }
+}
+
 // The rear of a train of direction 1 has just come onto track "1" out of route 1 (from E).
 struct RearEntering : MovementFixture {
     int k = 0;

@@ -13,8 +13,11 @@ QString full(QChar c, int n) {
 TimetableFixture::TimetableFixture() {
     SimState& s = state;
     s.TrackSections.allocate(100);
+    // Tracks of 500 m, longer than every train ending on them.
+    TTrackSection track;
+    track.Length = 500;
     for (int k = 0; k < 40; ++k)
-        s.TrackSections.add(TTrackSection{});
+        s.TrackSections.add(track);
     s.Switches.allocate(255);
     for (int k = 0; k < 30; ++k)
         s.Switches.add(TSwitch{});

@@ -155,6 +155,8 @@ TEST(TimetableLimits, EdgesOfEveryRangeLoad) {
     f.state.TimetableTrains[1].CancelTime = std::nextafter(1.0, 0.0);
     f.state.TimetableTrains[2].PlaceTime = NoTime;
     f.state.TimetableTrains[1].TrainLength = MaxMetres;
+    for (int k = 1; k <= f.state.TrackSections.count(); ++k)
+        f.state.TrackSections[k].Length = MaxMetres + 1; // the tracks it may end on are longer
     f.state.TimetableTrains[1].TrainNumber = std::numeric_limits<int>::max();
     f.state.StationRecords[2].Length = MaxMetres;
     f.state.StationRecords[1].MapPos = QPoint(MinMapCoordinate, MaxMapCoordinate);
@@ -231,6 +233,31 @@ TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
         EXPECT_EQ(n.LiveTrainIndex[2], 0) << c.what;
         EXPECT_EQ(n.LiveTrains[1].ContinuesAs, 0) << c.what;
         EXPECT_EQ(n.LiveTrains[2].TrainNumber, 1235) << c.what;
+    }
+}
+
+// A train that ends at Tarnovec on a track of its group no longer than itself would stand there for good,
+// its rear outside the track: the file loads, the day runs without that train and says so once. A train
+// shorter than every track of its group runs, as a placed train needs its track to be longer than itself.
+TEST(TimetableLimits, ATrainTooLongForATrackItEndsOnStaysOutOfTheDay) {
+    for (const int length : {500, 499}) {
+        SCOPED_TRACE(length);
+        Loaded s;
+        TimetableFixture file;
+        file.state.TimetableTrains[1].TrainLength = length;
+        ASSERT_EQ(EndTrackTooShort(file.state, 1, length), length == 500 ? 5 : 0);
+        ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false),
+                  TimetableLoadResult::Loaded);
+        const NetworkModel& n = s.f.state;
+        if (length == 500) {
+            EXPECT_EQ(s.world.dialogs.texts(),
+                      QStringList{QStringLiteral(
+                          "Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: Os 1234.")});
+            EXPECT_EQ(n.LiveTrainIndex[1], 0);
+        } else {
+            EXPECT_TRUE(s.world.dialogs.shown.empty());
+            EXPECT_NE(n.LiveTrainIndex[1], 0);
+        }
     }
 }
 

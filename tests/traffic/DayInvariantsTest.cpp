@@ -19,6 +19,23 @@ TEST(DayInvariants, EachRuleSpeaksUpWhenItIsBroken) {
          "occupied without a train"},
         {"a switch locked by no route", [](SimState& s) { s.Switches[1].RouteLocked = 1; },
          "locked by no route"},
+        {"a running train on a track not occupied",
+         [](SimState& s) {
+             TTrain& t = s.LiveTrains[1];
+             t.Active = 1;
+             t.HeadStation = t.RearStation = Tarnovec;
+             t.HeadSection = t.RearSection = 22;
+             s.TrackSections[22].Occupied = 0;
+         },
+         "is not occupied"},
+        {"a switch of a set route lying against it",
+         [](SimState& s) {
+             TRoute& route = s.Routes[1];
+             route.State = RouteState::Set;
+             TSwitch& w = s.Switches[route.Pairs[1].Switch];
+             w.Position = route.Pairs[1].Position == 2 ? 0 : 1;
+         },
+         "does not lie as route 1 needs"},
         {"a full event queue",
          [](SimState& s) {
              while (!s.StationRecords[2].Events.full())
@@ -34,6 +51,32 @@ TEST(DayInvariants, EachRuleSpeaksUpWhenItIsBroken) {
         c.breakIt(day.s);
         EXPECT_NE(invariants.Check().find(c.says), std::string::npos) << invariants.Check();
     }
+}
+
+// A train may stand while a signal ahead of it is at stop or its time has not come; one that stands longer
+// than the longest stand without any such reason is reported.
+TEST(DayInvariants, ATrainStandingWithoutAReasonIsReported) {
+    DefaultDay day;
+    SimState& s = day.s;
+    TTrain& t = s.LiveTrains[1];
+    t.Active = 1;
+    t.HeadStation = t.RearStation = Tarnovec;
+    t.HeadSection = t.RearSection = 22;
+    t.HeadDir = t.RearDir = 1;
+    t.HeadPos = 100;
+    s.TrackSections[22].Occupied = 1;
+    TStation& ta = s.StationRecords[Tarnovec];
+    while (ta.Events.count() > 0)
+        ta.Events.removeAt(1); // its dispatch is no longer queued
+    DayInvariants invariants(s);
+    ASSERT_EQ(invariants.Check(), "");
+    s.SimTime += (DayInvariants::LongestStandMinutes - 1) * OneMinute;
+    EXPECT_EQ(invariants.Check(), "");
+    s.SimTime += 2 * OneMinute;
+    EXPECT_NE(invariants.Check().find("without a reason"), std::string::npos) << invariants.Check();
+    AddStationEvent(s, StationEventCode::DispatchFromPlatform, FindStationEntry(s, 1, Tarnovec), 0, Tarnovec,
+                    s.SimTime + OneMinute);
+    EXPECT_EQ(invariants.Check(), "") << "waiting for its dispatch";
 }
 
 // A call (or a ringing line) may last a while; one that outlasts the longest honest call is reported.

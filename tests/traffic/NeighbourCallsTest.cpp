@@ -1,5 +1,6 @@
 // A neighbour dispatcher's pass: answering rings, its own calls from the timetable, the answers it gets.
 
+#include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/SimulatedCalls.h"
 #include "traffic/NeighbourFixture.h"
 
@@ -140,6 +141,32 @@ TEST(NeighbourCalls, ARefusedOfferIsOfferedAgainTwoMinutesLater) {
     f.s.SimTime += OneSecond;
     f.runStations();
     EXPECT_EQ(f.station(F::A).CallActive, 1) << "offered again";
+}
+
+// A refused offer waits its two minutes before it is made again, and a refusal of another train does not
+// bring it forward: two trains refused in turn would otherwise bring each other's offers forward, and A
+// would call without end while B refuses.
+TEST(NeighbourCalls, ARefusalDoesNotBringAnotherRefusedOfferForward) {
+    TrainFromA f;
+    const int second = f.addTrain(6903);
+    f.s.LiveTrains[second].HeadStation = F::A;
+    f.addEntry(F::A, second, 0, F::B, NoTime, Ten + 3 * OneMinute);
+    TTimetableEntry& first = f.entry(F::A, f.train);
+    first.NextCheckTime = f.s.SimTime + 90 * OneSecond; // refused half a minute ago
+    // A's offer of the second train, heard and refused by B.
+    TStation& a = f.station(F::A);
+    a.ActiveLink = std::uint8_t(FindPhoneLink(a.PhoneLinks, a.PhoneLinkCount, F::B));
+    f.link(F::A, F::B).State = TLinkState::Calling;
+    a.CallActive = 1;
+    a.PartnerAnswered = 1;
+    a.MsgKind = TMessageKind::Offer;
+    a.MsgTrain = std::uint8_t(second);
+    a.MessageDelivered = 1;
+    a.ReplyState = TReplyState::Refused;
+    EXPECT_EQ(RunOwnCall(f.s, f.world.ports, f.host, F::A), OwnCallStep::GoOnIdle);
+    EXPECT_EQ(a.CallActive, 0);
+    EXPECT_EQ(f.entry(F::A, second).NextCheckTime, f.s.SimTime + 2 * OneMinute);
+    EXPECT_EQ(first.NextCheckTime, f.s.SimTime + 90 * OneSecond) << "the first waits on";
 }
 
 TEST(NeighbourCalls, AnOfferWhoseDepartureHasPassedIsSaidWithTheCurrentTime) {

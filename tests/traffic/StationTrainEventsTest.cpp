@@ -117,6 +117,19 @@ TEST_F(TrainEvents, AnEndedTrainLeavesItsTrackOnceNoRouteHoldsIt) {
     EXPECT_GT(host.listRepaints, repaints);
 }
 
+// A train let onto the track of the ended one is still there when that one is taken out.
+TEST_F(TrainEvents, AnEndedTrainTakenOutLeavesItsTrackOccupiedUnderAnotherTrain) {
+    const int other = addTrain(1, 100, 60);
+    train(other).HeadStation = train(other).RearStation = 1;
+    train(other).HeadSection = train(other).RearSection = 2;
+    s.TrackSections[2].Occupied = 1;
+    queue(1, StationEventCode::TakeOutEndedTrain, i, k);
+    run(1);
+    EXPECT_EQ(train(i).Active, 0);
+    EXPECT_EQ(station(1).EventCount(), 0);
+    EXPECT_EQ(s.TrackSections[2].Occupied, 1);
+}
+
 TEST_F(TrainEvents, EventsNamingNothingGoWithoutTouchingRecordZero) {
     train(i).HeadSection = 0;
     s.TrackSections[0].Occupied = 1;

@@ -256,8 +256,9 @@ TEST(Tick, NothingRunsWhileClosingOrWithoutTheStation) {
     }
 }
 
-TEST(Tick, FailedStepEndsTheTickAndTheNextOneRuns) {
+TEST(Tick, FailedStepEndsTheTickPausesAndTheTickAfterTheResumeRuns) {
     Ticking t;
+    t.host.onPause = [&] { PauseSimulation(t.s()); };
     bool fail = true;
     t.host.onText = [&](TopBarText text) {
         if (fail && text == TopBarText::Tenths)
@@ -267,10 +268,30 @@ TEST(Tick, FailedStepEndsTheTickAndTheNextOneRuns) {
     EXPECT_FALSE(t.s().TickBusy);
     EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Fronta událostí je plná")});
     EXPECT_FALSE(t.host.written.contains(TopBarText::ForecastCalls)) << "the rest of the tick ran";
+    EXPECT_EQ(t.host.pausesAfterFailure, 1);
     fail = false;
+    ResumeSimulation(t.s());
     t.tick();
     EXPECT_EQ(t.s().SimTenths, 2);
     EXPECT_TRUE(t.host.written.contains(TopBarText::ForecastSteps));
+}
+
+// A step that fails at every tick (a queue that stays full) is told once: the simulation pauses before
+// the box, and no tick runs while it is paused, however often the timer would fire.
+TEST(Tick, StepFailingAtEveryTickIsReportedOnceAndThePauseHolds) {
+    Ticking t;
+    t.host.onPause = [&] { PauseSimulation(t.s()); };
+    t.host.onText = [&](TopBarText text) {
+        if (text == TopBarText::Tenths)
+            throw std::runtime_error(
+                QStringLiteral("Fronta událostí stanice Tarnovec je plná.").toStdString());
+    };
+    for (int k = 0; k < 30; ++k)
+        t.tick();
+    EXPECT_EQ(t.world.dialogs.shown.size(), 1u);
+    EXPECT_EQ(t.host.pausesAfterFailure, 1);
+    EXPECT_TRUE(t.s().Paused);
+    EXPECT_EQ(t.s().SimTenths, 1);
 }
 
 TEST(Tick, CloseDuringTheTickEndsItAtOnce) {

@@ -353,6 +353,58 @@ TEST(TrainMovement, DispatchedTrainEnteringASectionPastItsSignalAtStopStands) {
     EXPECT_EQ(e.RowState, TRowState::Standing);
 }
 
+// A head held at the very start of the section it entered, where that section's signal stands as far from
+// its end as the section is long, is on that section: the section is occupied like any other it enters.
+TEST(TrainMovement, HeadHeldAtTheStartOfTheSectionItEnteredOccupiesIt) {
+    OnPlatform t(1, 200, false);
+    TTrain& tr = t.train(t.k);
+    t.s.PanelSignalLamps[2].StopDistance = t.s.TrackSections[2].Length;
+    tr.RearSection = 1;
+    tr.HeadPos = 5;
+    TrainStep step{t.s, t.world.ports, t.host, t.k};
+    step.d = 5;
+    TrainEntersSection(step);
+    EXPECT_EQ(tr.HeadPos, 0);
+    EXPECT_EQ(tr.Standing, 1);
+    EXPECT_EQ(t.s.TrackSections[2].Occupied, 1);
+}
+
+// A train runs from track "2" towards switch 2, which lies towards track "1": trailed from the branch it
+// does not lie to, a free switch is run through and turns to the train's branch, so that the track behind
+// is freed as the rear passes; a switch a route locks the other way stops the head short of it.
+TEST(TrainMovement, ASwitchTrailedAgainstItsPositionIsRunThroughOrStopsTheTrain) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        Through t(7, 150, 36);
+        t.atTarnovec().StopHere = 0;
+        TTrain& tr = t.train(t.k);
+        tr.HeadStation = tr.RearStation = 1;
+        tr.HeadDir = tr.RearDir = 1;
+        tr.HeadSection = tr.RearSection = 3;
+        tr.HeadPos = 190;
+        tr.RearPos = 40;
+        tr.StopLamp = 3;
+        t.s.PanelSignalLamps[3].Lit = 1;
+        t.s.TrackSections[3].Occupied = 1;
+        TSwitch& w = t.s.Switches[2];
+        ASSERT_EQ(w.Position, 0);
+        w.RouteLocked = locked ? 1 : 0;
+        t.step(t.k, 0);
+        t.runUntil(t.k, 2, 200, [&] { return tr.RearSection == 4 || (locked && tr.HeadPos == 200); });
+        if (locked) {
+            EXPECT_EQ(tr.HeadSection, 3);
+            EXPECT_EQ(tr.HeadPos, 200) << "short of the switch";
+            EXPECT_EQ(w.Position, 0);
+            EXPECT_EQ(w.Occupied, 0);
+        } else {
+            EXPECT_EQ(w.Position, 1) << "run through";
+            EXPECT_EQ(tr.RearSection, 4);
+            EXPECT_EQ(t.s.TrackSections[3].Occupied, 0) << "freed behind the rear";
+            EXPECT_EQ(w.Occupied, 0);
+        }
+    }
+}
+
 TEST(TrainMovement, TerminatingTrainIsTakenOutAtItsCancelTimeAtTheEarliestEightMinutesOn) {
     for (const double cancelAhead : {20.0, 3.0}) {
         OnPlatform t(1, 200, true);

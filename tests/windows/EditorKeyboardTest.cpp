@@ -205,20 +205,14 @@ TEST_F(EditorKeyboard, TheTimetableNameTypedAfterALoadRenamesTheLoadedTimetable)
 
 TEST_F(EditorKeyboard, StartsThatCannotBePlacedAreSavedAndLoadBack) {
     MainWindow& form = startEditing();
-    NetworkEditorPage& network = *form.networkEditorPage;
     TimetableEditorPage& trains = *form.timetableEditorPage;
 
-    // A normal train made a placed one without a start track chosen, and Tarnovec made a neighbour.
+    // A normal train made a placed one without a start track chosen.
     const int k = chooseTrainOfType(trains, TCreationType::Normal);
     ASSERT_NE(k, 0);
     trains.creationType->setFocus();
     QTest::keyClick(trains.creationType, Qt::Key_Down);
     ASSERT_EQ(state.TimetableTrains[k].CreationType, TCreationType::Placed);
-    form.pages->setCurrentWidget(form.networkEditorPage);
-    network.stationList->setCurrentIndex(state.CurrentStation - 1);
-    emit network.stationList->activated(state.CurrentStation - 1);
-    network.stationKind->setValue(1);
-    ASSERT_EQ(state.StationRecords[state.CurrentStation].StationKind, TStationKind::Neighbour);
 
     const QString saved = runDir.filePath(QStringLiteral("placed.sgv"));
     world.files.saveAnswer = saved;

@@ -97,12 +97,13 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(world.dialogs.texts().back(), QStringLiteral("Chyba v textu stanice"));
     EXPECT_EQ(state.StationRecords[3].Vypravci, QStringLiteral("Černý"));
 
-    // Line A-B: length, line block, a stop and a block post.
-    choose(network.lineList, 0);
-    network.lineLength->setValue(3000);
+    // Line B-C: a line block. Line A-B: length, a stop and a block post.
+    choose(network.lineList, 1);
     network.lineBlockKind->setValue(1);
     EXPECT_TRUE(network.lineBlockEnd0->isEnabled());
     network.lineBlockEnd0->setValue(2);
+    choose(network.lineList, 0);
+    network.lineLength->setValue(3000);
     network.addStopButton->click();
     typeText(network.stopTextEdit, QStringLiteral("Zastávka;Zs;1500;200"));
     network.addPostButton->click();
@@ -182,10 +183,11 @@ TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     EXPECT_EQ(WriteTimetable(state.TimetableName, state.SimStartTime, state, state), bytes);
     ASSERT_EQ(state.StationCount(), 3);
     EXPECT_EQ(StationText(state.StationRecords[2]), QStringLiteral("Beta;Bety;Betě;Beta;B;Novák"));
+    const TLine& bc = state.LineRecords[2];
+    EXPECT_EQ(bc.BlockKind, TBlockKind::LineBlock);
+    EXPECT_EQ(bc.BlockEndIndex[0], 2);
     const TLine& ab = state.LineRecords[1];
     EXPECT_EQ(ab.Length, 3000);
-    EXPECT_EQ(ab.BlockKind, TBlockKind::LineBlock);
-    EXPECT_EQ(ab.BlockEndIndex[0], 2);
     EXPECT_EQ(StopText(ab.Stops[1]), QStringLiteral("Zastávka;Zs;1500;200"));
     ASSERT_EQ(ab.BlockPostCount, 1);
     const TBlockPost& post = state.BlockPostRecords[ab.Posts[1]];
@@ -258,6 +260,44 @@ TEST_F(EditorMode, EditingTheDefaultTimetableKeepsEveryFieldNotTouched) {
     e.DwellSeconds = 45;
     e.StopHere = 1;
     EXPECT_EQ(readBytes(edited), WriteTimetable(expected.TimetableName, expected.SimStartTime, n, state));
+}
+
+// "Typ st." of Tarnovec, the station bound to the built-in track: a 1 typed there is refused with a
+// message and the control shows 0 again; the station stays simulated.
+TEST_F(EditorMode, TheSimulatedStationsKindIsRefusedAtItsControl) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    choose(network.stationList, 0);
+    ASSERT_EQ(state.SelectedStation, 1);
+    network.stationKind->setValue(1);
+    EXPECT_EQ(state.StationRecords[1].StationKind, TStationKind::Simulated);
+    EXPECT_EQ(network.stationKind->value(), 0);
+    EXPECT_EQ(
+        world.dialogs.texts(),
+        QStringList{QStringLiteral("Stanice Tarnovec je simulovaná stanice s kolejištěm a panely simulátoru, "
+                                   "její typ nelze změnit.")});
+}
+
+// "Délka" of Os 6501, which ends at Tarnovec: a length its tracks cannot hold is refused with a message
+// and the control shows the stored length again.
+TEST_F(EditorMode, ATrainLengthItsEndTrackCannotHoldIsRefusedAtItsControl) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    TimetableEditorPage& trains = *form.timetableEditorPage;
+    form.menu.editTimetable->trigger();
+    const int index = trains.trainList->findText(QStringLiteral("Os 6501"));
+    ASSERT_GE(index, 0);
+    choose(trains.trainList, index);
+    const int stored = trains.trainLength->value();
+    trains.trainLength->setValue(5000);
+    EXPECT_EQ(state.TimetableTrains[index + 1].TrainLength, stored);
+    EXPECT_EQ(trains.trainLength->value(), stored);
+    ASSERT_EQ(world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(world.dialogs.texts()[0].startsWith(QStringLiteral("Vlak by se nevešel na kolej ")))
+        << world.dialogs.texts()[0].toStdString();
 }
 
 TEST_F(EditorMode, ARestartWithInitialDelaysRefillsTheEditorLists) {

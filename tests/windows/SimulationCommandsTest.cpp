@@ -89,6 +89,44 @@ TEST_F(SimulationCommands, PauseStopsTheClockAndDisablesTheCommands) {
     windows.trainListWindow = nullptr;
 }
 
+// A step that fails at every tick (here the movement of a train on a switch that does not exist) is told
+// once: the simulation pauses before the box opens, so the timer firing behind the box runs no tick, and
+// the user may save the timetable and leave.
+TEST_F(SimulationCommands, ATickFailingAtEveryTickPausesTheSimulationAndIsToldOnce) {
+    copyDefaultTimetable();
+    DialogsWithOpenError dialogs;
+    Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help};
+    MainWindow& f = start(ports);
+    int broken = 0;
+    for (int k = 1; k <= state.LiveTrainCount() && broken == 0; ++k)
+        if (FindStationEntry(state, k, 1) != 0)
+            broken = k;
+    ASSERT_NE(broken, 0);
+    tickByHand();
+    TTrain& t = state.LiveTrains[broken];
+    t.Active = 1;
+    t.HeadStation = t.RearStation = 1;
+    t.HeadSection = 0;
+    t.HeadSwitch = 1000000;
+    t.OnPlannedTrack = 0;
+    int ticksBehindTheBox = 0;
+    bool boxOpen = false;
+    dialogs.whileOpen = [&] {
+        if (boxOpen)
+            return; // a box over the box: counted, not run again
+        boxOpen = true;
+        for (int k = 0; k < 10; ++k, ++ticksBehindTheBox)
+            f.Tick();
+    };
+    f.Tick();
+    EXPECT_EQ(ticksBehindTheBox, 10);
+    EXPECT_EQ(dialogs.shown.size(), 1u) << dialogs.texts().join(u'|').toStdString();
+    EXPECT_TRUE(state.Paused);
+    EXPECT_FALSE(f.tickTimer->isActive());
+    EXPECT_TRUE(f.menu.pause->isChecked());
+    EXPECT_EQ(f.windowTitle(), caption(state, "Pauza"));
+}
+
 TEST_F(SimulationCommands, SpeedMenuSetsTheSpeedItsCheckMarkAndTheCaption) {
     MainWindow& f = start();
     const auto item = [&f](const char* name) { return f.Component<QAction>(QString::fromLatin1(name)); };

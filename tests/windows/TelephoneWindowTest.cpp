@@ -6,6 +6,7 @@
 #include "simulator/windows/ShapeLamp.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -128,6 +129,40 @@ TEST_F(TelephoneWindow, OfferToHorniRuzodolWithTheDialog) {
     EXPECT_EQ(lamp("Shape3"), DarkRedLamp);
     EXPECT_EQ(state.SpeedFactor, 50);
     EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral(" - 50x zrychlená")));
+}
+
+// "Předvídaný odjezd" to Vesec, over the line block: the dialog opens with the first train selected and the
+// clock's time; a click on that train (already selected) presets its time, a minute on, as a click on any
+// train does.
+TEST_F(TelephoneWindow, AClickOnTheSelectedTrainPresetsItsPredictedDeparture) {
+    MainWindow& f = startDay(34); // 4:50, two minutes after 6302's planned departure for Vesec
+    TelephoneControls& phone = f.timetablePage->telephone;
+    const int vt = station("Vt");
+    ASSERT_NE(vt, 0);
+    ASSERT_EQ(key("TratTelefon1")->text(), QStringLiteral("Vt"));
+    key("TratTelefon1")->click();
+    phone.ringKey->click();
+    phone.handset->click();
+    hrPicksUp(state, vt);
+    f.Tick();
+    phone.handset->click();
+    ASSERT_TRUE(outgoingCall.isVisible());
+    ASSERT_EQ(outgoingCall.kindList->currentItem()->text(), QStringLiteral("Předvídaný odjezd"));
+    ASSERT_GE(outgoingCall.trainList->count(), 1);
+    ASSERT_EQ(outgoingCall.trainList->currentRow(), 0);
+    EXPECT_EQ(outgoingCall.trainList->item(0)->text(), QStringLiteral("6302"));
+    EXPECT_EQ(
+        (outgoingCall.hourList->currentText() + u':' + outgoingCall.minuteList->currentText()).toStdString(),
+        "4:50");
+
+    QListWidget* trains = outgoingCall.trainList;
+    QTest::mouseClick(trains->viewport(), Qt::LeftButton, {},
+                      trains->visualItemRect(trains->item(0)).center());
+    EXPECT_EQ(
+        (outgoingCall.hourList->currentText() + u':' + outgoingCall.minuteList->currentText()).toStdString(),
+        "4:51");
+    EXPECT_EQ(outgoingCall.messageText->text().toStdString(), "Vlak 6302 odjede z Tarnovce v 4:51.");
+    outgoingCall.cancelButton->click();
 }
 
 // The silent ring underlines the page captions only, never the texts on the pages.
