@@ -87,8 +87,8 @@ bool arrivalNoticePending(const SimState& state, int S, const TTimetableEntry& e
 void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
-    const int c = t.ContinuesAs;
-    if (!state.LiveTrains.valid(c)) {
+    const int c = ContinuationWaitingAt(state, t, S);
+    if (c == 0) {
         keepOrRemoveRow(step, S, k, e, arrivalNoticePending(state, S, e));
         // A train without a cancel time is taken out as soon as any other.
         const double earliest = state.SimTime + 8 * OneMinute;

@@ -148,7 +148,7 @@ void headAtNeighbour(TrainStep& step, int S) {
 void endAtNeighbour(TrainStep& step, int S, TTimetableEntry& e) {
     SimState& state = step.state;
     TTrain& t = step.t();
-    if (const int c = t.ContinuesAs; state.LiveTrains.valid(c)) {
+    if (const int c = ContinuationWaitingAt(state, t, S); c != 0) {
         TTrain& next = state.LiveTrains[c];
         next.HeadStation = S;
         next.RearStation = S;

@@ -30,6 +30,12 @@ int TrainDistanceStep(SimState& state, int train);
 TTimetableEntry* EntryAt(SimState& state, int train, int station);
 int EntryIndexAt(const SimState& state, int train, int station);
 
+// The train that continues one ending at `station`: its ContinuesAs when that names a continuing train
+// ("Pokrač.") that starts there and has not yet come into the day; 0 otherwise. A timetable may name a
+// train already running, placed on another track or taken over by another train: the ending train then
+// ends as one that continues as no train, and the other keeps its own run and its track.
+int ContinuationWaitingAt(const SimState& state, const TTrain& ending, int station);
+
 // Stops the train where it is because `station` holds no entry of it, with a plain message; the
 // simulation goes on.
 void StopTrainWithoutEntry(TrainStep& step, int station);

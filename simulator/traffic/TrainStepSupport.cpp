@@ -28,6 +28,16 @@ TTimetableEntry* EntryAt(SimState& state, int train, int station) {
     return k != 0 ? &state.StationRecords[station].Entries[k] : nullptr;
 }
 
+int ContinuationWaitingAt(const SimState& state, const TTrain& ending, int station) {
+    const int c = ending.ContinuesAs;
+    if (!state.LiveTrains.valid(c))
+        return 0;
+    const TTrain& next = state.LiveTrains[c];
+    const bool waiting = next.CreationType == TCreationType::Continuing && next.StartStation == station &&
+                         next.HeadStation == 0 && next.Placed == 0 && next.Active == 0;
+    return waiting ? c : 0;
+}
+
 void StopTrainWithoutEntry(TrainStep& step, int station) {
     TTrain& t = step.t();
     t.Active = 0;

@@ -137,6 +137,18 @@ int MovementFixture::addTrain(int kind, int length, int speed) {
     return s.LiveTrainCount();
 }
 
+int MovementFixture::addContinuation(int kind, int length, int speed, int station) {
+    const int c = addTrain(kind, length, speed);
+    TTrain& t = train(c);
+    t.CreationType = TCreationType::Continuing;
+    t.StartStation = station;
+    t.HeadStation = 0;
+    t.RearStation = 0;
+    t.Active = 0;
+    t.Placed = 0;
+    return c;
+}
+
 TTimetableEntry& MovementFixture::addEntry(int station, int train, int from, int to) {
     TTimetableEntry& e = net.liveEntry(station, train, from, to);
     e.TrackGroup = 1;

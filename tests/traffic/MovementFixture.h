@@ -25,6 +25,8 @@ struct MovementFixture : NetworkFixture {
 
     // A train of `kind` and `length` running at `speed` with entries at A, Tarnovec and B (as given).
     int addTrain(int kind, int length, int speed);
+    // Appends a continuing train ("Pokrač.") that waits, not yet in the day, for one ending at `station`.
+    int addContinuation(int kind, int length, int speed, int station);
     // Appends the train's entry at `station`.
     TTimetableEntry& addEntry(int station, int train, int from, int to);
     TTimetableEntry& entry(int station, int train);

@@ -289,8 +289,7 @@ TEST(TrainMovement, TerminatingTrainWhoseRearCrossesSeveralElementsAfterTheHeadS
         t.atTarnovec().ToStation = 0;
         int next = 0;
         if (continued) {
-            next = t.addTrain(7, 295, 0);
-            t.train(next).Active = 0;
+            next = t.addContinuation(7, 295, 0, 1);
             t.addEntry(1, next, 0, 3).PlanDeparture = t.s.SimTime + 30 * OneMinute;
             t.train(t.k).ContinuesAs = std::uint8_t(next);
         }
@@ -488,9 +487,8 @@ TEST(TrainMovement, ContinuationAtANeighbourTakesOverWithItsDelayRaisedUpTo255) 
         SCOPED_TRACE(lateMinutes);
         MovementFixture t;
         const int k = t.addTrain(1, 100, 72);
-        const int c = t.addTrain(1, 100, 72);
+        const int c = t.addContinuation(1, 100, 72, 3);
         t.train(k).ContinuesAs = c;
-        t.train(c).Active = 0;
         t.addEntry(3, k, 1, 0);
         t.addEntry(3, c, 0, 1).PlanDeparture = t.s.SimTime - lateMinutes * OneMinute;
         t.putOnLine(k, 2, 1, 1095);
@@ -501,6 +499,50 @@ TEST(TrainMovement, ContinuationAtANeighbourTakesOverWithItsDelayRaisedUpTo255) 
         EXPECT_EQ(t.train(c).HeadStation, 3);
         EXPECT_EQ(t.train(c).Delay, delay);
         EXPECT_EQ(t.entry(3, c).DelayMinutes, delay);
+    }
+}
+
+// A timetable may name as a train's continuation one that does not wait for it: here a train already
+// running on a line. The ending train ends as one that continues as no train, on its platform track and
+// at a neighbour alike, and the other runs on where it is.
+TEST(TrainMovement, ATrainNamedAsContinuationThatRunsAlreadyIsNotTakenOver) {
+    const auto endWithRunningContinuation = [](MovementFixture& t, int ending, bool onPlatform) {
+        SCOPED_TRACE(onPlatform ? "on the platform track" : "at a neighbour");
+        const int running = t.addTrain(1, 100, 72);
+        t.putOnLine(running, 1, 0, 500);
+        t.train(ending).ContinuesAs = running;
+        t.step(ending, 0);
+        ASSERT_GT(t.runUntil(ending, 1, 200,
+                             [&] {
+                                 return t.train(ending).Active == 0 ||
+                                        queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain) !=
+                                            0;
+                             }),
+                  0);
+        EXPECT_EQ(t.train(running).HeadStation, 0);
+        EXPECT_EQ(t.train(running).HeadLine, 1);
+        EXPECT_EQ(t.train(running).HeadSection, 0);
+        EXPECT_EQ(t.train(running).Active, 1);
+        if (onPlatform) {
+            EXPECT_EQ(t.train(ending).HeadSection, 2) << "it keeps its track until it is taken out";
+            EXPECT_EQ(queued(t.s.StationRecords[1], StationEventCode::TakeOutEndedTrain), 1);
+        } else {
+            EXPECT_EQ(t.train(ending).Active, 0);
+            EXPECT_EQ(t.train(ending).HeadStation, 3);
+        }
+    };
+    {
+        OnPlatform t(7, 200, true);
+        t.atTarnovec().PlanDeparture = NoTime;
+        t.atTarnovec().ToStation = 0;
+        endWithRunningContinuation(t, t.k, true);
+    }
+    {
+        MovementFixture t;
+        const int ending = t.addTrain(1, 100, 72);
+        t.addEntry(3, ending, 1, 0);
+        t.putOnLine(ending, 2, 1, 1095);
+        endWithRunningContinuation(t, ending, false);
     }
 }
 
