@@ -57,6 +57,18 @@ TEST(HelpPage, IsSelfContainedAndHasTheWalkThrough) {
     }
 }
 
+// Each map is drawn on its own panel: the lever map's picture is the signal box, the place map's the
+// dispatcher panel, so the page carries two different pictures.
+TEST(HelpPage, EachMapIsDrawnOnItsOwnPanel) {
+    const QString page = RunHelpPage();
+    const QRegularExpression picture(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+    QStringList pictures;
+    for (auto it = picture.globalMatch(page); it.hasNext();)
+        pictures << it.next().captured(1);
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_NE(pictures[0], pictures[1]);
+}
+
 // The page's route table is the one the station gives, and it has a row for every route of every start
 // the signal box works, counted here from the start buttons' own lists.
 TEST(HelpPage, RouteTableHasEveryRouteOfTheSignalBox) {

@@ -223,10 +223,21 @@ protected:
                 return k;
         return 0;
     }
+    // Whether the train's row is in the timetable list (its master rows, whatever the filter shows).
+    bool inTimetableList(int trainNumber) const {
+        const QString key = QString::number(entryOf(trainNumber));
+        return !form->timetablePage->masterRows->findItems(key, Qt::MatchExactly).isEmpty();
+    }
     QString trackColumn(int trainNumber) const {
         return TimetableRowTexts(state, state.CurrentStation, entryOf(trainNumber), true)
             .columns[13]
             .text.trimmed();
+    }
+    int stationCalled(const QString& abbreviation) const {
+        for (int k = 1; k <= state.StationCount(); ++k)
+            if (state.StationRecords[k].Zkratka == abbreviation)
+                return k;
+        return 0;
     }
     int lineTo(const QString& abbreviation) const {
         for (int k = 1; k <= state.LineRecords.count(); ++k)
@@ -378,7 +389,22 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     EXPECT_EQ(state.Routes[e410.route].State, RouteState::Free);
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
 
-    // Step 6: Vesec's arrival notice over the block lights VT again and puts PS out.
+    // Step 6: once the train has left the station (its row turns purple, departed) and before it reaches
+    // Vesec, the departure notice takes its row off the list; Vesec's arrival notice over the block
+    // lights VT again and puts PS out.
+    const int k = entryOf(6302);
+    ASSERT_TRUE(tickUntil([&] {
+        return state.StationRecords[state.CurrentStation].Entries[k].RowState == TRowState::Departed;
+    })) << "the train leaves the station";
+    const int vesec = stationCalled(QStringLiteral("Vt"));
+    const int train = state.StationRecords[state.CurrentStation].Entries[k].Train;
+    const TTimetableEntry& atVesec =
+        state.StationRecords[vesec].Entries[FindStationEntry(state, train, vesec)];
+    EXPECT_EQ(atVesec.ActualArrival, NoTime) << "not yet in Vesec at " << state.SimTime * 1440;
+    EXPECT_TRUE(inTimetableList(6302)) << "the row stays, departed";
+    EXPECT_EQ(call("TratTelefon1", QStringLiteral("Oznámení odjezdu"), QStringLiteral("6302")),
+              QStringLiteral("Vlak 6302 odjel z Tarnovce v 4:48. Rozuměla Dvořáková."));
+    EXPECT_FALSE(inTimetableList(6302));
     ASSERT_TRUE(tickUntil([&] { return block.LineClear != 0; })) << "the arrival notice from Vesec";
     EXPECT_EQ(block.State, BlockState::Free);
 }

@@ -59,6 +59,8 @@ bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDi
     facts.signalBoxPanel = state.PanelBitmap.copy();
     NoPanelWindow window;
     ShowDispatcherPanel(state, window);
+    // Switching only chooses the panel; it is drawn from the state as the window draws it.
+    RepaintActivePanel(state);
     facts.dispatcherPanel = state.PanelBitmap.copy();
     return ReadNeighbours(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
 }
