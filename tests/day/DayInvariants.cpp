@@ -286,6 +286,13 @@ std::string reasonToStand(const SimState& s, int k) {
         const std::size_t way = w.FacingDirection == t.HeadDir ? std::size_t(1 + w.Position) : 0;
         if (t.HeadPos >= w.BranchLengthCopy[w.Position] && w.WaySection[way] == 0 && w.WaySwitch[way] == 0)
             return "the end of the track";
+        if (t.HeadPos >= w.BranchLengthCopy[w.Position] && w.WaySection[way] == 0 &&
+            s.Switches.valid(w.WaySwitch[way])) {
+            const TSwitch& next = s.Switches[w.WaySwitch[way]];
+            if (next.FacingDirection != t.HeadDir &&
+                next.WaySwitch[std::size_t(1 + next.Position)] != t.HeadSwitch)
+                return "a switch ahead lies against it";
+        }
     }
     if (t.HeadSection != 0 && s.TrackSections.valid(t.HeadSection)) {
         const TTrackSection& sec = s.TrackSections[t.HeadSection];
