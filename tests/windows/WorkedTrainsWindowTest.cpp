@@ -261,12 +261,12 @@ protected:
 
     // Os 6501 as its worked example has it, from Jeřmanice's offer to the arrival notice; after Os 6502.
     void workOs6501() {
-        // Step 1: Jeřmanice offers the train; it is accepted with the first answer.
+        // Krok 1: Jeřmanice offers the train; it is accepted with the first answer.
         EXPECT_TRUE(
             answerStation("TratTelefon3", 3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
         EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].AcceptanceGiven, NoTime);
 
-        // Step 2: "Vj." of J and the left end of track 2, finished on the box.
+        // Krok 2: "Vj." of J and the left end of track 2, finished on the box.
         const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("2"));
         EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("2")).leftEnd);
         click(state.RouteStartButtons[j.startButton]);
@@ -274,7 +274,7 @@ protected:
         EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
         ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-        // Step 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
+        // Krok 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
         // stops on track 2; the route is released and cancelled.
         EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Vlak 6501 odjel z")));
         ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
@@ -283,7 +283,7 @@ protected:
             return state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ActualArrival != NoTime;
         })) << "the train arrives";
 
-        // Step 4: the arrival notice to Pilínkov's keeper.
+        // Krok 4: the arrival notice to Pilínkov's keeper.
         EXPECT_TRUE(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
                         .startsWith(QStringLiteral("Vlak 6501 v Tarnovci.")));
         EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ArrivalNoticeGiven,
@@ -302,13 +302,13 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     startDay();
     ASSERT_NO_FATAL_FAILURE(workOs6502());
 
-    // Step 1: the light engine stands on track 102; J has no end on it, B joins it to tracks 1 and 2.
+    // Krok 1: the light engine stands on track 102; J has no end on it, B joins it to tracks 1 and 2.
     EXPECT_EQ(trackColumn(75022), QStringLiteral("102"));
     EXPECT_FALSE(place(QStringLiteral("J")).tracks[0].contains(QStringLiteral("102")));
     EXPECT_TRUE(place(QStringLiteral("B")).tracks[0].contains(QStringLiteral("102")));
     EXPECT_TRUE(place(QStringLiteral("B")).tracks[1].contains(QStringLiteral("2")));
 
-    // Step 2: Jeřmanice accepts once it has given the arrival notice of Os 6502 (the line's locks clear).
+    // Krok 2: Jeřmanice accepts once it has given the arrival notice of Os 6502 (the line's locks clear).
     const TLine& jr = state.LineRecords[lineTo(QStringLiteral("Jř"))];
     ASSERT_TRUE(tickUntil([&] { return jr.DirectionLock[0] == 0 && jr.DirectionLock[1] == 0; }))
         << "the arrival notice of Os 6502";
@@ -316,7 +316,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     EXPECT_TRUE(call("TratTelefon3", QStringLiteral("Nabídka vlaku"), QStringLiteral("75022"))
                     .startsWith(QStringLiteral("Ano, přijímám vlak 75022 s odjezdem z Tarnovce v 4:43.")));
 
-    // Step 3: "Odj" of B, the left end of 102, the right end of 2: the panel sets it at once.
+    // Krok 3: "Odj" of B, the left end of 102, the right end of 2: the panel sets it at once.
     const DispatcherRouteRow& from102 = route(QStringLiteral("B"), QStringLiteral("102"));
     const DispatcherRouteRow& onto2 = route(QStringLiteral("B"), QStringLiteral("2"));
     EXPECT_TRUE(from102.leftEnd);
@@ -327,7 +327,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     EXPECT_EQ(state.Routes[onto2.route].State, RouteState::Set);
     EXPECT_EQ(state.RouteStartButtons[b].State, ButtonState::Steady);
 
-    // Step 4: "Odj" of J and the left end of track 2; on the box V12 and V15 are still turned from Os
+    // Krok 4: "Odj" of J and the left end of track 2; on the box V12 and V15 are still turned from Os
     // 6502, so only Z19, S1 and P2 are pulled.
     const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), true, QStringLiteral("2"));
     click(state.RouteStartButtons[j.startButton]);
@@ -337,7 +337,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
         EXPECT_EQ(state.SwitchLevers[setting.lever].Turned, setting.turned) << "V" << setting.lever;
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-    // Step 5: at 4:43 the engine runs onto track 2 and B's "RC" blinks; then over J onto the line.
+    // Krok 5: at 4:43 the engine runs onto track 2 and B's "RC" blinks; then over J onto the line.
     ASSERT_TRUE(tickUntil([&] { return trackColumn(75022) == QStringLiteral("2"); })) << "onto track 2";
     ASSERT_TRUE(tickUntil([&] { return state.Routes[from102.route].State == RouteState::Released; }));
     cancelGroup(b);
@@ -348,14 +348,14 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
 
 TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     startDay();
-    // Step 1: Os 6302 stands on track 1; V's only track is 410, which E joins to track 1.
+    // Krok 1: Os 6302 stands on track 1; V's only track is 410, which E joins to track 1.
     ASSERT_TRUE(tickUntilTime(4, 43));
     EXPECT_EQ(trackColumn(6302), QStringLiteral("1"));
     EXPECT_EQ(place(QStringLiteral("V")).tracks[0], QStringList{QStringLiteral("410")});
     EXPECT_TRUE(place(QStringLiteral("E")).tracks[0].contains(QStringLiteral("1")));
     EXPECT_TRUE(place(QStringLiteral("E")).tracks[1].contains(QStringLiteral("410")));
 
-    // Step 2: the predicted departure; Vesec's consent lights PS a little later.
+    // Krok 2: the predicted departure; Vesec's consent lights PS a little later.
     EXPECT_EQ(call("TratTelefon1", QStringLiteral("Předvídaný odjezd"), QStringLiteral("6302")),
               QStringLiteral("Vlak 6302 odjede z Tarnovce v 4:48. Rozumím Vesec."));
     TBlockEnd& block = state.BlockEnds[1];
@@ -363,7 +363,7 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
         << "PS lights within a minute";
     EXPECT_TRUE(state.SimTime < (4 * 60 + 48) / 1440.0);
 
-    // Step 3: "Odj." of E with the left end of 1 and the right end of 410, "Odj." of V with the left end
+    // Krok 3: "Odj." of E with the left end of 1 and the right end of 410, "Odj." of V with the left end
     // of 410: all blink, waiting for the box.
     const SignalBoxRouteRow& e1 = boxRoute(QStringLiteral("E"), true, QStringLiteral("1"));
     const SignalBoxRouteRow& e410 = boxRoute(QStringLiteral("E"), true, QStringLiteral("410"));
@@ -379,17 +379,17 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     for (const SignalBoxRouteRow* row : {&e1, &e410, &v})
         EXPECT_EQ(state.Routes[row->route].State, RouteState::Chosen);
 
-    // Step 4: both of E's rows, then V's; P6 clears with PS lit and puts VT out.
+    // Krok 4: both of E's rows, then V's; P6 clears with PS lit and puts VT out.
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&e1, &e410}));
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&v}));
     EXPECT_EQ(block.LineClear, 0) << "VT goes out";
 
-    // Step 5: at 4:48 the train runs over E onto 410 and on over V; each route released and cancelled.
+    // Krok 5: at 4:48 the train runs over E onto 410 and on over V; each route released and cancelled.
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(e1));
     EXPECT_EQ(state.Routes[e410.route].State, RouteState::Free);
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
 
-    // Step 6: once the train has left the station (its row turns purple, departed) and before it reaches
+    // Krok 6: once the train has left the station (its row turns purple, departed) and before it reaches
     // Vesec, the departure notice takes its row off the list; Vesec's arrival notice over the block
     // lights VT again and puts PS out.
     const int k = entryOf(6302);
@@ -424,7 +424,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
         return state.StationRecords[state.CurrentStation].Entries[k];
     };
 
-    // Step 1: "pr" in the column "Příjezd"; J ends on track 8, M does not; C joins 8 to 116, which M serves.
+    // Krok 1: "pr" in the column "Příjezd"; J ends on track 8, M does not; C joins 8 to 116, which M serves.
     const TimetableRow row = TimetableRowTexts(state, state.CurrentStation, k, true);
     EXPECT_EQ(row.columns[4].text, QStringLiteral("pr"));
     EXPECT_EQ(row.columns[6].text, QStringLiteral("5:25"));
@@ -437,14 +437,14 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     EXPECT_TRUE(place(QStringLiteral("C")).tracks[0].contains(QStringLiteral("116")));
     EXPECT_TRUE(place(QStringLiteral("M")).tracks[0].contains(QStringLiteral("116")));
 
-    // Step 2: Jeřmanice offers the train before it leaves at 5:14, first telling where Os 6501 is.
+    // Krok 2: Jeřmanice offers the train before it leaves at 5:14, first telling where Os 6501 is.
     EXPECT_EQ(
         answerStation("TratTelefon3", 3),
         QStringLiteral("Vlak 6501 v Pilínkově. Přijmete vlak 66101 s odjezdem z Jeřmanic v 5:14? Kučera."));
     EXPECT_LT(state.SimTime, (5 * 60 + 14) / 1440.0);
     EXPECT_NE(entry().AcceptanceGiven, NoTime);
 
-    // Step 3: "Vj." of J and the left end of track 8 light Z12; after Os 6501 only V15, V16 and V23 differ
+    // Krok 3: "Vj." of J and the left end of track 8 light Z12; after Os 6501 only V15, V16 and V23 differ
     // from the row J Vj. → 8, which Z12, S1 and P1 finish.
     const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("8"));
     EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("8")).leftEnd);
@@ -464,7 +464,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     EXPECT_EQ(ReleaseLeverName(j.releaseLever), QStringLiteral("U1"));
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-    // Step 4: "Vj." of C with the right end of 8 and the left end of 116; the panel sets it and 116 shows
+    // Krok 4: "Vj." of C with the right end of 8 and the left end of 116; the panel sets it and 116 shows
     // white. Meanwhile "Vj." of C takes no other route (Pn 66301's from track 12). Then "Odj." of M with the
     // right end of 116.
     const DispatcherRouteRow& from8 = route(QStringLiteral("C"), QStringLiteral("8"));
@@ -491,7 +491,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     click(state.RouteEndButtons[out.endButton]);
     EXPECT_EQ(state.Routes[out.route].State, RouteState::Set);
 
-    // Step 5: Jeřmanice tells the departure; from 5:20 Mníšek accepts the offer and the top bar shows the
+    // Krok 5: Jeřmanice tells the departure; from 5:20 Mníšek accepts the offer and the top bar shows the
     // line's locks.
     EXPECT_EQ(answerStation("TratTelefon3", 3),
               QStringLiteral("Vlak 66101 odjel z Jeřmanic v 5:14. Kučera."));
@@ -512,7 +512,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
             shown << track;
     };
 
-    // Step 6: the train comes in (its dot light green); once both lamps of the Jeřmanice line are lit, the
+    // Krok 6: the train comes in (its dot light green); once both lamps of the Jeřmanice line are lit, the
     // whole train is in the station: U1 and J's "RC", then the arrival notice to Pilínkov frees the line
     // for the next train. C's and M's "RC" blink in turn behind the train.
     ASSERT_TRUE(tickUntil([&] { return !trackColumn(66101).isEmpty(); })) << "the train comes in";
@@ -534,7 +534,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     cancelGroup(m);
     EXPECT_EQ(state.Routes[out.route].State, RouteState::Free);
 
-    // Step 7: once the train has left (its dot purple), the departure notice to Mníšek; Mníšek's arrival
+    // Krok 7: once the train has left (its dot purple), the departure notice to Mníšek; Mníšek's arrival
     // notice clears the line's locks.
     ASSERT_TRUE(tickUntil([&] { return entry().RowState == TRowState::Departed; })) << "the train leaves";
     EXPECT_FALSE(stood) << "the train stopped";
