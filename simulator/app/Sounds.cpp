@@ -49,8 +49,8 @@ void InitSounds(SimState& state, Ports& ports) {
         return;
     ShutSoundDevice(state, ports);
     state.Settings.SoundsOn = false;
-    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText) && state.Ini)
-        state.Ini->WriteBool(SettingsSection, SoundsKey, false);
+    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText))
+        StoreSetting(state, ports, SoundsKey, false);
 }
 
 void ShutSoundDevice(SimState& state, Ports& ports) {
