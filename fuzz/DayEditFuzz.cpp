@@ -30,22 +30,16 @@ constexpr std::size_t DayBytes = 12;
     std::abort();
 }
 
-// What entering and leaving the editor mode do to the state (MainWindow::EnterEditorMode and
-// LeaveEditorMode): the day paused, the editor's selections, and on leaving, the day resumed once what
-// the edits took away has ended.
+// The editor mode entered and left as the main window does it (StartEditorMode, EndEditorMode), the
+// edits between; the day's selections are set for the first operations.
 void editInTheMiddle(SoakedDay& day, FuzzedDataProvider& in) {
     SimState& s = day.s;
-    s.EditorMode = true;
-    PauseSimulation(s);
-    s.SelectedTrain = 1;
+    StartEditorMode(s, [&s] { PauseSimulation(s); });
     s.SelectedStation = 1;
     s.SelectedLine = 1;
     s.SelectedBlockPost = 1;
     EditorOperations(in, s, day.ports);
-    s.EditorMode = false;
-    s.PickStationForPath = 0;
-    EndWhatEditsTookAway(s);
-    ResumeSimulation(s);
+    EndEditorMode(s, [&s] { ResumeSimulation(s); });
 }
 
 } // namespace
