@@ -59,12 +59,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while ((day.ticks < input.firstTicks || dialogOpen()) && !day.s.AppClosing)
         if (const std::string rule = day.tick(); !rule.empty())
             broken(day, "before the edits", rule);
-    if (day.s.AppClosing)
+    if (day.s.AppClosing) {
+        if (const std::string rule = day.runToTheEnd(); !rule.empty())
+            broken(day, "before the edits", rule);
         return 0;
+    }
     FuzzedDataProvider in(data + dayBytes, size - dayBytes);
     editInTheMiddle(day, in);
     day.world.dialogs.shown.clear(); // the editor's refusals
-    if (const std::string rule = day.runUntil(SoakedDay::EndTime); !rule.empty())
+    if (const std::string rule = day.runToTheEnd(); !rule.empty())
         broken(day, "after the edits", rule);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "day/ScriptedTelephone.h"
 #include "day/StationEntries.h"
 
+#include <map>
 #include <set>
 
 struct SimState;
@@ -32,8 +33,24 @@ public:
                        const DayBehaviour& behaviour, RandomPort& choices);
     void act();
 
+    // Whether a route that takes train k on from the signal it stands at could be set now: into its
+    // track group (directly or over a track from which a two-list route leads on), or, once its next
+    // station has accepted it, out towards that station. Looks at the track as setting the route would.
+    bool routeSettableFor(int k);
+
     // How many routes it set; routes it could not set were left to a later try.
     int routesSet = 0;
+    // The trains whose exit route it set before their next station had accepted them.
+    std::set<int> sentUnaccepted;
+    // The lines whose line block its emergency cancels left without the line clear that a cleared exit
+    // signal had used up: no train can leave onto them again, as the panel has no way back.
+    std::set<int> lineClearLost;
+
+    // A route chosen, locked or set this long, never entered, is one no train will take: an entry route
+    // is set as its train sets off at the neighbour, and no line takes half an hour.
+    static constexpr double StaleRouteMinutes = 30.0;
+    // A shunting signal nobody uses stays cleared this long.
+    static constexpr double ShuntingMinutes = 5.0;
 
 private:
     void setRoutes();
@@ -43,6 +60,10 @@ private:
     bool setFirstPartTo(int train, int section);
     bool setRouteTo(int start, int end, int end2 = 0);
     void dissolveReleasedRoutes();
+    void cancelStaleRoutes();
+    void putShuntingSignalsBack();
+    void emergencyCancel(int start);
+    void pressEmergencyButton(int button);
     void workLineBlock();
     bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
@@ -50,6 +71,9 @@ private:
     SimState& s_;
     RandomPort& random_;
     std::set<int> trains_;
+    std::set<int> passedItsTrack_;        // passing trains that have been on a track of their group
+    std::map<int, double> litSince_;      // start button -> when its route was chosen
+    std::map<int, double> shuntingSince_; // signal lever -> since when its signal shows white
     StationEntries atTarnovec_;
     DayBehaviour behaviour_;
     RandomPort& choices_;

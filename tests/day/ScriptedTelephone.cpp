@@ -94,10 +94,24 @@ void ScriptedTelephone::goOnWithIncoming() {
     const IncomingCallForm& form = s_.IncomingCall;
     if (form.ClosesWhenSpoken || !form.FirstAnswerShown || !form.FirstAnswerEnabled)
         return;
-    if (form.SecondAnswerShown && Chance(choices_, behaviour_.refusedOffers))
+    const TStation& me = s_.StationRecords[Tarnovec];
+    const bool offer = me.MsgKind == TMessageKind::Offer || me.MsgKind == TMessageKind::PredictedDeparture;
+    if (form.SecondAnswerShown && Chance(choices_, behaviour_.refusedOffers)) {
         RefuseIncomingMessage(s_);
-    else
+        if (offer) {
+            refusedLast_[me.MsgTrain] = true;
+            ++offersRefused;
+        }
+    } else {
         AcceptIncomingMessage(s_);
+        if (offer)
+            refusedLast_[me.MsgTrain] = false;
+    }
+}
+
+bool ScriptedTelephone::refusedLast(int train) const {
+    const auto it = refusedLast_.find(train);
+    return it != refusedLast_.end() && it->second;
 }
 
 // The outgoing dialog: the message chosen and said once every post has joined, the answer read, the

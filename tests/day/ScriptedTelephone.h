@@ -24,10 +24,15 @@ public:
                       const DayBehaviour& behaviour, RandomPort& choices);
     void act();
 
+    // Whether the last offer or predicted departure of `train` that a neighbour made here was refused: the
+    // dispatcher's own choice holds the train where it is.
+    bool refusedLast(int train) const;
+
     int callsPlaced = 0;
     int callsAnswered = 0;
-    int refusals = 0;
-    int noticesGiven = 0; // departure notices
+    int refusals = 0;      // answers to its own offers that held the train
+    int offersRefused = 0; // neighbours' offers and predicted departures it refused
+    int noticesGiven = 0;  // departure notices
     int callsDropped = 0;
 
 private:
@@ -58,5 +63,6 @@ private:
     Placed call_;
     std::map<int, double> notBefore_; // train -> earliest next offer after a refusal
     std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
+    std::map<int, bool> refusedLast_; // train -> the last offer of it was refused
     int lastKeyAnswered_ = 0;         // station keys first, then the block posts' keys
 };

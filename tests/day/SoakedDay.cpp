@@ -6,7 +6,9 @@
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TrainSignals.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iterator>
@@ -87,7 +89,43 @@ std::string SoakedDay::tick() {
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
         if (shown.kind == QStringLiteral("error"))
             return "the tick reported an error: " + shown.text.toStdString();
-    return invariants_->Check();
+    if (std::string broken = invariants_->Check(); !broken.empty())
+        return broken;
+    return standingAtASettableSignal();
+}
+
+// Once a simulated minute: a train that has stood at a signal at stop at Tarnovec for over an hour (at an
+// entry signal, or on its track at its exit signal), where a route would take it on, is a frozen station.
+std::string SoakedDay::standingAtASettableSignal() {
+    if (s.SimTime < nextStandCheck_)
+        return {};
+    nextStandCheck_ = s.SimTime + OneMinute;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        const bool held = t.Active != 0 && t.HeadStation == s.CurrentStation && HasHoldingSignal(s, t) &&
+                          !HoldingSignalShowsProceed(s, t);
+        // A train on its track waiting for its departure time does not wait for a route.
+        const int entry = held ? FindStationEntry(s, k, s.CurrentStation) : 0;
+        const TTimetableEntry* e = entry != 0 ? &s.StationRecords[s.CurrentStation].Entries[entry] : nullptr;
+        const bool due = e == nullptr || e->PlanDeparture == NoTime || e->ActualDeparture != NoTime ||
+                         s.SimTime >= e->PlanDeparture + std::max<int>(e->DelayMinutes, t.Delay) * OneMinute;
+        if (!held || !due) {
+            signalStands_.erase(k);
+            continue;
+        }
+        std::vector<int> where{t.HeadSection, t.HeadSwitch, t.HeadPos,
+                               t.RearSection, t.RearSwitch, t.RearPos};
+        auto it = signalStands_.find(k);
+        if (it == signalStands_.end() || it->second.first != where) {
+            signalStands_[k] = {std::move(where), s.SimTime};
+            continue;
+        }
+        const double minutes = (s.SimTime - it->second.second) * 1440.0;
+        if (minutes > LongestStandAtASettableSignal && dispatcher_->routeSettableFor(k))
+            return "train " + std::to_string(t.TrainNumber) + " has stood at a signal for " +
+                   std::to_string(int(minutes)) + " minutes while a route would take it on";
+    }
+    return {};
 }
 
 std::string SoakedDay::runUntil(double until) {
@@ -103,4 +141,47 @@ std::string SoakedDay::where() const {
     std::snprintf(text, sizeof text, "seed %u, speed %dx for %d ticks, tick %d (%d:%02d:%02d)", input_.seed,
                   input_.speed, input_.firstTicks, ticks, seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+std::string SoakedDay::runToTheEnd() {
+    if (std::string broken = runUntil(EndTime); !broken.empty())
+        return broken;
+    if (!loaded())
+        return {};
+    if (s.AppClosing)
+        return dispatcher_->sentUnaccepted.empty() ? "the game is over, and no train was sent unaccepted"
+                                                   : std::string();
+    return EndOfDay();
+}
+
+std::string SoakedDay::EndOfDay() const {
+    // A train that comes or goes over a line whose line clear the dispatcher's emergency cancel took.
+    const auto overLineWithoutLineClear = [this](const TTimetableEntry& e) {
+        const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+        for (const int station : {e.FromStation, e.ToStation})
+            if (const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
+                x != 0 && dispatcher_->lineClearLost.count(tarnovec.ExitLine[std::size_t(x)]) != 0)
+                return true;
+        return false;
+    };
+    std::string failed;
+    int count = 0;
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        if (!s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
+            continue; // left out of the day
+        const bool departs = e.PlanDeparture != NoTime;
+        const double planned = departs ? e.PlanDeparture : e.PlanArrival;
+        const double actual = departs ? e.ActualDeparture : e.ActualArrival;
+        if (planned >= LastDueTime || actual != NoTime || dispatcher_->telephone.refusedLast(e.Train) ||
+            overLineWithoutLineClear(e))
+            continue;
+        if (++count <= 5)
+            failed += (failed.empty() ? "" : ", ") + std::to_string(s.LiveTrains[e.Train].TrainNumber);
+    }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " trains due before 23:00 never ran through Tarnovec (" + failed +
+           (count > 5 ? ", ..." : "") + ")";
 }

@@ -10,9 +10,12 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // How a soaked day runs, as a fuzz input's bytes say (missing bytes read as 0): the seed of its random
 // draws, the speed and length of its first stretch, and how far its dispatcher strays.
@@ -44,6 +47,18 @@ public:
     // Ticks until the clock passes `until`, a rule breaks or the game is over; the rule broken, or
     // nothing.
     std::string runUntil(double until);
+    // The whole day: ticks to EndTime, then the rules of the day's end (EndOfDay); a game over breaks them
+    // unless the dispatcher sent a train unaccepted.
+    std::string runToTheEnd();
+    // What must hold at the end of the day: every train of the day due at Tarnovec before LastDueTime has
+    // run through it, or the dispatcher refused its offer the last time it was offered. The rule broken, or
+    // nothing.
+    std::string EndOfDay() const;
+    // Trains due later may still be on their way when the day ends.
+    static constexpr double LastDueTime = 23.0 / 24.0;
+    // A train may stand at a signal this long (simulated minutes) while a route could take it on; longer
+    // is a dispatcher who no longer sees a way that is there.
+    static constexpr double LongestStandAtASettableSignal = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
 
@@ -56,8 +71,14 @@ public:
     Ports ports;
     int ticks = 0;
 
+    const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
+
 private:
+    std::string standingAtASettableSignal();
+
     SoakInput input_;
+    std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
+    double nextStandCheck_ = 0;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
 };

@@ -30,4 +30,53 @@ TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
     EXPECT_GE(day.s.SimTime, HoursMinutesSeconds(7, 0, 0));
 }
 
+// The rules of a day's end speak up: a train due before 23:00 that never ran, with no offer of it refused;
+// a game over nobody meant; and, during the day, a train left standing at a signal for over an hour where a
+// route would take it on (a dispatcher who never sets a route).
+TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
+    {
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+        EXPECT_EQ(day.EndOfDay(), "");
+        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+            if (TTimetableEntry& e = tarnovec.Entries[k]; e.PlanDeparture < HoursMinutesSeconds(12, 0, 0)) {
+                e.ActualDeparture = NoTime;
+                EXPECT_NE(day.EndOfDay().find("never ran through Tarnovec (" +
+                                              std::to_string(day.s.LiveTrains[e.Train].TrainNumber)),
+                          std::string::npos)
+                    << day.EndOfDay();
+                break;
+            }
+    }
+    {
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(6, 0, 0)), "");
+        day.s.AppClosing = true; // the window closed from inside a tick
+        EXPECT_EQ(day.runToTheEnd(), "the game is over, and no train was sent unaccepted");
+    }
+    {
+        SoakInput input;
+        input.behaviour.lateRoutes = 1000; // no route is ever set
+        SoakedDay day(defaultTimetable(), input);
+        const std::string broken = day.runUntil(HoursMinutesSeconds(9, 0, 0));
+        EXPECT_NE(broken.find("minutes while a route would take it on"), std::string::npos) << broken;
+    }
+}
+
+// The soak's day whose dispatcher strays at 16x (fuzz/corpus/day/straying-dispatcher-16x) once left the
+// station frozen from 6:26: a passing train standing beyond its track after its exit route was cancelled
+// got no exit route, a start left blinking by a click at random kept every other route from being chosen,
+// routes nobody took held their switches, a shunting signal cleared at random held its stretch, and a
+// train at an entry signal occupied the section its own route begins with. It now runs to midnight with
+// every train through.
+TEST(DaySoakRegression, AStrayingDispatchersDayRunsEveryTrain) {
+    const std::vector<std::uint8_t> input{0x00, 0x00, 0x00, 0x03, 0x04, 0x96,
+                                          0x14, 0x64, 0x32, 0x20, 0x28, 0x1e};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
 } // namespace
