@@ -162,7 +162,12 @@ void LockRouteTrack(SimState& state, int s, int e) {
         }
         if (at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d))
             return false;
-        state.Switches[at.Switch].RouteLocked = 1;
+        TSwitch& w = state.Switches[at.Switch];
+        w.RouteLocked = 1;
+        // The route has placed it: it follows its lever again once the route is gone.
+        w.RunThrough = 0;
+        if (state.Switches.valid(w.CoupledSwitch))
+            state.Switches[w.CoupledSwitch].RunThrough = 0;
         return at.Switch != start.StartSwitch;
     });
 }

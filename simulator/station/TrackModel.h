@@ -57,7 +57,10 @@ struct TSwitch {
     std::uint8_t Occupied = 0;
     std::uint8_t RouteLocked = 0;
     std::uint8_t LeverLocked = 0;
-    std::uint8_t LockKeptForTrain = 0;          // an emergency cancel kept it locked under a standing train
+    std::uint8_t LockKeptForTrain = 0; // an emergency cancel kept it locked under a standing train
+    // A train ran it through from the branch it did not lie to: it lies against its lever and no longer
+    // follows it, until its lever is turned or a route takes it.
+    std::uint8_t RunThrough = 0;
     std::array<std::uint8_t, 2> BranchLength{}; // metres from the tip through branch 0 / 1
     std::array<std::uint8_t, 2> BranchLengthCopy{};
     std::uint8_t TipBoundary = 0;

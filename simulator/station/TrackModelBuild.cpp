@@ -126,7 +126,7 @@ void ResetTrackToRest(StationState& state) {
     // Positions and running throws stay as they are.
     for (int i = 1; i <= state.Switches.count(); ++i) {
         TSwitch& sw = state.Switches[i];
-        sw.Occupied = sw.RouteLocked = sw.LeverLocked = sw.LockKeptForTrain = 0;
+        sw.Occupied = sw.RouteLocked = sw.LeverLocked = sw.LockKeptForTrain = sw.RunThrough = 0;
     }
     for (int i = 1; i <= state.Routes.count(); ++i)
         state.Routes[i].State = RouteState::Free;
