@@ -24,5 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "day soak: %s: %s\n", day.where().c_str(), broken.c_str());
         std::abort();
     }
+    std::fprintf(stderr, "day soak: %s, %s, %d switches run through, %d restarts\n", day.where().c_str(),
+                 day.s.AppClosing ? "ended by a game over" : "whole day", day.runThroughs, day.restartsMade);
     return 0;
 }

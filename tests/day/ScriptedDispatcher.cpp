@@ -400,6 +400,8 @@ void ScriptedDispatcher::setExitRoute(int k) {
 void ScriptedDispatcher::strayAtRandom() {
     if (s_.EmergencyCancelButtons.count() > 0 && Chance(choices_, behaviour_.emergencyCancels))
         pressEmergencyButton(choices_.Random(s_.EmergencyCancelButtons.count()) + 1);
+    if (Chance(choices_, behaviour_.switchesTurned))
+        turnASwitchAgainstATrain();
     if (Chance(choices_, behaviour_.randomClicks)) {
         const StationPanel shown = s_.ActivePanel;
         s_.ActivePanel = choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox;
@@ -411,6 +413,39 @@ void ScriptedDispatcher::strayAtRandom() {
         PanelMouseDown(s_, random_, button, x, y);
         PanelMouseUp(s_, button);
         s_.ActivePanel = shown;
+    }
+}
+
+// The signalman turns the lever of a switch that a train in the station is about to trail, lying towards
+// the train's branch and held by no route: the train runs it through.
+void ScriptedDispatcher::turnASwitchAgainstATrain() {
+    for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0 || t.HeadStation != Tarnovec || (t.HeadSection == 0 && t.HeadSwitch == 0))
+            continue;
+        const int d = t.HeadDir;
+        WalkPosition at{t.HeadSection, t.HeadSection != 0 ? 0 : t.HeadSwitch};
+        for (int step = 0; step < 6; ++step) {
+            const WalkPosition next = StepAlongTrack(s_, at, d);
+            if (next.OffTrack())
+                break;
+            if (next.Switch != 0) {
+                const TSwitch& w = s_.Switches[next.Switch];
+                const bool trailedFromItsBranch =
+                    w.FacingDirection != d &&
+                    ((at.Section != 0 && w.WaySection[std::size_t(1 + w.Position)] == at.Section) ||
+                     (at.Section == 0 && w.WaySwitch[std::size_t(1 + w.Position)] == at.Switch));
+                if (trailedFromItsBranch && w.RouteLocked == 0 && w.LeverLocked == 0 && w.Occupied == 0 &&
+                    SwitchAtRest(w))
+                    for (int lever = 1; lever <= s_.SwitchLevers.count(); ++lever)
+                        if (s_.SwitchLevers[lever].SwitchA == next.Switch ||
+                            s_.SwitchLevers[lever].SwitchB == next.Switch) {
+                            TurnSwitchLever(s_, random_, lever);
+                            return;
+                        }
+            }
+            at = next;
+        }
     }
 }
 

@@ -67,6 +67,7 @@ private:
     void workLineBlock();
     bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
+    void turnASwitchAgainstATrain();
 
     SimState& s_;
     RandomPort& random_;

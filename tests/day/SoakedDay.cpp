@@ -3,11 +3,13 @@
 #include "simulator/app/StartUp.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/timetable/SettingsCommands.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainSignals.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -55,6 +57,9 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size) {
     input.behaviour.sentUnaccepted = in.next() / 16;
     input.behaviour.emergencyCancels = in.next() / 8;
     input.behaviour.randomClicks = in.next();
+    input.behaviour.switchesTurned = in.next() / 4;
+    input.speedChanges = in.next() / 8;
+    input.restarts = in.next() / 64;
     return input;
 }
 
@@ -64,34 +69,96 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
       input_(input) {
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
+    s.StartDirectory = startDirectory_.path();
+    QFile file(DefaultTimetablePath(s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(timetable) != timetable.size())
+        return;
+    file.close();
     if (LoadTimetableBytes(s, ports, timetable, false) != TimetableLoadResult::Loaded)
         return;
+    restartDay();
+    SelectSpeed(s, input.speed);
+}
+
+void SoakedDay::restartDay() {
     world.dialogs.shown.clear(); // the trains a load leaves out are no fault of the day
     s.FirstTick = false;
     s.ActivePanel = StationPanel::Dispatcher;
     RefreshSectionIndications(s);
-    SelectSpeed(s, input.speed);
+    SelectSpeed(s, ticks >= input_.firstTicks ? DaySpeed : input_.speed);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
-    dispatcher_.emplace(s, ports, host, trains, input.behaviour, choices);
+    dispatcher_.emplace(s, ports, host, trains, input_.behaviour, choices);
     invariants_.emplace(s);
+    signalStands_.clear();
+    runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
 }
 
 std::string SoakedDay::tick() {
     if (++ticks == input_.firstTicks)
         SelectSpeed(s, DaySpeed);
     try {
+        if (ticks > input_.firstTicks)
+            if (std::string broken = strayAfterTheFirstStretch(); !broken.empty())
+                return broken;
+        // While paused the window's timer stands: nobody acts and no tick runs.
+        if (pausedFor_ > 0) {
+            if (--pausedFor_ == 0)
+                ResumeSimulation(s);
+            return {};
+        }
         dispatcher_->act();
         SimulationTick(s, ports, host);
     } catch (const std::exception& e) {
         return std::string("the tick threw: ") + e.what();
     }
+    countRunThroughs();
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
         if (shown.kind == QStringLiteral("error"))
             return "the tick reported an error: " + shown.text.toStdString();
     if (std::string broken = invariants_->Check(); !broken.empty())
         return broken;
     return standingAtASettableSignal();
+}
+
+// After the first stretch the user now and then changes the speed for a while or pauses the day for a few
+// ticks, and once a day may answer "Počáteční zpoždění" and restart it (the menus are out of reach while a
+// call dialog is open).
+std::string SoakedDay::strayAfterTheFirstStretch() {
+    if (slowFor_ > 0 && --slowFor_ == 0)
+        SelectSpeed(s, DaySpeed);
+    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges)) {
+        if (choices.Random(2) == 0) {
+            PauseSimulation(s);
+            pausedFor_ = choices.Random(50) + 1;
+        } else {
+            SelectSpeed(s, SpeedFactors[std::size_t(choices.Random(int(std::size(SpeedFactors))))]);
+            slowFor_ = choices.Random(200) + 1;
+        }
+    }
+    const bool dialogOpen = s.IncomingCall.Open || s.OutgoingCall.Open;
+    if (restartsMade == 0 && pausedFor_ == 0 && !dialogOpen && Chance(choices, input_.restarts)) {
+        world.dialogs.answers = {choices.Random(2) == 0};
+        world.dialogs.restartAnswers = {true};
+        if (AskInitialDelays(s, ports)) {
+            ++restartsMade;
+            for (const FakeDialogs::Shown& shown : world.dialogs.shown)
+                if (shown.kind == QStringLiteral("error"))
+                    return "the restart reported an error: " + shown.text.toStdString();
+            restartDay();
+        }
+        world.dialogs.shown.clear();
+    }
+    return {};
+}
+
+void SoakedDay::countRunThroughs() {
+    for (int k = 1; k <= s.Switches.count() && std::size_t(k) < runThrough_.size(); ++k) {
+        const std::uint8_t now = s.Switches[k].RunThrough;
+        if (now != 0 && runThrough_[std::size_t(k)] == 0)
+            ++runThroughs;
+        runThrough_[std::size_t(k)] = now;
+    }
 }
 
 // Once a simulated minute: a train that has stood at a signal at stop at Tarnovec for over an hour (at an

@@ -9,6 +9,7 @@
 #include "simulator/app/StdRandom.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,6 +25,10 @@ struct SoakInput {
     int speed = 50;
     int firstTicks = 200; // the first stretch at `speed`; the day goes on at 50x from then on
     DayBehaviour behaviour;
+    // Chances in a thousand per tick after the first stretch: the speed changed for a while or the day
+    // paused for a few ticks; "Počáteční zpoždění" answered and the day restarted (once a day).
+    int speedChanges = 0;
+    int restarts = 0;
 };
 SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
@@ -36,9 +41,14 @@ public:
     // The end of a soaked day: half an hour past midnight.
     static constexpr double EndTime = 1.0 + 30.0 / 1440.0;
 
-    // The simulator started on the timetable file's bytes; the dispatcher runs the trains through
-    // Tarnovec, every other train stays out of the day.
+    // The simulator started on the timetable file's bytes, which are also its default timetable in its
+    // start directory; the dispatcher runs the trains through Tarnovec, every other train stays out of
+    // the day.
     SoakedDay(const QByteArray& timetable, const SoakInput& input);
+
+    // After a timetable was read again (the day restarted with "Počáteční zpoždění", or "Načíst JŘ"): the
+    // dispatcher and the rules start on the new day.
+    void restartDay();
 
     // Whether the timetable loaded; a day that did not has nothing to run.
     bool loaded() const { return dispatcher_.has_value(); }
@@ -70,12 +80,20 @@ public:
     StdRandom choices;
     Ports ports;
     int ticks = 0;
+    int runThroughs = 0; // switches trains ran through
+    int restartsMade = 0;
 
     const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
 
 private:
     std::string standingAtASettableSignal();
+    std::string strayAfterTheFirstStretch();
+    void countRunThroughs();
 
+    QTemporaryDir startDirectory_;
+    int pausedFor_ = 0; // ticks the day stays paused
+    int slowFor_ = 0;   // ticks until the day goes back to 50x
+    std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
     double nextStandCheck_ = 0;

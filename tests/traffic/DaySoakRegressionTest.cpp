@@ -79,4 +79,19 @@ TEST(DaySoakRegression, AStrayingDispatchersDayRunsEveryTrain) {
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
 }
 
+// After the first stretch the user changes the speed now and then, pauses the day for a few ticks and
+// answers "Počáteční zpoždění" with a restart: the day starts again from its morning on the default
+// timetable and runs to its end under every rule.
+TEST(DaySoakRegression, SpeedChangesPausesAndARestartKeepTheDayRunning) {
+    SoakInput input;
+    input.seed = 7;
+    input.speedChanges = 20;
+    input.restarts = 1000; // at the first tick after the first stretch
+    SoakedDay day(defaultTimetable(), input);
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_EQ(day.restartsMade, 1);
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "simulator/editor/EditorFields.h"
 #include "simulator/editor/LineEditRules.h"
 #include "simulator/editor/NetworkEditor.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 
@@ -239,6 +240,43 @@ TEST(EditedDay, EditsOfALineLeaveItCarryingItsTrains) {
         EXPECT_EQ(broken, "") << d.day.where();
         EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
     }
+}
+
+// "Uložit JŘ" and "Načíst JŘ" in the editor mode in the middle of the day: the edited timetable read again
+// restarts the day on it, from its morning. Later that day the user pauses it and stays in the editor
+// mode a second time: leaving keeps the user's pause, and once resumed the day runs to its end under the
+// rules of the day's soak.
+TEST(EditedDay, TheEditedTimetableReadAgainRestartsTheDayAndASecondStayFollows) {
+    EditedDay d;
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(10, 0, 0) && !d.s.IncomingCall.Open &&
+               !d.s.OutgoingCall.Open;
+    }));
+    bool reloaded = false;
+    d.edit([&] {
+        d.s.SelectedStation = 4;
+        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationMapX, 70));
+        const QString path = d.s.StartDirectory + QStringLiteral("/upraveny.sgv");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s));
+        file.close();
+        d.day.world.files.openAnswer = path;
+        reloaded = LoadTimetable(d.s, d.day.ports, true);
+    });
+    ASSERT_TRUE(reloaded);
+    d.day.restartDay();
+    EXPECT_LT(d.s.SimTime, HoursMinutesSeconds(4, 30, 0)) << "the day starts again";
+    EXPECT_EQ(d.s.StationRecords[4].MapPos.x(), 70);
+
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(9, 0, 0) && !d.s.IncomingCall.Open && !d.s.OutgoingCall.Open;
+    }));
+    PauseSimulation(d.s);
+    d.edit([] {});
+    EXPECT_TRUE(d.s.Paused) << "the user's own pause stays";
+    ResumeSimulation(d.s);
+    EXPECT_EQ(d.day.runToTheEnd(), "") << d.day.where();
 }
 
 } // namespace
