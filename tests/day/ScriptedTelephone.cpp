@@ -207,7 +207,9 @@ void ScriptedTelephone::placeNextCall() {
         if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime)
             continue;
         const TLine* line = lineTowards(s_, e->FromStation);
-        const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime;
+        // A train that passes records no arrival: it has come in once it stands wholly in the station.
+        const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime ||
+                             (t.HeadStation == Tarnovec && t.RearStation == Tarnovec);
         const bool rearIn = t.RearLine == 0 || &s_.LineRecords[t.RearLine] != line;
         if (line == nullptr || line->BlockKind != TBlockKind::TelephoneOnly || !arrived || !rearIn)
             continue;

@@ -15,9 +15,10 @@ class TelephoneHost;
 // Plays Tarnovec's telephone for a test day through the same calls as the telephone's keys, the ringing
 // key, the handset and the two call dialogs: it answers every call of a neighbour or a block post and
 // accepts what is said; it offers each chosen train to its next station before it leaves (a predicted
-// departure over a line block), gives the arrival notice of each chosen train that has come in and the
-// departure notice of each that has left. A behaviour other than the good one refuses offers and gives up
-// its own calls at random. Call act() before every tick.
+// departure over a line block), gives the arrival notice of each chosen train that has come in (a train
+// that passes, once it stands wholly in the station) and the departure notice of each that has left. A
+// behaviour other than the good one refuses offers and gives up its own calls at random. Call act() before
+// every tick.
 class ScriptedTelephone {
 public:
     ScriptedTelephone(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,

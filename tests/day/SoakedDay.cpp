@@ -231,9 +231,44 @@ std::string SoakedDay::EndOfDay() const {
                 return true;
         return false;
     };
+    // A train held by the dispatcher's choice holds the train that continues it, which is made only when
+    // it has come, and the trains its station would send after it.
+    std::set<int> held;
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        if (dispatcher_->telephone.refusedLast(e.Train) || overLineWithoutLineClear(e))
+            held.insert(e.Train);
+    }
+    // A neighbour offers its waiting trains in turn: the trains it would send after a held one wait behind
+    // it.
+    const auto ran = [](const TTimetableEntry& e) {
+        return e.ActualArrival != NoTime || e.ActualDeparture != NoTime;
+    };
+    const auto plannedAt = [](const TTimetableEntry& e) {
+        return e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
+    };
+    for (bool more = true; more;) {
+        more = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k)
+            if (held.count(k) != 0 && s.LiveTrains[k].ContinuesAs != 0)
+                more = held.insert(s.LiveTrains[k].ContinuesAs).second || more;
+        for (int from = 1; from <= s.StationCount(); ++from) {
+            double heldSince = NoTime;
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if (e.FromStation == from && held.count(e.Train) != 0 && !ran(e))
+                    heldSince = std::min(heldSince, plannedAt(e));
+            }
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if (e.FromStation == from && !ran(e) && plannedAt(e) > heldSince)
+                    more = held.insert(e.Train).second || more;
+            }
+        }
+    }
     std::string failed;
     int count = 0;
-    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
         if (!s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
@@ -241,8 +276,7 @@ std::string SoakedDay::EndOfDay() const {
         const bool departs = e.PlanDeparture != NoTime;
         const double planned = departs ? e.PlanDeparture : e.PlanArrival;
         const double actual = departs ? e.ActualDeparture : e.ActualArrival;
-        if (planned >= LastDueTime || actual != NoTime || dispatcher_->telephone.refusedLast(e.Train) ||
-            overLineWithoutLineClear(e))
+        if (planned >= LastDueTime || actual != NoTime || held.count(e.Train) != 0)
             continue;
         if (++count <= 5)
             failed += (failed.empty() ? "" : ", ") + std::to_string(s.LiveTrains[e.Train].TrainNumber);

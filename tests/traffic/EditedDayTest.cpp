@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -157,90 +158,104 @@ bool onTheLine(const SimState& s, int line) {
 // line the edit is refused and says why; once the line is free it goes in, or is refused because no day
 // could run the line so, with the reason; either way the day goes on to midnight with every line carrying
 // its trains.
-TEST(EditedDay, EditsOfALineLeaveItCarryingItsTrains) {
-    const QString oneBlockPost =
-        QStringLiteral("Na trati už je hláska Pilínkov. Vlaky se po trati hlásí jen přes jednu "
-                       "hlásku, druhou nelze přiřadit.");
-    const struct {
-        const char* name;
-        int line;
-        std::function<QString(SimState&)> change;
-        QString whileBusy; // a part of the refusal while a train runs on the line
-        QString whenFree;  // the refusal once it is free; empty: the edit went in
-    } cases[] = {
-        {"a new block post put on line 3 beside Pilínkov", 3,
-         [](SimState& s) {
-             const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
-                                                                               : AddEditorBlockPost(s).number;
-             return AssignBlockPostToLine(s, post, 3).refusal;
-         },
-         oneBlockPost, oneBlockPost},
-        {"a new block post put on line 2", 2,
-         [](SimState& s) {
-             const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
-                                                                               : AddEditorBlockPost(s).number;
-             return AssignBlockPostToLine(s, post, 2).refusal;
-         },
-         QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
-        {"line 3 cut to 100 m, then to 4000 m", 3,
-         [](SimState& s) {
-             s.SelectedLine = 3;
-             const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 100);
-             StoreEditorNumber(s, EditorNumber::LineLength, 4000);
-             return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 4000);
-         },
-         QStringLiteral("teď nelze měnit, jede po ní vlak"),
-         QStringLiteral("Hláska Pilínkov leží 3800 m od začátku trati, trať musí být delší.")},
-        {"line 1's block ends set to 3 and 4", 1,
-         [](SimState& s) {
-             s.SelectedLine = 1;
-             QString refusal;
-             for (const auto& [field, value] :
-                  {std::pair{EditorNumber::LineBlockEnd0, 3}, std::pair{EditorNumber::LineBlockEnd1, 4}}) {
-                 refusal += EditorNumberRefusal(s, field, value);
-                 StoreEditorNumber(s, field, value);
-             }
-             return refusal;
-         },
-         QStringLiteral("teď nelze měnit, jede po ní vlak"),
-         QStringLiteral(
-             "Stanice Tarnovec nemá na panelu poloautomatický blok číslo 4 k trati do stanice Vesec u "
-             "Tarnovce, k té vede její blok číslo 1.")},
-        {"line 1 cut to 50 m, then to 1000 m", 1,
-         [](SimState& s) {
-             s.SelectedLine = 1;
-             const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 50);
-             StoreEditorNumber(s, EditorNumber::LineLength, 1000);
-             return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 1000);
-         },
-         QStringLiteral("teď nelze měnit, jede po ní vlak"),
-         QStringLiteral("Po trati jezdí vlak Mn 83001 dlouhý 220 m, trať nemůže být kratší.")},
-        {"line 1 switched to the telephone block", 1,
-         [](SimState& s) {
-             s.SelectedLine = 1;
-             const QString refusal = EditorNumberRefusal(s, EditorNumber::LineBlockKind, 0);
-             StoreEditorNumber(s, EditorNumber::LineBlockKind, 0);
-             return refusal;
-         },
-         QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EditedDay d;
-        ASSERT_TRUE(
-            d.runUntil([&] { return d.s.SimTime > HoursMinutesSeconds(8, 0, 0) && onTheLine(d.s, c.line); }));
-        QString refusal;
-        d.edit([&] { refusal = c.change(d.s); });
-        EXPECT_TRUE(refusal.contains(c.whileBusy)) << refusal.toStdString();
-        ASSERT_TRUE(d.runUntil([&] { return LineInUseRefusal(d.s, c.line).isEmpty(); }));
-        const double editedAt = d.s.SimTime;
-        d.edit([&] { refusal = c.change(d.s); });
-        EXPECT_EQ(refusal.toStdString(), c.whenFree.toStdString());
-        const std::string broken = d.day.runUntil(SoakedDay::EndTime);
-        EXPECT_EQ(broken, "") << d.day.where();
-        EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
-    }
+const QString OneBlockPost =
+    QStringLiteral("Na trati už je hláska Pilínkov. Vlaky se po trati hlásí jen přes jednu "
+                   "hlásku, druhou nelze přiřadit.");
+
+struct LineEdit {
+    const char* id;
+    const char* name; // what the edit does
+    int line;
+    std::function<QString(SimState&)> change;
+    QString whileBusy; // a part of the refusal while a train runs on the line
+    QString whenFree;  // the refusal once it is free; empty: the edit went in
+};
+
+const LineEdit LineEdits[] = {
+    {"NewPostBesidePilinkov", "a new block post put on line 3 beside Pilínkov", 3,
+     [](SimState& s) {
+         const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
+                                                                           : AddEditorBlockPost(s).number;
+         return AssignBlockPostToLine(s, post, 3).refusal;
+     },
+     OneBlockPost, OneBlockPost},
+    {"NewPostOnLine2", "a new block post put on line 2", 2,
+     [](SimState& s) {
+         const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
+                                                                           : AddEditorBlockPost(s).number;
+         return AssignBlockPostToLine(s, post, 2).refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
+    {"Line3Shortened", "line 3 cut to 100 m, then to 4000 m", 3,
+     [](SimState& s) {
+         s.SelectedLine = 3;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 100);
+         StoreEditorNumber(s, EditorNumber::LineLength, 4000);
+         return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 4000);
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Hláska Pilínkov leží 3800 m od začátku trati, trať musí být delší.")},
+    {"Line1BlockEnds", "line 1's block ends set to 3 and 4", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         QString refusal;
+         for (const auto& [field, value] :
+              {std::pair{EditorNumber::LineBlockEnd0, 3}, std::pair{EditorNumber::LineBlockEnd1, 4}}) {
+             refusal += EditorNumberRefusal(s, field, value);
+             StoreEditorNumber(s, field, value);
+         }
+         return refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Stanice Tarnovec nemá na panelu poloautomatický blok číslo 4 k trati do stanice Vesec u "
+                    "Tarnovce, k té vede její blok číslo 1.")},
+    {"Line1Shortened", "line 1 cut to 50 m, then to 1000 m", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 50);
+         StoreEditorNumber(s, EditorNumber::LineLength, 1000);
+         return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 1000);
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Po trati jezdí vlak Mn 83001 dlouhý 220 m, trať nemůže být kratší.")},
+    {"Line1TelephoneBlock", "line 1 switched to the telephone block", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineBlockKind, 0);
+         StoreEditorNumber(s, EditorNumber::LineBlockKind, 0);
+         return refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
+};
+
+void PrintTo(const LineEdit& edit, std::ostream* os) {
+    *os << edit.name;
 }
+
+class EditsOfALine : public testing::TestWithParam<LineEdit> {};
+
+TEST_P(EditsOfALine, LeaveItCarryingItsTrains) {
+    const LineEdit& c = GetParam();
+    EditedDay d;
+    ASSERT_TRUE(
+        d.runUntil([&] { return d.s.SimTime > HoursMinutesSeconds(8, 0, 0) && onTheLine(d.s, c.line); }));
+    QString refusal;
+    d.edit([&] { refusal = c.change(d.s); });
+    EXPECT_TRUE(refusal.contains(c.whileBusy)) << refusal.toStdString();
+    ASSERT_TRUE(d.runUntil([&] { return LineInUseRefusal(d.s, c.line).isEmpty(); }));
+    const double editedAt = d.s.SimTime;
+    d.edit([&] { refusal = c.change(d.s); });
+    EXPECT_EQ(refusal.toStdString(), c.whenFree.toStdString());
+    const std::string broken = d.day.runUntil(SoakedDay::EndTime);
+    EXPECT_EQ(broken, "") << d.day.where();
+    EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
+}
+
+// One test a day, so that the days run side by side.
+INSTANTIATE_TEST_SUITE_P(EditedDay, EditsOfALine, testing::ValuesIn(LineEdits),
+                         [](const testing::TestParamInfo<LineEdit>& info) {
+                             return std::string(info.param.id);
+                         });
 
 // "Uložit JŘ" and "Načíst JŘ" in the editor mode in the middle of the day: the edited timetable read again
 // restarts the day on it, from its morning. Later that day the user pauses it and stays in the editor
