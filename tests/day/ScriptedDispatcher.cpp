@@ -40,6 +40,19 @@ int startAhead(const SimState& s, int section, int direction) {
     return 0;
 }
 
+// Whether a train stands on the sections from `section` up to the first start button met walking from it
+// in `direction`: the signal's route would take that train, not one still on the line behind it.
+bool occupiedUpToStart(const SimState& s, int section, int direction) {
+    for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
+        if (s.TrackSections[section].Occupied != 0)
+            return true;
+        if (FindStartButtonAt(s, section, 0, direction) != 0)
+            return false;
+        section = s.TrackSections[section].NextSection[std::size_t(direction)];
+    }
+    return false;
+}
+
 // The line beyond a start button's boundary section, in its direction; 0 none.
 int lineBeyond(const SimState& s, const TRouteStartButton& b) {
     int section = b.StartSection;
@@ -231,6 +244,10 @@ void ScriptedDispatcher::setEntryRoute(int k) {
     }
     if (!s_.TrackSections.valid(entrySection))
         return;
+    // A train still on the line behind one that stands at the entry signal waits its turn: the route set
+    // now would be the one ahead's.
+    if (t.HeadLine != 0 && occupiedUpToStart(s_, entrySection, d))
+        return;
     if (t.HeadLine == 0 && !inGroup(s_, *e, t.HeadSection) && setOnwardFrom(k, t.HeadSection, t.HeadDir))
         return; // stands at an intermediate signal short of its track
     const int start = startAhead(s_, entrySection, d);
@@ -254,18 +271,19 @@ void ScriptedDispatcher::setEntryRoute(int k) {
             return;
     }
     // No route of the start reaches the train's group: a track from which a two-list route leads on into
-    // it, as the dispatcher takes a train from a line that enters only one track.
+    // it, as the dispatcher takes a train from a line that enters only one track. Only a track with such a
+    // route of its own: one that leads on only over a further track could leave the train where no way
+    // goes on once that track is taken.
     for (int j = 1; j <= b.List1Count; ++j) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
         const int route = b.RouteList1[std::size_t(j)];
+        const auto intoGroup = [&](const TRouteEndButton& eb) {
+            return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+        };
+        const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
         if (!inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
-            findWayOn(
-                s_, b.Direction, track,
-                [&](const TRouteEndButton& eb) {
-                    return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
-                }).start != 0 &&
-            setRouteTo(start, end)) {
+            findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0 && setRouteTo(start, end)) {
             setOnwardFrom(k, track, b.Direction);
             return;
         }

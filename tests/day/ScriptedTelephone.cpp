@@ -149,8 +149,14 @@ void ScriptedTelephone::chooseMessage() {
         return;
     }
     OutgoingKindChosen(s_);
-    form.TrainIndex = int(form.Trains.indexOf(QString::number(s_.LiveTrains[call_.train].TrainNumber)));
+    // The list shows the numbers of Tarnovec's timetable rows: a train renumbered in the editor keeps
+    // its rows' number, which is the one to choose.
+    const TTimetableEntry* e = atTarnovec_.of(s_, call_.train);
+    const int number = e != nullptr ? e->TrainNumber : s_.LiveTrains[call_.train].TrainNumber;
+    form.TrainIndex = int(form.Trains.indexOf(QString::number(number)));
     if (form.TrainIndex < 0) {
+        // Not said now, tried again a minute later: the other calls go on meanwhile.
+        notBefore_[call_.train] = s_.SimTime + OneMinute;
         hangUp();
         return;
     }
@@ -167,6 +173,11 @@ void ScriptedTelephone::recordAnswer() {
         return;
     ++refusals;
     notBefore_[call_.train] = s_.SimTime + OneMinute;
+}
+
+bool ScriptedTelephone::waits(int train) const {
+    const auto it = notBefore_.find(train);
+    return it != notBefore_.end() && s_.SimTime < it->second;
 }
 
 void ScriptedTelephone::hangUp() {
@@ -204,7 +215,7 @@ void ScriptedTelephone::placeNextCall() {
     for (const int k : trains_) {
         const TTimetableEntry* e = atTarnovec_.of(s_, k);
         const TTrain& t = s_.LiveTrains[k];
-        if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime)
+        if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime || waits(k))
             continue;
         const TLine* line = lineTowards(s_, e->FromStation);
         // A train that passes records no arrival: it has come in once it stands wholly in the station.
@@ -222,11 +233,16 @@ void ScriptedTelephone::placeNextCall() {
         if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived != NoTime || e->Finished != 0)
             continue;
         const TTrain& t = s_.LiveTrains[k];
-        const bool here = t.HeadStation == Tarnovec || (e->PlanArrival == NoTime && t.Placed != 0) ||
-                          e->ActualArrival != NoTime;
+        // A train the timetable starts here created "Norm." has no track to stand on: nobody sees it
+        // ready, and nobody offers it.
+        const bool onNoTrack =
+            t.HeadStation == Tarnovec && t.HeadSection == 0 && t.HeadSwitch == 0 && t.HeadLine == 0;
+        const bool here = (t.HeadStation == Tarnovec || (e->PlanArrival == NoTime && t.Placed != 0) ||
+                           e->ActualArrival != NoTime) &&
+                          !onNoTrack;
         if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute)
             continue;
-        if (auto it = notBefore_.find(k); it != notBefore_.end() && s_.SimTime < it->second)
+        if (waits(k))
             continue;
         const TLine* line = lineTowards(s_, e->ToStation);
         if (line == nullptr)

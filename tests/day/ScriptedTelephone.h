@@ -51,6 +51,8 @@ private:
     void chooseMessage();
     void recordAnswer();
     void hangUp();
+    // A call about the train put off (its offer refused, or the train not in the dialog's list).
+    bool waits(int train) const;
     void placeNextCall();
     bool ring(int station, int post, TMessageKind kind, int train);
 
@@ -62,7 +64,7 @@ private:
     const DayBehaviour& behaviour_;
     RandomPort& choices_;
     Placed call_;
-    std::map<int, double> notBefore_; // train -> earliest next offer after a refusal
+    std::map<int, double> notBefore_; // train -> earliest next call about it
     std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
     std::map<int, bool> refusedLast_; // train -> the last offer of it was refused
     int lastKeyAnswered_ = 0;         // station keys first, then the block posts' keys

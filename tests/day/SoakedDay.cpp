@@ -273,6 +273,9 @@ std::string SoakedDay::EndOfDay() const {
         const TTimetableEntry& e = tarnovec.Entries[k];
         if (!s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
             continue; // left out of the day
+        const TTrain& t = s.LiveTrains[e.Train];
+        if (t.CreationType == TCreationType::Normal && t.StartStation == s.CurrentStation)
+            continue; // made "Norm." at Tarnovec in the editor: it has no track to appear on
         const bool departs = e.PlanDeparture != NoTime;
         const double planned = departs ? e.PlanDeparture : e.PlanArrival;
         const double actual = departs ? e.ActualDeparture : e.ActualArrival;

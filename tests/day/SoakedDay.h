@@ -63,7 +63,8 @@ public:
     // What must hold at the end of the day: every train of the day due at Tarnovec before LastDueTime has
     // run through it, or is held by the dispatcher's choice: its offer refused the last time it was
     // offered, the line clear of its line block lost to an emergency cancel, or the train it continues held
-    // so. The rule broken, or nothing.
+    // so. A train the editor made "Norm." at Tarnovec has no track to appear on and is left out. The rule
+    // broken, or nothing.
     std::string EndOfDay() const;
     // Trains due later may still be on their way when the day ends.
     static constexpr double LastDueTime = 23.0 / 24.0;

@@ -2,6 +2,7 @@
 // (kept in fuzz/corpus/day/, where the soak replays them whole) to well past the moment they broke.
 
 #include "day/SoakedDay.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 
 #include <QFile>
@@ -91,6 +92,48 @@ TEST(DaySoakRegression, SpeedChangesPausesAndARestartKeepTheDayRunning) {
     ASSERT_TRUE(day.loaded());
     EXPECT_EQ(day.runToTheEnd(), "") << day.where();
     EXPECT_EQ(day.restartsMade, 1);
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
+// Seed 923926401 with a longer first stretch: 85002 stood at the entry signal from Mníšek while the train
+// behind it came up on the line, and the route set for the train behind took 85002 onto track 105, from
+// which no route leads to its track group: it stood there to midnight. The dispatcher now sets the route
+// for the train standing at the signal, and 85002 arrives.
+TEST(DaySoakRegression, ATrainOnTheLineWaitsForTheOneAtTheEntrySignal) {
+    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x3f, 0x91, 0xff, 0xc2, 0xfa};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    ASSERT_EQ(day.runUntil(HoursMinutesSeconds(10, 0, 0)), "") << day.where();
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    bool arrived = false;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (const TTimetableEntry& e = tarnovec.Entries[k]; e.TrainNumber == 85002)
+            arrived = e.ActualArrival != NoTime;
+    EXPECT_TRUE(arrived);
+}
+
+// Two edits of the timetable, read again for the day: train 6702 renumbered (its rows keep their number,
+// which the call dialog lists; the dispatcher once looked for the new one, hung up and called again for
+// ever, so that nobody else was called), and train 84004 made "Norm." at Tarnovec, where it has no track
+// to appear on (once offered to Horní Růžodol, it held that line for the rest of the day). The day runs to
+// its end with every other train through.
+TEST(DaySoakRegression, ARenumberedTrainAndATrainWithNoTrackLeaveTheOthersRunning) {
+    SoakedDay edited(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(edited.loaded());
+    SimState& s = edited.s;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
+        TTrain& t = s.TimetableTrains[k];
+        if (t.TrainNumber == 6702) {
+            t.TrainNumber = 837441967;
+        } else if (t.TrainNumber == 84004) {
+            ASSERT_EQ(t.CreationType, TCreationType::Placed);
+            t.CreationType = TCreationType::Normal;
+            t.RunsOnDemand = 0;
+        }
+    }
+    SoakedDay day(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
 }
 
