@@ -3,11 +3,13 @@
 #include "simulator/app/SimState.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "station/TrackWalk.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -143,6 +145,44 @@ TEST(DefaultTimetable, LoadsAtStartUpWithItsNameInTheCaptionAndNoErrorBox) {
     EXPECT_EQ(sim.host.caption,
               QStringLiteral("Simulátor železniční stanice Tarnovec - GVD 2000/2001 - Normální rychlost"));
     EXPECT_EQ(sim.s().SimTime, HoursMinutesSeconds(4, 16, 0));
+}
+
+// A copy between machines may leave a line end or an end-of-file mark after the last line: the file
+// still opens with "Načíst JŘ" with every train of the day, and a save writes only the timetable. A file
+// cut short by a byte is refused with the reader's message, and the timetable loaded stays.
+TEST(DefaultTimetable, OpensWithBytesAfterItsLastLineButNotCutShort) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const QByteArray file = BuiltFile();
+    const int trains = s.LiveTrainCount();
+    ASSERT_EQ(trains, s.TimetableTrainCount());
+    QTemporaryDir dir;
+    for (const QByteArray& tail : {QByteArray("\n"), QByteArray("\r\n"), QByteArray(1, '\x1A')}) {
+        SCOPED_TRACE(tail.toHex().toStdString());
+        const QString path = dir.filePath(QStringLiteral("copied.sgv"));
+        QFile copy(path);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(file + tail);
+        copy.close();
+        FreeTimetableData(s);
+        sim.world.files.openAnswer = path;
+        EXPECT_TRUE(LoadTimetable(s, sim.world.ports, true));
+        EXPECT_TRUE(sim.world.dialogs.shown.empty()) << sim.world.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.LiveTrainCount(), trains);
+        EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), file);
+    }
+
+    const QString cut = dir.filePath(QStringLiteral("cut.sgv"));
+    QFile shorter(cut);
+    ASSERT_TRUE(shorter.open(QIODevice::WriteOnly));
+    shorter.write(file.left(file.size() - 1));
+    shorter.close();
+    sim.world.files.openAnswer = cut;
+    EXPECT_FALSE(LoadTimetable(s, sim.world.ports, true));
+    EXPECT_EQ(sim.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+    EXPECT_EQ(s.LiveTrainCount(), trains);
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), file);
 }
 
 TEST(DefaultTimetable, RebuildsByteIdenticallyFromItsSource) {
