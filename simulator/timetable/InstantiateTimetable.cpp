@@ -195,21 +195,28 @@ int EndTrackTooShort(const NetworkModel& network, int train, int length) {
     if (end.StationKind != TStationKind::Simulated || end.TrackSections == nullptr)
         return 0;
     const RecordArray<TTrackSection>& tracks = *end.TrackSections;
-    int shortest = 0;
     for (int k = 1; k <= end.PlanEntryCount(); ++k) {
         const TTimetableEntry& e = end.PlanEntries[k];
         if (e.Train != train || e.ToStation != 0 || e.TrackGroup < 1 || e.TrackGroup > end.TrackGroupCount ||
             e.TrackGroup > TrackGroupCapacity)
             continue;
         const TrackGroupRow& row = end.TrackGroups[std::size_t(e.TrackGroup)];
+        const QString designated = QString::number(e.DesignatedTrack);
+        int longest = 0;
         for (int j = 1; j <= TrackGroupRowLength && row[std::size_t(j)] != 0; ++j) {
             const int track = row[std::size_t(j)];
-            if (tracks.valid(track) && tracks[track].Length <= length &&
-                (shortest == 0 || tracks[track].Length < tracks[shortest].Length))
-                shortest = track;
+            if (!tracks.valid(track))
+                continue;
+            // Its designated track, where the timetable ends it, decides alone.
+            if (e.DesignatedTrack != 0 && tracks[track].Name == designated)
+                return tracks[track].Length > length ? 0 : track;
+            if (longest == 0 || tracks[track].Length > tracks[longest].Length)
+                longest = track;
         }
+        if (longest != 0 && tracks[longest].Length <= length)
+            return longest;
     }
-    return shortest;
+    return 0;
 }
 
 QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains) {
