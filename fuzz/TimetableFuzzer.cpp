@@ -35,10 +35,12 @@ const QStringList RefusalTexts{
     QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."),
 };
 
-// How the box naming the trains a day leaves out begins, by the first reason it gives.
+// How the one box of a load that leaves trains out of its day begins: by the first reason it gives for
+// the trains it names, or for a timetable whose station 1 is no simulated station, which runs none.
 const QStringList LeftOutTexts{
     QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: "),
     QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: "),
+    QStringLiteral("Simulovaná stanice musí mít typ 0: stanice "),
 };
 
 QByteArray fileOf(const SimState& state) {
@@ -171,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // A placed train that cannot be placed and a train too long for the track it ends on stay out of the
-    // day, named in the one box.
+    // day, named in the one box; so does every train of a timetable whose station 1 is a neighbour.
     FuzzCheck(sim.world.dialogs.shown.empty() ||
                   (sim.world.dialogs.shown.size() == 1 &&
                    std::any_of(LeftOutTexts.begin(), LeftOutTexts.end(),

@@ -8,6 +8,7 @@
 #include "simulator/network/TrainCreation.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/Rest.h"
+#include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
 #include <QString>
@@ -58,12 +59,14 @@ std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
     network.LiveTrainIndex.setCount(count);
     const std::vector<bool> dispatches = entriesAtStart(network);
     std::vector<int> queued(std::size_t(network.StationCount()) + 1, 0);
+    // Without its simulated station the day has nobody to run its trains through the track.
+    const bool simulatedStation = SimulatedStationKindProblem(network).isEmpty();
     std::vector<int> notPlaced;
     int running = 0;
     for (int k = 1; k <= count; ++k) {
         TTrain& t = network.TimetableTrains[k];
-        bool runs = true;
-        if (t.RunsOnDemand)
+        bool runs = simulatedStation;
+        if (runs && t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
         if (runs && (EndTrackTooShort(network, k, t.TrainLength) != 0 ||
                      (t.CreationType == TCreationType::Placed &&

@@ -29,7 +29,8 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
 // failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was. A placed train whose
 // start is no track of the simulated station, or whose dispatch has no room left in that station's event
 // queue, does not run today, nor does a train that ends on a track shorter than itself (EndTrackTooShort):
-// the timetable numbers of those trains are returned, in order.
+// the timetable numbers of those trains are returned, in order. No train runs while station 1 is not the
+// simulated station (SimulatedStationKindProblem).
 std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
 // The one message that names the trains MakeLiveDay left out, each with its reason.
 QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains);

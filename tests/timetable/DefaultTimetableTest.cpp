@@ -1,6 +1,8 @@
 #include "DefaultTimetableBuild.h"
 #include "fakes/FakePorts.h"
+#include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/app/SimState.h"
+#include "simulator/editor/EditorFields.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -183,6 +185,53 @@ TEST(DefaultTimetable, OpensWithBytesAfterItsLastLineButNotCutShort) {
     EXPECT_EQ(sim.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
     EXPECT_EQ(s.LiveTrainCount(), trains);
     EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), file);
+}
+
+// The default timetable saved by an earlier editor with Tarnovec as a neighbour of kind 1: it opens, but
+// its day runs no train, and the one box names the station and its kind and says how to mend it. "Typ
+// st." 0 then makes Tarnovec the simulated station again, with the built-in track and the track groups
+// of the default timetable beside the program: saved, it is the default timetable again. Another station
+// without a track stays refused, and so is Tarnovec while no default timetable lies beside the program.
+TEST(DefaultTimetable, SavedWithTarnovecAsANeighbourItRunsNoTrainUntilTheEditorMendsIt) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const QByteArray kindOne = WithTarnovecAsNeighbour(BuiltFile(), s);
+    ASSERT_FALSE(kindOne.isEmpty());
+
+    ASSERT_EQ(LoadTimetableBytes(s, sim.world.ports, kindOne, true), TimetableLoadResult::Loaded);
+    EXPECT_EQ(sim.world.dialogs.texts(),
+              QStringList{QStringLiteral(
+                  "Simulovaná stanice musí mít typ 0: stanice Tarnovec je v jízdním řádu uložena jako typ 1, "
+                  "stanice bez kolejiště, a proto dnes nepojede žádný vlak. Opravíte to v editoru: „Editovat "
+                  "JŘ“, na stránce „Editace tratí a stanic“ vyberte stanici Tarnovec, nastavte „Typ st.“ 0, "
+                  "jízdní řád uložte („Uložit JŘ“) a znovu jej načtěte („Načíst JŘ“).")});
+    EXPECT_EQ(s.LiveTrainCount(), 0);
+    for (int k = 1; k <= s.StationCount(); ++k) {
+        EXPECT_EQ(sim.station(k).EntryCount(), 0) << k;
+        EXPECT_EQ(sim.station(k).EventCount(), 0) << k;
+    }
+
+    s.SelectedStation = 2;
+    EXPECT_EQ(
+        EditorNumberRefusal(s, EditorNumber::StationKind, 0),
+        QStringLiteral("Stanice Vesec u Tarnovce nemá kolejiště simulátoru, a proto nemůže být simulovanou "
+                       "stanicí (typ 0)."));
+    s.SelectedStation = SimulatedStation;
+    const QString startDirectory = s.StartDirectory;
+    QTemporaryDir elsewhere;
+    s.StartDirectory = elsewhere.path();
+    EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 0).isEmpty());
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(sim.station(SimulatedStation).StationKind, TStationKind::Neighbour);
+
+    s.StartDirectory = startDirectory;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString());
+    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(sim.station(SimulatedStation).TrackSections, &s.TrackSections);
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());
+    EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 1).isEmpty()) << "it keeps its track";
+    EXPECT_EQ(sim.world.dialogs.shown.size(), 1u);
 }
 
 TEST(DefaultTimetable, RebuildsByteIdenticallyFromItsSource) {

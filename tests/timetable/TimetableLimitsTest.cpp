@@ -213,8 +213,6 @@ TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
         {"no start track chosen", [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 0; }},
         {"start track beyond the station's track",
          [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 41; }},
-        {"simulated station made a neighbour",
-         [](TimetableFixture& f) { f.state.StationRecords[1].StationKind = TStationKind::Neighbour; }},
     };
     for (const Case& c : cases) {
         Loaded s;
@@ -234,6 +232,18 @@ TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
         EXPECT_EQ(n.LiveTrains[1].ContinuesAs, 0) << c.what;
         EXPECT_EQ(n.LiveTrains[2].TrainNumber, 1235) << c.what;
     }
+    // With the simulated station made a neighbour no train has a track to start on, nor any other to
+    // run through: the day runs none, and its box says why.
+    Loaded s;
+    TimetableFixture file;
+    file.state.StationRecords[1].StationKind = TStationKind::Neighbour;
+    ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false),
+              TimetableLoadResult::Loaded);
+    ASSERT_EQ(s.world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(s.world.dialogs.texts()[0].startsWith(
+        QStringLiteral("Simulovaná stanice musí mít typ 0: stanice "
+                       "Tarnovec je v jízdním řádu uložena jako typ 1")));
+    EXPECT_EQ(s.f.state.LiveTrainCount(), 0);
 }
 
 // A train that ends at Tarnovec on a track no longer than itself would stand there for good, its rear
