@@ -21,6 +21,7 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,14 @@ const QStringList RefusalTexts{
     QStringLiteral("Chyba při načítání souboru"),
     QStringLiteral("Toto není soubor s grafikonem."),
     QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."),
+};
+
+// How the one box of a load that leaves trains out of its day begins: by the first reason it gives for
+// the trains it names, or for a timetable whose station 1 is no simulated station, which runs none.
+const QStringList LeftOutTexts{
+    QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: "),
+    QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: "),
+    QStringLiteral("Simulovaná stanice musí mít typ 0: stanice "),
 };
 
 QByteArray fileOf(const SimState& state) {
@@ -163,10 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FuzzCheck(digest(sim.state) == sim.held, "a refused file keeps the timetable and its day");
         return 0;
     }
-    // A placed train that cannot be placed stays out of the day, named in the one box.
+    // A placed train that cannot be placed and a train too long for the track it ends on stay out of the
+    // day, named in the one box; so does every train of a timetable whose station 1 is a neighbour.
     FuzzCheck(sim.world.dialogs.shown.empty() ||
                   (sim.world.dialogs.shown.size() == 1 &&
-                   sim.world.dialogs.shown[0].text.startsWith(QStringLiteral("Tyto vlaky nelze přistavit"))),
+                   std::any_of(LeftOutTexts.begin(), LeftOutTexts.end(),
+                               [&](const QString& text) {
+                                   return sim.world.dialogs.shown[0].text.startsWith(text);
+                               })),
               "no error box but the one naming trains left out");
     checkAccepted(sim.state);
     runTheDay(sim);

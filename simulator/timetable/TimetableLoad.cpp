@@ -5,6 +5,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
@@ -90,7 +91,9 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     }
     if (host != nullptr)
         host->SetCaption(MainCaption(state));
-    if (!notPlaced.empty())
+    if (const QString problem = SimulatedStationKindProblem(state); !problem.isEmpty())
+        ports.dialogs.showError(problem);
+    else if (!notPlaced.empty())
         ports.dialogs.showError(LeftOutMessage(state, notPlaced));
     return TimetableLoadResult::Loaded;
 }

@@ -101,10 +101,12 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     CreateMenu();
     CreateTimers();
     editor_.showStateOnPanel = [this] { ShowStateOnPanel(); };
+    ports_.sound.setLateFailureHandler([this] { SoundsFailedLate(); });
     StartUp();
 }
 
 MainWindow::~MainWindow() {
+    ports_.sound.setLateFailureHandler({});
     state_.AppClosing = true;
     if (!released_)
         ReleaseData();
@@ -298,6 +300,13 @@ void MainWindow::FirstTickWork() {
 
 void MainWindow::StartSounds() {
     InitSounds(state_, ports_);
+}
+
+void MainWindow::SoundsFailedLate() {
+    if (state_.AppClosing)
+        return;
+    ::SoundsFailedLate(state_, ports_);
+    menu.sounds->setChecked(state_.Settings.SoundsOn);
 }
 
 void MainWindow::PaintPanelArea(QPainter& painter) {

@@ -150,6 +150,9 @@ private:
     void PlannedOccupancyToggled();
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
+    // The sound port found a fault after the sounds had started: the question of a failed start, and the
+    // menu's check mark after the answer.
+    void SoundsFailedLate();
     void ReleaseData();
     // The paint box takes the size of the image it shows at its scale: the chart's while it is shown, else
     // the panel's.

@@ -29,6 +29,13 @@ bool inGroup(const SimState& s, const TTimetableEntry& e, int section) {
     return false;
 }
 
+// A track to take a train into: one of its group, and for a train that ends there one longer than the
+// train, as a dispatcher takes it only onto a track that holds it.
+bool takesTrain(const SimState& s, const TTrain& t, const TTimetableEntry& e, int section) {
+    return inGroup(s, e, section) && s.TrackSections.valid(section) &&
+           (e.ToStation != 0 || s.TrackSections[section].Length > t.TrainLength);
+}
+
 // The first start button met walking from `section` in `direction` over plain sections.
 int startAhead(const SimState& s, int section, int direction) {
     for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
@@ -213,7 +220,7 @@ void ScriptedDispatcher::setEntryRoute(int k) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
         const int route = b.RouteList1[std::size_t(j)];
-        if (inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
+        if (takesTrain(s_, t, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
             setRouteTo(start, end))
             return;
     }
@@ -227,7 +234,7 @@ void ScriptedDispatcher::setEntryRoute(int k) {
             findWayOn(
                 s_, b.Direction, track,
                 [&](const TRouteEndButton& eb) {
-                    return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+                    return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
                 }).start != 0 &&
             setRouteTo(start, end)) {
             setOnwardFrom(k, track, b.Direction);
@@ -241,8 +248,9 @@ bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr)
         return false;
+    const TTrain& t = s_.LiveTrains[k];
     const TwoListRoute r = findWayOn(s_, direction, section, [&](const TRouteEndButton& eb) {
-        return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
     });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
