@@ -192,6 +192,9 @@ protected:
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         ClickImagePixel(*form->paintBox, button, {element.X, element.Y});
     }
+    void click(const TBlockEnd&, Qt::MouseButton button, int x, int y) {
+        ClickImagePixel(*form->paintBox, button, {x, y});
+    }
     // A start of a junction place and one end button of each of its track groups.
     void chooseOverJunction(int start, const DispatcherRouteRow& first, const DispatcherRouteRow& second) {
         click(state.RouteStartButtons[start]);
@@ -620,6 +623,77 @@ TEST_F(WorkedTrainsWindow, Lv75022AndOs6302LeaveOneAfterTheOther) {
         return LineLabelCaption(state, lineTo(QStringLiteral("Jř"))) ==
                QStringLiteral("Ta|--|S|Pi|S|--|S|Jř");
     })) << "Jeřmanice's arrival notice to the keeper";
+}
+
+// Os 6302 alone, as its worked example has it (the switch levers from the box's table), then Os 6301,
+// which comes back from Vesec at 5:29 and ends on track 1: its row leaves the list as it arrives, before
+// the arrival notice over the line block, and the log shows dashes for the acceptance and the arrival
+// notice of both.
+TEST_F(WorkedTrainsWindow, Os6301ComesBackFromVesecAndItsRowLeavesAsItArrives) {
+    startDay();
+    TBlockEnd& block = state.BlockEnds[1];
+    ASSERT_TRUE(tickUntilTime(4, 43));
+    EXPECT_EQ(call(1, QStringLiteral("Předvídaný odjezd"), QStringLiteral("6302")),
+              QStringLiteral("Vlak 6302 odjede z Tarnovce v 4:48. Rozumím Vesec."));
+    const SignalBoxRouteRow& e1 = boxRoute(QStringLiteral("E"), true, QStringLiteral("1"));
+    const SignalBoxRouteRow& e410 = boxRoute(QStringLiteral("E"), true, QStringLiteral("410"));
+    const SignalBoxRouteRow& v = boxRoute(QStringLiteral("V"), true, QStringLiteral("410"));
+    chooseOverJunction(e1.startButton, route(QStringLiteral("E"), QStringLiteral("1")),
+                       route(QStringLiteral("E"), QStringLiteral("410")));
+    chooseRoute(v.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&e1, &e410}));
+    ASSERT_TRUE(tickUntil([&] { return block.State == BlockState::ConsentReceived; }));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&v}));
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(e1));
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
+    ASSERT_TRUE(tickUntil([&] { return entry(6302).RowState == TRowState::Departed; }));
+    EXPECT_EQ(call(1, QStringLiteral("Oznámení odjezdu"), QStringLiteral("6302")),
+              QStringLiteral("Vlak 6302 odjel z Tarnovce v 4:48. Rozuměla Dvořáková."));
+    ASSERT_TRUE(tickUntil([&] { return block.LineClear != 0; })) << "the arrival notice from Vesec";
+
+    // Vesec announces Os 6301's departure; the consent with US; V's "Vj." to 410, then E's "Vj." from 410
+    // to track 1, both finished on the box.
+    EXPECT_EQ(answerStation(1), QStringLiteral("Vlak 6301 odjede z Vesce u Tarnovce v 5:20."));
+    noticesAnswered = {1}; // and its departure notice at 5:20
+    click(block, Qt::LeftButton, block.GrantX, block.GrantY);
+    EXPECT_EQ(block.State, BlockState::ConsentGiven);
+    const SignalBoxRouteRow& vIn = boxRoute(QStringLiteral("V"), false, QStringLiteral("410"));
+    const SignalBoxRouteRow& eFrom410 = boxRoute(QStringLiteral("E"), false, QStringLiteral("410"));
+    const SignalBoxRouteRow& eInto1 = boxRoute(QStringLiteral("E"), false, QStringLiteral("1"));
+    chooseRoute(vIn.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
+    chooseOverJunction(eInto1.startButton, route(QStringLiteral("E"), QStringLiteral("1")),
+                       route(QStringLiteral("E"), QStringLiteral("410")));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&vIn}));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&eInto1, &eFrom410}));
+
+    // The train comes in; both routes released and cancelled behind it. Its row leaves the list as it
+    // arrives on track 1, while the line block still waits for the arrival notice.
+    bool listedAtArrival = true;
+    watch = [&] {
+        if (entry(6301).ActualArrival != NoTime && listedAtArrival)
+            listedAtArrival = inTimetableList(6301);
+    };
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(vIn));
+    EXPECT_EQ(block.State, BlockState::TrainArrived) << "EV lights";
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(eInto1));
+    ASSERT_TRUE(tickUntil([&] { return entry(6301).ActualArrival != NoTime; })) << "onto track 1";
+    watch = nullptr;
+    EXPECT_FALSE(listedAtArrival) << "the row leaves as the train arrives";
+    EXPECT_EQ(block.State, BlockState::TrainArrived) << "before the arrival notice";
+    click(block, Qt::RightButton, block.NoticeX, block.NoticeY);
+    EXPECT_EQ(block.State, BlockState::Free);
+    EXPECT_NE(block.LineClear, 0) << "VT lights";
+
+    // The log: no acceptance and no arrival notice for trains over the line block, the predicted
+    // departures in "Předv.odj".
+    const TrafficLogRow in = TrafficLogRowTexts(state, state.CurrentStation, entryOf(6301));
+    EXPECT_TRUE(in.upper[1].dash);
+    EXPECT_TRUE(in.upper[9].dash);
+    EXPECT_EQ(in.upper[2].text, QStringLiteral("5:20"));
+    const TrafficLogRow out = TrafficLogRowTexts(state, state.CurrentStation, entryOf(6302));
+    EXPECT_TRUE(out.lower[1].dash);
+    EXPECT_TRUE(out.lower[9].dash);
+    EXPECT_EQ(out.lower[2].text, QStringLiteral("4:48"));
 }
 
 TEST_F(WorkedTrainsWindow, Os6501ArrivesFromJermaniceAndEndsOnTrack2) {
