@@ -2,6 +2,7 @@
 
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
+#include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 
 #include "simulator/app/SimState.h"
@@ -67,11 +68,15 @@ bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDi
 
 QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText) {
     const std::vector<DispatcherPlace> places = DispatcherPlaces(state);
+    const std::vector<DispatcherRouteRow> routes = DispatcherRouteRows(state, places);
+    const std::vector<RouteChoiceRow> choices = RouteChoiceRows(state, places, routes);
     return FillHelpTemplate(
         templateText,
         {{LeverMapPlaceholder, SignalBoxLeverMap(state, facts.signalBoxPanel)},
          {RouteTablePlaceholder, SignalBoxRouteTable(state, SignalBoxRouteRows(state))},
+         {SwitchLegsPlaceholder, SwitchLegTable(SwitchLegRows(state))},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
-         {DispatcherRoutesPlaceholder,
-          DispatcherRouteTable(state, places, DispatcherRouteRows(state, places), facts.destinations)}});
+         {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
+         {RouteExclusionsPlaceholder,
+          RouteExclusionTable(state, places, choices, RouteExclusions(state, places, choices))}});
 }
