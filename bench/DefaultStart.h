@@ -6,6 +6,7 @@
 #include "fakes/FakePorts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
@@ -18,8 +19,8 @@ inline void StartWithDefaultTimetable(SimState& s, FakeWorld& world, StationPane
     FinishStationStartUp(s);
     LoadTimetable(s, world.ports, false);
     s.FirstTick = false;
-    s.ActivePanel = panel;
-    RefreshSectionIndications(s);
+    if (!ChangeShownPanel(s, panel))
+        RefreshSectionIndications(s);
     EnsurePanelBitmap(s);
     RepaintActivePanel(s);
 }

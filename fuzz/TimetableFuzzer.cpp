@@ -11,6 +11,7 @@
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -130,10 +131,10 @@ void runTheDay(Simulator& sim) {
         SimulationTick(state, sim.world.ports, sim.host);
     const StationPanel shown = state.ActivePanel;
     for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
-        state.ActivePanel = panel;
+        ChangeShownPanel(state, panel);
         RepaintActivePanel(state);
     }
-    state.ActivePanel = shown;
+    ChangeShownPanel(state, shown);
 }
 
 } // namespace

@@ -75,48 +75,6 @@ void DrawGroupCancelButton(SimState& state, int button) {
                     litImage(state.Images.OrangeButtonImages, lit, b.Pressed));
 }
 
-namespace {
-
-void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, IndicationState lampState) {
-    if (elements.valid(element))
-        elements[element].State = lampState;
-}
-
-} // namespace
-
-void ShowBlockEndLamps(SimState& state, int blockEnd) {
-    if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
-        return;
-    const TBlockEnd& b = state.BlockEnds[blockEnd];
-    RecordArray<TIndicationElement>& elements = state.DispatcherElements;
-    // A state outside the four known ones leaves the three state lamps as they are.
-    switch (b.State) {
-    case BlockState::Free:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::ConsentGiven:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::ConsentReceived:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Route);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::TrainArrived:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Route);
-        break;
-    default:
-        break;
-    }
-    setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? IndicationState::Route : IndicationState::Off);
-}
-
 void DrawBlockEnd(SimState& state, int blockEnd) {
     if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
         return;
@@ -135,7 +93,6 @@ void DrawBlockEnd(SimState& state, int blockEnd) {
         DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
                         image(BlockButton::Extra2));
     }
-    ShowBlockEndLamps(state, blockEnd);
     DrawIndicationElement(state, b.ClearElement);
     DrawIndicationElement(state, b.GivenElement);
     DrawIndicationElement(state, b.ReceivedElement);

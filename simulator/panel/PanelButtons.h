@@ -23,11 +23,8 @@ std::size_t ImageVariant(PressVariant pressed);
 void DrawRouteStartButton(SimState& state, int button);
 void DrawRouteEndButton(SimState& state, int button);
 void DrawGroupCancelButton(SimState& state, int button);
-// Its buttons as plain images, then its lamps set from State and LineClear and drawn.
+// Its buttons as plain images, then its four lamps, which show its state (ShowBlockEndState).
 void DrawBlockEnd(SimState& state, int blockEnd);
-// Sets a block end's four lamps on the dispatcher panel from its State and LineClear, while that panel
-// is shown.
-void ShowBlockEndLamps(SimState& state, int blockEnd);
 void DrawSealedButton(SimState& state, int button);
 void DrawEmergencyCancelButton(SimState& state, int button);
 void DrawCancelCounter(SimState& state, int counter);

@@ -91,9 +91,6 @@ void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
 }
 
 bool drawChangedElements(SimState& state) {
-    if (state.ActivePanel == StationPanel::Dispatcher)
-        for (int k = 1; k <= state.BlockEnds.count(); ++k)
-            ShowBlockEndLamps(state, k);
     std::vector<std::size_t> changed;
     TakeLooks(state, state.Frame.Drawn, changed);
     if (changed.empty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"

@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/interlocking/RouteCancel.h"
 #include "simulator/interlocking/RouteChoice.h"
 #include "simulator/interlocking/RouteLookups.h"
@@ -320,15 +321,13 @@ void ScriptedDispatcher::strayAtRandom() {
     }
     if (Chance(choices_, behaviour_.randomClicks)) {
         const StationPanel shown = s_.ActivePanel;
-        s_.ActivePanel = choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox;
-        if (s_.ActivePanel == StationPanel::SignalBox)
-            MirrorDispatcherStates(s_);
+        ChangeShownPanel(s_, choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox);
         const Qt::MouseButton button = choices_.Random(2) == 0 ? Qt::LeftButton : Qt::RightButton;
         const int x = choices_.Random(PanelImageWidth);
         const int y = choices_.Random(PanelImageHeight);
         PanelMouseDown(s_, random_, button, x, y);
         PanelMouseUp(s_, button);
-        s_.ActivePanel = shown;
+        ChangeShownPanel(s_, shown);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "interlocking/OperatedPanel.h"
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
 #include "simulator/station/Derivations.h"
 
@@ -14,9 +15,7 @@ int legLamp(const SimState& state, int w) {
 
 TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     // The signal box shown, its switches bound to it as the panel switch binds them.
-    state.ActivePanel = StationPanel::SignalBox;
-    RefreshSectionIndications(state);
-    InitSwitchWorkingFields(state);
+    ChangeShownPanel(state, StationPanel::SignalBox);
     // Three switches of the signal box: the first locked by a route, the second being thrown, the third free.
     std::vector<int> shown;
     for (int w = 1; w <= state.Switches.count() && shown.size() < 3; ++w)

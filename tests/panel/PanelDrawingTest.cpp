@@ -281,32 +281,10 @@ TEST_F(DrawnPanel, EmergencyCoverOpenOrClosed) {
     EXPECT_EQ(at(b.X + 4, b.Y + 3), PanelColour::Gray);
 }
 
-TEST_F(DrawnPanel, BlockEndLampsFollowItsState) {
+// Its buttons show how they are held; its lamps show the block's state (ShowBlockEndState).
+TEST_F(DrawnPanel, BlockEndButtonsShowTheirPress) {
     RepaintActivePanel(state);
     TBlockEnd& b = state.BlockEnds[1];
-    using enum IndicationState;
-    struct Case {
-        BlockState blockState;
-        int lineClear;
-        IndicationState given, received, arrived, clear;
-    };
-    const std::vector<Case> cases{
-        {BlockState::Free, 1, Off, Off, Off, Route},
-        {BlockState::ConsentGiven, 1, Route, Off, Off, Route},
-        {BlockState::ConsentReceived, 0, Off, Route, Off, Off},
-        {BlockState::TrainArrived, 0, Route, Off, Route, Off},
-        {BlockState{7}, 1, Route, Off, Route,
-         Route}, // unknown state: the three state lamps keep what they showed
-    };
-    for (const Case& c : cases) {
-        b.State = c.blockState;
-        b.LineClear = std::uint8_t(c.lineClear);
-        DrawBlockEnd(state, 1);
-        const auto& e = state.DispatcherElements;
-        EXPECT_EQ(std::make_tuple(e[70].State, e[72].State, e[73].State, e[71].State),
-                  std::make_tuple(c.given, c.received, c.arrived, c.clear))
-            << int(CodeValue(c.blockState));
-    }
     EXPECT_EQ(at(b.ExtraButtons[0].X, b.ExtraButtons[0].Y), button(3, 0, 0));
     b.Pressed[BlockButton::Notice] = PressVariant::Right;
     DrawBlockEnd(state, 1);

@@ -6,9 +6,9 @@
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/app/StdRandom.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/PanelSwitching.h"
 #include "simulator/traffic/Tick.h"
 #include "traffic/DefaultDay.h"
 

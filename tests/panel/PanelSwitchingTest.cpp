@@ -1,4 +1,4 @@
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "common/CodePage1250.h"
 #include "fakes/FakePorts.h"
 #include "fakes/NamedPipe.h"

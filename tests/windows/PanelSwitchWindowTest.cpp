@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelSwitching.h"
 
 #include <QAction>
 #include <QListWidget>

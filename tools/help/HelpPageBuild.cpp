@@ -6,8 +6,8 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/PanelSwitching.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
