@@ -13,6 +13,7 @@
 #include "simulator/app/StartUp.h"
 #include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -69,6 +70,7 @@ constexpr int HighestSpeed = 50;
 
 struct Simulator {
     SimState state;
+    PanelView view;
     FakeWorld world;
     FakeTickHost host;
     QByteArray defaultTimetable;
@@ -132,7 +134,7 @@ void runTheDay(Simulator& sim) {
     const StationPanel shown = state.ActivePanel;
     for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
         ChangeShownPanel(state, panel);
-        RepaintActivePanel(state);
+        RepaintActivePanel(sim.view, state);
     }
     ChangeShownPanel(state, shown);
 }

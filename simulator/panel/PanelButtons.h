@@ -1,15 +1,18 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include "simulator/station/StationCodes.h"
 
 #include <QImage>
 #include <cstddef>
 
 struct SimState;
+struct PanelView;
 
 // Button image step: restore the 12 pixels high rectangle from (X - 4, Y - 9) out of the panel's
 // background, then draw image with its left edge at X - 4 and its bottom at Y + 3.
-void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image);
+void DrawButtonImage(PanelView& view, const QImage& background, int x, int y, const QImage& image);
 
 // Whether a button's lamp is lit: any state but dark, a blinking one only while BlinkPhase is 1.
 bool ButtonLit(ButtonState buttonState, int blinkPhase);
@@ -20,15 +23,15 @@ std::size_t ImageVariant(PressVariant pressed);
 
 // Drawers of the dispatcher panel's furniture. The button drawers do nothing unless the dispatcher
 // panel is shown; all of them do nothing before the panel image exists.
-void DrawRouteStartButton(SimState& state, int button);
-void DrawRouteEndButton(SimState& state, int button);
-void DrawGroupCancelButton(SimState& state, int button);
+void DrawRouteStartButton(PanelView& view, const SimState& state, int button);
+void DrawRouteEndButton(PanelView& view, const SimState& state, int button);
+void DrawGroupCancelButton(PanelView& view, const SimState& state, int button);
 // Its buttons as plain images, then its four lamps, which show its state (ShowBlockEndState).
-void DrawBlockEnd(SimState& state, int blockEnd);
-void DrawSealedButton(SimState& state, int button);
-void DrawEmergencyCancelButton(SimState& state, int button);
-void DrawCancelCounter(SimState& state, int counter);
-void DrawDispatcherLabel(SimState& state, int label);
+void DrawBlockEnd(PanelView& view, const SimState& state, int blockEnd);
+void DrawSealedButton(PanelView& view, const SimState& state, int button);
+void DrawEmergencyCancelButton(PanelView& view, const SimState& state, int button);
+void DrawCancelCounter(PanelView& view, const SimState& state, int counter);
+void DrawDispatcherLabel(PanelView& view, const SimState& state, int label);
 
 // The counter's text: at least four digits, zeros in front.
 QString CancelCounterText(int count);

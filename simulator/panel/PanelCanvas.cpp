@@ -1,6 +1,5 @@
 #include "simulator/panel/PanelCanvas.h"
 
-#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelShapePixels.h"
 #include "simulator/panel/PanelTextImages.h"
 
@@ -8,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state.Canvas) {}
+PanelCanvas::PanelCanvas(PanelView& view) : PanelCanvas(view.PanelBitmap, view.Canvas) {}
 
 PanelCanvas::PanelCanvas(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {}
 
@@ -55,7 +54,7 @@ constexpr int KeptPolygonPoints = 4;
 
 } // namespace
 
-PanelPainting::PanelPainting(SimState& state) : PanelPainting(state.PanelBitmap, state.Canvas) {}
+PanelPainting::PanelPainting(PanelView& view) : PanelPainting(view.PanelBitmap, view.Canvas) {}
 
 PanelPainting::PanelPainting(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {
     if (image_.isNull() || (st_.Painting != nullptr && st_.Painting->paints(image_)))

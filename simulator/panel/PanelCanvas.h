@@ -1,8 +1,11 @@
 #pragma once
 
-#include "simulator/app/PanelCanvasState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
 #include "simulator/app/PanelFonts.h"
+#include "simulator/panel/PanelCanvasState.h"
 #include "simulator/panel/PanelShapePixels.h"
+#include "simulator/panel/PanelView.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,17 +16,15 @@
 
 #include <optional>
 
-struct SimState;
-
-// Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the state
+// Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the view
 // between calls, a current pen point for continued lines, rectangles and ellipses given by two corners
 // with the right and bottom edge left out, text placed by its top-left corner at an explicit pixel size,
 // no antialiasing. Without an image every call does nothing. A line or ellipse drawn once on a 32-bit
-// image, and every text, is kept in the state as the pixels it set, so drawing it again at the same place
+// image, and every text, is kept in the view as the pixels it set, so drawing it again at the same place
 // copies them in the colours of the moment.
 class PanelCanvas {
 public:
-    explicit PanelCanvas(SimState& state);
+    explicit PanelCanvas(PanelView& view);
     PanelCanvas(QImage& image, PanelCanvasState& canvasState);
 
     bool active() const { return !image_.isNull(); }
@@ -81,7 +82,7 @@ private:
 // itself in the canvas state; while one is open on the same image, another does nothing.
 class PanelPainting {
 public:
-    explicit PanelPainting(SimState& state);
+    explicit PanelPainting(PanelView& view);
     PanelPainting(QImage& image, PanelCanvasState& canvasState);
     ~PanelPainting();
     PanelPainting(const PanelPainting&) = delete;

@@ -73,70 +73,70 @@ void takeLooks(const RecordArray<Record>& array, PanelDrawnElement* run, std::si
 
 } // namespace
 
-void DrawDrawable(SimState& state, DrawableKind kind, int index) {
+void DrawDrawable(PanelView& view, const SimState& state, DrawableKind kind, int index) {
     switch (kind) {
     case DrawableKind::DispatcherSignalLamp:
-        DrawPanelSignalLamp(state, index);
+        DrawPanelSignalLamp(view, state, index);
         break;
     case DrawableKind::RouteEndButton:
-        DrawRouteEndButton(state, index);
+        DrawRouteEndButton(view, state, index);
         break;
     case DrawableKind::RouteStartButton:
-        DrawRouteStartButton(state, index);
+        DrawRouteStartButton(view, state, index);
         break;
     case DrawableKind::GroupCancelButton:
-        DrawGroupCancelButton(state, index);
+        DrawGroupCancelButton(view, state, index);
         break;
     case DrawableKind::SealedButton:
-        DrawSealedButton(state, index);
+        DrawSealedButton(view, state, index);
         break;
     case DrawableKind::EmergencyCancelButton:
-        DrawEmergencyCancelButton(state, index);
+        DrawEmergencyCancelButton(view, state, index);
         break;
     case DrawableKind::BlockEnd:
-        DrawBlockEnd(state, index);
+        DrawBlockEnd(view, state, index);
         break;
     case DrawableKind::IndicationElement:
-        DrawIndicationElement(state, index);
+        DrawIndicationElement(view, state, index);
         break;
     case DrawableKind::DispatcherLabel:
-        DrawDispatcherLabel(state, index);
+        DrawDispatcherLabel(view, state, index);
         break;
     case DrawableKind::CancelCounter:
-        DrawCancelCounter(state, index);
+        DrawCancelCounter(view, state, index);
         break;
     case DrawableKind::SignalLever:
-        DrawSignalLever(state, index);
+        DrawSignalLever(view, state, index);
         break;
     case DrawableKind::SignalClearLever:
-        DrawSignalClearLever(state, index);
+        DrawSignalClearLever(view, state, index);
         break;
     case DrawableKind::PanelDot:
-        DrawPanelDot(state, index);
+        DrawPanelDot(view, state, index);
         break;
     case DrawableKind::StationSignal:
-        DrawSignal(state, index);
+        DrawSignal(view, state, index);
         break;
     case DrawableKind::RouteLockLever:
-        DrawRouteLockLever(state, index);
+        DrawRouteLockLever(view, state, index);
         break;
     case DrawableKind::SwitchLever:
-        DrawSwitchLever(state, index);
+        DrawSwitchLever(view, state, index);
         break;
     case DrawableKind::LampTestButton:
-        DrawLampTestButton(state);
+        DrawLampTestButton(view, state);
         break;
     case DrawableKind::ReleaseLever:
-        DrawReleaseLever(state, index);
+        DrawReleaseLever(view, state, index);
         break;
     case DrawableKind::RouteSetLever:
-        DrawRouteSetLever(state, index);
+        DrawRouteSetLever(view, state, index);
         break;
     case DrawableKind::ReleaseLampPair:
-        DrawReleaseLampPair(state, index);
+        DrawReleaseLampPair(view, state, index);
         break;
     case DrawableKind::SignalBoxLabel:
-        DrawSignalBoxLabel(state, index);
+        DrawSignalBoxLabel(view, state, index);
         break;
     }
 }

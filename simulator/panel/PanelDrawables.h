@@ -1,15 +1,18 @@
 #pragma once
 
-#include "simulator/app/PanelFrameState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
+#include "simulator/panel/PanelFrameState.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 struct SimState;
+struct PanelView;
 
 // Draws element index of the kind with the canvas as the caller leaves it, as a full repaint does.
-void DrawDrawable(SimState& state, DrawableKind kind, int index);
+void DrawDrawable(PanelView& view, const SimState& state, DrawableKind kind, int index);
 
 // What the element shows now, as one number: while the number stays the same, drawing the element
 // again gives the same pixels (its place never changes).

@@ -16,12 +16,12 @@ long long wholeMinutes(double time) {
     return static_cast<long long>(std::trunc(time * 1440.0 + 0.0001));
 }
 
-bool drawChartIfDue(SimState& state) {
+bool drawChartIfDue(PanelView& view, const SimState& state) {
     const long long minute = wholeMinutes(state.SimTime);
-    if (minute == state.Frame.ChartMinute)
+    if (minute == view.Frame.ChartMinute)
         return false;
-    state.Frame.ChartMinute = minute;
-    DrawPlannedOccupancy(state, minute % 10 == 0);
+    view.Frame.ChartMinute = minute;
+    DrawPlannedOccupancy(state, view.Chart, minute % 10 == 0);
     return true;
 }
 
@@ -48,21 +48,22 @@ void findOverlaps(PanelFrame& frame) {
     frame.DrawnOverStart[n] = int(frame.DrawnOver.size());
 }
 
-void drawAgain(SimState& state, const PanelDrawnElement& drawn, const std::optional<QRect>& clip) {
-    static_cast<PanelCanvasSettings&>(state.Canvas) = state.Frame.Settings[std::size_t(drawn.Settings)];
-    state.Canvas.Clip = clip;
-    DrawKeptElement(state, drawn.Kind, drawn.Index, drawn.Look);
-    state.Canvas.Clip.reset();
+void drawAgain(PanelView& view, const SimState& state, const PanelDrawnElement& drawn,
+               const std::optional<QRect>& clip) {
+    static_cast<PanelCanvasSettings&>(view.Canvas) = view.Frame.Settings[std::size_t(drawn.Settings)];
+    view.Canvas.Clip = clip;
+    DrawKeptElement(view, state, drawn.Kind, drawn.Index, drawn.Look);
+    view.Canvas.Clip.reset();
 }
 
 // Draws again, in the order of the full repaint, every element whose look changed, whole, and every later
 // element over it within the changed element's footprint. A switch lever restores the square under it
 // before its wedge is flood-filled, so it is always drawn whole and its square counts as changed.
-void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
-    PanelFrame& frame = state.Frame;
+void drawChanged(PanelView& view, const SimState& state, const std::vector<std::size_t>& changed) {
+    PanelFrame& frame = view.Frame;
     findOverlaps(frame);
-    const PanelCanvasSettings kept = state.Canvas;
-    const PanelPainting painting(state);
+    const PanelCanvasSettings kept = view.Canvas;
+    const PanelPainting painting(view);
     const std::size_t n = frame.Drawn.size();
     std::vector<QRect> dirty;
     std::vector<bool> under(n, false);
@@ -75,7 +76,7 @@ void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
             ++next;
         const bool whole = isChanged || (under[i] && drawn.Kind == DrawableKind::SwitchLever);
         if (whole) {
-            drawAgain(state, drawn, std::nullopt);
+            drawAgain(view, state, drawn, std::nullopt);
             dirty.push_back(footprint);
             for (int k = frame.DrawnOverStart[i]; k < frame.DrawnOverStart[i + 1]; ++k)
                 under[std::size_t(frame.DrawnOver[std::size_t(k)])] = true;
@@ -85,30 +86,30 @@ void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
             continue;
         for (const QRect& area : dirty)
             if (area.intersects(footprint))
-                drawAgain(state, drawn, area & footprint);
+                drawAgain(view, state, drawn, area & footprint);
     }
-    static_cast<PanelCanvasSettings&>(state.Canvas) = kept;
+    static_cast<PanelCanvasSettings&>(view.Canvas) = kept;
 }
 
-bool drawChangedElements(SimState& state) {
+bool drawChangedElements(PanelView& view, const SimState& state) {
     std::vector<std::size_t> changed;
-    TakeLooks(state, state.Frame.Drawn, changed);
+    TakeLooks(state, view.Frame.Drawn, changed);
     if (changed.empty())
         return false;
-    drawChanged(state, changed);
+    drawChanged(view, state, changed);
     return true;
 }
 
 } // namespace
 
-bool DrawPanelFromState(SimState& state, bool chartShown) {
-    if (!state.StationBuilt || state.PanelBitmap.isNull())
+bool DrawPanelFromState(PanelView& view, const SimState& state, bool chartShown) {
+    if (!state.StationBuilt || view.PanelBitmap.isNull())
         return false;
-    const bool chartDrawn = chartShown && drawChartIfDue(state);
-    const PanelFrame& frame = state.Frame;
+    const bool chartDrawn = chartShown && drawChartIfDue(view, state);
+    const PanelFrame& frame = view.Frame;
     if (state.EditorMode || !frame.Valid || frame.Panel != state.ActivePanel) {
-        RepaintActivePanel(state);
+        RepaintActivePanel(view, state);
         return true;
     }
-    return drawChangedElements(state) || chartDrawn;
+    return drawChangedElements(view, state) || chartDrawn;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "simulator/app/PanelCanvasState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
+#include "simulator/panel/PanelCanvasState.h"
 
 #include <QPainter>
 #include <functional>

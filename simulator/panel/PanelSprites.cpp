@@ -73,24 +73,25 @@ void addFootprint(PanelCanvasState& canvas, const QRect& footprint) {
 
 } // namespace
 
-void DrawKeptElement(SimState& state, DrawableKind kind, int index, std::uint32_t look) {
-    PanelCanvasState& canvas = state.Canvas;
-    if (!keepable(kind) || state.PanelBitmap.format() != QImage::Format_RGB32) {
-        DrawDrawable(state, kind, index);
+void DrawKeptElement(PanelView& view, const SimState& state, DrawableKind kind, int index,
+                     std::uint32_t look) {
+    PanelCanvasState& canvas = view.Canvas;
+    if (!keepable(kind) || view.PanelBitmap.format() != QImage::Format_RGB32) {
+        DrawDrawable(view, state, kind, index);
         return;
     }
     const std::uint64_t key = spriteKey(state.ActivePanel, kind, index, look);
     if (const auto found = canvas.Sprites.find(key);
         found != canvas.Sprites.end() && SameCanvasSettings(found->second.Before, canvas)) {
         const PanelSprite& sprite = found->second;
-        setKeptPixels(state.PanelBitmap, sprite.Pixels, canvas.Clip);
+        setKeptPixels(view.PanelBitmap, sprite.Pixels, canvas.Clip);
         addFootprint(canvas, sprite.Footprint);
         if (!SameCanvasSettings(canvas, sprite.After))
             static_cast<PanelCanvasSettings&>(canvas) = sprite.After;
         return;
     }
     if (canvas.Clip) {
-        DrawDrawable(state, kind, index);
+        DrawDrawable(view, state, kind, index);
         return;
     }
     PanelSprite sprite{canvas, {}, QRect(), {}};
@@ -98,14 +99,14 @@ void DrawKeptElement(SimState& state, DrawableKind kind, int index, std::uint32_
     QRect* const outerFootprint = canvas.Footprint;
     canvas.Footprint = &sprite.Footprint;
     canvas.Written = &written;
-    DrawDrawable(state, kind, index);
+    DrawDrawable(view, state, kind, index);
     canvas.Written = nullptr;
     canvas.Footprint = outerFootprint;
     addFootprint(canvas, sprite.Footprint);
     if (!written.Exact)
         return;
     sprite.After = canvas;
-    sprite.Pixels = pixelsAt(state.PanelBitmap, std::move(written.Runs));
+    sprite.Pixels = pixelsAt(view.PanelBitmap, std::move(written.Runs));
     if (canvas.Sprites.size() >= SpriteCapacity)
         canvas.Sprites.clear();
     canvas.Sprites.insert_or_assign(key, std::move(sprite));

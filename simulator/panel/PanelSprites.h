@@ -1,10 +1,13 @@
 #pragma once
 
-#include "simulator/app/PanelFrameState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
+#include "simulator/panel/PanelFrameState.h"
 
 #include <cstdint>
 
 struct SimState;
+struct PanelView;
 
 // Draws element index of the kind of the panel shown, which shows `look` (DrawableLook), with the canvas
 // as the caller leaves it, and leaves the canvas as its drawer does. The first drawing of an element in
@@ -12,4 +15,5 @@ struct SimState;
 // sets those pixels again instead of drawing (inside the clip, if one is set). An element whose drawing
 // sets pixels that do not follow from its look alone is always drawn: a block end (its lamps follow its
 // block), and a drawing with a call that set pixels otherwise than by runs (see PanelWrittenRuns).
-void DrawKeptElement(SimState& state, DrawableKind kind, int index, std::uint32_t look);
+void DrawKeptElement(PanelView& view, const SimState& state, DrawableKind kind, int index,
+                     std::uint32_t look);

@@ -103,8 +103,8 @@ void drawStripe(PanelCanvas& canvas, const TSignal& s, int k, const QColor& colo
 
 } // namespace
 
-void DrawSignal(SimState& state, int signal) {
-    PanelCanvas canvas(state);
+void DrawSignal(PanelView& view, const SimState& state, int signal) {
+    PanelCanvas canvas(view);
     if (!canvas.active() || state.ActivePanel != StationPanel::SignalBox || !state.Signals.valid(signal))
         return;
     const TSignal& s = state.Signals[signal];

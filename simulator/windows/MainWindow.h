@@ -1,6 +1,7 @@
 #pragma once
 
 #include "simulator/interlocking/PanelSwitching.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"
@@ -40,6 +41,9 @@ public:
 
     // StartUp ran to its end; false when a button image was missing and nothing was built.
     bool StartedUp() const { return startedUp_; }
+
+    // The view the panel area shows: the panel image and what its drawing keeps.
+    const PanelView& panelView() const { return view_; }
 
     // A component by its name of the window design ("Label4", "tr5", "Shape3", "N64xzrychlen1").
     template <typename T> T* Component(const QString& name) const { return findChild<T*>(name); }
@@ -179,6 +183,7 @@ private:
     void RunHotkey(Hotkey key);
 
     SimState& state_;
+    PanelView view_;
     Ports& ports_;
     SimWindows& windows_;
     QString startDirectory_;

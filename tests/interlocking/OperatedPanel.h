@@ -8,7 +8,7 @@
 
 // A click, as the user makes it: press and release at (x, y), the panel drawn from the state after each
 // as the window draws it.
-void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
+void PanelClick(SimState& state, PanelView& view, RandomPort& random, Qt::MouseButton button, int x, int y);
 
 // The built-in station with the dispatcher panel drawn, operated by clicks at its buttons' points. A
 // loaded station (signalBox) makes the signal box's release levers work their starts, as a timetable
@@ -41,6 +41,7 @@ protected:
     std::vector<int> litPanelLamps() const;
 
     SimState state;
+    PanelView view;
     FakeRandom random;
     std::vector<int> lockedAtRest;
 };

@@ -13,7 +13,7 @@ void SignalBoxPanel::SetUp() {
 
 void SignalBoxPanel::showPanel(StationPanel panel) {
     ChangeShownPanel(state, panel);
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
 }
 
 void SignalBoxPanel::runSeconds(double seconds) {

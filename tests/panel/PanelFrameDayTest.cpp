@@ -4,7 +4,6 @@
 #include "common/TextUtils.h"
 #include "day/ScriptedDispatcher.h"
 #include "panel/PanelTestSupport.h"
-#include "simulator/app/StartUp.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelFrame.h"
@@ -24,13 +23,13 @@ struct SilentSwitchHost : PanelSwitchHost {
 };
 
 // Where the panel shown differs from a full repaint: the first pixel that does, or none.
-::testing::AssertionResult sameAsFullRepaint(SimState& s) {
-    const QImage fresh = FreshPanelImage(s);
-    if (fresh == s.PanelBitmap)
+::testing::AssertionResult sameAsFullRepaint(PanelView& view, const SimState& s) {
+    const QImage fresh = FreshPanelImage(view, s);
+    if (fresh == view.PanelBitmap)
         return ::testing::AssertionSuccess();
     for (int y = 0; y < fresh.height(); ++y)
         for (int x = 0; x < fresh.width(); ++x)
-            if (fresh.pixel(x, y) != s.PanelBitmap.pixel(x, y))
+            if (fresh.pixel(x, y) != view.PanelBitmap.pixel(x, y))
                 return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs at "
                                                      << qPrintable(TimeToText(true, s.SimTime));
     return ::testing::AssertionFailure() << "the images differ in size";
@@ -52,7 +51,8 @@ int turnedLevers(const SimState& s) {
 TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
     DefaultDay day;
     SimState& s = day.s;
-    LoadButtonImages(s);
+    PanelView view;
+    LoadButtonImages(view, s.StartDirectory);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
     DayBehaviour behaviour;
@@ -60,7 +60,7 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
     StdRandom choices(20261215);
     ScriptedDispatcher dispatcher(s, day.world.ports, day.host, trains, behaviour, choices);
     SilentSwitchHost switchHost;
-    EnsurePanelBitmap(s);
+    EnsurePanelBitmap(view, s);
     int hour = 0;
     BusiestHourOfTheDay(s, hour);
     const double compareFrom = hour / 24.0 - 15 * OneMinute;
@@ -76,15 +76,15 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
                                                       : ShowDispatcherPanel(s, switchHost);
         const bool comparing = s.SimTime >= compareFrom;
         dispatcher.act();
-        framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
+        framesDrawn += DrawPanelFromState(view, s, false) && comparing ? 1 : 0;
         if (comparing) {
-            ASSERT_TRUE(sameAsFullRepaint(s)) << "after the dispatcher's work, tick " << tick;
+            ASSERT_TRUE(sameAsFullRepaint(view, s)) << "after the dispatcher's work, tick " << tick;
         }
         day.world.clock.now += OneSecond / 10;
         SimulationTick(s, day.world.ports, day.host);
-        framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
+        framesDrawn += DrawPanelFromState(view, s, false) && comparing ? 1 : 0;
         if (comparing) {
-            ASSERT_TRUE(sameAsFullRepaint(s)) << "after tick " << tick;
+            ASSERT_TRUE(sameAsFullRepaint(view, s)) << "after tick " << tick;
             ++compared;
             leverChanges += turnedLevers(s) != lastTurned ? 1 : 0;
         }

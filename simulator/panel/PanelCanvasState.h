@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include "simulator/station/PanelElements.h"
 
 #include <QColor>
