@@ -136,7 +136,14 @@ void DrawCancelCounter(PanelView& view, const SimState& state, int counter) {
         return;
     const TCancelCounter& c = state.CancelCounters[counter];
     PanelCanvas canvas(view);
-    canvas.textOut(c.X, c.Y, CancelCounterText(c.Count));
+    const QString text = CancelCounterText(c.Count);
+    // The panel font's digits are not all as wide as one another: the black box is as wide as the widest
+    // count of as many digits, so that a narrower count leaves nothing of a wider one drawn before.
+    QSize box = canvas.textBox(text);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        box = box.expandedTo(canvas.textBox(QString(text.size(), QLatin1Char(digit))));
+    canvas.fillRectangle(c.X, c.Y, c.X + box.width(), c.Y + box.height());
+    canvas.textOut(c.X, c.Y, text);
 }
 
 void DrawDispatcherLabel(PanelView& view, const SimState& state, int label) {
@@ -146,4 +153,40 @@ void DrawDispatcherLabel(PanelView& view, const SimState& state, int label) {
     PanelCanvas canvas(view);
     canvas.setFontSize(l.FontSize);
     canvas.textOut(l.X, l.Y, l.Text);
+}
+
+std::uint32_t ButtonImageLook(bool lit, PressVariant pressed) {
+    return (lit ? 0x100u : 0u) | std::uint32_t(ImageVariant(pressed));
+}
+
+std::uint32_t RouteStartButtonLook(const SimState& state, const TRouteStartButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t RouteEndButtonLook(const SimState& state, const TRouteEndButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t GroupCancelButtonLook(const SimState& state, const TGroupCancelButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t BlockEndLook(const SimState& state, const TBlockEnd& b) {
+    std::uint32_t look = 0;
+    for (std::size_t button = 1; button < b.Pressed.size(); ++button)
+        look = look << 2 | std::uint32_t(ImageVariant(b.Pressed[button]));
+    for (const int lamp : {b.ClearElement, b.GivenElement, b.ReceivedElement, b.ArrivedElement}) {
+        const bool lit = state.DispatcherElements.valid(lamp) &&
+                         IndicationShade(state.DispatcherElements[lamp], state.BlinkPhase) != 0;
+        look = look << 1 | (lit ? 1u : 0u);
+    }
+    return look;
+}
+
+std::uint32_t EmergencyCancelButtonLook(const SimState&, const TEmergencyCancelButton& b) {
+    return b.CoverOpen;
+}
+
+std::uint32_t CancelCounterLook(const SimState&, const TCancelCounter& c) {
+    return std::uint32_t(c.Count);
 }

@@ -2,10 +2,12 @@
 
 #include "simulator/panel/PanelViewGuard.h"
 
+#include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/StationCodes.h"
 
 #include <QImage>
 #include <cstddef>
+#include <cstdint>
 
 struct SimState;
 struct PanelView;
@@ -35,3 +37,14 @@ void DrawDispatcherLabel(PanelView& view, const SimState& state, int label);
 
 // The counter's text: at least four digits, zeros in front.
 QString CancelCounterText(int count);
+
+// What each of them shows, as one number (see PanelDrawables.h): a button's lamp in the blink phase and
+// how it is held down; a block end's buttons held down and its four lamps; a cover; a count.
+std::uint32_t RouteStartButtonLook(const SimState& state, const TRouteStartButton& button);
+std::uint32_t RouteEndButtonLook(const SimState& state, const TRouteEndButton& button);
+std::uint32_t GroupCancelButtonLook(const SimState& state, const TGroupCancelButton& button);
+std::uint32_t BlockEndLook(const SimState& state, const TBlockEnd& blockEnd);
+std::uint32_t EmergencyCancelButtonLook(const SimState& state, const TEmergencyCancelButton& button);
+std::uint32_t CancelCounterLook(const SimState& state, const TCancelCounter& counter);
+// The look of a button image: its lamp and the way it is held down.
+std::uint32_t ButtonImageLook(bool lit, PressVariant pressed);

@@ -160,3 +160,16 @@ void DrawPanelSignalLamp(PanelView& view, const SimState& state, int lamp) {
         ellipseOf(canvas, boxes[3]);
     }
 }
+
+std::uint32_t IndicationElementLook(const SimState& state, const TIndicationElement& element) {
+    return std::uint32_t(IndicationShade(element, state.BlinkPhase));
+}
+
+std::uint32_t PanelSignalLampLook(const SimState&, const TPanelSignalLamp& lamp) {
+    return lamp.Lit;
+}
+
+const RecordArray<TIndicationElement>& ShownIndicationElements(const SimState& state) {
+    return state.ActivePanel == StationPanel::Dispatcher ? state.DispatcherElements
+                                                         : SignalBoxElementArray(state);
+}

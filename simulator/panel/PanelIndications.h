@@ -2,9 +2,11 @@
 
 #include "simulator/panel/PanelViewGuard.h"
 
+#include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/PanelElements.h"
 
 #include <QColor>
+#include <cstdint>
 
 struct SimState;
 struct PanelView;
@@ -20,3 +22,9 @@ int IndicationShade(const TIndicationElement& element, int blinkPhase);
 // A signal symbol of the dispatcher panel, with the caller's pen; nothing while another panel is shown or
 // for a number that names no symbol.
 void DrawPanelSignalLamp(PanelView& view, const SimState& state, int lamp);
+
+// What they show (see PanelDrawables.h): an element's shade in the blink phase; a symbol's lamp.
+std::uint32_t IndicationElementLook(const SimState& state, const TIndicationElement& element);
+std::uint32_t PanelSignalLampLook(const SimState& state, const TPanelSignalLamp& lamp);
+// The indication elements of the panel shown, which DrawIndicationElement draws.
+const RecordArray<TIndicationElement>& ShownIndicationElements(const SimState& state);

@@ -19,17 +19,14 @@ constexpr int TrackLineWidth = 4;
 constexpr int CounterFontSize = 7;
 
 // Draws an element as the full repaint does and notes in the frame how: with which canvas settings,
-// over which pixels, showing what.
+// showing what.
 void drawNoted(PanelView& view, const SimState& state, DrawableKind kind, int index) {
     PanelFrame& frame = view.Frame;
     if (frame.Settings.empty() || !SameCanvasSettings(frame.Settings.back(), view.Canvas))
         frame.Settings.push_back(view.Canvas);
-    frame.Footprints.emplace_back();
-    view.Canvas.Footprint = &frame.Footprints.back();
     const std::uint32_t look = DrawableLook(state, kind, index);
     DrawKeptElement(view, state, kind, index, look);
-    view.Canvas.Footprint = nullptr;
-    frame.Drawn.push_back({kind, index, look, int(frame.Settings.size()) - 1});
+    frame.Drawn.push_back({kind, index, look, int(frame.Settings.size()) - 1, 0});
 }
 
 // A switch lever keeps the square under it at its first drawing, which draws it differently.
@@ -194,8 +191,8 @@ void RepaintActivePanel(PanelView& view, const SimState& state) {
     PanelCanvas canvas(view);
     PanelFrame& frame = view.Frame;
     frame.Drawn.clear();
-    frame.Footprints.clear();
     frame.Settings.clear();
+    frame.DrawnAloneCount = 0;
     frame.Valid = false;
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);

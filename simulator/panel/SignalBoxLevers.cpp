@@ -5,6 +5,7 @@
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/SignalBoxDrawing.h"
 
 namespace {
 
@@ -174,4 +175,40 @@ void DrawSignalBoxLabel(PanelView& view, const SimState& state, int label) {
     PanelCanvas canvas(view);
     canvas.setFontSize(l.FontSize);
     canvas.textOut(l.X, l.Y, l.Text);
+}
+
+std::uint32_t ReleaseLeverLook(const SimState& state, const TReleaseLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t RouteSetLeverLook(const SimState& state, const TRouteSetLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t RouteLockLeverLook(const SimState& state, const TRouteLockLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t SignalLeverLook(const SimState&, const TSignalLever& l) {
+    return ButtonImageLook(false, l.Pressed);
+}
+
+std::uint32_t SignalClearLeverLook(const SimState&, const TSignalClearLever& l) {
+    return ButtonImageLook(false, l.Pressed);
+}
+
+std::uint32_t SwitchLeverLook(const SimState& state, const TSwitchLever& lever) {
+    std::uint32_t look = std::uint32_t(SwitchLeverDirection(lever));
+    const RecordArray<TIndicationElement>& strokes = SignalBoxElementArray(state);
+    for (std::size_t k = 1; k < lever.Elements.size(); ++k) {
+        const int element = lever.Elements[k];
+        const int shade =
+            strokes.valid(element) ? IndicationShade(strokes.data()[element], state.BlinkPhase) : 0;
+        look |= std::uint32_t(shade) << (4 + 2 * k);
+    }
+    return look;
+}
+
+std::uint32_t ReleaseLampPairLook(const SimState&, const TReleaseLampPair& p) {
+    return std::uint32_t(CodeValue(p.State));
 }

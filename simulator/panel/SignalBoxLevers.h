@@ -6,9 +6,10 @@
 #include <array>
 #include <cstdint>
 
+#include "simulator/station/SignalBoxModel.h"
+
 struct SimState;
 struct PanelView;
-struct TSwitchLever;
 
 // Drawers of the signal-box panel's levers and fixtures. The button-type levers and the lamp-test button
 // are drawn only while the signal-box panel is shown; the others paint whatever panel is shown and are
@@ -38,3 +39,16 @@ struct LeverWedge {
     QPoint FillPoint;
 };
 LeverWedge SwitchLeverWedge(int d, int x, int y);
+
+// What each of them shows, as one number (see PanelDrawables.h): a button lever's lamp in the blink phase
+// and how it is held down; a release lamp pair's state. A switch lever's look is its pointer's direction
+// (SwitchLeverOwnLook) and the shades of the strokes that cross its square, which it draws again under
+// its knob; only a new direction draws it again (each stroke is drawn alone, over it, when it changes).
+std::uint32_t ReleaseLeverLook(const SimState& state, const TReleaseLever& lever);
+std::uint32_t RouteSetLeverLook(const SimState& state, const TRouteSetLever& lever);
+std::uint32_t RouteLockLeverLook(const SimState& state, const TRouteLockLever& lever);
+std::uint32_t SignalLeverLook(const SimState& state, const TSignalLever& lever);
+std::uint32_t SignalClearLeverLook(const SimState& state, const TSignalClearLever& lever);
+std::uint32_t SwitchLeverLook(const SimState& state, const TSwitchLever& lever);
+inline constexpr std::uint32_t SwitchLeverOwnLook = 0xF;
+std::uint32_t ReleaseLampPairLook(const SimState& state, const TReleaseLampPair& pair);

@@ -132,3 +132,10 @@ void DrawSignal(PanelView& view, const SimState& state, int signal) {
         ++k;
     }
 }
+
+std::uint32_t StationSignalLook(const SimState&, const TSignal& s) {
+    std::uint32_t look = 0;
+    for (SignalLampState lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
+        look = look << 2 | std::uint32_t(CodeValue(lamp));
+    return look;
+}

@@ -2,6 +2,10 @@
 
 #include "simulator/panel/PanelViewGuard.h"
 
+#include "simulator/station/SignalBoxModel.h"
+
+#include <cstdint>
+
 struct SimState;
 struct PanelView;
 
@@ -10,3 +14,5 @@ struct PanelView;
 // point outward. Nothing while the signal-box panel is not shown, for a number outside the array, or for
 // an orientation other than 2 to 6. Leaves the pen gray and 1 wide.
 void DrawSignal(PanelView& view, const SimState& state, int signal);
+// What it shows (see PanelDrawables.h): the state of each of its five lamps.
+std::uint32_t StationSignalLook(const SimState& state, const TSignal& signal);

@@ -80,8 +80,12 @@ MainWindow::BusyScope::~BusyScope() {
 }
 
 MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
-    : state_(state), ports_(ports), windows_(windows),
-      startDirectory_(startDirectory), editor_{state, ports, nullptr, false, {}} {
+    : state_(state),
+      dialogs_(ports.dialogs, [this] { ShowStateOnPanel(); }), ports_{dialogs_,      ports.files,
+                                                                      ports.random,  ports.clock,
+                                                                      ports.sound,   ports.help,
+                                                                      ports.joystick},
+      windows_(windows), startDirectory_(startDirectory), editor_{state, ports_, nullptr, false, {}} {
     windows_.mainWindow = this;
     setObjectName(MainWindowComponents::Window);
     setWindowTitle(DesignedCaption);

@@ -7,6 +7,7 @@
 #include "simulator/traffic/Tick.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/MainWindowMenu.h"
+#include "simulator/windows/PanelFirstDialogs.h"
 
 #include <QMainWindow>
 
@@ -184,7 +185,9 @@ private:
 
     SimState& state_;
     PanelView view_;
-    Ports& ports_;
+    // The program's ports, with the boxes opening over the panel as the state is then (PanelFirstDialogs).
+    PanelFirstDialogs dialogs_;
+    Ports ports_;
     SimWindows& windows_;
     QString startDirectory_;
     bool startedUp_ = false;

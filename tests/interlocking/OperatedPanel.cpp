@@ -9,9 +9,9 @@
 
 void PanelClick(SimState& state, PanelView& view, RandomPort& random, Qt::MouseButton button, int x, int y) {
     PanelMouseDown(state, random, button, x, y);
-    DrawPanelFromState(view, state, false);
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state)) << "held down at (" << x << ", " << y << ")";
     PanelMouseUp(state, button);
-    DrawPanelFromState(view, state, false);
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state)) << "released at (" << x << ", " << y << ")";
 }
 
 void OperatedPanel::SetUp() {

@@ -7,7 +7,8 @@
 #include <vector>
 
 // A click, as the user makes it: press and release at (x, y), the panel drawn from the state after each
-// as the window draws it.
+// as the window draws it, and each of those images compared with the image drawn anew (the held-down
+// images of buttons and levers among them).
 void PanelClick(SimState& state, PanelView& view, RandomPort& random, Qt::MouseButton button, int x, int y);
 
 // The built-in station with the dispatcher panel drawn, operated by clicks at its buttons' points. A

@@ -1,10 +1,13 @@
 #include "panel/PanelTestSupport.h"
 
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -65,14 +68,31 @@ bool SavePanelImage(const PanelView& view, const QString& directory, const QStri
 }
 
 QImage FreshPanelImage(PanelView& view, const SimState& state) {
+    const PanelFrame frame = view.Frame;
+    std::vector<std::size_t> drawnAlone;
+    for (std::size_t k = 0; k < frame.Drawn.size(); ++k)
+        if (frame.Drawn[k].DrawnAlone != 0)
+            drawnAlone.push_back(k);
+    std::sort(drawnAlone.begin(), drawnAlone.end(), [&](std::size_t a, std::size_t b) {
+        return frame.Drawn[a].DrawnAlone < frame.Drawn[b].DrawnAlone;
+    });
     QImage shown = std::exchange(view.PanelBitmap, QImage());
-    PanelFrame frame = std::exchange(view.Frame, PanelFrame{});
     const PanelCanvasSettings settings = view.Canvas;
     // Drawn by the drawers themselves, not from the pixels kept of earlier drawings.
-    view.Canvas.Sprites.clear();
+    view.Canvas.KeepSprites = false;
     RepaintActivePanel(view, state);
+    if (view.Frame.Drawn.size() == frame.Drawn.size()) {
+        const PanelPainting painting(view);
+        for (const std::size_t k : drawnAlone) {
+            const PanelDrawnElement& element = view.Frame.Drawn[k];
+            static_cast<PanelCanvasSettings&>(view.Canvas) =
+                view.Frame.Settings[std::size_t(element.Settings)];
+            DrawDrawable(view, state, element.Kind, element.Index);
+        }
+    }
     QImage fresh = std::exchange(view.PanelBitmap, std::move(shown));
-    view.Frame = std::move(frame);
+    view.Frame = frame;
+    view.Canvas.KeepSprites = true;
     static_cast<PanelCanvasSettings&>(view.Canvas) = settings;
     return fresh;
 }
@@ -81,6 +101,8 @@ QImage FreshPanelImage(PanelView& view, const SimState& state) {
     DrawPanelFromState(view, state, false);
     const QImage fresh = FreshPanelImage(view, state);
     const QImage& shown = view.PanelBitmap;
+    if (shown == fresh)
+        return ::testing::AssertionSuccess();
     if (shown.size() != fresh.size())
         return ::testing::AssertionFailure() << "the images differ in size";
     for (int y = 0; y < shown.height(); ++y)

@@ -21,10 +21,11 @@ void BuildDispatcherPanelState(SimState& state);
 void InstallRunButtonImages(PanelView& view, const QString& bmpDirectory);
 bool SavePanelImage(const PanelView& view, const QString& directory, const QString& name);
 
-// The image a full repaint makes of the state as it is now, drawn apart from the shown one: the shown
-// image and the record of how it was drawn stay as they are.
+// The image the frame stands for, drawn anew apart from the shown one: a full repaint of the state as it is
+// now, then every element the frames drew alone since the last full repaint, again alone and in the order
+// they drew them. The shown image and the record of how it was drawn stay as they are.
 QImage FreshPanelImage(PanelView& view, const SimState& state);
 
 // The panel drawn from the state as the window draws it after an event or a tick (only what changed),
-// compared pixel for pixel with a full repaint of the same state.
+// compared pixel for pixel with the image drawn anew (FreshPanelImage).
 ::testing::AssertionResult FrameMatchesFullRepaint(PanelView& view, const SimState& state);
