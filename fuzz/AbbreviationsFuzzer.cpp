@@ -2,7 +2,7 @@
 // 1250 text split into lines.
 
 #include "FuzzCheck.h"
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
 
 #include <cstdint>
 

@@ -17,6 +17,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -110,6 +111,7 @@ struct Opened {
 
 struct Editor {
     SimState state;
+    PanelView view;
     FakeWorld world;
     NoDemand dice;
     Ports ports{world.dialogs, world.files, dice, world.clock, world.sound, world.help, &world.joystick};
@@ -126,7 +128,7 @@ struct Editor {
         AddResting(state, 6);
         open(WriteTimetable(state.TimetableName, state.SimStartTime, state, state));
         FuzzCheck(files.size() == LargeFile + 1, "the large file is the last opened");
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+        view.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
     }
 
     void open(const QByteArray& bytes) {
@@ -171,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.reset(e.files[file]);
     SimState& s = e.state;
     EditorOperations(in, s, e.ports);
-    RepaintActivePanel(s);
+    RepaintActivePanel(e.view, s);
 
     const QByteArray saved = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
     LoadedTimetable read;

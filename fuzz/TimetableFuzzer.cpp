@@ -11,7 +11,9 @@
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -77,6 +79,7 @@ constexpr int HighestSpeed = 50;
 
 struct Simulator {
     SimState state;
+    PanelView view;
     FakeWorld world;
     FakeTickHost host;
     QByteArray defaultTimetable;
@@ -139,10 +142,10 @@ void runTheDay(Simulator& sim) {
         SimulationTick(state, sim.world.ports, sim.host);
     const StationPanel shown = state.ActivePanel;
     for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
-        state.ActivePanel = panel;
-        RepaintActivePanel(state);
+        ChangeShownPanel(state, panel);
+        RepaintActivePanel(sim.view, state);
     }
-    state.ActivePanel = shown;
+    ChangeShownPanel(state, shown);
 }
 
 } // namespace

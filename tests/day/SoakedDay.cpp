@@ -1,6 +1,7 @@
 #include "day/SoakedDay.h"
 
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -66,8 +67,7 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
         return;
     world.dialogs.shown.clear(); // the trains a load leaves out are no fault of the day
     s.FirstTick = false;
-    s.ActivePanel = StationPanel::Dispatcher;
-    RefreshSectionIndications(s);
+    ChangeShownPanel(s, StationPanel::Dispatcher);
     SelectSpeed(s, input.speed);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);

@@ -16,7 +16,7 @@ namespace {
 class HelpRouteTable : public SignalBoxPanel {
 protected:
     template <typename Lever> void click(const Lever& lever) {
-        PanelClick(state, random, Qt::LeftButton, lever.X, lever.Y);
+        PanelClick(state, view, random, Qt::LeftButton, lever.X, lever.Y);
     }
     void turnSwitchLevers(const SignalBoxRouteRow& row) {
         for (const SwitchLeverSetting& setting : row.switchLevers) {

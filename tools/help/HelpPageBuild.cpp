@@ -7,8 +7,9 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -49,20 +50,21 @@ bool ReadNeighbours(const SimState& state, HelpFacts& facts, const QString& path
 bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDirectory, QString& error) {
     BuildBuiltinStation(state);
     state.StartDirectory = runDirectory;
+    PanelView view;
     try {
-        LoadButtonImages(state);
+        LoadButtonImages(view, runDirectory);
     } catch (const StartUpError& e) {
         error = QString::fromUtf8(e.what());
         return false;
     }
     FinishStationStartUp(state);
-    RepaintActivePanel(state);
-    facts.signalBoxPanel = state.PanelBitmap.copy();
+    RepaintActivePanel(view, state);
+    facts.signalBoxPanel = view.PanelBitmap.copy();
     NoPanelWindow window;
     ShowDispatcherPanel(state, window);
     // Switching only chooses the panel; it is drawn from the state as the window draws it.
-    RepaintActivePanel(state);
-    facts.dispatcherPanel = state.PanelBitmap.copy();
+    RepaintActivePanel(view, state);
+    facts.dispatcherPanel = view.PanelBitmap.copy();
     return ReadNeighbours(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
 }
 
