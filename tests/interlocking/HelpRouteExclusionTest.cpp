@@ -5,6 +5,7 @@
 
 #include "interlocking/SignalBoxPanel.h"
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 
 #include "DispatcherRouteTable.h"
@@ -40,12 +41,7 @@ protected:
     template <typename Element> void press(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         press(button, element.X, element.Y);
     }
-    void show(StationPanel panel) {
-        state.ActivePanel = panel;
-        RefreshSectionIndications(state);
-        InitSwitchWorkingFields(state);
-        MirrorDispatcherStates(state);
-    }
+    void show(StationPanel panel) { ChangeShownPanel(state, panel); }
 
     // A junction's route takes an end of each group: the first of the other group that no set route
     // keeps from being set, else its first.
