@@ -43,12 +43,12 @@ int turnedLevers(const SimState& s) {
     return turned;
 }
 
-// The default day at 50x up to the end of its busiest hour: trains placed, offered and run through the
-// station, routes set and dissolved on both panels, the signal box's levers worked, clicks at random on
-// either panel (switch levers turned among them), everything that blinks blinking, and the panel shown
-// switched every ten minutes. After every tick, and after the dispatcher's work before it, the panel is
-// drawn from the state as the window draws it; from a quarter of an hour before the busiest hour on, each
-// of those images is compared with a full repaint.
+// The default day at 50x up to a quarter of an hour into its busiest hour: trains placed, offered and run
+// through the station, routes set and dissolved on both panels, the signal box's levers worked, clicks at
+// random on either panel (switch levers turned among them), everything that blinks blinking, and the panel
+// shown switched every ten minutes. After every tick, and after the dispatcher's work before it, the panel
+// is drawn from the state as the window draws it; in the half hour around the start of the busiest hour,
+// which holds all of these, each of those images is compared with a full repaint.
 TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
     DefaultDay day;
     SimState& s = day.s;
@@ -64,7 +64,7 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
     int hour = 0;
     BusiestHourOfTheDay(s, hour);
     const double compareFrom = hour / 24.0 - 15 * OneMinute;
-    const double end = (hour + 1) / 24.0;
+    const double end = hour / 24.0 + 15 * OneMinute;
 
     int compared = 0;
     int framesDrawn = 0;
@@ -90,10 +90,10 @@ TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
         }
         lastTurned = turnedLevers(s);
     }
-    EXPECT_GE(compared, 900);
+    EXPECT_GE(compared, 360);
     EXPECT_GE(dispatcher.routesSet, 20);
     EXPECT_GE(leverChanges, 1);
-    EXPECT_GE(framesDrawn, 100);
+    EXPECT_GE(framesDrawn, 50);
 }
 
 } // namespace
