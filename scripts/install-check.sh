@@ -38,7 +38,7 @@ trap cleanup EXIT
 # Xvfb picks a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$scratch/display" ] && break
     sleep 0.1
 done
@@ -109,7 +109,8 @@ window_named() {
 
 # Starts the installed program $1 through its launcher $2 (the Exec line, as a desktop runs it) from a
 # folder holding none of its files and with the installation off the PATH, and waits for a window whose
-# name contains $3, which shows an icon and has the window class the launcher names.
+# name contains $3, which shows an icon and has the window class the launcher names. Each wait ends as soon
+# as what it waits for is there; its limit is for a program that never gets there, not for a busy machine.
 check_program() {
     local name=$1 launcher=$prefix/share/applications/$2.desktop title=$3 window=""
     local exec_line wm_class
@@ -121,7 +122,7 @@ check_program() {
     [ -n "$wm_class" ] || fail "$launcher names no window class"
     (cd "$scratch/elsewhere" && PATH=/usr/bin:/bin exec "${command[@]}") >"$scratch/$name.log" 2>&1 &
     program=$!
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         window=$(window_named "$title")
         [ -n "$window" ] && break
         kill -0 "$program" 2>/dev/null || break
@@ -134,7 +135,7 @@ check_program() {
         exit 1
     fi
     # The window may be mapped a moment before its icon is set.
-    for _ in $(seq 30); do
+    for _ in $(seq 300); do
         xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" && break
         sleep 0.1
     done

@@ -1,5 +1,6 @@
 #include "simulator/timetable/InstantiateTimetable.h"
 
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -159,11 +160,7 @@ void createLiveTrains(NetworkModel& network, RandomPort& random, bool delays) {
 } // namespace
 
 TooManyLiveTrains::TooManyLiveTrains(int running)
-    : std::runtime_error(QStringLiteral("Podle jízdního řádu by dnes jelo %1 vlaků, simulátor jich zvládne "
-                                        "nejvýše %2.")
-                             .arg(running)
-                             .arg(MaxLiveTrains)
-                             .toStdString()) {}
+    : std::runtime_error(TooManyTrainsText.arg(running).arg(MaxLiveTrains).toStdString()) {}
 
 std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) {
     network.LiveTrains.release();
@@ -232,11 +229,9 @@ QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trai
     }
     QStringList sentences;
     if (!notPlaced.isEmpty())
-        sentences << QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: ") +
-                         notPlaced.join(QStringLiteral(", ")) + u'.';
+        sentences << NotPlacedTrainsText.arg(notPlaced.join(QStringLiteral(", ")));
     if (!tooLong.isEmpty())
-        sentences << QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: ") +
-                         tooLong.join(QStringLiteral(", ")) + u'.';
+        sentences << TooLongTrainsText.arg(tooLong.join(QStringLiteral(", ")));
     return sentences.join(u' ');
 }
 

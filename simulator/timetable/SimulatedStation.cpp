@@ -1,6 +1,7 @@
 #include "simulator/timetable/SimulatedStation.h"
 
 #include "common/RegularFile.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/LineEntrySections.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -47,13 +48,8 @@ QString SimulatedStationKindProblem(const NetworkModel& network) {
     const TStation& s = network.StationRecords[SimulatedStationNumber];
     if (s.StationKind == TStationKind::Simulated)
         return {};
-    return QStringLiteral(
-               "Simulovaná stanice musí mít typ 0: stanice %1 je v jízdním řádu uložena jako typ %2, "
-               "stanice bez kolejiště, a proto dnes nepojede žádný vlak. Opravíte to v editoru: "
-               "„Editovat JŘ“, na stránce „Editace tratí a stanic“ vyberte stanici %1, nastavte "
-               "„Typ st.“ 0, jízdní řád uložte („Uložit JŘ“) a znovu jej načtěte („Načíst JŘ“).")
-        .arg(s.Nazev)
-        .arg(int(CodeValue(s.StationKind)));
+    // One pass, so that a name holding "%2" stays as it is.
+    return SimulatedStationKindText.arg(s.Nazev, QString::number(int(CodeValue(s.StationKind))));
 }
 
 bool CanBindToBuiltInTrack(const SimState& state, int station) {

@@ -1,6 +1,7 @@
 #include "simulator/timetable/TimetableLoad.h"
 
 #include "common/RegularFile.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -19,15 +20,13 @@ QStringList TimetableFileFilters() {
 
 namespace {
 
-const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
-
 TimetableLoadResult refused(Ports& ports, TimetableReadResult result) {
     switch (result) {
     case TimetableReadResult::NotTimetable:
-        ports.dialogs.showError(QStringLiteral("Toto není soubor s grafikonem."));
+        ports.dialogs.showError(NotTimetableText);
         return TimetableLoadResult::NotTimetable;
     case TimetableReadResult::NewerVersion:
-        ports.dialogs.showError(QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."));
+        ports.dialogs.showError(NewerVersionText);
         return TimetableLoadResult::NewerVersion;
     default:
         ports.dialogs.showError(ReadErrorText);

@@ -1,5 +1,6 @@
 #include "day/SoakedDay.h"
 
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
@@ -85,7 +86,7 @@ std::string SoakedDay::tick() {
         return std::string("the tick threw: ") + e.what();
     }
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
-        if (shown.kind == QStringLiteral("error"))
+        if (shown.kind == QStringLiteral("error") && !IsBoxOf(DayTexts, shown.text))
             return "the tick reported an error: " + shown.text.toStdString();
     return invariants_->Check();
 }

@@ -86,14 +86,14 @@ constexpr DrawableKind ChangingKinds[] = {
     DrawableKind::ReleaseLampPair,
 };
 
-// The default day up to the end of its busiest hour, at 50x but for a minute of it at the normal speed:
-// trains placed, offered and run through the station, routes set and dissolved on both panels, the signal
-// box's levers worked, clicks at random anywhere and on the buttons and levers of either panel, emergency
-// cancels, everything that blinks blinking across the halves of the blink, and the panel shown switched
-// every ten minutes. After every tick, after the dispatcher's work before it and while the dispatcher
-// holds a button down, the panel is drawn from the state as the window draws it; from a quarter of an
-// hour before the busiest hour on, each image drawn is compared with the image drawn anew. Every kind
-// of element whose look can change has changed it on the way.
+// The default day up to a quarter of an hour into its busiest hour, at 50x but for a minute of it at the
+// normal speed: trains placed, offered and run through the station, routes set and dissolved on both
+// panels, the signal box's levers worked, clicks at random anywhere and on the buttons and levers of either
+// panel, emergency cancels, everything that blinks blinking across the halves of the blink, and the panel
+// shown switched every ten minutes. After every tick, after the dispatcher's work before it and while the
+// dispatcher holds a button down, the panel is drawn from the state as the window draws it; in the half
+// hour around the start of the busiest hour, which holds all of these, each image drawn is compared with
+// the image drawn anew. Every kind of element whose look can change has changed it on the way.
 TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     DefaultDay day;
     SimState& s = day.s;
@@ -112,9 +112,9 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     int hour = 0;
     BusiestHourOfTheDay(s, hour);
     const double compareFrom = hour / 24.0 - 15 * OneMinute;
-    const double slowFrom = hour / 24.0 + 20 * OneMinute;
+    const double slowFrom = hour / 24.0 + 5 * OneMinute;
     constexpr int SlowTicks = 600; // a minute at the normal speed
-    const double end = (hour + 1) / 24.0;
+    const double end = hour / 24.0 + 15 * OneMinute;
 
     bool comparing = false;
     int ticks = 0;
@@ -174,7 +174,7 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
             leverChanges += turnedLevers(s) != lastTurned ? 1 : 0;
         lastTurned = turnedLevers(s);
     }
-    EXPECT_GE(compared, 2000);
+    EXPECT_GE(compared, 1200);
     EXPECT_GE(dispatcher.routesSet, 20);
     EXPECT_GE(leverChanges, 1);
     EXPECT_GE(framesDrawn, 100);

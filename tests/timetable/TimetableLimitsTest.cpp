@@ -4,6 +4,7 @@
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
 #include "fakes/NamedPipe.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -291,6 +292,60 @@ TEST(TimetableLimits, ATrainTooLongForTheTrackItEndsOnStaysOutOfTheDay) {
             EXPECT_NE(n.LiveTrainIndex[1], 0);
         }
     }
+}
+
+// Whatever checks a load knows its boxes by the lists of BoxTexts.h: each box a load shows is known by
+// its own list (a refusal's by the refusals', a loaded day's by the loaded day's), and by that list alone.
+TEST(TimetableLimits, EveryBoxOfALoadIsKnownByItsOwnList) {
+    struct Case {
+        const char* what;
+        std::function<void(TimetableFixture&)> spoil;
+        std::function<void(QByteArray&)> spoilBytes;
+        TimetableLoadResult result;
+    };
+    const auto none = [](auto&) {};
+    const std::vector<Case> cases{
+        {"trains left out for both reasons",
+         [](TimetableFixture& f) {
+             f.state.TimetableTrains[1].TrainLength = 500;
+             f.state.TimetableTrains[2].HeadSection = 41;
+         },
+         none, TimetableLoadResult::Loaded},
+        {"more running trains than live numbers",
+         [](TimetableFixture& f) { addNormalTrains(f, MaxLiveTrains, false); }, none,
+         TimetableLoadResult::TooManyTrains},
+        {"a newer version", none, [](QByteArray& b) { b.replace(b.indexOf("v.00.01"), 7, "v.00.02"); },
+         TimetableLoadResult::NewerVersion},
+        {"no timetable", none, [](QByteArray& b) { b.fill('\0'); }, TimetableLoadResult::NotTimetable},
+        {"cut short", none, [](QByteArray& b) { b.chop(1); }, TimetableLoadResult::ReadError},
+    };
+    for (const Case& c : cases) {
+        Loaded s;
+        TimetableFixture file;
+        c.spoil(file);
+        QByteArray bytes = bytesOf(file);
+        c.spoilBytes(bytes);
+        ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytes, false), c.result) << c.what;
+        ASSERT_EQ(s.world.dialogs.texts().size(), 1) << c.what;
+        const QString box = s.world.dialogs.texts()[0];
+        const bool loaded = c.result == TimetableLoadResult::Loaded;
+        if (loaded) {
+            EXPECT_EQ(box.count(QStringLiteral("dnes nepojedou: ")), 2) << qPrintable(box); // one box, both
+        }
+        EXPECT_EQ(IsBoxOf(LoadedDayTexts, box), loaded) << qPrintable(box);
+        EXPECT_EQ(IsBoxOf(LoadRefusalTexts, box), !loaded) << qPrintable(box);
+        EXPECT_FALSE(IsBoxOf(DayTexts, box)) << qPrintable(box);
+    }
+    for (const QString& foreign :
+         {QString(), QStringLiteral("Chyba při načítání souboru."),
+          QStringLiteral("Kolej je kratší než vlak"),
+          QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: .")}) {
+        EXPECT_FALSE(IsBoxOf(LoadRefusalTexts, foreign) || IsBoxOf(LoadedDayTexts, foreign) ||
+                     IsBoxOf(DayTexts, foreign))
+            << qPrintable(foreign);
+    }
+    EXPECT_TRUE(IsBoxOf(DayTexts, QStringLiteral("Vlak 6503 nelze přistavit: jeho výchozí kolej ve stanici "
+                                                 "neexistuje.")));
 }
 
 TEST(TimetableLimits, MoreRunningTrainsThanLiveNumbersAreRefused) {
