@@ -13,7 +13,7 @@
 # fuzz/run.sh, which looks for new inputs at length, keeps the loop counts and runs a leaking input again to
 # save it. Any crash, leak, input over the time limit or over the memory limit (fuzz/env.sh) fails; the
 # input is saved under build/fuzz/artifacts/<target>/ (a leak is told with where its memory was taken).
-# Each target's line tells its time and its slowest input.
+# Each target's line tells its time and its slowest input. The targets run side by side, one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source fuzz/env.sh
@@ -65,33 +65,55 @@ slowest() {
     echo "${line%, sha1 *} (${name:-a new input, not kept: sha1 $sha})"
 }
 
-summary=()
-started=$SECONDS
-for program in build/fuzz/fuzz/fuzz_*; do
-    [ -f "$program" ] && [ -x "$program" ] || continue
-    target=${program##*/fuzz_}
-    seeds=fuzz/corpus/$target
-    work=build/fuzz/work/$target
-    artifacts=build/fuzz/artifacts/$target
+# Runs one target over its corpus and budget; its output goes to its own files, told when all are done.
+run_target() {
+    local program=$1 target=$2
+    local seeds=fuzz/corpus/$target work=build/fuzz/work/$target artifacts=build/fuzz/artifacts/$target
+    local began=$SECONDS corpora
     rm -rf "$work"
     mkdir -p "$work" "$artifacts"
     corpora=("$work")
     [ -d "$seeds" ] && corpora+=("$seeds")
-    echo "fuzzing $target: $(budget "$target") inputs, seeds from $seeds"
-    began=$SECONDS
-    "${same_memory[@]}" "$program" "${fuzz_limits[@]}" $(fuzz_target_options "$target") -seed=1 -reload=0 \
-        -use_counters=0 -detect_leaks=0 -runs="$(budget "$target")" -print_final_stats=1 \
-        -artifact_prefix="$artifacts/" "${corpora[@]}" 2>"$work.log" || {
-        tail -n 60 "$work.log"
-        echo "fuzz target $target failed; the input is in $artifacts/"
-        exit 1
-    }
-    grep -E '^stat::number_of_executed_units|^stat::new_units_added|^stat::peak_rss_mb' "$work.log" | tr '\n' ' '
-    echo
-    line="$target: $((SECONDS - began)) s, $(slowest "$work.log" "$seeds" "$work")"
-    echo "$line"
-    summary+=("$line")
+    {
+        echo "fuzzing $target: $(budget "$target") inputs, seeds from $seeds"
+        "${same_memory[@]}" "$program" "${fuzz_limits[@]}" $(fuzz_target_options "$target") -seed=1 \
+            -reload=0 -use_counters=0 -detect_leaks=0 -runs="$(budget "$target")" -print_final_stats=1 \
+            -artifact_prefix="$artifacts/" "${corpora[@]}" 2>"$work.log" || {
+            tail -n 60 "$work.log"
+            echo "fuzz target $target failed; the input is in $artifacts/"
+            return 1
+        }
+        grep -E '^stat::number_of_executed_units|^stat::new_units_added|^stat::peak_rss_mb' "$work.log" |
+            tr '\n' ' '
+        echo
+        echo "$target: $((SECONDS - began)) s, $(slowest "$work.log" "$seeds" "$work")" >"$work.summary"
+        cat "$work.summary"
+    } >"$work.out"
+}
+
+# The targets run side by side, as many at a time as there are cores: each keeps its own seed, corpus and
+# process, so the outcome is the one they have one after another.
+summary=()
+started=$SECONDS
+targets=()
+pids=()
+for program in build/fuzz/fuzz/fuzz_*; do
+    [ -f "$program" ] && [ -x "$program" ] || continue
+    while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+        sleep 0.2
+    done
+    target=${program##*/fuzz_}
+    run_target "$program" "$target" &
+    targets+=("$target")
+    pids+=($!)
 done
+failed=0
+for k in "${!targets[@]}"; do
+    wait "${pids[$k]}" || failed=1
+    cat "build/fuzz/work/${targets[$k]}.out"
+    [ -f "build/fuzz/work/${targets[$k]}.summary" ] && summary+=("$(cat "build/fuzz/work/${targets[$k]}.summary")")
+done
+[ "$failed" -eq 0 ] || exit 1
 
 # A network of 300 stations and 2000 trains is read and its labels made within the same limits.
 network=build/fuzz/work/gvd_network.gvd
