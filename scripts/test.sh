@@ -42,7 +42,7 @@ echo "The test command passed in $((SECONDS - started)) s on $(nproc) cores (loa
 printf '  %s\n' "${steps[@]}"
 echo "The slowest tests:"
 grep -E 'Test +#[0-9]+: .* Passed +[0-9.]+ sec' build/check/ctest.log |
-    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* Passed +([0-9.]+) sec.*$/\2 \1/' | sort -rn | head -n 3 |
-    awk '{ printf "  %8.1f s  %s\n", $1, $2 }'
+    sed -E 's/^.*Test +#[0-9]+: ([^ ]+) .* Passed +([0-9.]+) sec.*$/\2 \1/' | sort -rn |
+    awk 'NR <= 3 { printf "  %8.1f s  %s\n", $1, $2 }'
 echo "The fuzz targets, each with its time and slowest input:"
 sed -n '/^fuzz check passed/,$p' build/fuzz/check.log | tail -n +2
