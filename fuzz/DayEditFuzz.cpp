@@ -10,6 +10,7 @@
 #include "DefaultTimetable.h"
 #include "EditorOperations.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "day/SoakedDay.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -74,11 +75,13 @@ bool runBeforeEditing(SoakedDay& day, int ticks, const char* when) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
     DefaultTimetable();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     const std::size_t dayBytes = std::min(size, DayBytes);
     const SoakInput input = ReadSoakInput(data, dayBytes);
     SoakedDay day(DefaultTimetable(), input);

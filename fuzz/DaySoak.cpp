@@ -10,6 +10,7 @@
 
 #include "DefaultTimetable.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "day/SoakedDay.h"
 
 #include <cstdint>
@@ -17,7 +18,15 @@
 #include <cstdlib>
 #include <string>
 
+// The default timetable is built before the first input, outside the time each input has.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    DefaultTimetable();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     SoakedDay day(DefaultTimetable(), ReadSoakInput(data, size));
     FuzzCheck(day.loaded(), "the default timetable loads");
     if (const std::string broken = day.runToTheEnd(); !broken.empty()) {

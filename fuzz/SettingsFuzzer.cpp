@@ -2,6 +2,7 @@
 // follows: the option reads back as written. Each input is a file of its own name.
 
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "simulator/app/Settings.h"
 
 #include <QDir>
@@ -22,7 +23,13 @@ QTemporaryDir& folder() {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     static qint64 inputs = 0;
     const QString path = folder().filePath(QStringLiteral("Simulator%1.ini").arg(++inputs));
     {

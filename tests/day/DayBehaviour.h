@@ -12,6 +12,7 @@ struct DayBehaviour {
     int emergencyCancels = 0; // a tick in which a lit route is cancelled with its emergency button
     int randomClicks = 0;     // a tick in which a click lands anywhere on either panel
     int switchesTurned = 0;   // a tick in which the lever of a switch a train will trail is turned against it
+    int controlClicks = 0;    // a tick in which a click lands on a button or lever of the panel shown
 };
 
 // Draws one chance of `perMille` in a thousand; no draw at all for a chance of 0, so that the good

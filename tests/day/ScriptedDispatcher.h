@@ -5,6 +5,9 @@
 #include "day/ScriptedTelephone.h"
 #include "day/StationEntries.h"
 
+#include <QtCore/qnamespace.h>
+
+#include <functional>
 #include <map>
 #include <set>
 
@@ -51,6 +54,9 @@ public:
     static constexpr double StaleRouteMinutes = 30.0;
     // A shunting signal nobody uses stays cleared this long.
     static constexpr double ShuntingMinutes = 5.0;
+    // Called while a button or lever is held down and while an emergency button's cover is open: where
+    // the window would draw the panel in the middle of the dispatcher's work.
+    std::function<void()> whilePressed;
 
 private:
     void setRoutes();
@@ -68,6 +74,8 @@ private:
     bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
     void turnASwitchAgainstATrain();
+    void clickAt(Qt::MouseButton button, int x, int y);
+    void release(Qt::MouseButton button);
 
     SimState& s_;
     RandomPort& random_;

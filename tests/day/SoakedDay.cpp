@@ -1,6 +1,8 @@
 #include "day/SoakedDay.h"
 
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/SettingsCommands.h"
@@ -83,8 +85,9 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
 void SoakedDay::restartDay() {
     world.dialogs.shown.clear(); // the trains a load leaves out are no fault of the day
     s.FirstTick = false;
-    s.ActivePanel = StationPanel::Dispatcher;
-    RefreshSectionIndications(s);
+    // A day read again finds the dispatcher panel shown already: its indications are derived afresh.
+    if (!ChangeShownPanel(s, StationPanel::Dispatcher))
+        RefreshSectionIndications(s);
     SelectSpeed(s, ticks >= input_.firstTicks ? DaySpeed : input_.speed);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
@@ -114,7 +117,7 @@ std::string SoakedDay::tick() {
     }
     countRunThroughs();
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
-        if (shown.kind == QStringLiteral("error"))
+        if (shown.kind == QStringLiteral("error") && !IsBoxOf(DayTexts, shown.text))
             return "the tick reported an error: " + shown.text.toStdString();
     if (std::string broken = invariants_->Check(); !broken.empty())
         return broken;
@@ -142,8 +145,9 @@ std::string SoakedDay::strayAfterTheFirstStretch() {
         world.dialogs.restartAnswers = {true};
         if (AskInitialDelays(s, ports)) {
             ++restartsMade;
+            // The day read again may leave out trains an edit made unable to run, as any load does.
             for (const FakeDialogs::Shown& shown : world.dialogs.shown)
-                if (shown.kind == QStringLiteral("error"))
+                if (shown.kind == QStringLiteral("error") && !IsBoxOf(LoadedDayTexts, shown.text))
                     return "the restart reported an error: " + shown.text.toStdString();
             restartDay();
         }
