@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <optional>
@@ -14,6 +15,29 @@
 #include <unistd.h>
 
 namespace {
+
+// A write beyond the file size limit of the user's shell (ulimit -f) fails with EFBIG, as a write to a
+// full disk fails, but first raises SIGXFSZ, which ends the program unless ignored: for the time of a save
+// the signal is ignored, so that the save fails with its box and the day or diagram in hand stays.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        restore_ = ::sigaction(SIGXFSZ, &ignore, &before_) == 0;
+    }
+    ~FileSizeSignalIgnored() {
+        if (restore_)
+            ::sigaction(SIGXFSZ, &before_, nullptr);
+    }
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction before_ {};
+    bool restore_ = false;
+};
 
 // The file a save writes: the path itself, or the file a link leads to.
 struct Target {
@@ -172,6 +196,7 @@ std::optional<SafeSaveResult> throughUnnamedFile(const Target& target, const QBy
 } // namespace
 
 SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes) {
+    const FileSizeSignalIgnored signalIgnored;
     const std::optional<Target> target = targetOf(path);
     if (!target)
         return SafeSaveResult::NotCreated;
@@ -184,6 +209,7 @@ SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes) {
 namespace safe_save_detail {
 
 SafeSaveResult SaveThroughNamedFile(const QString& path, const QByteArray& bytes) {
+    const FileSizeSignalIgnored signalIgnored;
     const std::optional<Target> target = targetOf(path);
     if (!target)
         return SafeSaveResult::NotCreated;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -101,6 +102,28 @@ TEST(SafeSave, OnAFullDiskTheOldFileStaysWhole) {
                         EXPECT_EQ(contents(path), bytesOf(3000));
                     }
                 }
+}
+
+// A file size limit set in the user's shell (ulimit -f) fails a save as a full disk does, and the signal
+// the kernel raises with the failed write does not end the program: the save says it failed, the old
+// file keeps every byte, and the program goes on with the signal as it found it.
+TEST(SafeSave, AFileSizeLimitFailsTheSaveAndLeavesTheProgramRunning) {
+    for (const Route& route : Routes) {
+        SCOPED_TRACE(route.name);
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("jr.sgv"), bytesOf(3000));
+        SafeSaveResult result;
+        void (*afterwards)(int) = SIG_IGN;
+        {
+            FullDisk limited(100, false);
+            result = route.save(path, bytesOf(35000));
+            afterwards = std::signal(SIGXFSZ, SIG_DFL);
+        }
+        EXPECT_EQ(result, SafeSaveResult::NotWritten);
+        EXPECT_EQ(contents(path), bytesOf(3000));
+        EXPECT_EQ(everyFile(dir), QStringList{QStringLiteral("jr.sgv")});
+        EXPECT_EQ(afterwards, SIG_DFL);
+    }
 }
 
 // A save killed while it wrote under a hidden name leaves that file; the next save of the same file
