@@ -49,12 +49,21 @@ int startAhead(const SimState& s, int section, int direction) {
     return 0;
 }
 
-// Whether a train stands on the sections from `section` up to the first start button met walking from it
-// in `direction`: the signal's route would take that train, not one still on the line behind it.
-bool occupiedUpToStart(const SimState& s, int section, int direction) {
+// Whether another train than k stands on the sections from `section` up to the first start button met
+// walking from it in `direction`: the signal's route would take that train, not k behind it. In the
+// section k's head stands in, only another train's head or rear counts.
+bool anotherTrainUpToStart(const SimState& s, int k, int section, int direction) {
+    const TTrain& t = s.LiveTrains[k];
     for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
-        if (s.TrackSections[section].Occupied != 0)
+        if (t.HeadLine == 0 && section == t.HeadSection) {
+            for (int j = 1; j <= s.LiveTrainCount(); ++j) {
+                const TTrain& o = s.LiveTrains[j];
+                if (j != k && o.Active != 0 && (o.HeadSection == section || o.RearSection == section))
+                    return true;
+            }
+        } else if (s.TrackSections[section].Occupied != 0) {
             return true;
+        }
         if (FindStartButtonAt(s, section, 0, direction) != 0)
             return false;
         section = s.TrackSections[section].NextSection[std::size_t(direction)];
@@ -253,9 +262,9 @@ void ScriptedDispatcher::setEntryRoute(int k) {
     }
     if (!s_.TrackSections.valid(entrySection))
         return;
-    // A train still on the line behind one that stands at the entry signal waits its turn: the route set
-    // now would be the one ahead's.
-    if (t.HeadLine != 0 && occupiedUpToStart(s_, entrySection, d))
+    // A train behind one that stands at the signal ahead, on the line or in the station, waits its turn:
+    // the route set now would be the one ahead's.
+    if (anotherTrainUpToStart(s_, k, entrySection, d))
         return;
     if (t.HeadLine == 0 && !inGroup(s_, *e, t.HeadSection) && setOnwardFrom(k, t.HeadSection, t.HeadDir))
         return; // stands at an intermediate signal short of its track
@@ -324,7 +333,7 @@ bool ScriptedDispatcher::routeSettableFor(int k) {
     // Into its track group, from the signal ahead of it.
     const int start = startAhead(s_, t.HeadSection, t.HeadDir);
     if (start == 0 || s_.RouteStartButtons[start].List2Count != 0 || e->ActualArrival != NoTime ||
-        inGroup(s_, *e, t.HeadSection))
+        inGroup(s_, *e, t.HeadSection) || anotherTrainUpToStart(s_, k, t.HeadSection, t.HeadDir))
         return false;
     const TRouteStartButton& b = s_.RouteStartButtons[start];
     for (int j = 1; j <= b.List1Count; ++j) {
@@ -631,7 +640,8 @@ void ScriptedDispatcher::workLineBlock() {
             GiveArrivalNotice(s_, b);
             continue;
         }
-        if (end.State != BlockState::Free || end.LineClear == 0 || ownTrainLeavingFor(end.NeighbourStation))
+        if (end.State != BlockState::Free || end.LineClear == 0 ||
+            telephone.ownTrainLeavingFor(end.NeighbourStation))
             continue;
         for (const int k : trains_) {
             const TTimetableEntry* e = atTarnovec_.of(s_, k);
@@ -643,17 +653,6 @@ void ScriptedDispatcher::workLineBlock() {
             }
         }
     }
-}
-
-// A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
-bool ScriptedDispatcher::ownTrainLeavingFor(int station) const {
-    for (const int k : trains_) {
-        const TTimetableEntry* e = atTarnovec_.of(s_, k);
-        if (e != nullptr && e->ToStation == station && e->AcceptanceReceived != NoTime && e->Finished == 0 &&
-            s_.LiveTrains[k].HeadStation == Tarnovec)
-            return true;
-    }
-    return false;
 }
 
 void ScriptedDispatcher::dissolveReleasedRoutes() {

@@ -71,7 +71,6 @@ private:
     void emergencyCancel(int start);
     void pressEmergencyButton(int button);
     void workLineBlock();
-    bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
     void turnASwitchAgainstATrain();
     void clickAt(Qt::MouseButton button, int x, int y);

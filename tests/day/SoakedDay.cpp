@@ -235,15 +235,75 @@ std::string SoakedDay::EndOfDay() const {
                 return true;
         return false;
     };
-    // A train held by the dispatcher's choice holds the train that continues it, which is made only when
-    // it has come, and the trains its station would send after it.
+    // The trains that can appear in the day. An edited timetable may hold some that cannot: one made
+    // "Norm." at Tarnovec has no track to appear on, and a continuing train appears only when a train
+    // that can appear ends where it starts and names it its continuation.
+    std::set<int> appears;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        const bool noTrack = t.CreationType == TCreationType::Normal && t.StartStation == s.CurrentStation;
+        const bool takenOver =
+            t.CreationType == TCreationType::Continuing && (t.Active != 0 || t.Placed != 0);
+        if ((t.CreationType != TCreationType::Continuing && !noTrack) || takenOver)
+            appears.insert(k);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+            const TTrain& t = s.LiveTrains[k];
+            if (appears.count(k) != 0 && s.LiveTrains.valid(t.ContinuesAs) &&
+                s.LiveTrains[t.ContinuesAs].CreationType == TCreationType::Continuing &&
+                s.LiveTrains[t.ContinuesAs].StartStation == t.EndStation)
+                more = appears.insert(t.ContinuesAs).second || more;
+        }
+    }
+    // A train held by the dispatcher's choice, or one that cannot appear, holds the train that continues
+    // it, which is made only when it has come, and the trains its station would send after it.
     std::set<int> held;
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
-        if (dispatcher_->telephone.refusedLast(e.Train) || overLineWithoutLineClear(e))
+        // Refused until it could no longer come in time: accepted only after the last train due, or not
+        // at all.
+        const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
+                                    (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
+        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
+            appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
+    // A train's row at `station`; none when it has none there.
+    const auto entryAt = [this](int station, int train) -> const TTimetableEntry* {
+        if (!s.StationRecords.valid(station))
+            return nullptr;
+        const TStation& st = s.StationRecords[station];
+        const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
+        return k != 0 ? &st.Entries[k] : nullptr;
+    };
+    // The line between Tarnovec and `station`; 0 none.
+    const auto lineTo = [&tarnovec](int station) {
+        const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
+        return x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
+    };
+    // Whether every track of a group is taken by a train, one of them held.
+    const auto groupFilledByHeld = [this, &tarnovec](int group, const std::set<int>& heldTrains) {
+        if (group < 1 || group > tarnovec.TrackGroupCount)
+            return false;
+        bool byHeld = false;
+        for (const int track : tarnovec.TrackGroups[group]) {
+            if (track == 0 || !s.TrackSections.valid(track))
+                continue;
+            int on = 0;
+            for (int j = 1; j <= s.LiveTrainCount() && on == 0; ++j) {
+                const TTrain& t = s.LiveTrains[j];
+                if (t.Active != 0 && (t.HeadSection == track || t.RearSection == track))
+                    on = j;
+            }
+            if (on == 0)
+                return false;
+            byHeld = byHeld || heldTrains.count(on) != 0;
+        }
+        return byHeld;
+    };
     // A neighbour offers its waiting trains in turn: the trains it would send after a held one wait behind
     // it.
     const auto ran = [](const TTimetableEntry& e) {
@@ -270,6 +330,35 @@ std::string SoakedDay::EndOfDay() const {
                     more = held.insert(e.Train).second || more;
             }
         }
+        // Held trains fill the station: a train whose every track is taken, one of them by a held train,
+        // has nowhere to go.
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (!ran(e) && held.count(e.Train) == 0 && groupFilledByHeld(e.TrackGroup, held))
+                more = held.insert(e.Train).second || more;
+        }
+        // A held train keeps the single lines it has yet to run over: the one it was accepted onto, and
+        // the one to its next station once that station's dispatcher has taken it into its plan, who
+        // then waits for it before sending a train the other way. The trains over those lines, either
+        // way, wait for it.
+        std::set<int> linesKept;
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (held.count(e.Train) == 0)
+                continue;
+            if (e.AcceptanceGiven != NoTime && !ran(e))
+                linesKept.insert(lineTo(e.FromStation));
+            const TTimetableEntry* next = entryAt(e.ToStation, e.Train);
+            if (e.ActualDeparture == NoTime && next != nullptr && next->Accepted != 0)
+                linesKept.insert(lineTo(e.ToStation));
+        }
+        linesKept.erase(0);
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (!ran(e) &&
+                (linesKept.count(lineTo(e.FromStation)) != 0 || linesKept.count(lineTo(e.ToStation)) != 0))
+                more = held.insert(e.Train).second || more;
+        }
     }
     std::string failed;
     int count = 0;
@@ -277,9 +366,6 @@ std::string SoakedDay::EndOfDay() const {
         const TTimetableEntry& e = tarnovec.Entries[k];
         if (!s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
             continue; // left out of the day
-        const TTrain& t = s.LiveTrains[e.Train];
-        if (t.CreationType == TCreationType::Normal && t.StartStation == s.CurrentStation)
-            continue; // made "Norm." at Tarnovec in the editor: it has no track to appear on
         const bool departs = e.PlanDeparture != NoTime;
         const double planned = departs ? e.PlanDeparture : e.PlanArrival;
         const double actual = departs ? e.ActualDeparture : e.ActualArrival;

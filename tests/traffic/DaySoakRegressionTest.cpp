@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace {
@@ -17,6 +18,30 @@ QByteArray defaultTimetable() {
     QFile file(QStringLiteral(SIM_RUN_DIRECTORY) + u'/' + DefaultTimetableName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+// Train `number`'s row at Tarnovec.
+const TTimetableEntry* rowAtTarnovec(const SoakedDay& day, int number) {
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (tarnovec.Entries[k].TrainNumber == number)
+            return &tarnovec.Entries[k];
+    return nullptr;
+}
+
+// The trains due at Tarnovec before the last one due that never ran through it, but for `except`.
+std::vector<int> notRun(const SoakedDay& day, const std::set<int>& except) {
+    std::vector<int> numbers;
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        const bool departs = e.PlanDeparture != NoTime;
+        if (day.s.LiveTrains[e.Train].HeadStation >= 0 && except.count(e.TrainNumber) == 0 &&
+            (departs ? e.PlanDeparture : e.PlanArrival) < SoakedDay::LastDueTime &&
+            (departs ? e.ActualDeparture : e.ActualArrival) == NoTime)
+            numbers.push_back(e.TrainNumber);
+    }
+    return numbers;
 }
 
 // Seed 923926401 at 50x, an emergency cancel now and then: an exit route was cancelled while the train's
@@ -70,11 +95,14 @@ TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
 // got no exit route, a start left blinking by a click at random kept every other route from being chosen,
 // routes nobody took held their switches, a shunting signal cleared at random held its stretch, and a
 // train at an entry signal occupied the section its own route begins with. It now runs to midnight with
-// every train through.
+// every train through. The trains it sends unaccepted now and then are left out here: one of them ends
+// the day with a game over, as it may, before the day has shown the rest.
 TEST(DaySoakRegression, AStrayingDispatchersDayRunsEveryTrain) {
-    const std::vector<std::uint8_t> input{0x00, 0x00, 0x00, 0x03, 0x04, 0x96,
+    const std::vector<std::uint8_t> bytes{0x00, 0x00, 0x00, 0x03, 0x04, 0x96,
                                           0x14, 0x64, 0x32, 0x20, 0x28, 0x1e};
-    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    SoakInput input = ReadSoakInput(bytes.data(), bytes.size());
+    input.behaviour.sentUnaccepted = 0;
+    SoakedDay day(defaultTimetable(), input);
     ASSERT_TRUE(day.loaded());
     EXPECT_EQ(day.runToTheEnd(), "") << day.where();
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
@@ -135,6 +163,58 @@ TEST(DaySoakRegression, ARenumberedTrainAndATrainWithNoTrackLeaveTheOthersRunnin
     ASSERT_TRUE(day.loaded());
     EXPECT_EQ(day.runToTheEnd(), "") << day.where();
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_EQ(notRun(day, {84004}), std::vector<int>{});
+}
+
+// Seed 923926401, late routes, most offers refused and most calls given up: Vesec had accepted 75004, and
+// the dispatcher accepted Vesec's 6335 while 75004 still stood in the station; Vesec took its consent
+// back, 75004 stood at its exit signal and 6335 at Vesec to midnight. The offer of a train against one
+// of Tarnovec that has the line is now refused, and both run.
+TEST(DaySoakRegression, ANeighboursTrainIsRefusedWhileATrainOfTarnovecHasTheLine) {
+    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x3f, 0x91, 0xff};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    ASSERT_NE(rowAtTarnovec(day, 75004), nullptr);
+    ASSERT_NE(rowAtTarnovec(day, 6335), nullptr);
+    EXPECT_NE(rowAtTarnovec(day, 75004)->ActualDeparture, NoTime);
+    EXPECT_NE(rowAtTarnovec(day, 6335)->ActualArrival, NoTime);
+}
+
+// Seed 536870914 at 1x, an emergency cancel now and then: the cancels left the line to Vesec without its
+// line clear, and the trains for Vesec filled the tracks of Vesec's group. Then 6926 came up behind 1154,
+// which stood at the signal from Chrastava, and the route set for 6926 took 1154 onto track 105; 1154 had
+// been offered to Jeřmanice with no track of its group free, and held the line the trains on those tracks
+// waited for; the dispatcher reported a train arrived while it stood at the entry signal, and the next
+// train from the line ran up behind it. The day now ends under its rules: the trains kept by the lost line
+// clear, and those with no track left to go to, are the dispatcher's choice.
+TEST(DaySoakRegression, ATrainWaitsBehindTheOneAtTheSignalAndNoneIsOfferedWithoutATrack) {
+    const std::vector<std::uint8_t> input{0x20, 0x00, 0x00, 0x02, 0x00, 0x64, 0x00,
+                                          0x00, 0x00, 0x02, 0x40, 0x00, 0x00};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_FALSE(day.dispatcher().lineClearLost.empty());
+}
+
+// Train 6502 continues as nobody in the edited timetable: 6501, which continues it at Jeřmanice, can never
+// appear, nor can the trains that continue 6501 in turn. They are no fault of the day, which runs every
+// other train: the neighbours wait for the trains that never come only on the lines those would run over.
+TEST(DaySoakRegression, AContinuingTrainNobodyLeadsToLeavesTheOthersRunning) {
+    SoakedDay edited(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(edited.loaded());
+    SimState& s = edited.s;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k)
+        if (s.TimetableTrains[k].TrainNumber == 6502)
+            s.TimetableTrains[k].ContinuesAs = 0;
+    SoakedDay day(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    ASSERT_NE(rowAtTarnovec(day, 6501), nullptr);
+    EXPECT_EQ(rowAtTarnovec(day, 6501)->ActualArrival, NoTime);
+    ASSERT_NE(rowAtTarnovec(day, 6502), nullptr);
+    EXPECT_NE(rowAtTarnovec(day, 6502)->ActualDeparture, NoTime);
 }
 
 } // namespace
