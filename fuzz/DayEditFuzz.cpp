@@ -60,6 +60,7 @@ void editInTheMiddle(SoakedDay& day, FuzzedDataProvider& in) {
     EndEditorMode(s, [&s] { ResumeSimulation(s); });
     if (reloaded)
         day.restartDay();
+    day.editsMade();
 }
 
 // Ticks until the call dialogs are closed (the menu is out of reach while one is open) and at least

@@ -204,7 +204,42 @@ ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneH
                                        RandomPort& choices)
     : s_(state), random_(ports.random), trains_(trains), atTarnovec_(state, Tarnovec, trains),
       behaviour_(behaviour), choices_(choices),
-      telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {}
+      telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {
+    telephone.wayIn = [this](int k) { return wayIn(k); };
+}
+
+bool ScriptedDispatcher::wayIn(int k) const {
+    const TTrain& t = s_.LiveTrains[k];
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
+    if (e == nullptr || e->FromStation == 0)
+        return true;
+    const TStation& st = s_.StationRecords[Tarnovec];
+    const int x = ExitTowards(st, e->FromStation);
+    const int line = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
+    if (!s_.LineRecords.valid(line))
+        return true;
+    const TLine& l = s_.LineRecords[line];
+    const int entry = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
+    if (!s_.TrackSections.valid(entry))
+        return true;
+    const int d = s_.TrackSections[entry].Line[0] == line ? 1 : 0;
+    const int start = startAhead(s_, entry, d);
+    if (start == 0 || s_.RouteStartButtons[start].List2Count != 0)
+        return true;
+    const TRouteStartButton& b = s_.RouteStartButtons[start];
+    const auto intoGroup = [&](const TRouteEndButton& eb) {
+        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+    };
+    for (int j = 1; j <= b.List1Count; ++j) {
+        const int track = s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Section;
+        if (!s_.TrackSections.valid(track) || !sectionFree(s_, track))
+            continue;
+        const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
+        if (takesTrain(s_, t, *e, track) || findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0)
+            return true;
+    }
+    return false;
+}
 
 void ScriptedDispatcher::act() {
     telephone.act();
@@ -640,18 +675,24 @@ void ScriptedDispatcher::workLineBlock() {
             GiveArrivalNotice(s_, b);
             continue;
         }
-        if (end.State != BlockState::Free || end.LineClear == 0 ||
-            telephone.ownTrainLeavingFor(end.NeighbourStation))
-            continue;
+        bool trainComing = false;
         for (const int k : trains_) {
             const TTimetableEntry* e = atTarnovec_.of(s_, k);
-            if (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
-                e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
-                s_.LiveTrains[k].HeadStation != Tarnovec) { // not in the station already
-                GrantBlockConsent(s_, b);
-                break;
-            }
+            trainComing =
+                trainComing ||
+                (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
+                 e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
+                 s_.LiveTrains[k].HeadStation != Tarnovec); // not in the station already
         }
+        // A consent a click at random gave, with no train to come, is withdrawn: the neighbour's consent
+        // for a train of Tarnovec waits for it.
+        if (end.State == BlockState::ConsentGiven && end.LineClear != 0 && !trainComing) {
+            WithdrawBlockConsent(s_, b);
+            continue;
+        }
+        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing &&
+            !telephone.ownTrainLeavingFor(end.NeighbourStation))
+            GrantBlockConsent(s_, b);
     }
 }
 

@@ -22,8 +22,9 @@ class TelephoneHost;
 // routes: the one to the signal and the two-list route beyond it), through the same operations a click on the
 // panel's buttons reaches (start button, then end button), and dissolves the routes the trains have left
 // behind with "Ruš"; a route whose start the signal box holds is worked with its levers
-// (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted and
-// the arrival notice once that train's route is dissolved. A train leaves only once its next station has
+// (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted,
+// withdraws one that no train comes for, and gives the arrival notice once that train's route is
+// dissolved. A train leaves only once its next station has
 // accepted it: Tarnovec's telephone (ScriptedTelephone) offers it, answers the neighbours' calls and gives
 // the arrival and departure notices. A behaviour other than the good one (DayBehaviour, its chances
 // drawn from `choices`) sets routes late, sends trains unaccepted, cancels routes with the emergency
@@ -34,7 +35,15 @@ public:
                        const DayBehaviour& behaviour = {});
     ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
                        const DayBehaviour& behaviour, RandomPort& choices);
+    // Its telephone asks it about the way in (wayIn), so it stays where it was made.
+    ScriptedDispatcher(const ScriptedDispatcher&) = delete;
+    ScriptedDispatcher& operator=(const ScriptedDispatcher&) = delete;
     void act();
+
+    // Whether train k, not yet in the station, could be taken in now from the line it comes on: a route
+    // from the line's entry signal leads to a free track of its group, directly or over a free track from
+    // which a two-list route leads on into one.
+    bool wayIn(int k) const;
 
     // Whether a route that takes train k on from the signal it stands at could be set now: into its
     // track group (directly or over a track from which a two-list route leads on), or, once its next

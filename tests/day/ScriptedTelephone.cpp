@@ -134,12 +134,12 @@ void ScriptedTelephone::goOnWithIncoming() {
     const bool offer = me.MsgKind == TMessageKind::Offer || me.MsgKind == TMessageKind::PredictedDeparture;
     // A train offered over the single line that a train of Tarnovec, accepted by the same neighbour, is
     // about to leave on is refused: accepted, it would take the line from the train that has it (over a
-    // line block the neighbour takes back its consent), and neither could go. So is a train with every
-    // track of its group taken: it would stand at the entry signal, holding the line behind it.
+    // line block the neighbour takes back its consent), and neither could go. So is a train with no way
+    // in to a free track of its group: it would stand at the entry signal, holding the line behind it.
     const TTimetableEntry* offered = offer ? atTarnovec_.of(s_, me.MsgTrain) : nullptr;
     const bool noWay =
         offered != nullptr && ((offered->FromStation != 0 && ownTrainLeavingFor(offered->FromStation)) ||
-                               !hasATrack(s_, me.MsgTrain, *offered));
+                               !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain)));
     if (form.SecondAnswerShown && (noWay || Chance(choices_, behaviour_.refusedOffers))) {
         RefuseIncomingMessage(s_);
         if (offer) {

@@ -4,6 +4,7 @@
 #include "day/StationEntries.h"
 #include "simulator/network/RecordCodes.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -15,8 +16,8 @@ class TelephoneHost;
 // Plays Tarnovec's telephone for a test day through the same calls as the telephone's keys, the ringing
 // key, the handset and the two call dialogs: it answers every call of a neighbour or a block post and
 // accepts what is said, but for an offer of a train against a train of Tarnovec that has the line, or of a
-// train with every track of its group taken; it offers each chosen train to its next station before it
-// leaves (a predicted departure over a line block) once it has a track to go to and no train is coming the
+// train with no way in to a free track of its group; it offers each chosen train to its next station before
+// it leaves (a predicted departure over a line block) once it has a track to go to and no train is coming the
 // other way, gives the arrival notice of each chosen train that has come in (a train that passes, once it
 // stands wholly in the station past the entry signal) and the departure notice of each that has left. A
 // behaviour other than the good one refuses offers and gives up its own calls at random. Call act() before
@@ -34,6 +35,9 @@ public:
     bool refusedOnce(int train) const;
     // A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
     bool ownTrainLeavingFor(int station) const;
+    // Whether a train offered from a neighbour could be taken in now (ScriptedDispatcher::wayIn); none:
+    // it could.
+    std::function<bool(int train)> wayIn;
 
     int callsPlaced = 0;
     int callsAnswered = 0;

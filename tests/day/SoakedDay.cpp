@@ -78,6 +78,8 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
     file.close();
     if (LoadTimetableBytes(s, ports, timetable, false) != TimetableLoadResult::Loaded)
         return;
+    for (int l = 1; l <= s.LineCount(); ++l)
+        loadedLineLengths_.push_back(s.LineRecords[l].Length);
     restartDay();
     SelectSpeed(s, input.speed);
 }
@@ -95,6 +97,10 @@ void SoakedDay::restartDay() {
     invariants_.emplace(s);
     signalStands_.clear();
     runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
+}
+
+void SoakedDay::editsMade() {
+    editedAt_ = s.SimTime;
 }
 
 std::string SoakedDay::tick() {
@@ -261,14 +267,43 @@ std::string SoakedDay::EndOfDay() const {
     // it, which is made only when it has come, and the trains its station would send after it.
     std::set<int> held;
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    // The line between Tarnovec and `station`; 0 none.
+    const auto lineTo = [&tarnovec](int station) {
+        const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
+        return x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
+    };
+    // The lines the edits made longer, and whether each has carried a train since the edits.
+    std::map<int, bool> lengthened;
+    if (editedAt_ != NoTime)
+        for (int l = 1; l <= s.LineCount() && std::size_t(l) <= loadedLineLengths_.size(); ++l)
+            if (s.LineRecords[l].Length > loadedLineLengths_[std::size_t(l) - 1])
+                lengthened[l] = false;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        // A train that passes records no arrival, but has come once it has left.
+        const double came = e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
+        if (const auto in = lengthened.find(lineTo(e.FromStation));
+            in != lengthened.end() && came != NoTime && came > editedAt_)
+            in->second = true;
+        if (const auto out = lengthened.find(lineTo(e.ToStation));
+            out != lengthened.end() && e.ActualDeparture != NoTime && e.ActualDeparture > editedAt_)
+            out->second = true;
+    }
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
         // Refused until it could no longer come in time: accepted only after the last train due, or not
         // at all.
         const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
                                     (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
+        // A line the edits made longer keeps its trains as long as its new length takes, once it has
+        // shown that it carries them.
+        const auto carries = [&lengthened](int line) {
+            const auto it = lengthened.find(line);
+            return it != lengthened.end() && it->second;
+        };
+        const bool overLengthenedLine = carries(lineTo(e.FromStation)) || carries(lineTo(e.ToStation));
         if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
-            appears.count(e.Train) == 0)
+            overLengthenedLine || appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
     // A train's row at `station`; none when it has none there.
@@ -278,11 +313,6 @@ std::string SoakedDay::EndOfDay() const {
         const TStation& st = s.StationRecords[station];
         const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
         return k != 0 ? &st.Entries[k] : nullptr;
-    };
-    // The line between Tarnovec and `station`; 0 none.
-    const auto lineTo = [&tarnovec](int station) {
-        const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
-        return x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
     };
     // Whether every track of a group is taken by a train, one of them held.
     const auto groupFilledByHeld = [this, &tarnovec](int group, const std::set<int>& heldTrains) {
@@ -308,6 +338,10 @@ std::string SoakedDay::EndOfDay() const {
     // it.
     const auto ran = [](const TTimetableEntry& e) {
         return e.ActualArrival != NoTime || e.ActualDeparture != NoTime;
+    };
+    // Whether a train has gone through Tarnovec: left it, or come in where it ends.
+    const auto through = [](const TTimetableEntry& e) {
+        return e.PlanDeparture != NoTime ? e.ActualDeparture != NoTime : e.ActualArrival != NoTime;
     };
     const auto plannedAt = [](const TTimetableEntry& e) {
         return e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
@@ -355,7 +389,7 @@ std::string SoakedDay::EndOfDay() const {
         linesKept.erase(0);
         for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
             const TTimetableEntry& e = tarnovec.Entries[k];
-            if (!ran(e) &&
+            if (!through(e) &&
                 (linesKept.count(lineTo(e.FromStation)) != 0 || linesKept.count(lineTo(e.ToStation)) != 0))
                 more = held.insert(e.Train).second || more;
         }

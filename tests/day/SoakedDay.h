@@ -49,6 +49,10 @@ public:
     // After a timetable was read again (the day restarted with "Počáteční zpoždění", or "Načíst JŘ"): the
     // dispatcher and the rules start on the new day.
     void restartDay();
+    // After the editor mode was left (and the day restarted, when the edited timetable was read again): a
+    // line the edits made longer carries its trains at the pace of its new length; once it has carried one
+    // after the edits, the day's end holds its trains as kept by it.
+    void editsMade();
 
     // Whether the timetable loaded; a day that did not has nothing to run.
     bool loaded() const { return dispatcher_.has_value(); }
@@ -67,8 +71,9 @@ public:
     // station sends after it, every track of its group taken with a held train among them, or the single
     // line it needs kept by a held train accepted onto it or awaited at its next station. A train an
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
-    // on, or continuing a train that never ends where it starts) holds as a held one does and is not due.
-    // The rule broken, or nothing.
+    // on, or continuing a train that never ends where it starts) holds as a held one does and is not due;
+    // so does a train over a line the edits made longer, once the line has carried a train after them
+    // (editsMade). The rule broken, or nothing.
     std::string EndOfDay() const;
     // Trains due later may still be on their way when the day ends.
     static constexpr double LastDueTime = 23.0 / 24.0;
@@ -103,6 +108,8 @@ private:
     SoakInput input_;
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
     double nextStandCheck_ = 0;
+    std::vector<int> loadedLineLengths_; // the lines of the timetable the day started on
+    double editedAt_ = NoTime;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
 };
