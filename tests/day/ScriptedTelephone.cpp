@@ -315,9 +315,11 @@ void ScriptedTelephone::placeNextCall() {
         // ready, and nobody offers it.
         const bool onNoTrack =
             t.HeadStation == Tarnovec && t.HeadSection == 0 && t.HeadSwitch == 0 && t.HeadLine == 0;
-        const bool here = (t.HeadStation == Tarnovec || (e->PlanArrival == NoTime && t.Placed != 0) ||
-                           e->ActualArrival != NoTime) &&
-                          !onNoTrack;
+        // A train that starts here is ready once placed; one that comes from a neighbour (an edited
+        // timetable may give it no arrival here) once it is here.
+        const bool startsHere = e->FromStation == 0 && e->PlanArrival == NoTime && t.Placed != 0;
+        const bool here =
+            (t.HeadStation == Tarnovec || startsHere || e->ActualArrival != NoTime) && !onNoTrack;
         if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute || !hasATrack(s_, k, *e) ||
             trainComingFrom(e->ToStation))
             continue;

@@ -241,13 +241,30 @@ std::string SoakedDay::EndOfDay() const {
                 return true;
         return false;
     };
+    // A train's row at `station`; none when it has none there.
+    const auto entryAt = [this](int station, int train) -> const TTimetableEntry* {
+        if (!s.StationRecords.valid(station))
+            return nullptr;
+        const TStation& st = s.StationRecords[station];
+        const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
+        return k != 0 ? &st.Entries[k] : nullptr;
+    };
     // The trains that can appear in the day. An edited timetable may hold some that cannot: one made
-    // "Norm." at Tarnovec has no track to appear on, and a continuing train appears only when a train
-    // that can appear ends where it starts and names it its continuation.
+    // "Norm." at Tarnovec has no track to appear on, one without a departure time where it starts leaves
+    // only as the day ends, and a continuing train appears only when a train that can appear ends where it
+    // starts and names it its continuation.
+    const auto leavesInTime = [&](int k) {
+        const TTrain& t = s.LiveTrains[k];
+        const TTimetableEntry* start =
+            t.StartStation != s.CurrentStation ? entryAt(t.StartStation, k) : nullptr;
+        return start == nullptr || start->PlanDeparture != NoTime;
+    };
     std::set<int> appears;
     for (int k = 1; k <= s.LiveTrainCount(); ++k) {
         const TTrain& t = s.LiveTrains[k];
         const bool noTrack = t.CreationType == TCreationType::Normal && t.StartStation == s.CurrentStation;
+        if (!leavesInTime(k))
+            continue;
         const bool takenOver =
             t.CreationType == TCreationType::Continuing && (t.Active != 0 || t.Placed != 0);
         if ((t.CreationType != TCreationType::Continuing && !noTrack) || takenOver)
@@ -257,7 +274,7 @@ std::string SoakedDay::EndOfDay() const {
         more = false;
         for (int k = 1; k <= s.LiveTrainCount(); ++k) {
             const TTrain& t = s.LiveTrains[k];
-            if (appears.count(k) != 0 && s.LiveTrains.valid(t.ContinuesAs) &&
+            if (appears.count(k) != 0 && s.LiveTrains.valid(t.ContinuesAs) && leavesInTime(t.ContinuesAs) &&
                 s.LiveTrains[t.ContinuesAs].CreationType == TCreationType::Continuing &&
                 s.LiveTrains[t.ContinuesAs].StartStation == t.EndStation)
                 more = appears.insert(t.ContinuesAs).second || more;
@@ -306,14 +323,6 @@ std::string SoakedDay::EndOfDay() const {
             overLengthenedLine || appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
-    // A train's row at `station`; none when it has none there.
-    const auto entryAt = [this](int station, int train) -> const TTimetableEntry* {
-        if (!s.StationRecords.valid(station))
-            return nullptr;
-        const TStation& st = s.StationRecords[station];
-        const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
-        return k != 0 ? &st.Entries[k] : nullptr;
-    };
     // Whether every track of a group is taken by a train, one of them held.
     const auto groupFilledByHeld = [this, &tarnovec](int group, const std::set<int>& heldTrains) {
         if (group < 1 || group > tarnovec.TrackGroupCount)

@@ -71,7 +71,8 @@ public:
     // station sends after it, every track of its group taken with a held train among them, or the single
     // line it needs kept by a held train accepted onto it or awaited at its next station. A train an
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
-    // on, or continuing a train that never ends where it starts) holds as a held one does and is not due;
+    // on, one with no departure time where it starts, which leaves there only as the day ends, or
+    // continuing a train that never ends where it starts) holds as a held one does and is not due;
     // so does a train over a line the edits made longer, once the line has carried a train after them
     // (editsMade). The rule broken, or nothing.
     std::string EndOfDay() const;
