@@ -26,18 +26,11 @@ void DrawRightAligned(QPainter& p, int right, int top, const QString& text) {
 }
 
 // Only the time axis, when there is no station list.
-DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& view) {
+void DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& view, const DrawResult& r) {
     const int z = view.ZoomLevel;
     const int h = view.HScrollPos;
-    DrawResult r;
-    r.GraphHeight = 10 * z + 20;
-    r.GraphWidth = 1440 * z + 80;
-    r.VerticalVisible = box.height() < r.GraphHeight;
-    r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
-    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
     p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
-    const int y0 = 5 * z + 20 - 2 * view.VScrollPos;
-    r.AxisY = y0;
+    const int y0 = r.AxisY;
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, y0, r.GraphWidth - 5 * h - 40, y0);
     p.setFont(PaintBoxFontAt(z, 16));
@@ -56,7 +49,6 @@ DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& vi
     p.drawLine(40, y0, 40, y0 - 5 * z);
     p.drawLine(38, y0, 40, y0);
     DrawRightAligned(p, 35, 5 * z + 15 - 2 * view.VScrollPos, QStringLiteral("1"));
-    return r;
 }
 
 void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures, const DiagramGeometry& g,
@@ -139,14 +131,48 @@ QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics,
     return lines;
 }
 
+DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize box) {
+    const int z = view.ZoomLevel;
+    DrawResult r;
+    if (doc.NoDocument || doc.Stations.empty()) {
+        r.GraphHeight = 10 * z + 20;
+        r.GraphWidth = 1440 * z + 80;
+        r.VerticalVisible = box.height() < r.GraphHeight;
+        r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
+        r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
+        r.AxisY = 5 * z + 20 - 2 * view.VScrollPos;
+        return r;
+    }
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
+    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    const int legendHeight = int(measures.legend(doc, box.width()).size()) * measures.boxMetrics.height();
+    r.GraphWidth = g.graphWidth();
+    r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
+    r.VerticalVisible = box.height() < r.GraphHeight + 20;
+    r.VerticalMax = r.VerticalVisible ? std::max((r.GraphHeight - box.height() / 2) / 2, 0) : 0;
+    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
+    r.AxisY = g.imageHeight() - 2 * view.VScrollPos;
+    if (box.height() < r.AxisY + LegendGap)
+        r.AxisY = box.height() - LegendGap;
+    return r;
+}
+
+void ClampToExtent(DiagramView& view, const DrawResult& extent) {
+    view.HScrollPos = std::clamp(view.HScrollPos, 0, std::max(extent.HorizontalMax, 0));
+    view.VScrollPos =
+        extent.VerticalVisible ? std::clamp(view.VScrollPos, 0, std::max(extent.VerticalMax, 0)) : 0;
+}
+
 DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
                      DrawingProgress* progress) {
     QPainter p(&paintBox);
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
+    const DrawResult r = DiagramExtent(doc, view, box);
     if (doc.NoDocument || doc.Stations.empty()) {
         doc.RedrawAll = false;
-        return DrawEmptyDiagram(p, box, view);
+        DrawEmptyDiagram(p, box, view, r);
+        return r;
     }
     // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
     if (!doc.RedrawAll)
@@ -158,19 +184,9 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     const int h = view.HScrollPos;
     const int v = view.VScrollPos;
-    DrawResult r;
-    r.GraphWidth = g.graphWidth();
     ZoomMeasures& measures = CurrentMeasures(doc, g);
     const int lineHeight = measures.boxMetrics.height();
     const std::vector<TextImage>& legend = measures.legend(doc, box.width());
-    const int legendHeight = int(legend.size()) * lineHeight;
-    r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
-    r.VerticalVisible = box.height() < r.GraphHeight + 20;
-    r.VerticalMax = r.VerticalVisible ? std::max((r.GraphHeight - box.height() / 2) / 2, 0) : 0;
-    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
-    r.AxisY = g.imageHeight() - 2 * v;
-    if (box.height() < r.AxisY + LegendGap)
-        r.AxisY = box.height() - LegendGap;
 
     p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
 

@@ -20,6 +20,12 @@ struct DrawResult {
     bool VerticalVisible = false;
 };
 
+// The diagram's extent in a paint box of this size, as the drawing sets it, without drawing.
+DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize box);
+// Keeps the scroll positions within the ranges of the extent, as the scroll bars hold them: the vertical
+// one at 0 while its bar is hidden.
+void ClampToExtent(DiagramView& view, const DrawResult& extent);
+
 // Draws the diagram as the paint box shows it, into an image of the paint box's size: the visible part
 // of the diagram body right of x 40, the kilometre strip left of it, and the time axis, hour numbers and
 // station legend below. Only what is visible is drawn, so no image larger than the paint box is made

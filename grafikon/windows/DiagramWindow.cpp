@@ -1,6 +1,7 @@
 #include "grafikon/windows/DiagramWindow.h"
 
 #include "grafikon/model/DiagramCommands.h"
+#include "grafikon/model/DiagramFrame.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
@@ -26,9 +27,6 @@ namespace grafikon {
 
 namespace {
 
-constexpr int ToolBarHeight = 30;
-constexpr int HorizontalBarHeight = 16;
-constexpr int VerticalBarWidth = 17;
 constexpr int ClockFromRight = 60;
 
 } // namespace
@@ -169,8 +167,7 @@ void DiagramWindow::layOut() {
     const int h = client->height();
     ToolBar->setGeometry(0, 0, w, ToolBarHeight);
     Clock->setGeometry(ToolBar->width() - ClockFromRight, 1, 28, 28);
-    DiagramArea->setGeometry(0, ToolBarHeight, std::max(w - VerticalBarWidth, 1),
-                             std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
+    DiagramArea->setGeometry(QRect(QPoint(0, ToolBarHeight), PaintBoxSize(client->size())));
     HorizontalScrollBar->setGeometry(0, h - HorizontalBarHeight, std::max(w - VerticalBarWidth, 1),
                                      HorizontalBarHeight);
     VerticalScrollBar->setGeometry(w - VerticalBarWidth, ToolBarHeight, VerticalBarWidth,
@@ -185,16 +182,10 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 void DiagramWindow::applyScrollBars() {
     const QSignalBlocker blockH(HorizontalScrollBar);
     const QSignalBlocker blockV(VerticalScrollBar);
-    bars_.horizontalMax = std::max(drawn_.HorizontalMax, 0);
-    bars_.verticalMax = drawn_.VerticalMax;
-    bars_.verticalVisible = drawn_.VerticalVisible;
-    bars_.graphHeight = drawn_.GraphHeight;
+    bars_ = BarsOf(drawn_);
     HorizontalScrollBar->setRange(0, bars_.horizontalMax);
     VerticalScrollBar->setVisible(drawn_.VerticalVisible);
     VerticalScrollBar->setRange(0, std::max(drawn_.VerticalMax, 0));
-    view_.HScrollPos = std::clamp(view_.HScrollPos, 0, bars_.horizontalMax);
-    view_.VScrollPos =
-        drawn_.VerticalVisible ? std::clamp(view_.VScrollPos, 0, std::max(drawn_.VerticalMax, 0)) : 0;
     HorizontalScrollBar->setValue(view_.HScrollPos);
     VerticalScrollBar->setValue(view_.VScrollPos);
 }
@@ -209,16 +200,11 @@ void DiagramWindow::DrawGraph() {
     const QScopedValueRollback<bool> drawing(drawing_, true);
     do {
         drawAgain_ = false;
-        QImage& frame = DiagramArea->frame();
-        if (frame.size() != DiagramArea->size().expandedTo(QSize(1, 1)))
-            frame = QImage(DiagramArea->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        const int h = view_.HScrollPos;
-        const int v = view_.VScrollPos;
-        drawn_ = grafikon::DrawGraph(frame, doc_, view_, windows_.resizeProgressWindow);
+        // A view left beyond the diagram's ranges (after a zoom step, a change of the document or of the
+        // window's size) is drawn where the scroll bars put it.
+        drawn_ = ShowView(DiagramArea->diagramFrame(), DiagramArea->size(), doc_, view_,
+                          windows_.resizeProgressWindow);
         applyScrollBars();
-        // A view left beyond the new maxima is drawn once more where the bars put it.
-        if (h != view_.HScrollPos || v != view_.VScrollPos)
-            drawn_ = grafikon::DrawGraph(frame, doc_, view_);
         DiagramArea->update();
     } while (drawAgain_);
 }
