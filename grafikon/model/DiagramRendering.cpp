@@ -4,6 +4,7 @@
 #include "grafikon/model/DiagramFonts.h"
 #include "grafikon/model/LabelImages.h"
 #include "grafikon/model/PathPens.h"
+#include "grafikon/model/PixelCanvas.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -58,7 +59,8 @@ void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures
     p.setClipRect(QRect(0, 0, StripWidth, height));
     p.translate(0, -top);
     p.fillRect(region, Qt::white);
-    DrawAxisLineInRegion(p, QPoint(39, g.imageHeight()), QPoint(39, 20), QPen(Olive, 1), region);
+    p.setPen(QPen(Olive, 1));
+    p.drawLine(39, std::max(20, top - 1), 39, std::min(g.imageHeight(), top + height + 1));
     const std::vector<bool>& second = measures.stripSecondColumn(doc, g);
     for (size_t i = 0; i < doc.Stations.size(); ++i) {
         const int y = g.imageY(doc.Stations[i].Km);
@@ -163,53 +165,38 @@ void ClampToExtent(DiagramView& view, const DrawResult& extent) {
         extent.VerticalVisible ? std::clamp(view.VScrollPos, 0, std::max(extent.VerticalMax, 0)) : 0;
 }
 
-DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
-                     DrawingProgress* progress) {
+QRect BodyPlace(QSize box, const DrawResult& extent) {
+    return {StripWidth, 0, box.width() - StripWidth, extent.AxisY - 1};
+}
+
+void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
+                  DrawingProgress* progress) {
+    PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const QPoint shift(StripWidth - 5 * view.HScrollPos, -2 * view.VScrollPos);
+    const QRect image(0, 0, g.imageWidth(), g.imageHeight());
+    PixelCanvas canvas(paintBox, shift, part.intersected(image.translated(shift)));
+    if (canvas.area().isEmpty())
+        return;
+    DrawHourGrid(canvas, g);
+    DrawStationLines(canvas, doc, g);
+    if (progress)
+        progress->stage(DrawingPathsText, 0);
+    DrawPaths(canvas, doc, view, g);
+    DrawMinuteLabels(canvas, doc, g, progress);
+    DrawTrainLabels(canvas, doc, g, progress);
+}
+
+void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                            const DrawResult& r) {
     QPainter p(&paintBox);
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
-    const DrawResult r = DiagramExtent(doc, view, box);
-    if (doc.NoDocument || doc.Stations.empty()) {
-        doc.RedrawAll = false;
-        DrawEmptyDiagram(p, box, view, r);
-        return r;
-    }
-    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
-    if (!doc.RedrawAll)
-        progress = nullptr;
-    const FinishedAtEnd finish{progress};
-    if (progress)
-        progress->stage(ResizingBitmapText, 0);
-
-    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     const int h = view.HScrollPos;
-    const int v = view.VScrollPos;
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     ZoomMeasures& measures = CurrentMeasures(doc, g);
     const int lineHeight = measures.boxMetrics.height();
     const std::vector<TextImage>& legend = measures.legend(doc, box.width());
-
-    p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
-
-    // The visible part of the diagram image, in image coordinates.
-    const QRect image(0, 0, g.imageWidth(), g.imageHeight());
-    const QRect region = QRect(5 * h, 2 * v, box.width() - StripWidth, r.AxisY - 1).intersected(image);
-    if (!region.isEmpty()) {
-        p.save();
-        // One clip rectangle in the paint box's coordinates: the body's place and the image's bounds.
-        const QPoint shift(StripWidth - 5 * h, -2 * v);
-        p.setClipRect(QRect(StripWidth, 0, box.width() - StripWidth, r.AxisY - 1)
-                          .intersected(region.translated(shift)));
-        p.translate(shift);
-        DrawHourGrid(p, g, region);
-        DrawStationLines(p, doc, g, region);
-        if (progress)
-            progress->stage(DrawingPathsText, 0);
-        DrawPaths(p, doc, view, g, region);
-        DrawMinuteLabels(p, doc, g, region, progress);
-        DrawTrainLabels(p, doc, g, region, progress);
-        p.restore();
-    }
-
     // Time axis, legend and hour numbers under the body.
     p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
     p.setPen(QPen(Olive, 2));
@@ -228,10 +215,44 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     }
     // The strip reaches 5 px below the axis, where the bottom station's number stands: drawn last, so
     // that the white under the axis does not wipe that number.
-    DrawKmStrip(p, doc, measures, g, 2 * v, r.AxisY + 5);
+    DrawKmStrip(p, doc, measures, g, 2 * view.VScrollPos, r.AxisY + 5);
+}
+
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                     DrawingProgress* progress) {
+    const QSize box = paintBox.size();
+    const DrawResult r = DiagramExtent(doc, view, box);
+    if (doc.NoDocument || doc.Stations.empty()) {
+        doc.RedrawAll = false;
+        QPainter p(&paintBox);
+        DrawEmptyDiagram(p, box, view, r);
+        return r;
+    }
+    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
+    if (!doc.RedrawAll)
+        progress = nullptr;
+    const FinishedAtEnd finish{progress};
+    if (progress)
+        progress->stage(ResizingBitmapText, 0);
+    if (!HoldsOpaquePixels(paintBox))
+        paintBox = paintBox.convertToFormat(QImage::Format_RGB32);
+    // The body's pixels are written straight into the image, then the painter draws around them.
+    DrawBodyPart(paintBox, doc, view, BodyPlace(box, r), progress);
+    DrawBesideAndUnderBody(paintBox, doc, view, r);
     doc.RedrawAll = false;
     doc.RebuildLabelImages = false;
     return r;
+}
+
+bool HoldsOpaquePixels(const QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace grafikon

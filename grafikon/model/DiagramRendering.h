@@ -34,6 +34,18 @@ void ClampToExtent(DiagramView& view, const DrawResult& extent);
 DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
                      DrawingProgress* progress = nullptr);
 
+// The body's place in the paint box: right of the kilometre strip and above the time axis.
+QRect BodyPlace(QSize box, const DrawResult& extent);
+// The diagram body in a part of its place (paint-box coordinates), white where the diagram ends.
+void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
+                  DrawingProgress* progress = nullptr);
+// Everything but the body: the time axis, the hour numbers and the legend under it, the kilometre strip
+// beside it.
+void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                            const DrawResult& extent);
+// Whether the body can be drawn straight into the image's pixels: 32 bits, opaque.
+bool HoldsOpaquePixels(const QImage& image);
+
 // The legend entries "n - name" laid greedily into lines no wider than maxWidth.
 QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth);
 

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <cmath>
+#include <functional>
 
 namespace grafikon {
 
@@ -128,8 +129,11 @@ QSize LabelImageSize(int w, int h, double angle) {
     return {std::max(targetW, 1), std::max(targetH, 1)};
 }
 
-void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
-                     DrawingProgress* progress) {
+namespace {
+
+// Places the labels that touch the region and hands each one's image to `draw` at its top left corner.
+void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                      DrawingProgress* progress, const std::function<void(QPoint, const QImage&)>& draw) {
     StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
     if (doc.RebuildLabelImages)
         for (TTrainLabel& label : doc.TrainLabels)
@@ -170,9 +174,23 @@ void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g
             label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
                                            large ? measures.largeLabelFont : measures.otherLabelFont);
         if (!label.Bitmap.isNull())
-            p.drawImage(QPoint(x, y), label.Bitmap);
+            draw(QPoint(x, y), label.Bitmap);
     }
     gauge.counted(doc.TrainLabelCount());
+}
+
+} // namespace
+
+void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                     DrawingProgress* progress) {
+    PlaceTrainLabels(doc, g, region, progress,
+                     [&](QPoint corner, const QImage& image) { p.drawImage(corner, image); });
+}
+
+void DrawTrainLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
+                     DrawingProgress* progress) {
+    PlaceTrainLabels(doc, g, canvas.area(), progress,
+                     [&](QPoint corner, const QImage& image) { canvas.image(corner, image); });
 }
 
 } // namespace grafikon

@@ -3,6 +3,7 @@
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/DrawingProgress.h"
+#include "grafikon/model/PixelCanvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -34,6 +35,9 @@ QSize LabelImageSize(int w, int h, double angle);
 // first when missing), making their images where missing (and anew when the document asks for it); a
 // full drawing tells its progress.
 void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+                     DrawingProgress* progress = nullptr);
+// The same on the canvas of the body, in the part it writes.
+void DrawTrainLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
                      DrawingProgress* progress = nullptr);
 
 } // namespace grafikon
