@@ -119,6 +119,9 @@ struct DiagramDocument {
     // measured anew when the station list changes (BuildStationKmTable, FreeStations).
     DiagramIndex Index;
     std::optional<ZoomMeasures> Measures;
+    // Counts the changes of what is drawn, so that a picture of the diagram knows whether it still shows
+    // the document.
+    std::uint64_t Revision = 0;
 
     int TrainLabelCount() const { return int(TrainLabels.size()); }
     int TimeLabelCount() const { return int(TimeLabels.size()); }
@@ -129,6 +132,8 @@ struct DiagramDocument {
 void ContentChanged(DiagramDocument& doc);
 // Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
 void LabelsChanged(DiagramDocument& doc);
+// Something changed how a part is drawn, not where it lies: a station's kind, a train's flags.
+void DrawingChanged(DiagramDocument& doc);
 
 // Field by field, the station kinds by content, the label images and what drawing derived left out.
 bool SameContent(const DiagramDocument& a, const DiagramDocument& b);

@@ -166,11 +166,16 @@ void ClampToExtent(DiagramView& view, const DrawResult& extent) {
 }
 
 QRect BodyPlace(QSize box, const DrawResult& extent) {
+    // Nothing of the body above a time axis scrolled up to the top.
+    if (extent.AxisY <= 1 || box.width() <= StripWidth)
+        return {};
     return {StripWidth, 0, box.width() - StripWidth, extent.AxisY - 1};
 }
 
 void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
                   DrawingProgress* progress) {
+    if (part.isEmpty())
+        return;
     PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
     const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
     const QPoint shift(StripWidth - 5 * view.HScrollPos, -2 * view.VScrollPos);
@@ -198,7 +203,9 @@ void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const Diagra
     const int lineHeight = measures.boxMetrics.height();
     const std::vector<TextImage>& legend = measures.legend(doc, box.width());
     // Time axis, legend and hour numbers under the body.
-    p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
+    p.fillRect(
+        QRect(QPoint(0, r.AxisY - 1), QPoint(box.width() - 1, std::max(box.height() - 1, r.AxisY - 1))),
+        Qt::white);
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, r.AxisY, r.GraphWidth - 5 * h - 40, r.AxisY);
     int top = r.AxisY + LegendGap + 5;

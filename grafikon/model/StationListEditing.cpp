@@ -75,6 +75,7 @@ void EmptyFirstStationRow(StationGrid& grid) {
 }
 
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup) {
+    DrawingChanged(doc);
     doc.StationKinds.clear();
     for (const TGraphStationKind& kind : backup)
         doc.StationKinds.push_back(std::make_shared<TGraphStationKind>(kind));
@@ -169,6 +170,7 @@ KindBoxes ClickKindBox(KindBoxes boxes, KindBox clicked) {
 }
 
 void StoreKindFlags(DiagramDocument& doc, int row, const KindBoxes& boxes) {
+    DrawingChanged(doc); // the station's line is drawn in its kind's pen
     StationKindRef kind = FindKind(doc, row);
     if (!kind) {
         kind = std::make_shared<TGraphStationKind>();

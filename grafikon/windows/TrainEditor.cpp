@@ -103,13 +103,18 @@ void TrainEditor::buildControls() {
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(InsertKilometreButton, &QPushButton::clicked, this, &TrainEditor::insertKilometre);
     connect(remove, &QAction::triggered, this, &TrainEditor::deleteRouteItem);
+    // The flags choose the path's pen.
     connect(CancellingBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current())
+        if (TGraphTrain* train = current()) {
             train->Cancelling = on ? 1 : 0;
+            DrawingChanged(*doc_);
+        }
     });
     connect(OnDemandBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current())
+        if (TGraphTrain* train = current()) {
             train->OnDemand = on ? 1 : 0;
+            DrawingChanged(*doc_);
+        }
     });
     connect(TrainGrid, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
     // The current train is the highlighted row's, however the highlight moves: a click, the keys or

@@ -76,3 +76,77 @@ TEST(DiagramFrame, ViewsDrawWhatTheyShareAlike) {
             }
         }
 }
+
+namespace {
+
+// The frame after each step against a fresh drawing of the same view.
+struct Scrolling {
+    DiagramDocument& doc;
+    DiagramView view;
+    DiagramFrame frame;
+
+    void step(QPoint by, const std::string& what) {
+        view.HScrollPos += by.x();
+        view.VScrollPos += by.y();
+        show(what);
+    }
+    void show(const std::string& what) {
+        const DrawResult shown = ShowView(frame, PaintBox, doc, view);
+        DiagramView freshView = view;
+        DrawResult fresh;
+        const QImage expected = Fresh(doc, freshView, &fresh);
+        ASSERT_EQ(freshView.HScrollPos, view.HScrollPos);
+        ASSERT_EQ(freshView.VScrollPos, view.VScrollPos);
+        EXPECT_EQ(shown.AxisY, fresh.AxisY) << what;
+        EXPECT_TRUE(frame.image == expected)
+            << what << " at zoom " << view.ZoomLevel << ", " << view.HScrollPos << "," << view.VScrollPos;
+        doc.RedrawAll = false; // the fresh drawing asked for one
+    }
+};
+
+} // namespace
+
+// Arrow steps with and without Shift, single units, jumps of a scroll bar's thumb and steps beyond the
+// ranges, at every zoom, from the start of the day and the top of the line to its end and bottom, where
+// the time axis rises with the legend: each picture a step leaves is the picture drawn afresh.
+TEST(DiagramFrame, ScrollStepsShowWhatAFreshDrawingShows) {
+    DiagramDocument doc = BusyNetwork();
+    const QPoint steps[] = {{5, 0},    {0, 5}, {-5, 0},  {0, -5},   {50, 0},    {0, 50},   {1, 0},  {0, 1},
+                            {-1, -1},  {7, 3}, {-50, 0}, {0, -50},  {400, 0},   {0, 400},  {3, -2}, {90, 90},
+                            {0, 2000}, {5, 5}, {-5, -5}, {2000, 0}, {-3000, 0}, {0, -3000}};
+    for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
+        Scrolling s{doc, ViewAt(zoom, 0, 0), {}};
+        s.view.FindActive = zoom % 4 == 0;
+        s.view.FoundTrainNumber = doc.Trains[7].Number;
+        s.show("first drawing");
+        for (const QPoint& step : steps)
+            s.step(step, "step " + std::to_string(step.x()) + "," + std::to_string(step.y()));
+    }
+}
+
+// Whatever changes the document between two steps, the next step shows the change: a label dropped
+// elsewhere, a train's flags, a station's kind, the highlight of a found train.
+TEST(DiagramFrame, ChangesBetweenStepsAreShown) {
+    DiagramDocument doc = BusyNetwork();
+    Scrolling s{doc, ViewAt(8, 600, 300), {}};
+    s.show("first drawing");
+    TTrainLabel& label = doc.TrainLabels.front();
+    label.Time = At(20, 15);
+    label.Km = doc.Stations[20].Km;
+    LabelsChanged(doc);
+    s.step({3, 2}, "a label placed");
+    for (TGraphTrain& train : doc.Trains)
+        train.OnDemand = !train.OnDemand;
+    DrawingChanged(doc);
+    s.step({-2, 1}, "trains running on demand");
+    for (const TGraphStation& station : doc.Stations)
+        if (station.Kind)
+            station.Kind->Kilometr = 1 - station.Kind->Kilometr;
+    DrawingChanged(doc);
+    s.step({0, -4}, "stations become kilometres");
+    s.view.FindActive = true;
+    s.view.FoundTrainNumber = doc.Trains[200].Number;
+    s.step({1, 0}, "a train found");
+    s.view.FoundTrainNumber = doc.Trains[201].Number;
+    s.step({1, 0}, "another train found");
+}
