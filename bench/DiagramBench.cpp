@@ -210,12 +210,14 @@ void ZoomClick(benchmark::State& state) {
     state.SetLabel(ViewName(doc, view, drawn));
 }
 
-// range(0): the zoom clicked onto, zooming in; the real network with nothing of the drawing kept
-// from before: the first click onto a zoom after the diagram was opened.
+// range(0): the zoom clicked onto, zooming in (out onto zoom 2); the real network with nothing of the
+// drawing kept from before: the first click onto a zoom after the diagram was opened, which makes the
+// label images of its font size for every label in view.
 void FirstZoomClick(benchmark::State& state) {
     DiagramDocument& doc = Network(0);
     Count(state, doc);
     const int zoom = int(state.range(0));
+    const bool in = zoom > MinZoomLevel;
     DiagramFrame frame;
     DiagramView view;
     DrawResult drawn;
@@ -224,12 +226,12 @@ void FirstZoomClick(benchmark::State& state) {
         DiagramDocument opened = doc;
         opened.Measures.reset();
         for (TTrainLabel& label : opened.TrainLabels)
-            label.Bitmap = QImage();
-        view = NoonMidLine(opened, zoom - 1);
+            label.forgetImages();
+        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
         ScrollState bars = BarsOf(DiagramExtent(opened, view, DesignedPaintBox()));
         ClampToExtent(view, DiagramExtent(opened, view, DesignedPaintBox()));
         state.ResumeTiming();
-        ZoomIn(view, opened, bars, DesignedPaintBox());
+        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
         drawn = ShowView(frame, DesignedPaintBox(), opened, view);
         benchmark::DoNotOptimize(drawn);
         state.PauseTiming();
@@ -323,7 +325,7 @@ BENCHMARK(DrawBusyLine)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomClick)->Apply(EveryZoomClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstZoomClick)->DenseRange(MinZoomLevel + 1, MaxZoomLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstZoomClick)->DenseRange(MinZoomLevel, MaxZoomLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexNetworkDiagram)
     ->DenseRange(0, int(std::size(NetworkSizes)) - 1)

@@ -147,7 +147,7 @@ DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize bo
     }
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     ZoomMeasures& measures = CurrentMeasures(doc, g);
-    const int legendHeight = int(measures.legend(doc, box.width()).size()) * measures.boxMetrics.height();
+    const int legendHeight = measures.legendLines(doc, box.width()) * measures.boxMetrics.height();
     r.GraphWidth = g.graphWidth();
     r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
     r.VerticalVisible = box.height() < r.GraphHeight + 20;
@@ -201,17 +201,20 @@ void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const Diagra
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     ZoomMeasures& measures = CurrentMeasures(doc, g);
     const int lineHeight = measures.boxMetrics.height();
-    const std::vector<TextImage>& legend = measures.legend(doc, box.width());
     // Time axis, legend and hour numbers under the body.
     p.fillRect(
         QRect(QPoint(0, r.AxisY - 1), QPoint(box.width() - 1, std::max(box.height() - 1, r.AxisY - 1))),
         Qt::white);
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, r.AxisY, r.GraphWidth - 5 * h - 40, r.AxisY);
-    int top = r.AxisY + LegendGap + 5;
-    for (const TextImage& line : legend) {
-        DrawTextImage(p, QPoint(40, top), line);
-        top += lineHeight;
+    // Only the legend's lines in view are drawn, each made into its image when first shown.
+    const int lines = measures.legendLines(doc, box.width());
+    for (int line = 0; line < lines; ++line) {
+        const int top = r.AxisY + LegendGap + 5 + line * lineHeight;
+        if (top - lineHeight >= box.height())
+            break;
+        if (top + 2 * lineHeight >= 0)
+            DrawTextImage(p, QPoint(40, top), measures.legendLine(doc, box.width(), line));
     }
     for (int i = 0; i <= 144; i += 6) {
         const int x = i * 5 * z + 40 - 5 * h;

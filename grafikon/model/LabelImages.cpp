@@ -75,6 +75,18 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
     target.fill(Qt::transparent);
     const QRgb white = qRgb(255, 255, 255);
     const double shift = h * std::sin(b);
+    const double cosB = std::cos(b);
+    const double sinB = std::sin(b);
+    auto* bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    // Each pixel goes where the rule sends it: turned about the text's corner by way of its angle and
+    // distance there, cut to whole pixels. The same turn by the angle's cosine and sine lands within a
+    // billionth of that place; only where this lies so near a pixel's edge that the two could be cut
+    // apart is the rule's own way taken.
+    const auto cut = [](double near, auto exact) {
+        const double whole = std::nearbyint(near);
+        return std::fabs(near - whole) > 1e-9 ? int(std::trunc(near)) : int(std::trunc(exact()));
+    };
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         for (int x = 1; x < w; ++x) {
@@ -83,18 +95,18 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
             int tx;
             int ty;
             if (angle >= 0) {
-                const double theta = std::atan(double(y) / x) + b;
-                const double r = std::hypot(x, y);
-                tx = int(std::trunc(r * std::cos(theta) + shift));
-                ty = int(std::trunc(r * std::sin(theta)));
+                const auto theta = [&] { return std::atan(double(y) / x) + b; };
+                const auto r = [&] { return std::hypot(x, y); };
+                tx = cut(x * cosB - y * sinB + shift, [&] { return r() * std::cos(theta()) + shift; });
+                ty = cut(x * sinB + y * cosB, [&] { return r() * std::sin(theta()); });
             } else {
-                const double theta = std::atan(double(h - y) / x) + b;
-                const double r = std::hypot(h - y, x);
-                tx = int(std::trunc(r * std::cos(theta) + shift));
-                ty = targetH - int(std::trunc(r * std::sin(theta)));
+                const auto theta = [&] { return std::atan(double(h - y) / x) + b; };
+                const auto r = [&] { return std::hypot(h - y, x); };
+                tx = cut(x * cosB - (h - y) * sinB + shift, [&] { return r() * std::cos(theta()) + shift; });
+                ty = targetH - cut(x * sinB + (h - y) * cosB, [&] { return r() * std::sin(theta()); });
             }
-            if (tx >= 0 && ty >= 0 && tx < target.width() && ty < target.height())
-                target.setPixel(tx, ty, row[x] | 0xFF000000u);
+            if (tx >= 0 && ty >= 0 && tx < size.width() && ty < targetH)
+                reinterpret_cast<QRgb*>(bits + ty * stride)[tx] = row[x] | 0xFF000000u;
         }
     }
     return target;
@@ -135,10 +147,12 @@ namespace {
 void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
                       DrawingProgress* progress, const std::function<void(QPoint, const QImage&)>& draw) {
     StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
+    // The image of the old font is not drawn again; the images of each font stay with the label.
     if (doc.RebuildLabelImages)
         for (TTrainLabel& label : doc.TrainLabels)
             label.Bitmap = QImage();
     ZoomMeasures& measures = CurrentMeasures(doc, g);
+    const size_t fontClass = size_t(PaintBoxFontClass(g.z));
     // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
     // character another font stands in for) and this high: a label whose point lies farther from the
     // region is passed over before its text is measured.
@@ -170,11 +184,13 @@ void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRec
         const int reach = w + h;
         if (!QRect(x, y, reach, reach).intersects(region))
             continue;
-        if (label.Bitmap.isNull())
-            label.Bitmap = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
-                                           large ? measures.largeLabelFont : measures.otherLabelFont);
-        if (!label.Bitmap.isNull())
-            draw(QPoint(x, y), label.Bitmap);
+        QImage& image = label.Images[fontClass];
+        if (image.isNull())
+            image = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
+                                    large ? measures.largeLabelFont : measures.otherLabelFont);
+        label.Bitmap = image;
+        if (!image.isNull())
+            draw(QPoint(x, y), image);
     }
     gauge.counted(doc.TrainLabelCount());
 }

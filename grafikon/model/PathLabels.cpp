@@ -188,7 +188,7 @@ void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics)
         if (const auto found = colour.constFind(label.Text);
             found != colour.constEnd() && label.ColourFlag != *found) {
             label.ColourFlag = *found;
-            label.Bitmap = QImage();
+            label.forgetImages();
         }
 }
 
