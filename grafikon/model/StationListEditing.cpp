@@ -1,6 +1,7 @@
 #include "grafikon/model/StationListEditing.h"
 
 #include "common/CodePage1250.h"
+#include "grafikon/model/PathLabels.h"
 
 #include <algorithm>
 
@@ -88,6 +89,7 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
         doc.NoDocument = true;
         FreeStations(doc);
         BuildStationKmTable(doc);
+        BuildTimeLabels(doc);
         return;
     }
     doc.NoDocument = false;
@@ -105,6 +107,8 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
     }
     LinkStationKinds(doc, MissingKind::Leave);
     BuildStationKmTable(doc);
+    // The minute digits of the trains kept stand at their stations' new kilometres.
+    BuildTimeLabels(doc);
 }
 
 std::optional<QString> StoreStationCell(StationGrid& grid, int row, int column, const QString& text) {
