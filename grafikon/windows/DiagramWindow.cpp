@@ -29,6 +29,23 @@ namespace {
 
 constexpr int ClockFromRight = 60;
 
+// A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
+// dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
+// window active, and the arrow keys would scroll nothing until a click.
+class KeysComeBack {
+public:
+    explicit KeysComeBack(QWidget* window) : window_(window) {}
+    KeysComeBack(const KeysComeBack&) = delete;
+    KeysComeBack& operator=(const KeysComeBack&) = delete;
+    ~KeysComeBack() {
+        window_->activateWindow();
+        window_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QWidget* window_;
+};
+
 } // namespace
 
 DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports_(ports), windows_(windows) {
@@ -217,11 +234,13 @@ void DiagramWindow::onNewDocument() {
 }
 
 void DiagramWindow::onOpen() {
+    const KeysComeBack keys(this);
     if (OpenGraph(doc_, ports_, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onSave() {
+    const KeysComeBack keys(this);
     SaveGraph(doc_, ports_);
 }
 
@@ -240,32 +259,38 @@ void DiagramWindow::onZoomOut() {
 }
 
 void DiagramWindow::onAbout() {
+    const KeysComeBack keys(this);
     if (windows_.aboutBox)
         windows_.aboutBox->exec();
 }
 
 void DiagramWindow::onImport() {
+    const KeysComeBack keys(this);
     if (ImportGraphExport(doc_, ports_, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onEditStations() {
+    const KeysComeBack keys(this);
     if (windows_.stationListEditor && windows_.stationListEditor->EditStations(doc_, ports_.dialogs))
         DrawGraph();
 }
 
 void DiagramWindow::onEditTrains() {
+    const KeysComeBack keys(this);
     if (windows_.trainEditor &&
         windows_.trainEditor->EditTrains(doc_, ports_, windows_.kilometreDialog, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onPrintToBitmap() {
+    const KeysComeBack keys(this);
     if (windows_.printToBitmapDialog)
         windows_.printToBitmapDialog->run(doc_);
 }
 
 void DiagramWindow::onFindTrain() {
+    const KeysComeBack keys(this);
     if (!windows_.findTrainDialog || !windows_.findTrainDialog->ask())
         return;
     FindTrain(view_, doc_, ports_.dialogs, windows_.findTrainDialog->text());
