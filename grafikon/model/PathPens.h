@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
-#include <QPolygonF>
 #include <functional>
 #include <optional>
 #include <vector>
