@@ -211,11 +211,13 @@ void ZoomClick(benchmark::State& state) {
 }
 
 // range(0): the zoom clicked onto, zooming in (out onto zoom 2); the real network with nothing of the
-// drawing kept from before: the first click onto a zoom after the diagram was opened, which makes the
-// label images of its font size for every label in view.
+// drawing kept from before but the index, which the drawing after opening made: the first click onto a
+// zoom after the diagram was opened, which makes the label images of its font size for every label in
+// view.
 void FirstZoomClick(benchmark::State& state) {
     DiagramDocument& doc = Network(0);
     Count(state, doc);
+    CurrentIndex(doc); // copied with the document
     const int zoom = int(state.range(0));
     const bool in = zoom > MinZoomLevel;
     DiagramFrame frame;
