@@ -4,6 +4,7 @@
 #include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -53,20 +54,11 @@ QFont TrainLabelFont(const QString& text, int zoomLevel) {
     return PaintBoxFontAt(zoomLevel, points);
 }
 
-QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const QFont& font) {
-    const QFontMetrics metrics(font);
-    const int w = metrics.horizontalAdvance(text);
-    const int h = metrics.height();
-    if (text.isEmpty() || w <= 0 || h <= 0)
-        return {};
-    QImage source(w, h, QImage::Format_RGB32);
-    source.fill(Qt::white);
-    {
-        QPainter sp(&source);
-        sp.setFont(font);
-        sp.setPen(LabelColour(text, colourFlag));
-        sp.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text);
-    }
+namespace {
+
+// The text's pixels (w x h, 32 bits a pixel, from `bits`) carried forward, turned by angle; white stays
+// transparent.
+QImage TurnedText(const uchar* bits, qsizetype stride, int w, int h, double angle) {
     const double b = std::fabs(angle);
     const QSize size = LabelImageSize(w, h, angle);
     const int targetH = size.height();
@@ -77,18 +69,19 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
     const double shift = h * std::sin(b);
     const double cosB = std::cos(b);
     const double sinB = std::sin(b);
-    auto* bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
+    auto* targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
     // Each pixel goes where the rule sends it: turned about the text's corner by way of its angle and
     // distance there, cut to whole pixels. The same turn by the angle's cosine and sine lands within a
-    // billionth of that place; only where this lies so near a pixel's edge that the two could be cut
+    // billionth of that place; only where this lies so near a whole number that the two could be cut
     // apart is the rule's own way taken.
     const auto cut = [](double near, auto exact) {
-        const double whole = std::nearbyint(near);
-        return std::fabs(near - whole) > 1e-9 ? int(std::trunc(near)) : int(std::trunc(exact()));
+        const int whole = int(near); // towards zero, as the rule cuts
+        const double off = std::fabs(near - whole);
+        return off > 1e-9 && 1 - off > 1e-9 ? whole : int(std::trunc(exact()));
     };
     for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride);
         for (int x = 1; x < w; ++x) {
             if ((row[x] | 0xFF000000u) == white)
                 continue; // white is the transparent colour
@@ -106,10 +99,66 @@ QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const
                 ty = targetH - cut(x * sinB + (h - y) * cosB, [&] { return r() * std::sin(theta()); });
             }
             if (tx >= 0 && ty >= 0 && tx < size.width() && ty < targetH)
-                reinterpret_cast<QRgb*>(bits + ty * stride)[tx] = row[x] | 0xFF000000u;
+                reinterpret_cast<QRgb*>(targetBits + ty * targetStride)[tx] = row[x] | 0xFF000000u;
         }
     }
     return target;
+}
+
+} // namespace
+
+QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const QFont& font) {
+    LabelImageMaker maker(font);
+    return maker.make(text, colourFlag, angle, QFontMetrics(font).horizontalAdvance(text));
+}
+
+LabelImageMaker::LabelImageMaker(QFont font)
+    : font_(std::move(font)), metrics_(font_), height_(metrics_.height()), ascent_(metrics_.ascent()) {}
+
+bool LabelImageMaker::writtenFromBaseline(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u >= LatinCharacters)
+            return false; // a control character, or one a font of its own may stand in for
+        std::uint8_t& held = held_[u];
+        if (held == 0)
+            held = metrics_.inFont(c) ? 1 : 2;
+        if (held != 1)
+            return false;
+    }
+    return true;
+}
+
+QImage LabelImageMaker::make(const QString& text, bool colourFlag, double angle, int width) {
+    const int w = width;
+    const int h = height_;
+    if (text.isEmpty() || w <= 0 || h <= 0)
+        return {};
+    const QColor colour = LabelColour(text, colourFlag);
+    if (!writtenFromBaseline(text)) {
+        QImage source(w, h, QImage::Format_RGB32);
+        source.fill(Qt::white);
+        {
+            QPainter sp(&source);
+            sp.setFont(font_);
+            sp.setPen(colour);
+            sp.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text);
+        }
+        return TurnedText(source.constBits(), source.bytesPerLine(), w, h, angle);
+    }
+    if (scratch_.width() < w || scratch_.height() < h) {
+        painter_.reset();
+        scratch_ =
+            QImage(std::max(w, 2 * scratch_.width()), std::max(h, scratch_.height()), QImage::Format_RGB32);
+        painter_.emplace(&scratch_);
+        painter_->setFont(font_);
+    }
+    // Only the text's box is read: whatever an earlier text left beyond it stays unseen.
+    for (int y = 0; y < h; ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(scratch_.scanLine(y)), w, qRgb(255, 255, 255));
+    painter_->setPen(colour);
+    painter_->drawText(QPointF(0, ascent_), text);
+    return TurnedText(scratch_.constBits(), scratch_.bytesPerLine(), w, h, angle);
 }
 
 std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
@@ -160,6 +209,7 @@ void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRec
     const int highest = measures.highestLabel;
     const DiagramIndex& index = CurrentIndex(doc);
     const int farthest = index.longestLabelText() * widestCharacter + 4 * g.z + highest;
+    std::optional<LabelImageMaker> makers[2]; // the other font's, the large one's; made when first needed
     for (std::uint32_t found : index.trainLabels(g.indexArea(region, farthest + 2))) {
         TTrainLabel& label = doc.TrainLabels[found];
         if (label.Text.isEmpty())
@@ -185,9 +235,12 @@ void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRec
         if (!QRect(x, y, reach, reach).intersects(region))
             continue;
         QImage& image = label.Images[fontClass];
-        if (image.isNull())
-            image = MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
-                                    large ? measures.largeLabelFont : measures.otherLabelFont);
+        if (image.isNull()) {
+            std::optional<LabelImageMaker>& maker = makers[large ? 1 : 0];
+            if (!maker)
+                maker.emplace(large ? measures.largeLabelFont : measures.otherLabelFont);
+            image = maker->make(label.Text, label.ColourFlag != 0, label.Angle, w);
+        }
         label.Bitmap = image;
         if (!image.isNull())
             draw(QPoint(x, y), image);

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace grafikon {
@@ -21,6 +23,34 @@ QFont TrainLabelFont(const QString& text, int zoomLevel);
 // The text written at (0, 0) and its pixels carried forward, turned by angle; white and gaps stay
 // transparent. A null image for an empty text.
 QImage MakeLabelBitmap(const QString& text, bool colourFlag, double angle, const QFont& font);
+
+// Makes the turned images of labels in one font, one after another, as MakeLabelBitmap makes each. The
+// texts are written into one scratch image by one painter, kept while the maker lives: setting up a
+// painter and its font for every label would cost more than writing the label.
+class LabelImageMaker {
+public:
+    explicit LabelImageMaker(QFont font);
+    LabelImageMaker(const LabelImageMaker&) = delete;
+    LabelImageMaker& operator=(const LabelImageMaker&) = delete;
+
+    // The label's image, its text `width` wide in the font (as the font's metrics measure it).
+    QImage make(const QString& text, bool colourFlag, double angle, int width);
+
+private:
+    // Whether writing the text from its baseline sets the pixels writing it into its box would: one line
+    // of characters the font holds itself, so that no other font's height moves the baseline.
+    bool writtenFromBaseline(const QString& text);
+
+    QFont font_;
+    QFontMetrics metrics_;
+    int height_;
+    int ascent_;
+    QImage scratch_; // white where the next text is written
+    std::optional<QPainter> painter_;
+    // Per character below LatinCharacters: 0 not asked yet, 1 the font holds it, 2 it does not.
+    static constexpr char16_t LatinCharacters = 0x180;
+    std::array<std::uint8_t, LatinCharacters> held_{};
+};
 
 // The text box a label is drawn at, in image coordinates: centred on its point, or beside it; none for
 // a label that cannot be placed (no text, a kilometre far off the image).

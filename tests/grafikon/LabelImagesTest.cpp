@@ -187,6 +187,40 @@ TEST(LabelImages, TurnedImagesPlaceEveryPixelByTheRule) {
             }
 }
 
+// Whatever a label holds, its image is the text written in its box and turned by the rule: every
+// character up to Latin Extended-A a few at a time, characters another font stands in for, a tab and a
+// line break, in every label font; one maker after another, a long text before a short one.
+TEST(LabelImages, EveryCharacterIsWrittenAsInItsBox) {
+    std::vector<QString> texts;
+    QString run;
+    for (char16_t u = 0x20; u < 0x180; ++u) {
+        if (u >= 0x7F && u < 0xA0)
+            continue;
+        run += QChar(u);
+        if (run.size() == 7) {
+            texts.push_back(run);
+            run.clear();
+        }
+    }
+    texts.push_back(run);
+    for (const char* odd :
+         {"Os\t5401", "R 70\n1", "Ex 12\u5217", "Sp \u05D0\u05D1 7", "Mn 8\u0301", "EC \U0001F682 9"})
+        texts.push_back(QString::fromUtf8(odd));
+    texts.push_back(QStringLiteral("Pn 123456789012"));
+    texts.push_back(QStringLiteral("Os 1"));
+    for (int zoom : {2, 4, 8})
+        for (const char* category : {"Os ", "EC "}) {
+            const QFont font = TrainLabelFont(QString::fromLatin1(category), zoom);
+            const QFontMetrics metrics(font);
+            LabelImageMaker maker(font);
+            for (const QString& text : texts)
+                for (double angle : {0.3, -1.2})
+                    EXPECT_EQ(maker.make(text, true, angle, metrics.horizontalAdvance(text)),
+                              TurnedByTheRule(text, PathRed, angle, font))
+                        << text.toStdString() << " at zoom " << zoom << " turned by " << angle;
+        }
+}
+
 // A label's turned image is made once in each size of the paint-box font: zoomed away to another size and
 // back, the label is drawn from the image made before.
 TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
