@@ -8,7 +8,9 @@
 // - a dense one: 40 000 trains over the same 1000 stations, six times the paths of the real network in
 //   every view.
 // Drawn at every zoom: a fresh drawing (as after a change of the document), a zoom click (the zoom
-// step onto the zoom and its first drawing) and a scroll step (an arrow key and the drawing it shows).
+// step onto the zoom and its first drawing; the first click onto a zoom after opening, both with nothing
+// kept and as the user meets it, after the window made the label images ahead) and a scroll step (an
+// arrow key and the drawing it shows).
 // Besides: the busy line of 500 trains, opening the real network's file, and making the indexes.
 
 #include "common/TimeOfDay.h"
@@ -16,6 +18,7 @@
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DiagramFrame.h"
 #include "grafikon/model/DiagramIndex.h"
+#include "grafikon/model/LabelImagesAhead.h"
 #include "grafikon/model/PathLabels.h"
 #include "grafikon/model/ViewCommands.h"
 
@@ -243,6 +246,40 @@ void FirstZoomClick(benchmark::State& state) {
     state.SetLabel(ViewName(doc, view, drawn));
 }
 
+// range(0): the zoom clicked onto, zooming in (out onto zoom 2); range(1): the network. The first click
+// onto a zoom after opening as the user meets it: the window drew the view before the click and, while it
+// waited, made the label images of the zoom clicks from there (LabelImagesAhead), which the click finds.
+void ZoomClickAfterOpening(benchmark::State& state) {
+    DiagramDocument& doc = Network(size_t(state.range(1)));
+    Count(state, doc);
+    CurrentIndex(doc); // copied with the document
+    const int zoom = int(state.range(0));
+    const bool in = zoom > MinZoomLevel;
+    DiagramView view;
+    DrawResult drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument opened = doc;
+        for (TTrainLabel& label : opened.TrainLabels)
+            label.forgetImages();
+        DiagramFrame frame;
+        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), opened, view));
+        LabelImagesAhead ahead;
+        ahead.follow(opened, view, DesignedPaintBox());
+        while (ahead.work(opened, [] { return true; })) {
+        }
+        state.ResumeTiming();
+        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
+        drawn = ShowView(frame, DesignedPaintBox(), opened, view);
+        benchmark::DoNotOptimize(drawn);
+        state.PauseTiming();
+        opened = DiagramDocument(); // let go untimed
+        state.ResumeTiming();
+    }
+    state.SetLabel(ViewName(doc, view, drawn));
+}
+
 // range(0): zoom level; range(1): 0 Left and Right, 1 Up and Down; range(2): the network; range(3): 1
 // with Shift held. One arrow key per iteration, from noon and the middle of the line onwards, turning
 // back at the end of the scroll bar's range.
@@ -328,6 +365,7 @@ BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
 BENCHMARK(ZoomClick)->Apply(EveryZoomClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstZoomClick)->DenseRange(MinZoomLevel, MaxZoomLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomClickAfterOpening)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
 BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexNetworkDiagram)
     ->DenseRange(0, int(std::size(NetworkSizes)) - 1)

@@ -172,15 +172,34 @@ QRect BodyPlace(QSize box, const DrawResult& extent) {
     return {StripWidth, 0, box.width() - StripWidth, extent.AxisY - 1};
 }
 
+namespace {
+
+// Where the diagram image's point (0, 0) lies in the paint box.
+QPoint BodyShift(const DiagramView& view) {
+    return {StripWidth - 5 * view.HScrollPos, -2 * view.VScrollPos};
+}
+
+// The part of the paint box where the body shows the diagram image.
+QRect DiagramImageInBox(const DiagramGeometry& g, const DiagramView& view, const QRect& part) {
+    return part.intersected(QRect(0, 0, g.imageWidth(), g.imageHeight()).translated(BodyShift(view)));
+}
+
+} // namespace
+
+QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, const DrawResult& extent) {
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    return DiagramImageInBox(g, view, BodyPlace(box, extent))
+        .intersected(QRect(QPoint(0, 0), box))
+        .translated(-BodyShift(view));
+}
+
 void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
                   DrawingProgress* progress) {
     if (part.isEmpty())
         return;
     PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
     const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
-    const QPoint shift(StripWidth - 5 * view.HScrollPos, -2 * view.VScrollPos);
-    const QRect image(0, 0, g.imageWidth(), g.imageHeight());
-    PixelCanvas canvas(paintBox, shift, part.intersected(image.translated(shift)));
+    PixelCanvas canvas(paintBox, BodyShift(view), DiagramImageInBox(g, view, part));
     if (canvas.area().isEmpty())
         return;
     DrawHourGrid(canvas, g);

@@ -36,6 +36,8 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
 
 // The body's place in the paint box: right of the kilometre strip and above the time axis.
 QRect BodyPlace(QSize box, const DrawResult& extent);
+// The part of the diagram image the body shows in a paint box of this size, in the image's coordinates.
+QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, const DrawResult& extent);
 // The diagram body in a part of its place (paint-box coordinates), white where the diagram ends.
 void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
                   DrawingProgress* progress = nullptr);

@@ -190,6 +190,51 @@ QSize LabelImageSize(int w, int h, double angle) {
     return {std::max(targetW, 1), std::max(targetH, 1)};
 }
 
+TrainLabelPlacer::TrainLabelPlacer(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region)
+    : doc_(doc), g_(g), region_(region), measures_(CurrentMeasures(doc, g)),
+      fontClass_(size_t(PaintBoxFontClass(g.z))) {}
+
+std::vector<std::uint32_t> TrainLabelPlacer::candidates() const {
+    // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
+    // character another font stands in for) and this high: a label whose point lies farther from the
+    // region is passed over before its text is measured.
+    const DiagramIndex& index = CurrentIndex(doc_);
+    const int farthest =
+        index.longestLabelText() * measures_.widestLabelCharacter + 4 * g_.z + measures_.highestLabel;
+    return index.trainLabels(g_.indexArea(region_, farthest + 2));
+}
+
+std::optional<QPoint> TrainLabelPlacer::place(TTrainLabel& label) {
+    if (label.Text.isEmpty())
+        return std::nullopt; // nothing to measure or turn
+    const int widestCharacter = measures_.widestLabelCharacter;
+    const int highest = measures_.highestLabel;
+    const double yReal = g_.imageYReal(label.Km);
+    const int widest = int(label.Text.size()) * widestCharacter;
+    if (!std::isfinite(yReal) || std::fabs(yReal) > 1e7 ||
+        !QRect(int(std::nearbyint(MinutesOfDay(label.Time) * g_.scale)) - widest,
+               int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g_.z + highest, widest + 2 * highest)
+             .intersects(region_))
+        return std::nullopt;
+    const bool large = LargeLabelCategory(TrainCategory(label.Text));
+    const int height = (large ? measures_.largeLabelMetrics : measures_.otherLabelMetrics).height();
+    const auto box = TrainLabelBox(label, g_, QSize(measures_.labelWidth(label.Text, large), height));
+    if (!box)
+        return std::nullopt;
+    // The turned image is at most as wide and high as the text's diagonal.
+    const int reach = box->width() + box->height();
+    if (!QRect(box->topLeft(), QSize(reach, reach)).intersects(region_))
+        return std::nullopt;
+    QImage& image = label.Images[fontClass_];
+    if (image.isNull()) {
+        std::optional<LabelImageMaker>& maker = makers_[large ? 1 : 0];
+        if (!maker)
+            maker.emplace(large ? measures_.largeLabelFont : measures_.otherLabelFont);
+        image = maker->make(label.Text, label.ColourFlag != 0, label.Angle, box->width());
+    }
+    return box->topLeft();
+}
+
 namespace {
 
 // Places the labels that touch the region and hands each one's image to `draw` at its top left corner.
@@ -200,50 +245,16 @@ void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRec
     if (doc.RebuildLabelImages)
         for (TTrainLabel& label : doc.TrainLabels)
             label.Bitmap = QImage();
-    ZoomMeasures& measures = CurrentMeasures(doc, g);
-    const size_t fontClass = size_t(PaintBoxFontClass(g.z));
-    // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
-    // character another font stands in for) and this high: a label whose point lies farther from the
-    // region is passed over before its text is measured.
-    const int widestCharacter = measures.widestLabelCharacter;
-    const int highest = measures.highestLabel;
-    const DiagramIndex& index = CurrentIndex(doc);
-    const int farthest = index.longestLabelText() * widestCharacter + 4 * g.z + highest;
-    std::optional<LabelImageMaker> makers[2]; // the other font's, the large one's; made when first needed
-    for (std::uint32_t found : index.trainLabels(g.indexArea(region, farthest + 2))) {
+    TrainLabelPlacer placer(doc, g, region);
+    for (std::uint32_t found : placer.candidates()) {
         TTrainLabel& label = doc.TrainLabels[found];
-        if (label.Text.isEmpty())
-            continue; // nothing to measure or turn
-        const double yReal = g.imageYReal(label.Km);
-        const int widest = int(label.Text.size()) * widestCharacter;
-        if (!std::isfinite(yReal) || std::fabs(yReal) > 1e7 ||
-            !QRect(int(std::nearbyint(MinutesOfDay(label.Time) * g.scale)) - widest,
-                   int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g.z + highest, widest + 2 * highest)
-                 .intersects(region))
+        const std::optional<QPoint> corner = placer.place(label);
+        if (!corner)
             continue;
-        const bool large = LargeLabelCategory(TrainCategory(label.Text));
-        const int height = (large ? measures.largeLabelMetrics : measures.otherLabelMetrics).height();
-        const auto box = TrainLabelBox(label, g, QSize(measures.labelWidth(label.Text, large), height));
-        if (!box)
-            continue;
-        const int x = box->x();
-        const int y = box->y();
-        const int w = box->width();
-        const int h = box->height();
-        // The turned image is at most as wide and high as the text's diagonal.
-        const int reach = w + h;
-        if (!QRect(x, y, reach, reach).intersects(region))
-            continue;
-        QImage& image = label.Images[fontClass];
-        if (image.isNull()) {
-            std::optional<LabelImageMaker>& maker = makers[large ? 1 : 0];
-            if (!maker)
-                maker.emplace(large ? measures.largeLabelFont : measures.otherLabelFont);
-            image = maker->make(label.Text, label.ColourFlag != 0, label.Angle, w);
-        }
+        const QImage& image = label.Images[placer.fontClass()];
         label.Bitmap = image;
         if (!image.isNull())
-            draw(QPoint(x, y), image);
+            draw(*corner, image);
     }
     gauge.counted(doc.TrainLabelCount());
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace grafikon {
 
@@ -60,6 +61,31 @@ std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeomet
 std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g, QSize text);
 // The size of a label's turned image.
 QSize LabelImageSize(int w, int h, double angle);
+
+// Where the train labels that touch a region of the diagram image go, with their images in the region's
+// font size: as drawing the region places them, found through the document's index (made first when
+// missing).
+class TrainLabelPlacer {
+public:
+    TrainLabelPlacer(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+    TrainLabelPlacer(const TrainLabelPlacer&) = delete;
+    TrainLabelPlacer& operator=(const TrainLabelPlacer&) = delete;
+
+    // The labels that may touch the region, by their place in the document's list, in its order.
+    std::vector<std::uint32_t> candidates() const;
+    // The top left corner of the label's image when it touches the region, its image in the font size
+    // (Images[fontClass()]) made first when missing; none when the label is not seen there.
+    std::optional<QPoint> place(TTrainLabel& label);
+    size_t fontClass() const { return fontClass_; }
+
+private:
+    DiagramDocument& doc_;
+    DiagramGeometry g_;
+    QRect region_;
+    ZoomMeasures& measures_;
+    size_t fontClass_;
+    std::optional<LabelImageMaker> makers_[2]; // the other font's, the large one's; made when first needed
+};
 
 // Places and draws the train labels that touch the region, found through the document's index (made
 // first when missing), making their images where missing (and anew when the document asks for it); a

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -28,6 +29,11 @@ namespace grafikon {
 namespace {
 
 constexpr int ClockFromRight = 60;
+
+// Label images made ahead take this long at a time, so that a key or a click waits no longer for them.
+constexpr qint64 LabelImagesAheadSliceNs = 3'000'000;
+// While a drawing or a dialog has the events, the images made ahead wait this long to look again.
+constexpr int LabelImagesAheadWaitMs = 50;
 
 // A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
 // dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
@@ -50,6 +56,8 @@ private:
 
 DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports_(ports), windows_(windows) {
     design::Name(this, design::main::Window);
+    labelImagesAheadTimer_ = new QTimer(this);
+    connect(labelImagesAheadTimer_, &QTimer::timeout, this, [this] { makeLabelImagesAhead(); });
     setWindowTitle(QStringLiteral("Program pro tvoření grafikonu"));
     setMinimumSize(600, 400);
     auto* client = new QWidget(this);
@@ -224,6 +232,24 @@ void DiagramWindow::DrawGraph() {
         applyScrollBars();
         DiagramArea->update();
     } while (drawAgain_);
+    labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
+    if (!labelImagesAhead_.done())
+        labelImagesAheadTimer_->start(0);
+}
+
+void DiagramWindow::makeLabelImagesAhead() {
+    // Not in the middle of a drawing that lets events in, nor under a dialog that may be editing the
+    // document: the work waits for them to end.
+    if (drawing_ || QApplication::activeModalWidget()) {
+        labelImagesAheadTimer_->start(LabelImagesAheadWaitMs);
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    if (labelImagesAhead_.work(doc_, [&] { return slice.nsecsElapsed() < LabelImagesAheadSliceNs; }))
+        labelImagesAheadTimer_->start(0);
+    else
+        labelImagesAheadTimer_->stop();
 }
 
 void DiagramWindow::onNewDocument() {
