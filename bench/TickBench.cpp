@@ -24,12 +24,13 @@ namespace {
 // The simulator after start-up and its first tick, with the default timetable and the panel image.
 struct Started {
     std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    std::unique_ptr<PanelView> view = std::make_unique<PanelView>();
     FakeWorld world;
     FakeTickHost host;
 
     explicit Started(StationPanel panel) {
         SimState& s = *state;
-        StartWithDefaultTimetable(s, world, panel);
+        StartWithDefaultTimetable(s, *view, world, panel);
         host.stationPlaces = {7, 8, 9, 10};
     }
 };
@@ -42,7 +43,7 @@ bool tick(Started& started, ScriptedTelephone* telephone, benchmark::State* time
     started.world.clock.now += OneSecond / 10;
     const auto start = std::chrono::steady_clock::now();
     SimulationTick(*started.state, started.world.ports, started.host);
-    DrawPanelFromState(*started.state, false);
+    DrawPanelFromState(*started.view, *started.state, false);
     if (timed != nullptr)
         timed->SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -82,7 +83,7 @@ void HeaviestTimetableTickAt50x(benchmark::State& run) {
         run.SkipWithError("the heaviest timetable does not load");
         return;
     }
-    RepaintActivePanel(s);
+    RepaintActivePanel(*started.view, s);
     s.Settings.SlowDownWhilePhoning = false;
     SelectSpeed(s, 50);
     const double hourLater = s.SimTime + OneHour;
@@ -102,8 +103,8 @@ BENCHMARK(HeaviestTimetableTickAt50x)->Iterations(720)->UseManualTime()->Unit(be
 void FullPanelRepaint(benchmark::State& run) {
     Started started(StationPanel(run.range(0)));
     for (auto _ : run) {
-        RepaintActivePanel(*started.state);
-        benchmark::DoNotOptimize(started.state->PanelBitmap.constBits());
+        RepaintActivePanel(*started.view, *started.state);
+        benchmark::DoNotOptimize(started.view->PanelBitmap.constBits());
     }
 }
 BENCHMARK(FullPanelRepaint)->Arg(1)->Arg(2);
@@ -126,9 +127,9 @@ BENCHMARK(PanelImageCopy);
 // Argument: 1 the dispatcher panel, 2 the signal box.
 void PanelFrameWithoutChange(benchmark::State& run) {
     Started started(StationPanel(run.range(0)));
-    DrawPanelFromState(*started.state, false);
+    DrawPanelFromState(*started.view, *started.state, false);
     for (auto _ : run)
-        benchmark::DoNotOptimize(DrawPanelFromState(*started.state, false));
+        benchmark::DoNotOptimize(DrawPanelFromState(*started.view, *started.state, false));
 }
 BENCHMARK(PanelFrameWithoutChange)->Arg(1)->Arg(2);
 

@@ -30,13 +30,14 @@ constexpr int TicksInAnHour = 720;
 
 struct BusiestHour {
     std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    std::unique_ptr<PanelView> view = std::make_unique<PanelView>();
     FakeWorld world;
     FakeTickHost host;
     int trainsMoving = 0;
 
     BusiestHour() {
         SimState& s = *state;
-        StartWithDefaultTimetable(s, world, StationPanel::Dispatcher);
+        StartWithDefaultTimetable(s, *view, world, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
         int hour = 0;
         const std::set<int> trains = BusiestHourOfTheDay(s, hour);
@@ -79,7 +80,7 @@ void TrainTickAt50xBusiestHour(benchmark::State& run) {
     for (auto _ : run) {
         busy.world.clock.now += OneSecond / 10;
         SimulationTick(*busy.state, busy.world.ports, busy.host);
-        DrawPanelFromState(*busy.state, false);
+        DrawPanelFromState(*busy.view, *busy.state, false);
     }
     int moved = 0;
     for (int k = 1; k <= busy.state->LiveTrainCount(); ++k)
@@ -92,13 +93,14 @@ BENCHMARK(TrainTickAt50xBusiestHour)->Iterations(TicksInAnHour)->Unit(benchmark:
 // The day from its start up to a quarter of an hour before the busiest hour, played untimed.
 struct DayUpToBusiestHour {
     std::unique_ptr<SimState> state = std::make_unique<SimState>();
+    std::unique_ptr<PanelView> view = std::make_unique<PanelView>();
     FakeWorld world;
     FakeTickHost host;
     std::unique_ptr<ScriptedDispatcher> dispatcher;
 
     DayUpToBusiestHour() {
         SimState& s = *state;
-        StartWithDefaultTimetable(s, world, StationPanel::Dispatcher);
+        StartWithDefaultTimetable(s, *view, world, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
         const std::set<int> trains = TrainsTheScriptRuns(s);
         LeaveOutOtherTrains(s, trains);
@@ -112,7 +114,7 @@ struct DayUpToBusiestHour {
         dispatcher->act();
         world.clock.now += OneSecond / 10;
         SimulationTick(*state, world.ports, host);
-        DrawPanelFromState(*state, false);
+        DrawPanelFromState(*view, *state, false);
     }
 };
 
@@ -123,11 +125,11 @@ void TickWithNeighboursAt50xBusiestHour(benchmark::State& run) {
     for (auto _ : run) {
         day.dispatcher->act();
         // What the dispatcher's clicks changed is drawn before the tick, as the window draws after them.
-        DrawPanelFromState(*day.state, false);
+        DrawPanelFromState(*day.view, *day.state, false);
         day.world.clock.now += OneSecond / 10;
         const auto start = std::chrono::steady_clock::now();
         SimulationTick(*day.state, day.world.ports, day.host);
-        DrawPanelFromState(*day.state, false);
+        DrawPanelFromState(*day.view, *day.state, false);
         run.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     int active = 0;

@@ -2,11 +2,18 @@
 // 1250 text split into lines.
 
 #include "FuzzCheck.h"
-#include "simulator/panel/PanelSwitching.h"
+#include "FuzzRun.h"
+#include "simulator/interlocking/PanelSwitching.h"
 
 #include <cstdint>
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const QStringList lines = AbbreviationLines(bytes);
     // Every byte is one character of the code page, and every line break but a final one starts a line.

@@ -8,6 +8,7 @@
 #include "DefaultTimetable.h"
 #include "EditorOperations.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "day/SoakedDay.h"
 #include "simulator/traffic/EditedDay.h"
 #include "simulator/traffic/SpeedCommands.h"
@@ -51,11 +52,13 @@ void editInTheMiddle(SoakedDay& day, FuzzedDataProvider& in) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
     DefaultTimetable();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     const std::size_t dayBytes = std::min(size, DayBytes);
     const SoakInput input = ReadSoakInput(data, dayBytes);
     SoakedDay day(DefaultTimetable(), input);

@@ -7,6 +7,7 @@
 
 #include "DefaultTimetable.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "day/SoakedDay.h"
 
 #include <cstdint>
@@ -14,7 +15,15 @@
 #include <cstdlib>
 #include <string>
 
+// The default timetable is built before the first input, outside the time each input has.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    DefaultTimetable();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     SoakedDay day(DefaultTimetable(), ReadSoakInput(data, size));
     FuzzCheck(day.loaded(), "the default timetable loads");
     if (const std::string broken = day.runUntil(SoakedDay::EndTime); !broken.empty()) {

@@ -13,6 +13,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
+#include "FuzzRun.h"
 #include "common/CodePage1250.h"
 #include "grafikon/NetworkDiagram.h"
 #include "grafikon/model/DiagramFile.h"
@@ -532,12 +533,14 @@ const std::vector<DiagramDocument>& OpenedFiles() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
     StartOffscreenGuiApplication(); // picking labels measures them in the label fonts
     OpenedFiles();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const InputTimer timer(data, size);
     FuzzedDataProvider in(data, size);
     const std::vector<DiagramDocument>& files = OpenedFiles();
     Editor editor(in, Separate(files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]));

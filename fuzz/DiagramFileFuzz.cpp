@@ -8,6 +8,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
+#include "FuzzRun.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DiagramRendering.h"
@@ -50,11 +51,13 @@ void DrawAtZoom(DiagramDocument& doc, int zoom) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
     StartOffscreenGuiApplication();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const InputTimer timer(data, size);
     const LabelMetrics metrics = PlainLabelMetrics();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DiagramDocument before = SeedDiagram();

@@ -5,6 +5,7 @@
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
+#include "FuzzRun.h"
 #include "common/CodePage1250.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
@@ -28,7 +29,13 @@ bool DayTime(double time) {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    const InputTimer timer(data, size);
     const LabelMetrics metrics = PlainLabelMetrics();
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const DiagramDocument before = SeedDiagram();

@@ -3,6 +3,7 @@
 // it has parsed by name.
 
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "simulator/app/Settings.h"
 
 #include <QDir>
@@ -23,7 +24,13 @@ QTemporaryDir& folder() {
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const InputTimer timer(data, size);
     static qint64 inputs = 0;
     const QString path = folder().filePath(QStringLiteral("Simulator%1.ini").arg(++inputs));
     {

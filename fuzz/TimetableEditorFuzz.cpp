@@ -10,6 +10,7 @@
 #include "DefaultTimetableBuild.h"
 #include "EditorOperations.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "OffscreenGui.h"
 #include "StoredTimetable.h"
 #include "day/SoakedDay.h"
@@ -17,6 +18,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -28,6 +30,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,45 +104,48 @@ void AddResting(NetworkModel& network, int most) {
     }
 }
 
-// A timetable as the editor finds it after opening its file.
-struct Opened {
-    NetworkModel network;
-    QString name;
-    double start = 0;
+// The files the editor opens, built once.
+struct Files {
+    std::vector<QByteArray> bytes;
+
+    Files() {
+        QString error;
+        const QByteArray built = DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error);
+        FuzzCheck(!built.isEmpty(), "the default timetable is built");
+        for (const char* version : {"00.00", "00.01"})
+            bytes.push_back(WithVersion(built, version));
+        SimState state;
+        FakeWorld world;
+        BuildBuiltinStation(state);
+        FinishStationStartUp(state);
+        FuzzCheck(LoadTimetableBytes(state, world.ports, built, false) == TimetableLoadResult::Loaded,
+                  "the default timetable opens");
+        AddResting(state, 6);
+        bytes.push_back(WriteTimetable(state.TimetableName, state.SimStartTime, state, state));
+        FuzzCheck(bytes.size() == LargeFile + 1, "the large file is the last");
+    }
 };
 
+const Files& files() {
+    static const Files* made = new Files;
+    return *made;
+}
+
+// A timetable as the editor finds it after opening its file: the editor mode on, nothing chosen yet. Made
+// afresh for every input, so that an input does the same alone as in a run.
 struct Editor {
-    SimState state;
+    std::unique_ptr<SimState> owned = std::make_unique<SimState>();
+    SimState& state = *owned;
+    PanelView view;
     FakeWorld world;
     NoDemand dice;
     Ports ports{world.dialogs, world.files, dice, world.clock, world.sound, world.help, &world.joystick};
-    std::vector<Opened> files;
 
-    Editor() {
-        QString error;
-        const QByteArray bytes = DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error);
-        FuzzCheck(!bytes.isEmpty(), "the default timetable is built");
+    explicit Editor(const QByteArray& file) {
         BuildBuiltinStation(state);
         FinishStationStartUp(state);
-        for (const char* version : {"00.00", "00.01"})
-            open(WithVersion(bytes, version));
-        AddResting(state, 6);
-        open(WriteTimetable(state.TimetableName, state.SimStartTime, state, state));
-        FuzzCheck(files.size() == LargeFile + 1, "the large file is the last opened");
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
-    }
-
-    void open(const QByteArray& bytes) {
-        FuzzCheck(LoadTimetableBytes(state, ports, bytes, true) == TimetableLoadResult::Loaded,
+        FuzzCheck(LoadTimetableBytes(state, ports, file, true) == TimetableLoadResult::Loaded,
                   "the timetable opens");
-        files.push_back({static_cast<const NetworkModel&>(state), state.TimetableName, state.SimStartTime});
-    }
-
-    // The file as opened, the editor mode on with nothing chosen yet.
-    void reset(const Opened& file) {
-        static_cast<NetworkModel&>(state) = file.network;
-        state.TimetableName = file.name;
-        state.SimStartTime = file.start;
         state.EditorMode = true;
         state.SelectedStation = 1;
         state.SelectedLine = 1;
@@ -149,29 +155,24 @@ struct Editor {
     }
 };
 
-Editor& editor() {
-    // Made once and kept for the whole run.
-    static Editor* made = new Editor;
-    return *made;
-}
-
 } // namespace
 
 // The files are built and opened before the first input, outside the time each input has.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    StartFuzzTarget();
     StartOffscreenGuiApplication(); // the network view writes the stations' names
-    editor();
+    files();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Editor& e = editor();
+    const InputTimer timer(data, size);
     FuzzedDataProvider in(data, size);
-    const std::size_t file = in.ConsumeIntegralInRange<std::size_t>(0, e.files.size() - 1);
-    e.reset(e.files[file]);
+    const std::size_t file = in.ConsumeIntegralInRange<std::size_t>(0, files().bytes.size() - 1);
+    Editor e(files().bytes[file]);
     SimState& s = e.state;
     EditorOperations(in, s, e.ports);
-    RepaintActivePanel(s);
+    RepaintActivePanel(e.view, s);
 
     const QByteArray saved = WriteTimetable(s.TimetableName, s.SimStartTime, s, s);
     LoadedTimetable read;

@@ -1,17 +1,23 @@
 // The *.sgv reader as "Načíst JŘ" runs it: read, bound to the built-in station, the day's trains made,
-// swapped in. Every input goes into a simulator that holds a loaded timetable: the default timetable at
-// first, afterwards the last input that loaded (a load costs more than a refusal, so none is spent on
-// going back). A refused input must leave that timetable and its day exactly as they were (their
-// digest); an accepted one must be written and read back to the same bytes, its day must be within the
-// limits, and the day must run: a few ticks at the highest speed and both panels painted in full.
+// swapped in. Every input goes into a simulator that has started up with the default timetable and done
+// nothing else, so that an input does the same alone as in a run: after an input that loaded, the next
+// one gets a simulator started afresh. A refused input must leave that timetable and its day exactly as
+// they were (their digest); an accepted one must be written and read back to the same bytes, its day must
+// be within the limits, and the day must run: a few ticks at the highest speed and both panels painted in
+// full. Every box the load shows must be one of the load's own (BoxTexts.h): a refusal's box for a
+// refused file, the box naming the trains left out for a loaded one.
 
 #include "DefaultTimetableBuild.h"
 #include "FuzzCheck.h"
+#include "FuzzRun.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -21,18 +27,14 @@
 #include <QCryptographicHash>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
-
-const QStringList RefusalTexts{
-    QStringLiteral("Chyba při načítání souboru"),
-    QStringLiteral("Toto není soubor s grafikonem."),
-    QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."),
-};
 
 QByteArray fileOf(const SimState& state) {
     return WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
@@ -66,48 +68,40 @@ QByteArray digest(const SimState& state) {
 constexpr int TicksPerDay = 6;
 constexpr int HighestSpeed = 50;
 
+const QByteArray& defaultTimetable() {
+    static const QByteArray* bytes = [] {
+        QString error;
+        auto* built = new QByteArray(DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error));
+        FuzzCheck(!built->isEmpty(), "the default timetable is built");
+        return built;
+    }();
+    return *bytes;
+}
+
+// The simulator started up with the default timetable.
 struct Simulator {
     SimState state;
+    PanelView view;
     FakeWorld world;
     FakeTickHost host;
-    QByteArray defaultTimetable;
-    QByteArray held; // digest of the default timetable's day
 
     Simulator() {
-        QString error;
-        defaultTimetable = DefaultTimetableBytes(QStringLiteral(SIM_TIMETABLE_SOURCE_DIR), error);
-        FuzzCheck(!defaultTimetable.isEmpty(), "the default timetable is built");
         BuildBuiltinStation(state);
         FinishStationStartUp(state);
         state.StationBuilt = true;
         state.FirstTick = false;
         SelectSpeed(state, HighestSpeed);
-        loadDefault();
-        held = digest(state);
-    }
-
-    void loadDefault() {
-        world.dialogs.shown.clear();
-        world.random.asked.clear();
-        FuzzCheck(LoadTimetableBytes(state, world.ports, defaultTimetable, false) ==
+        FuzzCheck(LoadTimetableBytes(state, world.ports, defaultTimetable(), false) ==
                       TimetableLoadResult::Loaded,
                   "the default timetable loads");
+        FuzzCheck(world.dialogs.shown.empty(), "the default timetable loads without a box");
+        world.random.asked.clear();
     }
 };
 
-Simulator& simulator() {
-    // Made once and kept for the whole run, inside an off-screen application: the panels draw text.
-    static QGuiApplication* application = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "fuzz_timetable";
-        static char* argv[] = {name, nullptr};
-        return new QGuiApplication(argc, argv);
-    }();
-    static Simulator* made = (static_cast<void>(application), new Simulator);
-    return *made;
-}
+// The simulator the next input goes into, and the digest of its day, which every start-up makes alike.
+std::unique_ptr<Simulator> current;
+QByteArray startedDigest;
 
 void checkAccepted(const SimState& state) {
     FuzzCheck(state.LiveTrainCount() <= MaxLiveTrains, "at most 255 live trains");
@@ -130,24 +124,35 @@ void runTheDay(Simulator& sim) {
         SimulationTick(state, sim.world.ports, sim.host);
     const StationPanel shown = state.ActivePanel;
     for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
-        state.ActivePanel = panel;
-        RepaintActivePanel(state);
+        ChangeShownPanel(state, panel);
+        RepaintActivePanel(sim.view, state);
     }
-    state.ActivePanel = shown;
+    ChangeShownPanel(state, shown);
 }
 
 } // namespace
 
-// The default timetable is built and loaded before the first input, outside the time each input has.
+// The default timetable is built and loaded before the first input, outside the time each input has, and
+// a day of it run once in a simulator of its own: the fonts and glyphs the panels draw with are loaded
+// then, not in the first input that paints.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    simulator();
+    StartFuzzTarget();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_timetable";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication* application = new QGuiApplication(argc, argv); // the panels draw text
+    static_cast<void>(application);
+    runTheDay(*std::make_unique<Simulator>());
+    current = std::make_unique<Simulator>();
+    startedDigest = digest(current->state);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Simulator& sim = simulator();
-    sim.world.dialogs.shown.clear();
-    sim.world.random.asked.clear();
+    const InputTimer timer(data, size);
+    Simulator& sim = *current;
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const TimetableLoadResult result = LoadTimetableBytes(sim.state, sim.world.ports, bytes, false);
     FuzzCheck(result != TimetableLoadResult::DayFailed, "an accepted file makes its day");
@@ -158,18 +163,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      sim.world.dialogs.shown.empty() ? "" : qPrintable(sim.world.dialogs.shown[0].text));
     if (result != TimetableLoadResult::Loaded) {
         FuzzCheck(sim.world.dialogs.shown.size() == 1, "one error box");
-        if (result != TimetableLoadResult::TooManyTrains)
-            FuzzCheck(RefusalTexts.contains(sim.world.dialogs.shown[0].text), "the reader's own message");
-        FuzzCheck(digest(sim.state) == sim.held, "a refused file keeps the timetable and its day");
+        FuzzCheck(IsBoxOf(LoadRefusalTexts, sim.world.dialogs.shown[0].text), "a refusal's own box");
+        FuzzCheck(digest(sim.state) == startedDigest, "a refused file keeps the timetable and its day");
+        sim.world.dialogs.shown.clear();
+        sim.world.random.asked.clear();
         return 0;
     }
-    // A placed train that cannot be placed stays out of the day, named in the one box.
-    FuzzCheck(sim.world.dialogs.shown.empty() ||
-                  (sim.world.dialogs.shown.size() == 1 &&
-                   sim.world.dialogs.shown[0].text.startsWith(QStringLiteral("Tyto vlaky nelze přistavit"))),
+    // Trains the day cannot run stay out of it, named in the one box.
+    FuzzCheck(sim.world.dialogs.shown.empty() || (sim.world.dialogs.shown.size() == 1 &&
+                                                  IsBoxOf(LoadedDayTexts, sim.world.dialogs.shown[0].text)),
               "no error box but the one naming trains left out");
     checkAccepted(sim.state);
     runTheDay(sim);
-    sim.held = digest(sim.state);
+    current = std::make_unique<Simulator>();
+    FuzzCheck(digest(current->state) == startedDigest, "the simulator starts up alike every time");
     return 0;
 }

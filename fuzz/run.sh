@@ -4,8 +4,9 @@
 # parallel processes, 1 unless given (mind the other users of the machine). New inputs collect in
 # build/fuzz/corpus/TARGET, each job's log in build/fuzz/logs/TARGET; a crash is saved under
 # build/fuzz/artifacts/TARGET/ - once mended, add it to fuzz/corpus/TARGET as a regression case.
-# Options given after JOBS come last and so override the limits (on a crowded machine, say -timeout=5;
-# the slowest input is in each log's final stats).
+# Options given after JOBS come last and so override the limits of fuzz/env.sh; each log ends with the
+# slowest input of its job. Unlike fuzz/check.sh, the jobs read each other's new inputs as they come, so
+# two runs differ.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then

@@ -35,10 +35,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# Xvfb picks a free display and writes its number once it accepts clients. It must not reset when the
+# first program quits: a program connecting during a reset is turned away.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     [ -s "$scratch/display" ] && break
     sleep 0.1
 done
@@ -102,14 +103,21 @@ check_copyright() {
         }' "$file" >&2 || fail "$file is not a valid copyright file"
 }
 
-# The X window id of the first window whose name contains $1; empty when there is none.
+# The X window id of the first window whose name contains $1; empty when there is none. The list is
+# read to its end: a reader that stops early kills the lister, which pipefail would take for a failure.
 window_named() {
-    xwininfo -root -tree | awk -v name="$1" 'index($0, name) { print $1; exit }'
+    xwininfo -root -tree | awk -v name="$1" '!found && index($0, name) { print $1; found = 1 }'
+}
+
+# The window $1's property $2 as xprop prints it, read whole for the same reason.
+window_property() {
+    xprop -id "$1" "$2"
 }
 
 # Starts the installed program $1 through its launcher $2 (the Exec line, as a desktop runs it) from a
 # folder holding none of its files and with the installation off the PATH, and waits for a window whose
-# name contains $3, which shows an icon and has the window class the launcher names.
+# name contains $3, which shows an icon and has the window class the launcher names. Each wait ends as soon
+# as what it waits for is there; its limit is for a program that never gets there, not for a busy machine.
 check_program() {
     local name=$1 launcher=$prefix/share/applications/$2.desktop title=$3 window=""
     local exec_line wm_class
@@ -121,7 +129,7 @@ check_program() {
     [ -n "$wm_class" ] || fail "$launcher names no window class"
     (cd "$scratch/elsewhere" && PATH=/usr/bin:/bin exec "${command[@]}") >"$scratch/$name.log" 2>&1 &
     program=$!
-    for _ in $(seq 300); do
+    for _ in $(seq 1200); do
         window=$(window_named "$title")
         [ -n "$window" ] && break
         kill -0 "$program" 2>/dev/null || break
@@ -134,16 +142,20 @@ check_program() {
         exit 1
     fi
     # The window may be mapped a moment before its icon is set.
-    for _ in $(seq 30); do
-        xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" && break
+    local icon="" class
+    for _ in $(seq 300); do
+        icon=$(window_property "$window" _NET_WM_ICON)
+        [[ $icon == *"Icon ("* ]] && break
         sleep 0.1
     done
-    if ! xprop -id "$window" _NET_WM_ICON | grep -q "Icon ("; then
-        echo "install check: $name found no icon" >&2
+    if [[ $icon != *"Icon ("* ]]; then
+        echo "install check: $name's window $window shows no icon; the windows:" >&2
+        xwininfo -root -tree | grep '"' >&2 || true
+        cat "$scratch/$name.log" >&2
         exit 1
     fi
-    xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
-        fail "$name's window class is $(xprop -id "$window" WM_CLASS), its launcher names $wm_class"
+    class=$(window_property "$window" WM_CLASS)
+    [[ $class == *"\"$wm_class\""* ]] || fail "$name's window class is $class, its launcher names $wm_class"
     stop "$program"
     program=""
     echo "install check: $name started from the installation"

@@ -66,14 +66,9 @@ int ProgramMain(int argc, char** argv) {
     OccupiedTrackQuestion occupiedTrack;
     windows.occupiedTrackQuestion = &occupiedTrack;
 
-    // The backend may find a fault in a sound only after the start has accepted it: sounds off, quietly.
-    sound.setLateFailureHandler([&] {
-        SoundsFailedLate(*state, ports);
-        mainWindow.menu.sounds->setChecked(state->Settings.SoundsOn);
-    });
-
     mainWindow.show();
     const int result = application.exec();
+    // The main window took the sound port's late faults; none is told while the program ends.
     sound.setLateFailureHandler({});
     sound.finishLoading(2000);
     windows = SimWindows{};

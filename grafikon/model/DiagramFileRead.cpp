@@ -174,10 +174,9 @@ GvdReadResult ReadDiagram(DiagramDocument& doc, const QByteArray& bytes, const Q
         if (*version == 0)
             return GvdReadResult::ReadError;
         const GvdLayout& layout = LayoutOfVersion(*version);
+        // The file ends with its last section; bytes after it (a line end or an end-of-file mark that a copy
+        // between machines leaves) are no part of the diagram and are not read.
         ReadDiagramData data = ReadSections(in, layout);
-        // The last section ends the file: bytes after it are a damaged or a foreign file.
-        if (in.remaining() != 0)
-            return GvdReadResult::ReadError;
         Replace(doc, std::move(data), layout, fileName);
         FixUp(doc, metrics);
         return GvdReadResult::Ok;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -90,6 +91,10 @@ public:
     virtual void finalize() = 0;
     // Loads a wave file; looped streams repeat until stopped. nullptr when the file cannot be used.
     virtual std::unique_ptr<SoundStream> load(const QString& path, bool looped) = 0;
+    // Whom to tell when the device or a stream fails after `initialize` and `load` had accepted them (a
+    // backend that loads on a thread of its own finds some faults late); told from the event loop, never
+    // inside `initialize` or `load`. An empty handler tells nobody.
+    virtual void setLateFailureHandler(std::function<void()> handler) = 0;
 };
 
 class HelpPort {

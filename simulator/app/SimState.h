@@ -1,16 +1,12 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
-#include "simulator/app/PanelCanvasState.h"
-#include "simulator/app/PanelFrameState.h"
 #include "simulator/app/Settings.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/app/TelephoneState.h"
 #include "simulator/network/NetworkModel.h"
 #include "simulator/station/StationState.h"
 
-#include <QImage>
-#include <QSize>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -41,28 +37,14 @@ struct ClockState {
     int ForecastSteps = 0;
 };
 
-// The 21 button images: [Lit 0..1][Variant 0..2], the plain ones by variant only.
-struct ButtonImages {
-    std::array<std::array<QImage, 3>, 2> GreenButtonImages;
-    std::array<std::array<QImage, 3>, 2> WhiteButtonImages;
-    std::array<std::array<QImage, 3>, 2> OrangeButtonImages;
-    std::array<QImage, 3> PlainButtonImages;
-};
-
 inline constexpr int LogColumnCount = 21;
 
-struct PanelViewState {
+// What the windows show of the day: the station and signal box shown, the levers held down, the order of
+// the panel's abbreviation list and the traffic log's columns. The panel image and what its drawing keeps
+// are the view's (panel/PanelView.h), not the state's.
+struct ShownChoices {
     int CurrentStation = 1;
     Byte CurrentSignalBox = 1;
-    QImage PanelBitmap; // null until the first paint
-    QImage DispatcherBackground;
-    QImage SignalBoxBackground;
-    std::array<PanelTrackLayer, 2> TrackLayers; // of the dispatcher panel and the signal box
-    PanelCanvasState Canvas;
-    PanelFrame Frame; // how the panel image was drawn, for drawing only what changes
-    QImage PlanBitmap;
-    QImage PlanBitmap2;
-    ButtonImages Images;
     Byte HeldSignalLever = 0;
     Byte HeldRouteLockLever = 0;
     Byte HeldSignalClearLever = 0;
@@ -96,29 +78,25 @@ struct GuardFlags {
     bool AppClosing = false;
     bool FilterGuard = true;
     bool InitialDelayWanted = false;
+    // The panel area's first paint has made the panel image; the first tick waits for it.
+    bool PanelPainted = false;
 };
 
-// The timetable list's direction filter, the log and train-list windows' stations, the abbreviation
-// lists' order and the geometry of the last full planned-occupancy chart.
+// The timetable list's direction filter, the log and train-list windows' stations and the abbreviation
+// lists' order.
 struct RecordListsState {
     std::vector<Byte> DirectionFilterChecked; // each filter item's state as of the last handled click
     bool FilterGuard2 = false;                // "Všechny" is known to be on
     int LogStation = 0;
     int ListStation = 0;
     int NeighbourSortKey = 0; // the arrangement of the neighbours' abbreviation list, as AbbreviationSortKey
-    QSize PlanAreaSize{700, 370}; // the panel area the chart is laid out in
-    int PlanLayerCount = 1;
-    int PlanStartMinute = 0;
-    std::array<int, 3> PlanLabelWidth{}; // layers 1..2
-    int PlanTitleHeight = 0;
-    int PlanHeaderHeight = 0;
 };
 
 // All of the simulator's run-time state. Each base holds one area's variables under their own names, so
 // code reads state.SimTime, state.TrackSections, state.StationRecords alike. The station's part
 // (StationState) lives in station/ so that its construction needs nothing above it.
 struct SimState : ClockState,
-                  PanelViewState,
+                  ShownChoices,
                   StationState,
                   NetworkModel,
                   TimetableNames,

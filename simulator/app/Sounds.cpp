@@ -1,5 +1,6 @@
 #include "simulator/app/Sounds.h"
 
+#include "simulator/app/HoldTicks.h"
 #include "simulator/app/SimState.h"
 
 namespace {
@@ -36,6 +37,14 @@ void stopAll(SimState& state) {
             stream->stop();
 }
 
+// The sounds cannot start: off, and the question whether to try again at the next start.
+void soundsCannotStart(SimState& state, Ports& ports) {
+    ShutSoundDevice(state, ports);
+    state.Settings.SoundsOn = false;
+    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText) && state.Ini)
+        state.Ini->WriteBool(SettingsSection, SoundsKey, false);
+}
+
 } // namespace
 
 void InitSounds(SimState& state, Ports& ports) {
@@ -45,12 +54,8 @@ void InitSounds(SimState& state, Ports& ports) {
         ~Release() { s.TickBusy = false; }
     } release{state};
 
-    if (loadStreams(state, ports))
-        return;
-    ShutSoundDevice(state, ports);
-    state.Settings.SoundsOn = false;
-    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText) && state.Ini)
-        state.Ini->WriteBool(SettingsSection, SoundsKey, false);
+    if (!loadStreams(state, ports))
+        soundsCannotStart(state, ports);
 }
 
 void ShutSoundDevice(SimState& state, Ports& ports) {
@@ -61,8 +66,10 @@ void ShutSoundDevice(SimState& state, Ports& ports) {
 void SoundsFailedLate(SimState& state, Ports& ports) {
     if (!state.Settings.SoundsOn)
         return;
-    state.Settings.SoundsOn = false;
-    ShutSoundDevice(state, ports);
+    // The report comes from the event loop, perhaps while a box of a tick is open: the flag is given back
+    // as it was found.
+    HoldTicks hold(state);
+    soundsCannotStart(state, ports);
 }
 
 void StartLoopedSound(const SimState& state, const std::unique_ptr<SoundStream>& stream) {

@@ -35,8 +35,10 @@ void InitSounds(SimState& state, Ports& ports);
 // Stops whatever plays and closes the sound device. The streams stay in their variables.
 void ShutSoundDevice(SimState& state, Ports& ports);
 
-// The device failed after InitSounds had accepted it (the backend reports some errors late): sounds
-// off for this run, without a question and without touching the settings file.
+// The device or a stream failed after InitSounds had accepted them (the backend reports some errors
+// late): as for a start that fails at once, the sounds are switched off and the user is asked whether to
+// try again at the next start; "No" writes "Zvuky" = 0. Once for a start: nothing happens while the
+// sounds are off. Ticks are held while the question is open.
 void SoundsFailedLate(SimState& state, Ports& ports);
 
 // What the panel, telephone and traffic code do with the streams; each does nothing while sounds are off.

@@ -20,10 +20,6 @@ void InitialiseRunState(SimState& state, const QString& iniPath, const QString& 
 // Right edges of the traffic-log columns from the header's section widths; 1000 beyond the last.
 void ComputeLogColumns(SimState& state, const std::vector<int>& sectionWidths);
 
-// The 21 button images from StartDirectory/BMP in their load order; the first one missing or unreadable
-// raises StartUpError naming the file.
-void LoadButtonImages(SimState& state);
-
 // Path of button image "tlacitko_<prefix>_..." relative to the start directory.
 QString ButtonImagePath(const QString& startDirectory, const QString& fileName);
 

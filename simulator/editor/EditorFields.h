@@ -52,9 +52,10 @@ EditorNumberRange RangeOf(EditorNumber field);
 // Why the number cannot go into the selected record although it is within the field's range, as the
 // control tells the user; empty when it can. A station's kind says whether the day simulates it with the
 // built-in track and panels (0) or plays it as a neighbour (1): the station bound to the built-in track
-// stays simulated, and a station without a track does not become simulated. A line with block posts has
+// stays simulated, and a station without a track does not become simulated, but for station 1, which
+// StoreEditorNumber binds to the built-in track again (BindToBuiltInTrack). A line with block posts has
 // no line block (AssignBlockPostToLine). A train that ends on the simulated station's track is shorter
-// than every track of its group there (EndTrackTooShort).
+// than the track it ends on there (EndTrackTooShort).
 QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value);
 
 // Stores a number into the selected record; false when nothing is selected for it, the number is outside

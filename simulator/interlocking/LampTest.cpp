@@ -1,7 +1,7 @@
 #include "simulator/interlocking/LampTest.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/station/SectionIndication.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
 
@@ -16,10 +16,8 @@ void showPositions(SimState& state, IndicationState newState) {
         if (!freeAndAtRest(w))
             continue;
         const std::size_t leg = w.Position == 0 ? 0 : 1;
-        if (const int element = w.LegElementCopy[leg]; state.SignalBoxElements.valid(element))
-            state.SignalBoxElements[element].State = newState;
-        if (const int section = w.IndicationSectionCopy[leg + 1]; section != 0)
-            SetSectionIndicationState(section, newState, state.SignalBoxSections, state.SignalBoxElements);
+        SetSignalBoxElement(state, w.LegElementCopy[leg], newState);
+        SetSignalBoxSection(state, w.IndicationSectionCopy[leg + 1], newState);
     }
 }
 

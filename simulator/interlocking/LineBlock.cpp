@@ -2,6 +2,7 @@
 
 #include "simulator/app/DispatcherLookups.h"
 #include "simulator/app/SimState.h"
+#include "simulator/station/SectionIndication.h"
 
 #include <vector>
 
@@ -33,6 +34,7 @@ void GrantBlockConsent(SimState& state, int k) {
     state.BlockEnds[k].State = BlockState::ConsentGiven;
     if (const auto mirrors = mirrorsOf(state, k); !mirrors.empty())
         mirrors.front()->State = BlockState::ConsentReceived;
+    ShowBlockEndStates(state);
 }
 
 void WithdrawBlockConsent(SimState& state, int k) {
@@ -44,6 +46,7 @@ void WithdrawBlockConsent(SimState& state, int k) {
     end.State = BlockState::Free;
     if (const auto mirrors = mirrorsOf(state, k); !mirrors.empty())
         mirrors.front()->State = BlockState::Free;
+    ShowBlockEndStates(state);
 }
 
 void GiveArrivalNotice(SimState& state, int k) {
@@ -58,6 +61,7 @@ void GiveArrivalNotice(SimState& state, int k) {
         mirror->State = BlockState::Free;
         mirror->LineClear = 1;
     }
+    ShowBlockEndStates(state);
 }
 
 int OwnLineSide(const SimState& state, const TLine& line, int side) {

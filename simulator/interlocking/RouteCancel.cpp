@@ -5,6 +5,7 @@
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -231,6 +232,7 @@ void markTrainArrived(SimState& state, const TRouteStartButton& start) {
     TBlockEnd& end = state.BlockEnds[blockEnd];
     if (end.LineClear == 0 && end.State == BlockState::ConsentGiven)
         end.State = BlockState::TrainArrived;
+    ShowBlockEndStates(state);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "simulator/app/Sounds.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
+#include "simulator/station/SectionIndication.h"
 
 namespace {
 
@@ -90,6 +92,7 @@ bool takeLineClear(SimState& state, const TRouteStartButton& s) {
         ours->LineClear = 0;
         PlayOneShotSound(state, state.LineFreeOffSound);
     }
+    ShowBlockEndStates(state);
     return true;
 }
 
@@ -168,7 +171,7 @@ void ClearSignalForRoute(SimState& state, std::uint8_t k) {
     }
     if (signal != 0)
         clearSignal(state, signal);
-    state.SignalBoxElements[lever.Element].State = IndicationState::Route;
+    SetSignalBoxElement(state, lever.Element, IndicationState::Route);
 }
 
 void ReleaseRouteByLever(SimState& state, std::uint8_t k) {

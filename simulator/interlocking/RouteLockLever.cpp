@@ -2,7 +2,7 @@
 #include "simulator/interlocking/HeldLevers.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SetRoute.h"
-#include "simulator/station/SectionIndication.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
 
@@ -22,17 +22,11 @@ bool switchesLieRight(const SimState& state, int r) {
     return true;
 }
 
-void showOnSignalBox(SimState& state, int section) {
-    if (section != 0)
-        SetSectionIndicationState(section, IndicationState::Route, state.SignalBoxSections,
-                                  state.SignalBoxElements);
-}
-
 void lockSection(SimState& state, int k) {
     TTrackSection& section = state.TrackSections[k];
     section.RouteLocked = 1;
     if (section.Occupied == 0)
-        showOnSignalBox(state, section.IndicationSection);
+        SetSignalBoxSection(state, section.IndicationSection, IndicationState::Route);
 }
 
 void lockSwitch(SimState& state, int k) {
@@ -40,10 +34,9 @@ void lockSwitch(SimState& state, int k) {
     w.RouteLocked = 1;
     const std::size_t p = w.Position == 0 ? 0 : 1;
     if (w.Occupied == 0)
-        showOnSignalBox(state, w.IndicationSection[0]);
-    if (const int leg = w.LegElement[p]; leg != 0 && state.SignalBoxElements.valid(leg))
-        state.SignalBoxElements[leg].State = IndicationState::Route;
-    showOnSignalBox(state, w.IndicationSection[1 + p]);
+        SetSignalBoxSection(state, w.IndicationSection[0], IndicationState::Route);
+    SetSignalBoxElement(state, w.LegElement[p], IndicationState::Route);
+    SetSignalBoxSection(state, w.IndicationSection[1 + p], IndicationState::Route);
 }
 
 // Locks the track from end button e to start s's boundary as the dispatcher's route setting does, shown

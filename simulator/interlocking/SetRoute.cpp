@@ -19,8 +19,7 @@ void endThrow(SimState& state, TSwitch& w) {
     if (state.MovingSwitchCount > 0)
         --state.MovingSwitchCount;
     for (const std::uint8_t leg : w.LegElement)
-        if (state.SignalBoxElements.valid(leg))
-            state.SignalBoxElements[leg].State = IndicationState::Off;
+        SetSignalBoxElement(state, leg, IndicationState::Off);
 }
 
 void place(SimState& state, std::vector<PlacedSwitch>& placed, int index, int position) {

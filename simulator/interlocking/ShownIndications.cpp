@@ -26,3 +26,12 @@ void IndicateSectionOnDispatcher(SimState& state, int trackSection, IndicationSt
     SetSectionIndicationState(section.IndicationSection, newState, state.DispatcherSections,
                               state.DispatcherElements);
 }
+
+void SetSignalBoxSection(SimState& state, int section, IndicationState newState) {
+    SetSectionIndicationState(section, newState, state.SignalBoxSections, state.SignalBoxElements);
+}
+
+void SetSignalBoxElement(SimState& state, int element, IndicationState newState) {
+    if (state.SignalBoxElements.valid(element))
+        state.SignalBoxElements[element].State = newState;
+}

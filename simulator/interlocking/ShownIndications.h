@@ -18,3 +18,8 @@ IndicationState FreedSectionIndication(const SimState& state, const TTrackSectio
 // Sets the dispatcher panel's indication of a free track section to newState, as a route over it is set
 // or taken back; only while the dispatcher panel is shown, and an occupied section keeps its red.
 void IndicateSectionOnDispatcher(SimState& state, int trackSection, IndicationState newState);
+
+// The signal box's indications, which the lever operations, the lamp test, the switch throws and the
+// trains set whichever panel is shown. Section or element 0, or one outside its array, changes nothing.
+void SetSignalBoxSection(SimState& state, int section, IndicationState newState);
+void SetSignalBoxElement(SimState& state, int element, IndicationState newState);

@@ -1,10 +1,10 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/HeldLevers.h"
 #include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/interlocking/SignalLookups.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
-#include "simulator/station/SectionIndication.h"
 
 #include <vector>
 
@@ -82,17 +82,6 @@ Stretch checkedStretch(const SimState& state, const TSignalLever& lever, int d) 
     return stretch;
 }
 
-void setSignalBoxSection(SimState& state, int section, IndicationState value) {
-    if (section != 0)
-        SetSectionIndicationState(section, value, state.SignalBoxSections, state.SignalBoxElements);
-}
-
-void setLeg(SimState& state, int element, IndicationState value) {
-    if (element == 0 || !state.SignalBoxElements.valid(element))
-        return;
-    state.SignalBoxElements[element].State = value;
-}
-
 // Locks (lock set) or unlocks one element of a shunting stretch and shows it on the signal box: locked
 // elements lit, unlocked ones dark or, when occupied, shown occupied.
 void leverLock(SimState& state, WalkPosition at, bool lock) {
@@ -102,7 +91,7 @@ void leverLock(SimState& state, WalkPosition at, bool lock) {
         const IndicationState shown =
             lock ? IndicationState::Route
                  : (s.Occupied != 0 ? IndicationState::Occupied : IndicationState::Off);
-        setSignalBoxSection(state, s.IndicationSection, shown);
+        SetSignalBoxSection(state, s.IndicationSection, shown);
         return;
     }
     TSwitch& w = state.Switches[at.Switch];
@@ -110,9 +99,9 @@ void leverLock(SimState& state, WalkPosition at, bool lock) {
     const IndicationState shown =
         lock ? IndicationState::Route : (w.Occupied != 0 ? IndicationState::Occupied : IndicationState::Off);
     const std::size_t p = w.Position == 0 ? 0 : 1;
-    setSignalBoxSection(state, w.IndicationSection[0], shown);
-    setSignalBoxSection(state, w.IndicationSection[1 + p], shown);
-    setLeg(state, w.LegElement[p], shown);
+    SetSignalBoxSection(state, w.IndicationSection[0], shown);
+    SetSignalBoxSection(state, w.IndicationSection[1 + p], shown);
+    SetSignalBoxElement(state, w.LegElement[p], shown);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "simulator/interlocking/SwitchesFollowLevers.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void StartSwitchThrow(SimState& state, RandomPort& random, int index) {
         w.ThrowDoneTime = state.SimTime + duration;
     }
     for (const std::uint8_t leg : w.LegElement)
-        if (state.SignalBoxElements.valid(leg))
-            state.SignalBoxElements[leg].State = IndicationState::Blinking;
+        SetSignalBoxElement(state, leg, IndicationState::Blinking);
 }
 
 void SwitchesFollowLevers(SimState& state, RandomPort& random) {

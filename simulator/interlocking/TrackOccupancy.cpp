@@ -2,7 +2,6 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/ShownIndications.h"
-#include "simulator/station/SectionIndication.h"
 
 #include <set>
 #include <utility>
@@ -50,24 +49,13 @@ bool exitBoundary(const SimState& state, Position at, int direction) {
     return (faces(w, direction) ? w.BranchBoundary[w.Position] : w.TipBoundary) != 0;
 }
 
-void setSignalBoxSection(SimState& state, int section, IndicationState value) {
-    if (section != 0)
-        SetSectionIndicationState(section, value, state.SignalBoxSections, state.SignalBoxElements);
-}
-
-void setSignalBoxElement(SimState& state, int element, IndicationState value) {
-    if (element == 0 || !state.SignalBoxElements.valid(element))
-        return;
-    state.SignalBoxElements[element].State = value;
-}
-
 void occupySwitch(SimState& state, TSwitch& w, bool shown) {
     w.Occupied = 1;
     if (!shown || state.ActivePanel != StationPanel::SignalBox)
         return;
-    setSignalBoxElement(state, w.LegElementCopy[w.Position], IndicationState::Occupied);
-    setSignalBoxSection(state, w.IndicationSectionCopy[0], IndicationState::Occupied);
-    setSignalBoxSection(state, w.IndicationSectionCopy[std::size_t(1 + w.Position)],
+    SetSignalBoxElement(state, w.LegElementCopy[w.Position], IndicationState::Occupied);
+    SetSignalBoxSection(state, w.IndicationSectionCopy[0], IndicationState::Occupied);
+    SetSignalBoxSection(state, w.IndicationSectionCopy[std::size_t(1 + w.Position)],
                         IndicationState::Occupied);
 }
 
@@ -195,7 +183,7 @@ void RefreshSwitchIndication(SimState& state, int sw) {
     const TSwitch& w = state.Switches[sw];
     if (!SwitchAtRest(w)) {
         for (const int element : w.LegElementCopy)
-            setSignalBoxElement(state, element, IndicationState::Blinking);
+            SetSignalBoxElement(state, element, IndicationState::Blinking);
         return;
     }
     IndicationState target = IndicationState::Off;
@@ -208,14 +196,14 @@ void RefreshSwitchIndication(SimState& state, int sw) {
         const int element = w.LegElementCopy[std::size_t(leg)];
         if (element != 0 && state.SignalBoxElements.valid(element) &&
             state.SignalBoxElements[element].State != legTarget)
-            setSignalBoxElement(state, element, legTarget);
+            SetSignalBoxElement(state, element, legTarget);
         const int section = w.IndicationSectionCopy[std::size_t(1 + leg)];
         if (section != 0 && state.SignalBoxSections.valid(section) &&
             state.SignalBoxSections[section].State != legTarget)
-            setSignalBoxSection(state, section, legTarget);
+            SetSignalBoxSection(state, section, legTarget);
     }
     const int common = w.IndicationSectionCopy[0];
     if (common != 0 && state.SignalBoxSections.valid(common) &&
         state.SignalBoxSections[common].State != target)
-        setSignalBoxSection(state, common, target);
+        SetSignalBoxSection(state, common, target);
 }

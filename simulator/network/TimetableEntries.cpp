@@ -62,9 +62,13 @@ void EntryList::reindex() {
         add(records_[k]);
 }
 
+// Runs at every lookup of the checked builds (checkFirst): the entries are read in a row, without checking
+// each index, since 1..count() lie within the array.
 int EntryList::search(int train) const {
-    for (int k = 1; k <= count(); ++k)
-        if (records_[k].Train == train)
+    const TTimetableEntry* entries = records_.data();
+    const int n = count();
+    for (int k = 1; k <= n; ++k)
+        if (entries[k].Train == train)
             return k;
     return 0;
 }

@@ -20,13 +20,14 @@ struct EndMark {
 
 class NetworkViewPainter {
 public:
-    explicit NetworkViewPainter(SimState& state) : state_(state), canvas_(state) {}
+    NetworkViewPainter(PanelView& view, const SimState& state)
+        : state_(state), image_(view.PanelBitmap), canvas_(view) {}
 
     void paint() {
         canvas_.setBrushColor(PanelColour::Silver);
         canvas_.setPenColor(PanelColour::Silver);
         canvas_.setPenWidth(1);
-        canvas_.rectangle(0, 0, state_.PanelBitmap.width(), state_.PanelBitmap.height());
+        canvas_.rectangle(0, 0, image_.width(), image_.height());
         canvas_.setBrushColor(PanelColour::Green);
         canvas_.setPenColor(PanelColour::Black);
         canvas_.setFontSize(ViewFontSize);
@@ -141,7 +142,8 @@ private:
         canvas_.setBrushColor(PanelColour::Green);
     }
 
-    SimState& state_;
+    const SimState& state_;
+    const QImage& image_;
     PanelCanvas canvas_;
     std::vector<EndMark> marks_;
 };
@@ -170,8 +172,8 @@ bool IsLineInTrainPath(const SimState& state, int line) {
     return false;
 }
 
-void DrawNetworkView(SimState& state) {
-    if (state.PanelBitmap.isNull())
+void DrawNetworkView(PanelView& view, const SimState& state) {
+    if (view.PanelBitmap.isNull())
         return;
-    NetworkViewPainter(state).paint();
+    NetworkViewPainter(view, state).paint();
 }

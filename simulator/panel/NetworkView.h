@@ -1,8 +1,11 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include <QPoint>
 
 struct SimState;
+struct PanelView;
 
 // The network map that the panel area shows in the editor mode.
 
@@ -13,4 +16,4 @@ bool PointTowards(int x1, int y1, int x2, int y2, int distance, QPoint& point);
 bool IsLineInTrainPath(const SimState& state, int line);
 
 // Draws the network with the editor's selection into the panel image (which must exist).
-void DrawNetworkView(SimState& state);
+void DrawNetworkView(PanelView& view, const SimState& state);

@@ -10,8 +10,8 @@ namespace {
 // Height of the rectangle a button image step restores.
 constexpr int ButtonRestoreHeight = 12;
 
-bool dispatcherShown(const SimState& state) {
-    return state.ActivePanel == StationPanel::Dispatcher && !state.PanelBitmap.isNull();
+bool dispatcherShown(const PanelView& view, const SimState& state) {
+    return state.ActivePanel == StationPanel::Dispatcher && !view.PanelBitmap.isNull();
 }
 
 const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, bool lit, PressVariant pressed) {
@@ -39,8 +39,8 @@ std::size_t ImageVariant(PressVariant pressed) {
     return pressed <= PressVariant::Right ? CodeValue(pressed) : 0;
 }
 
-void DrawButtonImage(SimState& state, const QImage& background, int x, int y, const QImage& image) {
-    PanelCanvas canvas(state);
+void DrawButtonImage(PanelView& view, const QImage& background, int x, int y, const QImage& image) {
+    PanelCanvas canvas(view);
     if (!canvas.active())
         return;
     const int left = x - 4;
@@ -48,114 +48,70 @@ void DrawButtonImage(SimState& state, const QImage& background, int x, int y, co
     canvas.drawImage(left, y + 3 - image.height(), image);
 }
 
-void DrawRouteStartButton(SimState& state, int button) {
-    if (!dispatcherShown(state) || !state.RouteStartButtons.valid(button))
+void DrawRouteStartButton(PanelView& view, const SimState& state, int button) {
+    if (!dispatcherShown(view, state) || !state.RouteStartButtons.valid(button))
         return;
     const TRouteStartButton& b = state.RouteStartButtons[button];
     const bool lit = ButtonLit(b.State, state.BlinkPhase);
-    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
-                    litImage(state.Images.GreenButtonImages, lit, b.Pressed));
+    DrawButtonImage(view, view.DispatcherBackground, b.X, b.Y,
+                    litImage(view.Images.GreenButtonImages, lit, b.Pressed));
 }
 
-void DrawRouteEndButton(SimState& state, int button) {
-    if (!dispatcherShown(state) || !state.RouteEndButtons.valid(button))
+void DrawRouteEndButton(PanelView& view, const SimState& state, int button) {
+    if (!dispatcherShown(view, state) || !state.RouteEndButtons.valid(button))
         return;
     const TRouteEndButton& b = state.RouteEndButtons[button];
     const bool lit = ButtonLit(b.State, state.BlinkPhase);
-    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
-                    litImage(state.Images.WhiteButtonImages, lit, b.Pressed));
+    DrawButtonImage(view, view.DispatcherBackground, b.X, b.Y,
+                    litImage(view.Images.WhiteButtonImages, lit, b.Pressed));
 }
 
-void DrawGroupCancelButton(SimState& state, int button) {
-    if (!dispatcherShown(state) || !state.GroupCancelButtons.valid(button))
+void DrawGroupCancelButton(PanelView& view, const SimState& state, int button) {
+    if (!dispatcherShown(view, state) || !state.GroupCancelButtons.valid(button))
         return;
     const TGroupCancelButton& b = state.GroupCancelButtons[button];
     const bool lit = ButtonLit(b.State, state.BlinkPhase);
-    DrawButtonImage(state, state.DispatcherBackground, b.X, b.Y,
-                    litImage(state.Images.OrangeButtonImages, lit, b.Pressed));
+    DrawButtonImage(view, view.DispatcherBackground, b.X, b.Y,
+                    litImage(view.Images.OrangeButtonImages, lit, b.Pressed));
 }
 
-namespace {
-
-void setBlockLamp(RecordArray<TIndicationElement>& elements, int element, IndicationState lampState) {
-    if (elements.valid(element))
-        elements[element].State = lampState;
-}
-
-} // namespace
-
-void ShowBlockEndLamps(SimState& state, int blockEnd) {
-    if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
+void DrawBlockEnd(PanelView& view, const SimState& state, int blockEnd) {
+    if (!dispatcherShown(view, state) || !state.BlockEnds.valid(blockEnd))
         return;
     const TBlockEnd& b = state.BlockEnds[blockEnd];
-    RecordArray<TIndicationElement>& elements = state.DispatcherElements;
-    // A state outside the four known ones leaves the three state lamps as they are.
-    switch (b.State) {
-    case BlockState::Free:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::ConsentGiven:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::ConsentReceived:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Off);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Route);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Off);
-        break;
-    case BlockState::TrainArrived:
-        setBlockLamp(elements, b.GivenElement, IndicationState::Route);
-        setBlockLamp(elements, b.ReceivedElement, IndicationState::Off);
-        setBlockLamp(elements, b.ArrivedElement, IndicationState::Route);
-        break;
-    default:
-        break;
-    }
-    setBlockLamp(elements, b.ClearElement, b.LineClear == 1 ? IndicationState::Route : IndicationState::Off);
-}
-
-void DrawBlockEnd(SimState& state, int blockEnd) {
-    if (!dispatcherShown(state) || !state.BlockEnds.valid(blockEnd))
-        return;
-    const TBlockEnd& b = state.BlockEnds[blockEnd];
-    const auto& plain = state.Images.PlainButtonImages;
+    const auto& plain = view.Images.PlainButtonImages;
     auto image = [&](int button) -> const QImage& {
         return plain[ImageVariant(b.Pressed[std::size_t(button)])];
     };
-    DrawButtonImage(state, state.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
-    DrawButtonImage(state, state.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
-    DrawButtonImage(state, state.DispatcherBackground, b.WithdrawX, b.WithdrawY,
-                    image(BlockButton::Withdraw));
+    DrawButtonImage(view, view.DispatcherBackground, b.GrantX, b.GrantY, image(BlockButton::Grant));
+    DrawButtonImage(view, view.DispatcherBackground, b.NoticeX, b.NoticeY, image(BlockButton::Notice));
+    DrawButtonImage(view, view.DispatcherBackground, b.WithdrawX, b.WithdrawY, image(BlockButton::Withdraw));
     if (b.FiveButtons == 1) {
-        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[0].X, b.ExtraButtons[0].Y,
+        DrawButtonImage(view, view.DispatcherBackground, b.ExtraButtons[0].X, b.ExtraButtons[0].Y,
                         image(BlockButton::Extra1));
-        DrawButtonImage(state, state.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
+        DrawButtonImage(view, view.DispatcherBackground, b.ExtraButtons[1].X, b.ExtraButtons[1].Y,
                         image(BlockButton::Extra2));
     }
-    ShowBlockEndLamps(state, blockEnd);
-    DrawIndicationElement(state, b.ClearElement);
-    DrawIndicationElement(state, b.GivenElement);
-    DrawIndicationElement(state, b.ReceivedElement);
-    DrawIndicationElement(state, b.ArrivedElement);
+    DrawIndicationElement(view, state, b.ClearElement);
+    DrawIndicationElement(view, state, b.GivenElement);
+    DrawIndicationElement(view, state, b.ReceivedElement);
+    DrawIndicationElement(view, state, b.ArrivedElement);
 }
 
-void DrawSealedButton(SimState& state, int button) {
+void DrawSealedButton(PanelView& view, const SimState& state, int button) {
     if (!state.SealedButtons.valid(button))
         return;
     const TSealedButton& b = state.SealedButtons[button];
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     canvas.ellipse(b.X - 4, b.Y - 4, b.X + 4, b.Y + 4);
     canvas.rectangle(b.X + 2, b.Y - 1, b.X + 7, b.Y + 2);
 }
 
-void DrawEmergencyCancelButton(SimState& state, int button) {
+void DrawEmergencyCancelButton(PanelView& view, const SimState& state, int button) {
     if (!state.EmergencyCancelButtons.valid(button))
         return;
     const TEmergencyCancelButton& b = state.EmergencyCancelButtons[button];
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     const QPolygon openCover{QPoint(b.X + 2, b.Y - 1), QPoint(b.X + 6, b.Y + 3), QPoint(b.X + 4, b.Y + 5),
                              QPoint(b.X, b.Y + 1)};
     canvas.setBrushColor(PanelColour::Silver);
@@ -175,19 +131,62 @@ QString CancelCounterText(int count) {
     return QString::number(count).rightJustified(4, QLatin1Char('0'));
 }
 
-void DrawCancelCounter(SimState& state, int counter) {
+void DrawCancelCounter(PanelView& view, const SimState& state, int counter) {
     if (!state.CancelCounters.valid(counter))
         return;
     const TCancelCounter& c = state.CancelCounters[counter];
-    PanelCanvas canvas(state);
-    canvas.textOut(c.X, c.Y, CancelCounterText(c.Count));
+    PanelCanvas canvas(view);
+    const QString text = CancelCounterText(c.Count);
+    // The panel font's digits are not all as wide as one another: the black box is as wide as the widest
+    // count of as many digits, so that a narrower count leaves nothing of a wider one drawn before.
+    QSize box = canvas.textBox(text);
+    for (char digit = '0'; digit <= '9'; ++digit)
+        box = box.expandedTo(canvas.textBox(QString(text.size(), QLatin1Char(digit))));
+    canvas.fillRectangle(c.X, c.Y, c.X + box.width(), c.Y + box.height());
+    canvas.textOut(c.X, c.Y, text);
 }
 
-void DrawDispatcherLabel(SimState& state, int label) {
+void DrawDispatcherLabel(PanelView& view, const SimState& state, int label) {
     if (!state.DispatcherLabels.valid(label))
         return;
     const TPanelLabel& l = state.DispatcherLabels[label];
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     canvas.setFontSize(l.FontSize);
     canvas.textOut(l.X, l.Y, l.Text);
+}
+
+std::uint32_t ButtonImageLook(bool lit, PressVariant pressed) {
+    return (lit ? 0x100u : 0u) | std::uint32_t(ImageVariant(pressed));
+}
+
+std::uint32_t RouteStartButtonLook(const SimState& state, const TRouteStartButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t RouteEndButtonLook(const SimState& state, const TRouteEndButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t GroupCancelButtonLook(const SimState& state, const TGroupCancelButton& b) {
+    return ButtonImageLook(ButtonLit(b.State, state.BlinkPhase), b.Pressed);
+}
+
+std::uint32_t BlockEndLook(const SimState& state, const TBlockEnd& b) {
+    std::uint32_t look = 0;
+    for (std::size_t button = 1; button < b.Pressed.size(); ++button)
+        look = look << 2 | std::uint32_t(ImageVariant(b.Pressed[button]));
+    for (const int lamp : {b.ClearElement, b.GivenElement, b.ReceivedElement, b.ArrivedElement}) {
+        const bool lit = state.DispatcherElements.valid(lamp) &&
+                         IndicationShade(state.DispatcherElements[lamp], state.BlinkPhase) != 0;
+        look = look << 1 | (lit ? 1u : 0u);
+    }
+    return look;
+}
+
+std::uint32_t EmergencyCancelButtonLook(const SimState&, const TEmergencyCancelButton& b) {
+    return b.CoverOpen;
+}
+
+std::uint32_t CancelCounterLook(const SimState&, const TCancelCounter& c) {
+    return std::uint32_t(c.Count);
 }

@@ -1,6 +1,5 @@
 #include "simulator/panel/PanelCanvas.h"
 
-#include "simulator/app/SimState.h"
 #include "simulator/panel/PanelShapePixels.h"
 #include "simulator/panel/PanelTextImages.h"
 
@@ -8,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-PanelCanvas::PanelCanvas(SimState& state) : PanelCanvas(state.PanelBitmap, state.Canvas) {}
+PanelCanvas::PanelCanvas(PanelView& view) : PanelCanvas(view.PanelBitmap, view.Canvas) {}
 
 PanelCanvas::PanelCanvas(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {}
 
@@ -39,7 +38,6 @@ public:
             own_.emplace(image, st);
             painting_ = &*own_;
         }
-        painting_->clipTo(st.Clip);
     }
     PanelPainting* operator->() { return painting_; }
 
@@ -55,7 +53,7 @@ constexpr int KeptPolygonPoints = 4;
 
 } // namespace
 
-PanelPainting::PanelPainting(SimState& state) : PanelPainting(state.PanelBitmap, state.Canvas) {}
+PanelPainting::PanelPainting(PanelView& view) : PanelPainting(view.PanelBitmap, view.Canvas) {}
 
 PanelPainting::PanelPainting(QImage& image, PanelCanvasState& canvasState) : image_(image), st_(canvasState) {
     if (image_.isNull() || (st_.Painting != nullptr && st_.Painting->paints(image_)))
@@ -94,16 +92,6 @@ void PanelPainting::setBrush(bool clear, const QColor& colour) {
         painter_->setBrush(colour);
 }
 
-void PanelPainting::clipTo(const std::optional<QRect>& clip) {
-    if (clip == clip_)
-        return;
-    clip_ = clip;
-    if (clip)
-        painter_->setClipRect(*clip);
-    else
-        painter_->setClipping(false);
-}
-
 const PanelPainting::Font& PanelPainting::useFont(const QString& name, int points) {
     if (!metrics_ || fontPoints_ != points || fontName_ != name) {
         fontName_ = name;
@@ -130,17 +118,6 @@ bool SameCanvasSettings(const PanelCanvasSettings& a, const PanelCanvasSettings&
            a.PenPos == b.PenPos && sameBytes(a.PenColor, b.PenColor) &&
            sameBytes(a.BrushColor, b.BrushColor) && sameBytes(a.FontColor, b.FontColor) &&
            a.FontName == b.FontName;
-}
-
-bool PanelCanvas::reaches(const QRect& area) const {
-    if (st_.Footprint != nullptr) {
-        QRect& box = *st_.Footprint;
-        box = box.isNull()
-                  ? area
-                  : QRect(QPoint(std::min(box.left(), area.left()), std::min(box.top(), area.top())),
-                          QPoint(std::max(box.right(), area.right()), std::max(box.bottom(), area.bottom())));
-    }
-    return !st_.Clip || st_.Clip->intersects(area);
 }
 
 void PanelCanvas::noteRuns(const std::vector<PanelShapeSpan>& runs, QPoint offset) const {
@@ -190,10 +167,10 @@ bool PanelCanvas::drawKeptShape(const PanelShapeKey& key, const QRect& reach, co
         return false;
     const PanelShapePixels& pixels = CachedShapePixels(st_, image_.size(), key, reach, draw);
     if (filled) {
-        FillShapeSpans(image_, pixels.Fill, st_.BrushColor, st_.Clip);
+        FillShapeSpans(image_, pixels.Fill, st_.BrushColor);
         noteRuns(pixels.Fill);
     }
-    FillShapeSpans(image_, pixels.Pen, st_.PenColor, st_.Clip);
+    FillShapeSpans(image_, pixels.Pen, st_.PenColor);
     noteRuns(pixels.Pen);
     return true;
 }
@@ -221,8 +198,6 @@ void PanelCanvas::lineTo(int x, int y) {
     const int width = thin ? 1 : st_.PenWidth;
     const int reach = width + 2;
     const QRect area = QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach);
-    if (!reaches(area))
-        return;
     const PanelShapeKey key{int(Shape::Line), from.x(), from.y(), to.x(), to.y(), width, 0};
     if (drawKeptShape(key, area, [&](QPainter& p, const QColor& pen, const QColor&) {
             p.setPen(makePen(kind, pen, width));
@@ -237,7 +212,7 @@ void PanelCanvas::lineTo(int x, int y) {
 
 void PanelCanvas::rectangle(int x1, int y1, int x2, int y2) {
     const QRect box(x1, y1, x2 - x1, y2 - y1);
-    if (!active() || x2 <= x1 || y2 <= y1 || !reaches(box))
+    if (!active() || x2 <= x1 || y2 <= y1)
         return;
     const bool filled = !st_.BrushClear;
     const PanelShapeKey key{int(Shape::Rectangle), x1, y1, x2, y2, 1, int(filled)};
@@ -262,8 +237,6 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (!active() || x2 <= x1 || y2 <= y1)
         return;
     const QRect box(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
-    if (!reaches(box.adjusted(-1, -1, 1, 1)))
-        return;
     const bool filled = !st_.BrushClear;
     const PanelShapeKey key{int(Shape::Ellipse), x1, y1, x2, y2, 1, int(filled)};
     if (drawKeptShape(key, box.adjusted(-2, -2, 2, 2),
@@ -283,7 +256,7 @@ void PanelCanvas::ellipse(int x1, int y1, int x2, int y2) {
 
 void PanelCanvas::polygon(const QPolygon& points) {
     const QRect reach = points.boundingRect().adjusted(-1, -1, 1, 1);
-    if (!active() || !reaches(reach))
+    if (!active())
         return;
     const bool filled = !st_.BrushClear;
     PanelShapeKey key{int(Shape::Polygon), int(filled), int(points.size())};
@@ -311,16 +284,13 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
     if (!active())
         return;
     const PanelTextImage& kept = CachedTextImage(st_, text);
-    // Glyphs may reach past the advance and above the ascent by up to a line's height.
     const QRect box(x, y, kept.Width, kept.Height);
-    if (!reaches(box.adjusted(-kept.Height, -kept.Height, kept.Height, kept.Height)))
-        return;
     if (kept.Exact && bySpans(st_.FontColor) && (st_.BrushClear || bySpans(st_.BrushColor))) {
         if (!st_.BrushClear) {
-            FillShapeRect(image_, box, st_.BrushColor, st_.Clip);
+            FillShapeRect(image_, box, st_.BrushColor);
             noteRect(box);
         }
-        FillShapeSpans(image_, kept.Spans, st_.FontColor, st_.Clip, QPoint(x, y));
+        FillShapeSpans(image_, kept.Spans, st_.FontColor, QPoint(x, y));
         noteRuns(kept.Spans, QPoint(x, y));
         return;
     }
@@ -340,13 +310,32 @@ void PanelCanvas::textOut(int x, int y, const QString& text) {
     drawing->painter().drawText(QPoint(x, y + font.ascent), text);
 }
 
+QSize PanelCanvas::textBox(const QString& text) {
+    const PanelTextImage& kept = CachedTextImage(st_, text);
+    return QSize(kept.Width, kept.Height);
+}
+
+void PanelCanvas::fillRectangle(int x1, int y1, int x2, int y2) {
+    const QRect box(x1, y1, x2 - x1, y2 - y1);
+    if (!active() || box.isEmpty() || st_.BrushClear)
+        return;
+    if (bySpans(st_.BrushColor)) {
+        FillShapeRect(image_, box, st_.BrushColor);
+        noteRect(box);
+        return;
+    }
+    noteOtherwise();
+    Drawing drawing(image_, st_);
+    drawing->painter().fillRect(box, st_.BrushColor);
+}
+
 void PanelCanvas::drawImage(int x, int y, const QImage& image) {
-    if (!active() || image.isNull() || !reaches(QRect(QPoint(x, y), image.size())))
+    if (!active() || image.isNull())
         return;
     if (image_.format() == QImage::Format_RGB32) {
         const PanelImageSpans& spans = CachedImageSpans(st_, image);
         if (spans.Exact) {
-            CopyImageSpans(image_, spans, QPoint(x, y), st_.Clip);
+            CopyImageSpans(image_, spans, QPoint(x, y));
             noteRuns(spans.Runs, QPoint(x, y));
             return;
         }
@@ -357,11 +346,9 @@ void PanelCanvas::drawImage(int x, int y, const QImage& image) {
 }
 
 void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
-    QRect area = bounds.intersected(image_.rect());
-    if (!active() || !area.contains(x, y) || !reaches(area))
+    const QRect area = bounds.intersected(image_.rect());
+    if (!active() || !area.contains(x, y))
         return;
-    if (st_.Clip)
-        area &= *st_.Clip;
     // A fill over pixels this drawing set itself follows from that drawing; over others it does not.
     const bool overOwnPixels = writtenCovers(area);
     if (!overOwnPixels)
@@ -390,10 +377,10 @@ void PanelCanvas::floodFill(int x, int y, const QRect& bounds) {
 }
 
 void PanelCanvas::copyFrom(const QImage& source, const QRect& area) {
-    if (!active() || source.isNull() || !reaches(area))
+    if (!active() || source.isNull())
         return;
     if (image_.format() == QImage::Format_RGB32 && source.format() == QImage::Format_RGB32) {
-        CopyImageRect(image_, source, area.intersected(source.rect()), st_.Clip);
+        CopyImageRect(image_, source, area.intersected(source.rect()));
         noteRect(area.intersected(source.rect()));
         return;
     }

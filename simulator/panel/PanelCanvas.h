@@ -1,8 +1,11 @@
 #pragma once
 
-#include "simulator/app/PanelCanvasState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
 #include "simulator/app/PanelFonts.h"
+#include "simulator/panel/PanelCanvasState.h"
 #include "simulator/panel/PanelShapePixels.h"
+#include "simulator/panel/PanelView.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -13,17 +16,15 @@
 
 #include <optional>
 
-struct SimState;
-
-// Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the state
+// Drawing on the panel image the way the panel drawers expect it: pen, brush and font kept in the view
 // between calls, a current pen point for continued lines, rectangles and ellipses given by two corners
 // with the right and bottom edge left out, text placed by its top-left corner at an explicit pixel size,
 // no antialiasing. Without an image every call does nothing. A line or ellipse drawn once on a 32-bit
-// image, and every text, is kept in the state as the pixels it set, so drawing it again at the same place
+// image, and every text, is kept in the view as the pixels it set, so drawing it again at the same place
 // copies them in the colours of the moment.
 class PanelCanvas {
 public:
-    explicit PanelCanvas(SimState& state);
+    explicit PanelCanvas(PanelView& view);
     PanelCanvas(QImage& image, PanelCanvasState& canvasState);
 
     bool active() const { return !image_.isNull(); }
@@ -47,6 +48,10 @@ public:
     void polygon(const QPolygon& points);
     // Text with its top-left corner at (x, y) in the font colour, on the brush unless it is clear.
     void textOut(int x, int y, const QString& text);
+    // The box textOut fills behind a text in the font of the moment.
+    QSize textBox(const QString& text);
+    // A rectangle filled with the brush, without an outline: columns x1..x2-1, rows y1..y2-1.
+    void fillRectangle(int x1, int y1, int x2, int y2);
     // An image with black already made transparent.
     void drawImage(int x, int y, const QImage& image);
     // Fills with the brush colour from (x, y) over every 4-connected pixel that is not of the pen colour,
@@ -61,9 +66,6 @@ private:
     // Sets the pixels of the shape of the key in the pen's and, filled, the brush's colour, as `draw`
     // drew them the first time (inside reach); false when the colours are not drawn so.
     bool drawKeptShape(const PanelShapeKey& key, const QRect& reach, const PanelShapeDrawer& draw);
-    // Adds area, which holds every pixel a call may set, to the footprint being taken; false when the
-    // call can set no pixel inside the clip.
-    bool reaches(const QRect& area) const;
     // While the pixels set are noted (PanelCanvasState::Written): these runs, moved by offset; a rectangle;
     // or that a call set pixels otherwise.
     void noteRuns(const std::vector<PanelShapeSpan>& runs, QPoint offset = QPoint()) const;
@@ -81,7 +83,7 @@ private:
 // itself in the canvas state; while one is open on the same image, another does nothing.
 class PanelPainting {
 public:
-    explicit PanelPainting(SimState& state);
+    explicit PanelPainting(PanelView& view);
     PanelPainting(QImage& image, PanelCanvasState& canvasState);
     ~PanelPainting();
     PanelPainting(const PanelPainting&) = delete;
@@ -98,8 +100,6 @@ public:
     QPainter& painter() { return *painter_; }
     void setPen(Pen kind, const QColor& colour, int width);
     void setBrush(bool clear, const QColor& colour);
-    // Keeps the painter's drawing inside clip; none: everywhere.
-    void clipTo(const std::optional<QRect>& clip);
     // The font of the panel's font name and point size, set on the painter.
     const Font& useFont(const QString& name, int points);
     int textWidth(const QString& text) const { return metrics_->horizontalAdvance(text); }
@@ -113,7 +113,6 @@ private:
     int penWidth_ = 0;
     std::optional<bool> brushClear_;
     QColor brushColour_;
-    std::optional<QRect> clip_;
     QString fontName_;
     int fontPoints_ = 0;
     Font font_;

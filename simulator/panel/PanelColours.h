@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include <QColor>
 
 // The colours of both panels.

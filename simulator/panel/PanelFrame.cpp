@@ -1,7 +1,6 @@
 #include "simulator/panel/PanelFrame.h"
 
 #include "simulator/app/SimState.h"
-#include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/PanelRepaint.h"
@@ -16,102 +15,52 @@ long long wholeMinutes(double time) {
     return static_cast<long long>(std::trunc(time * 1440.0 + 0.0001));
 }
 
-bool drawChartIfDue(SimState& state) {
+bool drawChartIfDue(PanelView& view, const SimState& state) {
     const long long minute = wholeMinutes(state.SimTime);
-    if (minute == state.Frame.ChartMinute)
+    if (minute == view.Frame.ChartMinute)
         return false;
-    state.Frame.ChartMinute = minute;
-    DrawPlannedOccupancy(state, minute % 10 == 0);
+    view.Frame.ChartMinute = minute;
+    DrawPlannedOccupancy(state, view.Chart, minute % 10 == 0);
     return true;
 }
 
-// For each element of the frame, the later elements whose footprints meet its own. Found again only when
-// the footprints changed, which they do only with another station or another image.
-void findOverlaps(PanelFrame& frame) {
-    const std::size_t n = frame.Drawn.size();
-    bool same = frame.OverlapFootprints.size() == n && frame.DrawnOverStart.size() == n + 1;
-    for (std::size_t i = 0; same && i < n; ++i)
-        same = frame.OverlapFootprints[i] == frame.Footprints[i];
-    if (same)
-        return;
-    frame.OverlapFootprints.resize(n);
-    frame.DrawnOverStart.assign(n + 1, 0);
-    frame.DrawnOver.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-        const QRect& mine = frame.Footprints[i];
-        frame.OverlapFootprints[i] = mine;
-        frame.DrawnOverStart[i] = int(frame.DrawnOver.size());
-        for (std::size_t j = i + 1; j < n; ++j)
-            if (mine.intersects(frame.Footprints[j]))
-                frame.DrawnOver.push_back(int(j));
-    }
-    frame.DrawnOverStart[n] = int(frame.DrawnOver.size());
+void drawAlone(PanelView& view, const SimState& state, PanelDrawnElement& drawn) {
+    PanelFrame& frame = view.Frame;
+    static_cast<PanelCanvasSettings&>(view.Canvas) = frame.Settings[std::size_t(drawn.Settings)];
+    DrawKeptElement(view, state, drawn.Kind, drawn.Index, drawn.Look);
+    drawn.DrawnAlone = ++frame.DrawnAloneCount;
 }
 
-void drawAgain(SimState& state, const PanelDrawnElement& drawn, const std::optional<QRect>& clip) {
-    static_cast<PanelCanvasSettings&>(state.Canvas) = state.Frame.Settings[std::size_t(drawn.Settings)];
-    state.Canvas.Clip = clip;
-    DrawKeptElement(state, drawn.Kind, drawn.Index, drawn.Look);
-    state.Canvas.Clip.reset();
-}
-
-// Draws again, in the order of the full repaint, every element whose look changed, whole, and every later
-// element over it within the changed element's footprint. A switch lever restores the square under it
-// before its wedge is flood-filled, so it is always drawn whole and its square counts as changed.
-void drawChanged(SimState& state, const std::vector<std::size_t>& changed) {
-    PanelFrame& frame = state.Frame;
-    findOverlaps(frame);
-    const PanelCanvasSettings kept = state.Canvas;
-    const PanelPainting painting(state);
-    const std::size_t n = frame.Drawn.size();
-    std::vector<QRect> dirty;
-    std::vector<bool> under(n, false);
-    auto next = changed.begin();
-    for (std::size_t i = changed.front(); i < n; ++i) {
-        const PanelDrawnElement& drawn = frame.Drawn[i];
-        const QRect& footprint = frame.Footprints[i];
-        const bool isChanged = next != changed.end() && *next == i;
-        if (isChanged)
-            ++next;
-        const bool whole = isChanged || (under[i] && drawn.Kind == DrawableKind::SwitchLever);
-        if (whole) {
-            drawAgain(state, drawn, std::nullopt);
-            dirty.push_back(footprint);
-            for (int k = frame.DrawnOverStart[i]; k < frame.DrawnOverStart[i + 1]; ++k)
-                under[std::size_t(frame.DrawnOver[std::size_t(k)])] = true;
-            continue;
-        }
-        if (!under[i])
-            continue;
-        for (const QRect& area : dirty)
-            if (area.intersects(footprint))
-                drawAgain(state, drawn, area & footprint);
-    }
-    static_cast<PanelCanvasSettings&>(state.Canvas) = kept;
-}
-
-bool drawChangedElements(SimState& state) {
-    if (state.ActivePanel == StationPanel::Dispatcher)
-        for (int k = 1; k <= state.BlockEnds.count(); ++k)
-            ShowBlockEndLamps(state, k);
+// Each element whose look changed is drawn again alone, on top, as the operation that changed it would
+// have drawn it: nothing is drawn again over it. A switch lever turned in the same event as the strokes
+// that cross its square is drawn first, so that those strokes lie over it as its turn and the throw that
+// follows leave them.
+bool drawChangedElements(PanelView& view, const SimState& state) {
+    PanelFrame& frame = view.Frame;
     std::vector<std::size_t> changed;
-    TakeLooks(state, state.Frame.Drawn, changed);
+    TakeLooks(state, frame.Drawn, changed);
     if (changed.empty())
         return false;
-    drawChanged(state, changed);
+    const PanelCanvasSettings kept = view.Canvas;
+    const PanelPainting painting(view);
+    for (const bool levers : {true, false})
+        for (const std::size_t k : changed)
+            if ((frame.Drawn[k].Kind == DrawableKind::SwitchLever) == levers)
+                drawAlone(view, state, frame.Drawn[k]);
+    static_cast<PanelCanvasSettings&>(view.Canvas) = kept;
     return true;
 }
 
 } // namespace
 
-bool DrawPanelFromState(SimState& state, bool chartShown) {
-    if (!state.StationBuilt || state.PanelBitmap.isNull())
+bool DrawPanelFromState(PanelView& view, const SimState& state, bool chartShown) {
+    if (!state.StationBuilt || view.PanelBitmap.isNull())
         return false;
-    const bool chartDrawn = chartShown && drawChartIfDue(state);
-    const PanelFrame& frame = state.Frame;
+    const bool chartDrawn = chartShown && drawChartIfDue(view, state);
+    const PanelFrame& frame = view.Frame;
     if (state.EditorMode || !frame.Valid || frame.Panel != state.ActivePanel) {
-        RepaintActivePanel(state);
+        RepaintActivePanel(view, state);
         return true;
     }
-    return drawChangedElements(state) || chartDrawn;
+    return drawChangedElements(view, state) || chartDrawn;
 }

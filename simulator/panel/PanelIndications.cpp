@@ -7,11 +7,11 @@
 
 namespace {
 
-RecordArray<TIndicationElement>* shownElements(SimState& state) {
+const RecordArray<TIndicationElement>* shownElements(const SimState& state) {
     if (state.ActivePanel == StationPanel::Dispatcher)
         return &state.DispatcherElements;
     if (state.ActivePanel == StationPanel::SignalBox)
-        return SignalBoxElementArray(state);
+        return &SignalBoxElementArray(state);
     return nullptr;
 }
 
@@ -44,8 +44,8 @@ QColor lampColour(ElementKind lampKind, bool lit) {
     }
 }
 
-void drawElementRecord(SimState& state, const TIndicationElement& element) {
-    PanelCanvas canvas(state);
+void drawElementRecord(PanelView& view, const SimState& state, const TIndicationElement& element) {
+    PanelCanvas canvas(view);
     if (!canvas.active())
         return;
     if (element.LampKind == ElementKind::TrackStroke) {
@@ -86,11 +86,11 @@ QColor IndicationColour(const TIndicationElement& element, int blinkPhase) {
     return lampColour(element.LampKind, shade == 1);
 }
 
-void DrawIndicationElement(SimState& state, int element) {
-    RecordArray<TIndicationElement>* elements = shownElements(state);
+void DrawIndicationElement(PanelView& view, const SimState& state, int element) {
+    const RecordArray<TIndicationElement>* elements = shownElements(state);
     if (elements == nullptr || !elements->valid(element))
         return;
-    drawElementRecord(state, (*elements)[element]);
+    drawElementRecord(view, state, (*elements)[element]);
 }
 
 namespace {
@@ -140,14 +140,14 @@ void ellipseOf(PanelCanvas& canvas, const QRect& r) {
 
 } // namespace
 
-void DrawPanelSignalLamp(SimState& state, int lamp) {
+void DrawPanelSignalLamp(PanelView& view, const SimState& state, int lamp) {
     if (state.ActivePanel != StationPanel::Dispatcher || !state.PanelSignalLamps.valid(lamp))
         return;
     const TPanelSignalLamp& symbol = state.PanelSignalLamps[lamp];
     QRect boxes[4];
     if (!symbolBoxes(symbol, boxes))
         return;
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     if (!canvas.active())
         return;
     canvas.setBrushColor(PanelColour::Gray);
@@ -159,4 +159,17 @@ void DrawPanelSignalLamp(SimState& state, int lamp) {
         canvas.setBrushColor(symbol.Lit == 1 ? PanelColour::Lime : PanelColour::Green);
         ellipseOf(canvas, boxes[3]);
     }
+}
+
+std::uint32_t IndicationElementLook(const SimState& state, const TIndicationElement& element) {
+    return std::uint32_t(IndicationShade(element, state.BlinkPhase));
+}
+
+std::uint32_t PanelSignalLampLook(const SimState&, const TPanelSignalLamp& lamp) {
+    return lamp.Lit;
+}
+
+const RecordArray<TIndicationElement>& ShownIndicationElements(const SimState& state) {
+    return state.ActivePanel == StationPanel::Dispatcher ? state.DispatcherElements
+                                                         : SignalBoxElementArray(state);
 }

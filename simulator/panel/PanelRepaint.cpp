@@ -19,108 +19,106 @@ constexpr int TrackLineWidth = 4;
 constexpr int CounterFontSize = 7;
 
 // Draws an element as the full repaint does and notes in the frame how: with which canvas settings,
-// over which pixels, showing what.
-void drawNoted(SimState& state, DrawableKind kind, int index) {
-    PanelFrame& frame = state.Frame;
-    if (frame.Settings.empty() || !SameCanvasSettings(frame.Settings.back(), state.Canvas))
-        frame.Settings.push_back(state.Canvas);
-    frame.Footprints.emplace_back();
-    state.Canvas.Footprint = &frame.Footprints.back();
+// showing what.
+void drawNoted(PanelView& view, const SimState& state, DrawableKind kind, int index) {
+    PanelFrame& frame = view.Frame;
+    if (frame.Settings.empty() || !SameCanvasSettings(frame.Settings.back(), view.Canvas))
+        frame.Settings.push_back(view.Canvas);
     const std::uint32_t look = DrawableLook(state, kind, index);
-    DrawKeptElement(state, kind, index, look);
-    state.Canvas.Footprint = nullptr;
-    frame.Drawn.push_back({kind, index, look, int(frame.Settings.size()) - 1});
+    DrawKeptElement(view, state, kind, index, look);
+    frame.Drawn.push_back({kind, index, look, int(frame.Settings.size()) - 1, 0});
 }
 
 // A switch lever keeps the square under it at its first drawing, which draws it differently.
-bool anySwitchLeverFirstDrawn(const SimState& state) {
+bool anySwitchLeverFirstDrawn(const PanelView& view, const SimState& state) {
     for (int i = 1; i <= state.SwitchLevers.count(); ++i)
-        if (state.SwitchLevers[i].SavedBackground.isNull())
+        if (std::size_t(i) >= view.SwitchLeverSquares.size() ||
+            view.SwitchLeverSquares[std::size_t(i)].isNull())
             return true;
     return false;
 }
 
 // Every element of a kind, 1 to count, in ascending order.
-void drawEvery(SimState& state, DrawableKind kind, int count) {
+void drawEvery(PanelView& view, const SimState& state, DrawableKind kind, int count) {
     for (int i = 1; i <= count; ++i)
-        drawNoted(state, kind, i);
+        drawNoted(view, state, kind, i);
 }
 
-void drawDispatcherButtons(SimState& state) {
-    drawEvery(state, DrawableKind::RouteEndButton, state.RouteEndButtons.count());
-    drawEvery(state, DrawableKind::RouteStartButton, state.RouteStartButtons.count());
-    drawEvery(state, DrawableKind::GroupCancelButton, state.GroupCancelButtons.count());
+void drawDispatcherButtons(PanelView& view, const SimState& state) {
+    drawEvery(view, state, DrawableKind::RouteEndButton, state.RouteEndButtons.count());
+    drawEvery(view, state, DrawableKind::RouteStartButton, state.RouteStartButtons.count());
+    drawEvery(view, state, DrawableKind::GroupCancelButton, state.GroupCancelButtons.count());
 }
 
-void drawDispatcherSignalLamps(SimState& state) {
+void drawDispatcherSignalLamps(PanelView& view, const SimState& state) {
     if (state.ActivePanel != StationPanel::Dispatcher)
         return;
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
-    state.Canvas.BrushClear = false;
-    drawEvery(state, DrawableKind::DispatcherSignalLamp, state.PanelSignalLamps.count());
+    view.Canvas.BrushClear = false;
+    drawEvery(view, state, DrawableKind::DispatcherSignalLamp, state.PanelSignalLamps.count());
 }
 
-void drawDispatcherPanel(SimState& state) {
-    const bool withButtons = !state.DispatcherBackground.isNull();
+void drawDispatcherPanel(PanelView& view, const SimState& state) {
+    const bool withButtons = !view.DispatcherBackground.isNull();
     if (withButtons)
-        drawDispatcherButtons(state);
-    PanelCanvas canvas(state);
+        drawDispatcherButtons(view, state);
+    PanelCanvas canvas(view);
     canvas.setBrushColor(PanelColour::Gray);
     canvas.setPenColor(PanelColour::Gray);
-    drawEvery(state, DrawableKind::SealedButton, state.SealedButtons.count());
-    drawEvery(state, DrawableKind::EmergencyCancelButton, state.EmergencyCancelButtons.count());
+    drawEvery(view, state, DrawableKind::SealedButton, state.SealedButtons.count());
+    drawEvery(view, state, DrawableKind::EmergencyCancelButton, state.EmergencyCancelButtons.count());
     if (withButtons)
-        drawEvery(state, DrawableKind::BlockEnd, state.BlockEnds.count());
+        drawEvery(view, state, DrawableKind::BlockEnd, state.BlockEnds.count());
     canvas.setPenWidth(2);
-    drawEvery(state, DrawableKind::IndicationElement, state.DispatcherElements.count());
+    drawEvery(view, state, DrawableKind::IndicationElement, state.DispatcherElements.count());
     canvas.setBrushClear();
     canvas.setFontColor(PanelColour::Black);
     canvas.setFontName(QStringLiteral("Arial CE"));
-    drawEvery(state, DrawableKind::DispatcherLabel, state.DispatcherLabels.count());
+    drawEvery(view, state, DrawableKind::DispatcherLabel, state.DispatcherLabels.count());
     canvas.setBrushColor(PanelColour::Black);
     canvas.setFontColor(PanelColour::White);
     canvas.setFontSize(CounterFontSize);
-    drawEvery(state, DrawableKind::CancelCounter, state.CancelCounters.count());
+    drawEvery(view, state, DrawableKind::CancelCounter, state.CancelCounters.count());
     canvas.setBrushColor(PanelColour::Gray);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
 }
 
-void drawSignalBoxPanel(SimState& state) {
-    const bool withButtons = !state.SignalBoxBackground.isNull();
-    PanelCanvas canvas(state);
+void drawSignalBoxPanel(PanelView& view, const SimState& state) {
+    const bool withButtons = !view.SignalBoxBackground.isNull();
+    PanelCanvas canvas(view);
     canvas.setPenWidth(2);
-    drawEvery(state, DrawableKind::IndicationElement, state.SignalBoxElements.count());
+    drawEvery(view, state, DrawableKind::IndicationElement, state.SignalBoxElements.count());
     canvas.setPenWidth(1);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setBrushColor(PanelColour::Gray);
     if (withButtons) {
-        drawEvery(state, DrawableKind::SignalLever, state.SignalLevers.count());
-        drawEvery(state, DrawableKind::SignalClearLever, state.SignalClearLevers.count());
+        drawEvery(view, state, DrawableKind::SignalLever, state.SignalLevers.count());
+        drawEvery(view, state, DrawableKind::SignalClearLever, state.SignalClearLevers.count());
     }
-    drawEvery(state, DrawableKind::PanelDot, state.PanelDots.count());
-    drawEvery(state, DrawableKind::StationSignal, state.Signals.count());
+    drawEvery(view, state, DrawableKind::PanelDot, state.PanelDots.count());
+    drawEvery(view, state, DrawableKind::StationSignal, state.Signals.count());
     canvas.setPenColor(PanelColour::Gray);
     if (withButtons)
-        drawEvery(state, DrawableKind::RouteLockLever, state.RouteLockLevers.count());
+        drawEvery(view, state, DrawableKind::RouteLockLever, state.RouteLockLevers.count());
     canvas.setBrushColor(PanelColour::Silver);
-    drawEvery(state, DrawableKind::SwitchLever, state.SwitchLevers.count());
+    drawEvery(view, state, DrawableKind::SwitchLever, state.SwitchLevers.count());
     canvas.setPenColor(PanelColour::Gray);
     canvas.setBrushColor(PanelColour::Gray);
-    drawNoted(state, DrawableKind::LampTestButton, 1);
+    drawNoted(view, state, DrawableKind::LampTestButton, 1);
     if (withButtons) {
-        drawEvery(state, DrawableKind::ReleaseLever, state.ReleaseLevers.count());
-        drawEvery(state, DrawableKind::RouteSetLever, state.RouteSetLevers.count());
+        drawEvery(view, state, DrawableKind::ReleaseLever, state.ReleaseLevers.count());
+        drawEvery(view, state, DrawableKind::RouteSetLever, state.RouteSetLevers.count());
     }
-    drawEvery(state, DrawableKind::ReleaseLampPair, state.ReleaseLampPairs.count());
+    drawEvery(view, state, DrawableKind::ReleaseLampPair, state.ReleaseLampPairs.count());
     canvas.setBrushClear();
     canvas.setFontColor(PanelColour::Black);
     canvas.setFontName(QStringLiteral("Arial CE"));
-    drawEvery(state, DrawableKind::SignalBoxLabel, state.SignalBoxLabels.count());
+    drawEvery(view, state, DrawableKind::SignalBoxLabel, state.SignalBoxLabels.count());
     // The brush is solid again in the colour it had.
-    state.Canvas.BrushClear = false;
+    view.Canvas.BrushClear = false;
 }
 
 bool sameLines(const PanelLineList& a, const PanelLineList& b) {
@@ -137,25 +135,26 @@ void drawBackgroundAndLines(PanelCanvas& canvas, const QImage& image, const Pane
 
 // The background with the track lines. The stroked wide lines are the dearest part of a repaint and never
 // change, so a panel keeps the picture of them from its last repaint.
-void drawTrackLayer(SimState& state, PanelCanvas& canvas, const PanelLineList& lines, int diagonalWidth) {
+void drawTrackLayer(PanelView& view, const SimState& state, PanelCanvas& canvas, const PanelLineList& lines,
+                    int diagonalWidth) {
     const bool known =
         state.ActivePanel == StationPanel::Dispatcher || state.ActivePanel == StationPanel::SignalBox;
     if (!known) {
-        drawBackgroundAndLines(canvas, state.PanelBitmap, lines, diagonalWidth);
+        drawBackgroundAndLines(canvas, view.PanelBitmap, lines, diagonalWidth);
         return;
     }
-    PanelTrackLayer& layer = state.TrackLayers[std::size_t(CodeValue(state.ActivePanel) - 1)];
-    if (layer.Image.size() == state.PanelBitmap.size() && layer.DiagonalWidth == diagonalWidth &&
+    PanelTrackLayer& layer = view.TrackLayers[std::size_t(CodeValue(state.ActivePanel) - 1)];
+    if (layer.Image.size() == view.PanelBitmap.size() && layer.DiagonalWidth == diagonalWidth &&
         sameLines(layer.Lines, lines)) {
         canvas.copyFrom(layer.Image, layer.Image.rect());
         // The pen ends as drawing the lines leaves it; on no image the canvas only moves it.
         QImage none;
-        PanelCanvas penOnly(none, state.Canvas);
+        PanelCanvas penOnly(none, view.Canvas);
         DrawPanelLines(penOnly, lines, diagonalWidth);
         return;
     }
-    drawBackgroundAndLines(canvas, state.PanelBitmap, lines, diagonalWidth);
-    layer.Image = state.PanelBitmap.copy();
+    drawBackgroundAndLines(canvas, view.PanelBitmap, lines, diagonalWidth);
+    layer.Image = view.PanelBitmap.copy();
     layer.Lines = lines;
     layer.DiagonalWidth = diagonalWidth;
 }
@@ -180,39 +179,39 @@ void DrawPanelLines(PanelCanvas& canvas, const PanelLineList& lines, int diagona
     }
 }
 
-void EnsurePanelBitmap(SimState& state) {
-    if (state.PanelBitmap.isNull())
-        RepaintActivePanel(state);
+void EnsurePanelBitmap(PanelView& view, const SimState& state) {
+    if (view.PanelBitmap.isNull())
+        RepaintActivePanel(view, state);
 }
 
-void RepaintActivePanel(SimState& state) {
-    if (state.PanelBitmap.isNull())
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
-    const PanelPainting painting(state);
-    PanelCanvas canvas(state);
-    PanelFrame& frame = state.Frame;
+void RepaintActivePanel(PanelView& view, const SimState& state) {
+    if (view.PanelBitmap.isNull())
+        view.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+    const PanelPainting painting(view);
+    PanelCanvas canvas(view);
+    PanelFrame& frame = view.Frame;
     frame.Drawn.clear();
-    frame.Footprints.clear();
     frame.Settings.clear();
+    frame.DrawnAloneCount = 0;
     frame.Valid = false;
     canvas.setBrushColor(PanelColour::Silver);
     canvas.setPenColor(PanelColour::Silver);
     if (state.EditorMode) {
-        canvas.rectangle(0, 0, state.PanelBitmap.width(), state.PanelBitmap.height());
-        DrawNetworkView(state);
+        canvas.rectangle(0, 0, view.PanelBitmap.width(), view.PanelBitmap.height());
+        DrawNetworkView(view, state);
         return;
     }
 
     const bool dispatcher = state.ActivePanel == StationPanel::Dispatcher;
     const bool signalBox = state.ActivePanel == StationPanel::SignalBox;
-    const bool leversFirstDrawn = signalBox && anySwitchLeverFirstDrawn(state);
-    drawTrackLayer(state, canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
+    const bool leversFirstDrawn = signalBox && anySwitchLeverFirstDrawn(view, state);
+    drawTrackLayer(view, state, canvas, dispatcher ? state.DispatcherLines : SignalBoxLineList(state),
                    dispatcher ? DispatcherDiagonalWidth : SignalBoxDiagonalWidth);
-    drawDispatcherSignalLamps(state);
+    drawDispatcherSignalLamps(view, state);
     if (dispatcher)
-        drawDispatcherPanel(state);
+        drawDispatcherPanel(view, state);
     else if (signalBox)
-        drawSignalBoxPanel(state);
+        drawSignalBoxPanel(view, state);
     canvas.setPenColor(PanelColour::Gray);
     canvas.setPenWidth(1);
 
@@ -222,16 +221,16 @@ void RepaintActivePanel(SimState& state) {
     // lever over its square restored, with the strokes that cross it. So the image never depends on
     // whether it was the first.
     bool again = leversFirstDrawn;
-    if (dispatcher && state.DispatcherBackground.isNull()) {
-        state.DispatcherBackground = state.PanelBitmap.copy();
+    if (dispatcher && view.DispatcherBackground.isNull()) {
+        view.DispatcherBackground = view.PanelBitmap.copy();
         again = true;
     }
-    if (signalBox && state.CurrentSignalBox == 1 && state.SignalBoxBackground.isNull()) {
-        state.SignalBoxBackground = state.PanelBitmap.copy();
+    if (signalBox && state.CurrentSignalBox == 1 && view.SignalBoxBackground.isNull()) {
+        view.SignalBoxBackground = view.PanelBitmap.copy();
         again = true;
     }
     if (again) {
-        RepaintActivePanel(state);
+        RepaintActivePanel(view, state);
         return;
     }
     if (dispatcher || signalBox) {

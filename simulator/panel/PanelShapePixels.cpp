@@ -63,17 +63,6 @@ const PanelShapePixels& CachedShapePixels(PanelCanvasState& st, const QSize& ima
 
 namespace {
 
-// Where a run of row y from left to right (excluded) meets the clip; false when it does not.
-bool clipRun(const std::optional<QRect>& clip, int y, int& left, int& right) {
-    if (!clip)
-        return left < right;
-    if (y < clip->top() || y > clip->bottom())
-        return false;
-    left = std::max(left, clip->left());
-    right = std::min(right, clip->right() + 1);
-    return left < right;
-}
-
 QRgb* rowOf(uchar* bits, qsizetype bytesPerLine, int y) {
     return reinterpret_cast<QRgb*>(bits + bytesPerLine * y);
 }
@@ -114,12 +103,12 @@ PanelImageSpans findImageSpans(const QImage& image) {
 } // namespace
 
 void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
-                    const std::optional<QRect>& clip, QPoint offset) {
+                    QPoint offset) {
     const QRgb value = colour.rgb();
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     // Spans found on the image itself are inside it.
-    if (!clip && offset.isNull()) {
+    if (offset.isNull()) {
         for (const PanelShapeSpan& span : spans) {
             QRgb* line = rowOf(bits, bytesPerLine, span.Y);
             std::fill(line + span.Left, line + span.Right, value);
@@ -129,19 +118,17 @@ void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, con
     const QRect bounds = image.rect();
     for (const PanelShapeSpan& span : spans) {
         const int y = span.Y + offset.y();
-        int left = std::max(span.Left + offset.x(), 0);
-        int right = std::min(span.Right + offset.x(), bounds.width());
-        if (y < 0 || y >= bounds.height() || !clipRun(clip, y, left, right))
+        const int left = std::max(span.Left + offset.x(), 0);
+        const int right = std::min(span.Right + offset.x(), bounds.width());
+        if (y < 0 || y >= bounds.height() || left >= right)
             continue;
         QRgb* line = rowOf(bits, bytesPerLine, y);
         std::fill(line + left, line + right, value);
     }
 }
 
-void FillShapeRect(QImage& image, const QRect& rect, const QColor& colour, const std::optional<QRect>& clip) {
-    QRect area = rect.intersected(image.rect());
-    if (clip)
-        area &= *clip;
+void FillShapeRect(QImage& image, const QRect& rect, const QColor& colour) {
+    const QRect area = rect.intersected(image.rect());
     if (area.isEmpty())
         return;
     const QRgb value = colour.rgb();
@@ -163,27 +150,24 @@ const PanelImageSpans& CachedImageSpans(PanelCanvasState& st, const QImage& imag
     return st.ImageSpans.emplace(key, findImageSpans(image)).first->second;
 }
 
-void CopyImageSpans(QImage& image, const PanelImageSpans& spans, QPoint at,
-                    const std::optional<QRect>& clip) {
+void CopyImageSpans(QImage& image, const PanelImageSpans& spans, QPoint at) {
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QRect bounds = image.rect();
     for (std::size_t k = 0; k < spans.Runs.size(); ++k) {
         const PanelShapeSpan& run = spans.Runs[k];
         const int y = run.Y + at.y();
-        int left = std::max(run.Left + at.x(), 0);
-        int right = std::min(run.Right + at.x(), bounds.width());
-        if (y < 0 || y >= bounds.height() || !clipRun(clip, y, left, right))
+        const int left = std::max(run.Left + at.x(), 0);
+        const int right = std::min(run.Right + at.x(), bounds.width());
+        if (y < 0 || y >= bounds.height() || left >= right)
             continue;
         const QRgb* from = spans.Pixels.data() + spans.Starts[k] + (left - run.Left - at.x());
         std::copy(from, from + (right - left), rowOf(bits, bytesPerLine, y) + left);
     }
 }
 
-void CopyImageRect(QImage& image, const QImage& source, const QRect& area, const std::optional<QRect>& clip) {
-    QRect copied = area.intersected(image.rect()).intersected(source.rect());
-    if (clip)
-        copied &= *clip;
+void CopyImageRect(QImage& image, const QImage& source, const QRect& area) {
+    const QRect copied = area.intersected(image.rect()).intersected(source.rect());
     if (copied.isEmpty())
         return;
     uchar* bits = image.bits();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "simulator/app/PanelCanvasState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
+#include "simulator/panel/PanelCanvasState.h"
 
 #include <QPainter>
 #include <functional>
@@ -16,18 +18,18 @@ const PanelShapePixels& CachedShapePixels(PanelCanvasState& canvasState, const Q
                                           const PanelShapeDrawer& draw);
 
 // Sets the spans' pixels (moved by offset) of an image of 32-bit pixels to an opaque colour, as a painter
-// filling them would; with a clip, only those inside it.
+// filling them would.
 void FillShapeSpans(QImage& image, const std::vector<PanelShapeSpan>& spans, const QColor& colour,
-                    const std::optional<QRect>& clip = std::nullopt, QPoint offset = QPoint());
+                    QPoint offset = QPoint());
 // The same for a whole rectangle.
-void FillShapeRect(QImage& image, const QRect& rect, const QColor& colour, const std::optional<QRect>& clip);
+void FillShapeRect(QImage& image, const QRect& rect, const QColor& colour);
 
 // The opaque pixels of an image as runs, found the first time the image is drawn and kept in the canvas
 // state by its cache key. Not exact when a pixel is partly transparent, or the image is of a format other
 // than 32 bits with or without alpha.
 const PanelImageSpans& CachedImageSpans(PanelCanvasState& canvasState, const QImage& image);
 // Copies the opaque pixels of the runs onto an image of 32-bit pixels with their top-left at `at`, as a
-// painter drawing the image would; with a clip, only those inside it.
-void CopyImageSpans(QImage& image, const PanelImageSpans& spans, QPoint at, const std::optional<QRect>& clip);
-// Copies area of source, of the same 32-bit format, onto the same place of the image, within the clip.
-void CopyImageRect(QImage& image, const QImage& source, const QRect& area, const std::optional<QRect>& clip);
+// painter drawing the image would.
+void CopyImageSpans(QImage& image, const PanelImageSpans& spans, QPoint at);
+// Copies area of source, of the same 32-bit format, onto the same place of the image.
+void CopyImageRect(QImage& image, const QImage& source, const QRect& area);

@@ -12,10 +12,6 @@ namespace {
 // Enough for every element of both panels in each of its looks.
 constexpr std::size_t SpriteCapacity = 16384;
 
-bool keepable(DrawableKind kind) {
-    return kind != DrawableKind::BlockEnd;
-}
-
 std::uint64_t spriteKey(StationPanel panel, DrawableKind kind, int index, std::uint32_t look) {
     return std::uint64_t(CodeValue(panel)) << 62 | std::uint64_t(kind) << 54 |
            std::uint64_t(std::uint16_t(index)) << 32 | look;
@@ -50,11 +46,7 @@ PanelImageSpans pixelsAt(const QImage& image, std::vector<PanelShapeSpan> runs) 
 }
 
 // Sets the kept pixels again; they were read off this image, so every run lies inside it.
-void setKeptPixels(QImage& image, const PanelImageSpans& kept, const std::optional<QRect>& clip) {
-    if (clip) {
-        CopyImageSpans(image, kept, QPoint(), clip);
-        return;
-    }
+void setKeptPixels(QImage& image, const PanelImageSpans& kept) {
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QRgb* pixels = kept.Pixels.data();
@@ -66,46 +58,33 @@ void setKeptPixels(QImage& image, const PanelImageSpans& kept, const std::option
     }
 }
 
-void addFootprint(PanelCanvasState& canvas, const QRect& footprint) {
-    if (canvas.Footprint != nullptr && !footprint.isNull())
-        *canvas.Footprint = canvas.Footprint->isNull() ? footprint : *canvas.Footprint | footprint;
-}
-
 } // namespace
 
-void DrawKeptElement(SimState& state, DrawableKind kind, int index, std::uint32_t look) {
-    PanelCanvasState& canvas = state.Canvas;
-    if (!keepable(kind) || state.PanelBitmap.format() != QImage::Format_RGB32) {
-        DrawDrawable(state, kind, index);
+void DrawKeptElement(PanelView& view, const SimState& state, DrawableKind kind, int index,
+                     std::uint32_t look) {
+    PanelCanvasState& canvas = view.Canvas;
+    if (!canvas.KeepSprites || view.PanelBitmap.format() != QImage::Format_RGB32) {
+        DrawDrawable(view, state, kind, index);
         return;
     }
     const std::uint64_t key = spriteKey(state.ActivePanel, kind, index, look);
     if (const auto found = canvas.Sprites.find(key);
         found != canvas.Sprites.end() && SameCanvasSettings(found->second.Before, canvas)) {
         const PanelSprite& sprite = found->second;
-        setKeptPixels(state.PanelBitmap, sprite.Pixels, canvas.Clip);
-        addFootprint(canvas, sprite.Footprint);
+        setKeptPixels(view.PanelBitmap, sprite.Pixels);
         if (!SameCanvasSettings(canvas, sprite.After))
             static_cast<PanelCanvasSettings&>(canvas) = sprite.After;
         return;
     }
-    if (canvas.Clip) {
-        DrawDrawable(state, kind, index);
-        return;
-    }
-    PanelSprite sprite{canvas, {}, QRect(), {}};
+    PanelSprite sprite{canvas, {}, {}};
     PanelWrittenRuns written;
-    QRect* const outerFootprint = canvas.Footprint;
-    canvas.Footprint = &sprite.Footprint;
     canvas.Written = &written;
-    DrawDrawable(state, kind, index);
+    DrawDrawable(view, state, kind, index);
     canvas.Written = nullptr;
-    canvas.Footprint = outerFootprint;
-    addFootprint(canvas, sprite.Footprint);
     if (!written.Exact)
         return;
     sprite.After = canvas;
-    sprite.Pixels = pixelsAt(state.PanelBitmap, std::move(written.Runs));
+    sprite.Pixels = pixelsAt(view.PanelBitmap, std::move(written.Runs));
     if (canvas.Sprites.size() >= SpriteCapacity)
         canvas.Sprites.clear();
     canvas.Sprites.insert_or_assign(key, std::move(sprite));

@@ -2,8 +2,8 @@
 
 #include "simulator/app/SimState.h"
 
-RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state) {
-    return &state.SignalBoxElements;
+const RecordArray<TIndicationElement>& SignalBoxElementArray(const SimState& state) {
+    return state.SignalBoxElements;
 }
 
 const PanelLineList& SignalBoxLineList(const SimState& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
 #include "simulator/station/PanelElements.h"
 
 struct SimState;
@@ -7,6 +8,6 @@ struct SimState;
 // What the shared panel drawing needs of the signal-box panel.
 
 // Its indication elements.
-RecordArray<TIndicationElement>* SignalBoxElementArray(SimState& state);
+const RecordArray<TIndicationElement>& SignalBoxElementArray(const SimState& state);
 // Its track drawing.
 const PanelLineList& SignalBoxLineList(const SimState& state);

@@ -5,6 +5,7 @@
 #include "simulator/panel/PanelCanvas.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelIndications.h"
+#include "simulator/panel/SignalBoxDrawing.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ constexpr int LeverSquareHalf = 10;
 constexpr int KnobRadius = 4;
 constexpr int LampRadius = 4;
 
-bool signalBoxShown(const SimState& state) {
-    return state.ActivePanel == StationPanel::SignalBox && !state.PanelBitmap.isNull();
+bool signalBoxShown(const PanelView& view, const SimState& state) {
+    return state.ActivePanel == StationPanel::SignalBox && !view.PanelBitmap.isNull();
 }
 
 const QImage& litImage(const std::array<std::array<QImage, 3>, 2>& set, ButtonState buttonState,
@@ -35,44 +36,44 @@ void drawWedge(PanelCanvas& canvas, const LeverWedge& wedge, const QRect& square
 
 } // namespace
 
-void DrawReleaseLever(SimState& state, int lever) {
-    if (!signalBoxShown(state) || !state.ReleaseLevers.valid(lever))
+void DrawReleaseLever(PanelView& view, const SimState& state, int lever) {
+    if (!signalBoxShown(view, state) || !state.ReleaseLevers.valid(lever))
         return;
     const TReleaseLever& l = state.ReleaseLevers[lever];
-    DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    litImage(state.Images.GreenButtonImages, l.State, state.BlinkPhase, l.Pressed));
+    DrawButtonImage(view, view.SignalBoxBackground, l.X, l.Y,
+                    litImage(view.Images.GreenButtonImages, l.State, state.BlinkPhase, l.Pressed));
 }
 
-void DrawRouteSetLever(SimState& state, int lever) {
-    if (!signalBoxShown(state) || !state.RouteSetLevers.valid(lever))
+void DrawRouteSetLever(PanelView& view, const SimState& state, int lever) {
+    if (!signalBoxShown(view, state) || !state.RouteSetLevers.valid(lever))
         return;
     const TRouteSetLever& l = state.RouteSetLevers[lever];
-    DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    litImage(state.Images.WhiteButtonImages, l.State, state.BlinkPhase, l.Pressed));
+    DrawButtonImage(view, view.SignalBoxBackground, l.X, l.Y,
+                    litImage(view.Images.WhiteButtonImages, l.State, state.BlinkPhase, l.Pressed));
 }
 
-void DrawRouteLockLever(SimState& state, int lever) {
-    if (!signalBoxShown(state) || !state.RouteLockLevers.valid(lever))
+void DrawRouteLockLever(PanelView& view, const SimState& state, int lever) {
+    if (!signalBoxShown(view, state) || !state.RouteLockLevers.valid(lever))
         return;
     const TRouteLockLever& l = state.RouteLockLevers[lever];
-    DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    litImage(state.Images.WhiteButtonImages, l.State, state.BlinkPhase, l.Pressed));
+    DrawButtonImage(view, view.SignalBoxBackground, l.X, l.Y,
+                    litImage(view.Images.WhiteButtonImages, l.State, state.BlinkPhase, l.Pressed));
 }
 
-void DrawSignalLever(SimState& state, int lever) {
-    if (!signalBoxShown(state) || !state.SignalLevers.valid(lever))
+void DrawSignalLever(PanelView& view, const SimState& state, int lever) {
+    if (!signalBoxShown(view, state) || !state.SignalLevers.valid(lever))
         return;
     const TSignalLever& l = state.SignalLevers[lever];
-    DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    state.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
+    DrawButtonImage(view, view.SignalBoxBackground, l.X, l.Y,
+                    view.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
 }
 
-void DrawSignalClearLever(SimState& state, int lever) {
-    if (!signalBoxShown(state) || !state.SignalClearLevers.valid(lever))
+void DrawSignalClearLever(PanelView& view, const SimState& state, int lever) {
+    if (!signalBoxShown(view, state) || !state.SignalClearLevers.valid(lever))
         return;
     const TSignalClearLever& l = state.SignalClearLevers[lever];
-    DrawButtonImage(state, state.SignalBoxBackground, l.X, l.Y,
-                    state.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
+    DrawButtonImage(view, view.SignalBoxBackground, l.X, l.Y,
+                    view.Images.PlainButtonImages[ImageVariant(l.Pressed)]);
 }
 
 int SwitchLeverDirection(const TSwitchLever& lever) {
@@ -104,23 +105,26 @@ LeverWedge SwitchLeverWedge(int d, int x, int y) {
     }
 }
 
-void DrawSwitchLever(SimState& state, int lever) {
-    PanelCanvas canvas(state);
+void DrawSwitchLever(PanelView& view, const SimState& state, int lever) {
+    PanelCanvas canvas(view);
     if (!canvas.active() || !state.SwitchLevers.valid(lever))
         return;
-    TSwitchLever& l = state.SwitchLevers[lever];
+    const TSwitchLever& l = state.SwitchLevers[lever];
     const QRect square(l.X - LeverSquareHalf, l.Y - LeverSquareHalf, 2 * LeverSquareHalf,
                        2 * LeverSquareHalf);
-    if (l.SavedBackground.isNull()) {
-        l.SavedBackground = state.PanelBitmap.copy(square);
+    if (view.SwitchLeverSquares.size() <= std::size_t(lever))
+        view.SwitchLeverSquares.resize(std::size_t(lever) + 1);
+    QImage& saved = view.SwitchLeverSquares[std::size_t(lever)];
+    if (saved.isNull()) {
+        saved = view.PanelBitmap.copy(square);
     } else {
-        canvas.drawImage(square.left(), square.top(), l.SavedBackground);
+        canvas.drawImage(square.left(), square.top(), saved);
         // A lamp among the crossing elements would leave its colour in the brush the knob is filled with.
         const QColor brush = canvas.state().BrushColor;
         canvas.setPenWidth(2);
         for (std::size_t k = 1; k < l.Elements.size(); ++k)
             if (l.Elements[k] != 0)
-                DrawIndicationElement(state, l.Elements[k]);
+                DrawIndicationElement(view, state, l.Elements[k]);
         canvas.setPenWidth(1);
         canvas.setPenColor(PanelColour::Gray);
         canvas.setBrushColor(brush);
@@ -137,22 +141,22 @@ void DrawSwitchLever(SimState& state, int lever) {
     }
 }
 
-void DrawPanelDot(SimState& state, int dot) {
-    PanelCanvas canvas(state);
+void DrawPanelDot(PanelView& view, const SimState& state, int dot) {
+    PanelCanvas canvas(view);
     if (!canvas.active() || !state.PanelDots.valid(dot))
         return;
     circle(canvas, state.PanelDots[dot].X, state.PanelDots[dot].Y, KnobRadius);
 }
 
-void DrawLampTestButton(SimState& state) {
-    if (!signalBoxShown(state))
+void DrawLampTestButton(PanelView& view, const SimState& state) {
+    if (!signalBoxShown(view, state))
         return;
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     circle(canvas, state.LampTestButton.X, state.LampTestButton.Y, KnobRadius);
 }
 
-void DrawReleaseLampPair(SimState& state, int pair) {
-    PanelCanvas canvas(state);
+void DrawReleaseLampPair(PanelView& view, const SimState& state, int pair) {
+    PanelCanvas canvas(view);
     if (!canvas.active() || !state.ReleaseLampPairs.valid(pair))
         return;
     const TReleaseLampPair& p = state.ReleaseLampPairs[pair];
@@ -164,11 +168,47 @@ void DrawReleaseLampPair(SimState& state, int pair) {
     circle(canvas, p.X2, p.Y2, LampRadius);
 }
 
-void DrawSignalBoxLabel(SimState& state, int label) {
+void DrawSignalBoxLabel(PanelView& view, const SimState& state, int label) {
     if (!state.SignalBoxLabels.valid(label))
         return;
     const TPanelLabel& l = state.SignalBoxLabels[label];
-    PanelCanvas canvas(state);
+    PanelCanvas canvas(view);
     canvas.setFontSize(l.FontSize);
     canvas.textOut(l.X, l.Y, l.Text);
+}
+
+std::uint32_t ReleaseLeverLook(const SimState& state, const TReleaseLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t RouteSetLeverLook(const SimState& state, const TRouteSetLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t RouteLockLeverLook(const SimState& state, const TRouteLockLever& l) {
+    return ButtonImageLook(ButtonLit(l.State, state.BlinkPhase), l.Pressed);
+}
+
+std::uint32_t SignalLeverLook(const SimState&, const TSignalLever& l) {
+    return ButtonImageLook(false, l.Pressed);
+}
+
+std::uint32_t SignalClearLeverLook(const SimState&, const TSignalClearLever& l) {
+    return ButtonImageLook(false, l.Pressed);
+}
+
+std::uint32_t SwitchLeverLook(const SimState& state, const TSwitchLever& lever) {
+    std::uint32_t look = std::uint32_t(SwitchLeverDirection(lever));
+    const RecordArray<TIndicationElement>& strokes = SignalBoxElementArray(state);
+    for (std::size_t k = 1; k < lever.Elements.size(); ++k) {
+        const int element = lever.Elements[k];
+        const int shade =
+            strokes.valid(element) ? IndicationShade(strokes.data()[element], state.BlinkPhase) : 0;
+        look |= std::uint32_t(shade) << (4 + 2 * k);
+    }
+    return look;
+}
+
+std::uint32_t ReleaseLampPairLook(const SimState&, const TReleaseLampPair& p) {
+    return std::uint32_t(CodeValue(p.State));
 }

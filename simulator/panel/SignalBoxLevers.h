@@ -1,28 +1,32 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include <QPoint>
 #include <array>
 #include <cstdint>
 
+#include "simulator/station/SignalBoxModel.h"
+
 struct SimState;
-struct TSwitchLever;
+struct PanelView;
 
 // Drawers of the signal-box panel's levers and fixtures. The button-type levers and the lamp-test button
 // are drawn only while the signal-box panel is shown; the others paint whatever panel is shown and are
 // called only for this one. None draws before the panel image exists; a number outside its array draws
 // nothing.
-void DrawReleaseLever(SimState& state, int lever);
-void DrawRouteSetLever(SimState& state, int lever);
-void DrawRouteLockLever(SimState& state, int lever);
-void DrawSignalLever(SimState& state, int lever);
-void DrawSignalClearLever(SimState& state, int lever);
-// The knob with its pointer, over the square under it restored from its first drawing (brush silver and
-// pen gray from the caller).
-void DrawSwitchLever(SimState& state, int lever);
-void DrawPanelDot(SimState& state, int dot);
-void DrawLampTestButton(SimState& state);
-void DrawReleaseLampPair(SimState& state, int pair);
-void DrawSignalBoxLabel(SimState& state, int label);
+void DrawReleaseLever(PanelView& view, const SimState& state, int lever);
+void DrawRouteSetLever(PanelView& view, const SimState& state, int lever);
+void DrawRouteLockLever(PanelView& view, const SimState& state, int lever);
+void DrawSignalLever(PanelView& view, const SimState& state, int lever);
+void DrawSignalClearLever(PanelView& view, const SimState& state, int lever);
+// The knob with its pointer, over the square under it restored from its first drawing (kept in the view's
+// SwitchLeverSquares; brush silver and pen gray from the caller).
+void DrawSwitchLever(PanelView& view, const SimState& state, int lever);
+void DrawPanelDot(PanelView& view, const SimState& state, int dot);
+void DrawLampTestButton(PanelView& view, const SimState& state);
+void DrawReleaseLampPair(PanelView& view, const SimState& state, int pair);
+void DrawSignalBoxLabel(PanelView& view, const SimState& state, int label);
 
 // Where a switch lever's pointer stands, 0 up and clockwise in steps of 45 degrees: one step past its base
 // direction, in its turn sense, while it is turned.
@@ -35,3 +39,16 @@ struct LeverWedge {
     QPoint FillPoint;
 };
 LeverWedge SwitchLeverWedge(int d, int x, int y);
+
+// What each of them shows, as one number (see PanelDrawables.h): a button lever's lamp in the blink phase
+// and how it is held down; a release lamp pair's state. A switch lever's look is its pointer's direction
+// (SwitchLeverOwnLook) and the shades of the strokes that cross its square, which it draws again under
+// its knob; only a new direction draws it again (each stroke is drawn alone, over it, when it changes).
+std::uint32_t ReleaseLeverLook(const SimState& state, const TReleaseLever& lever);
+std::uint32_t RouteSetLeverLook(const SimState& state, const TRouteSetLever& lever);
+std::uint32_t RouteLockLeverLook(const SimState& state, const TRouteLockLever& lever);
+std::uint32_t SignalLeverLook(const SimState& state, const TSignalLever& lever);
+std::uint32_t SignalClearLeverLook(const SimState& state, const TSignalClearLever& lever);
+std::uint32_t SwitchLeverLook(const SimState& state, const TSwitchLever& lever);
+inline constexpr std::uint32_t SwitchLeverOwnLook = 0xF;
+std::uint32_t ReleaseLampPairLook(const SimState& state, const TReleaseLampPair& pair);

@@ -103,8 +103,8 @@ void drawStripe(PanelCanvas& canvas, const TSignal& s, int k, const QColor& colo
 
 } // namespace
 
-void DrawSignal(SimState& state, int signal) {
-    PanelCanvas canvas(state);
+void DrawSignal(PanelView& view, const SimState& state, int signal) {
+    PanelCanvas canvas(view);
     if (!canvas.active() || state.ActivePanel != StationPanel::SignalBox || !state.Signals.valid(signal))
         return;
     const TSignal& s = state.Signals[signal];
@@ -131,4 +131,11 @@ void DrawSignal(SimState& state, int signal) {
         drawLamp(canvas, s, k);
         ++k;
     }
+}
+
+std::uint32_t StationSignalLook(const SimState&, const TSignal& s) {
+    std::uint32_t look = 0;
+    for (SignalLampState lamp : {s.YellowLamp, s.GreenLamp, s.RedLamp, s.WhiteLamp, s.GreenStripe})
+        look = look << 2 | std::uint32_t(CodeValue(lamp));
+    return look;
 }

@@ -54,15 +54,16 @@ int designatedSection(const SimState& state, int track) {
     return 0;
 }
 
-int layerLeft(const SimState& state, int layer) {
-    return layer <= 1 ? 0 : ((state.PlanAreaSize.width() - 5) / state.PlanLayerCount) * (layer - 1);
+int layerLeft(const PlannedOccupancyChart& chart, int layer) {
+    return layer <= 1 ? 0 : ((chart.PlanAreaSize.width() - 5) / chart.PlanLayerCount) * (layer - 1);
 }
 
-void drawBars(SimState& state, QPainter& p, int x0, int W, int C, int first, int rows, int H, long long E) {
+void drawBars(const SimState& state, const PlannedOccupancyChart& chart, QPainter& p, int x0, int W, int C,
+              int first, int rows, int H, long long E) {
     if (!state.HasCurrentStation())
         return;
     const TStation& station = state.StationRecords[state.CurrentStation];
-    const double tS = double(state.PlanStartMinute) / 1440.0;
+    const double tS = double(chart.PlanStartMinute) / 1440.0;
     const double tE = double(E) / 1440.0;
     const QFont numberFont = chartFont(8);
     const QFont digitFont = chartFont(6);
@@ -99,8 +100,8 @@ void drawBars(SimState& state, QPainter& p, int x0, int W, int C, int first, int
         if ((a < tS && d < tS) || (a > tE && d > tE))
             continue;
 
-        const int y = (row - 1) * H + state.PlanHeaderHeight + 13;
-        long long xa = (minuteOf(a) - state.PlanStartMinute) * 2;
+        const int y = (row - 1) * H + chart.PlanHeaderHeight + 13;
+        long long xa = (minuteOf(a) - chart.PlanStartMinute) * 2;
         if (xa < 0) {
             xa = 0;
         } else {
@@ -108,7 +109,7 @@ void drawBars(SimState& state, QPainter& p, int x0, int W, int C, int first, int
                 QString::number(static_cast<long long>(std::trunc(a * 1440.0 + 0.001)) % 10);
             text(p, digitFont, Qt::black, int(xa) - textWidth(digitFont, digit) / 2 + W + x0, y + 3, digit);
         }
-        long long xd = (minuteOf(d) - state.PlanStartMinute) * 2;
+        long long xd = (minuteOf(d) - chart.PlanStartMinute) * 2;
         if (xd > C) {
             xd = C;
         } else {
@@ -133,25 +134,25 @@ void drawBars(SimState& state, QPainter& p, int x0, int W, int C, int first, int
     }
 }
 
-void fullDrawing(SimState& state) {
+void fullDrawing(const SimState& state, PlannedOccupancyChart& chart) {
     const int N = int(TrackListSections.size());
-    const QSize area = state.PlanAreaSize;
+    const QSize area = chart.PlanAreaSize;
     const QFont titleFont = chartFont(14, true, true);
     const QFont hourFont = chartFont(12, true);
     const QFont nameFont = chartFont(10, true);
-    state.PlanTitleHeight = textHeight(titleFont, QStringLiteral("AWKA")) + 5;
-    state.PlanHeaderHeight = state.PlanTitleHeight + textHeight(chartFont(12), QStringLiteral("AWKA")) + 4;
+    chart.PlanTitleHeight = textHeight(titleFont, QStringLiteral("AWKA")) + 5;
+    chart.PlanHeaderHeight = chart.PlanTitleHeight + textHeight(chartFont(12), QStringLiteral("AWKA")) + 4;
     const int H = textHeight(chartFont(8), QStringLiteral("5312/2555")) + 2 +
                   textHeight(chartFont(6), QStringLiteral("5"));
 
     const int fit = (area.height() - 5) / H;
-    state.PlanLayerCount = fit + 4 > N ? 1 : 2;
+    chart.PlanLayerCount = fit + 4 > N ? 1 : 2;
     const int width = std::max(1, area.width() - 25);
-    const int height = state.PlanHeaderHeight + H * (state.PlanLayerCount == 1 ? N : (N + 1) / 2);
-    state.PlanBitmap = QImage(width, height, QImage::Format_RGB32);
-    state.PlanBitmap.fill(Silver);
+    const int height = chart.PlanHeaderHeight + H * (chart.PlanLayerCount == 1 ? N : (N + 1) / 2);
+    chart.PlanBitmap = QImage(width, height, QImage::Format_RGB32);
+    chart.PlanBitmap.fill(Silver);
 
-    QPainter p(&state.PlanBitmap);
+    QPainter p(&chart.PlanBitmap);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
     const QString stationName =
@@ -162,72 +163,72 @@ void fullDrawing(SimState& state) {
 
     const long long now = minuteOf(state.SimTime) % 1440;
     const int hour = int(now / 60);
-    state.PlanStartMinute = hour * 60 + int(now % 60) / 10 * 10;
+    chart.PlanStartMinute = hour * 60 + int(now % 60) / 10 * 10;
 
     int x0 = 0;
     int F = 0;
-    for (int L = 1; L <= state.PlanLayerCount; ++L) {
-        const int R = N / state.PlanLayerCount + (N % state.PlanLayerCount >= L ? 1 : 0);
+    for (int L = 1; L <= chart.PlanLayerCount; ++L) {
+        const int R = N / chart.PlanLayerCount + (N % chart.PlanLayerCount >= L ? 1 : 0);
         int widest = 0;
         for (int r = 1; r <= R; ++r) {
             const QString name = trackName(state, TrackListSections[std::size_t(F + r - 1)]);
-            text(p, nameFont, Qt::black, x0 + 2, (r - 1) * H + state.PlanHeaderHeight + 7, name);
+            text(p, nameFont, Qt::black, x0 + 2, (r - 1) * H + chart.PlanHeaderHeight + 7, name);
             widest = std::max(widest, textWidth(nameFont, name));
         }
         const int W = widest + 5;
-        state.PlanLabelWidth[std::size_t(L)] = W;
-        const int C = (area.width() - 10) / state.PlanLayerCount - W;
-        const long long E = C / 2 + state.PlanStartMinute;
+        chart.PlanLabelWidth[std::size_t(L)] = W;
+        const int C = (area.width() - 10) / chart.PlanLayerCount - W;
+        const long long E = C / 2 + chart.PlanStartMinute;
 
         p.setPen(QPen(Green, 1));
         for (int r = 1; r <= R; ++r) {
-            const int yr = (r - 1) * H + state.PlanHeaderHeight + 15;
+            const int yr = (r - 1) * H + chart.PlanHeaderHeight + 15;
             p.drawLine(x0 + W, yr, x0 + W + C, yr);
         }
         for (long long h = hour; h <= E / 60; ++h) {
-            if (h * 60 < state.PlanStartMinute)
+            if (h * 60 < chart.PlanStartMinute)
                 continue;
             const QString digits = QString::number(h);
-            const int x = int((h * 60 - state.PlanStartMinute) * 2) + W + x0;
-            text(p, hourFont, Green, x - textWidth(hourFont, digits) / 2, state.PlanTitleHeight, digits);
+            const int x = int((h * 60 - chart.PlanStartMinute) * 2) + W + x0;
+            text(p, hourFont, Green, x - textWidth(hourFont, digits) / 2, chart.PlanTitleHeight, digits);
         }
-        for (long long m = state.PlanStartMinute; m <= E; m += 10) {
-            const int x = int((m - state.PlanStartMinute) * 2) + x0 + W;
+        for (long long m = chart.PlanStartMinute; m <= E; m += 10) {
+            const int x = int((m - chart.PlanStartMinute) * 2) + x0 + W;
             if (m % 60 == 0)
                 p.setPen(QPen(Green, 2, Qt::SolidLine, Qt::FlatCap));
             else if (m % 30 == 0)
                 p.setPen(QPen(Green, 1, Qt::DashLine, Qt::FlatCap));
             else
                 p.setPen(QPen(Green, 1));
-            p.drawLine(x, state.PlanHeaderHeight, x, height - 5 - 1);
+            p.drawLine(x, chart.PlanHeaderHeight, x, height - 5 - 1);
         }
-        drawBars(state, p, x0, W, C, F, R, H, E);
-        x0 = ((area.width() - 5) / state.PlanLayerCount) * L;
+        drawBars(state, chart, p, x0, W, C, F, R, H, E);
+        x0 = ((area.width() - 5) / chart.PlanLayerCount) * L;
         F = R * L;
     }
     p.end();
-    state.PlanBitmap2 = state.PlanBitmap.copy();
+    chart.PlanBitmap2 = chart.PlanBitmap.copy();
 }
 
 } // namespace
 
-void DrawPlannedOccupancy(SimState& state, bool full) {
-    if (full || state.PlanBitmap2.isNull())
-        fullDrawing(state);
+void DrawPlannedOccupancy(const SimState& state, PlannedOccupancyChart& chart, bool full) {
+    if (full || chart.PlanBitmap2.isNull())
+        fullDrawing(state, chart);
     else
-        state.PlanBitmap = state.PlanBitmap2.copy();
+        chart.PlanBitmap = chart.PlanBitmap2.copy();
 
-    QPainter p(&state.PlanBitmap);
+    QPainter p(&chart.PlanBitmap);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1, Qt::DotLine, Qt::FlatCap));
     // The minutes since the chart's first minute, counted within the day the chart began in.
     long long now = minuteOf(state.SimTime) % 1440;
-    if (now < state.PlanStartMinute)
+    if (now < chart.PlanStartMinute)
         now += 1440;
-    const int xn = int((now - state.PlanStartMinute) * 2);
-    for (int L = 1; L <= state.PlanLayerCount; ++L) {
-        const int x = state.PlanLabelWidth[std::size_t(L)] + xn + layerLeft(state, L);
-        p.drawLine(x, state.PlanHeaderHeight, x, state.PlanBitmap.height() - 5 - 1);
+    const int xn = int((now - chart.PlanStartMinute) * 2);
+    for (int L = 1; L <= chart.PlanLayerCount; ++L) {
+        const int x = chart.PlanLabelWidth[std::size_t(L)] + xn + layerLeft(chart, L);
+        p.drawLine(x, chart.PlanHeaderHeight, x, chart.PlanBitmap.height() - 5 - 1);
     }
     p.end();
 }

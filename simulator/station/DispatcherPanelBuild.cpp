@@ -2,6 +2,7 @@
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/PanelElementAdders.h"
 #include "simulator/station/Rest.h"
+#include "simulator/station/SectionIndication.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/station/StationState.h"
 
@@ -133,6 +134,7 @@ void BuildBlockEnds(StationState& state) {
     built.FiveButtons = 1;
     built.NeighbourStation = BuiltBlockEndNeighbour;
     AddBlockEnd(state.BlockEnds, built);
+    ShowBlockEndStates(state);
 }
 
 void ResetDispatcherPanelToRest(StationState& state) {
@@ -166,6 +168,7 @@ void ResetDispatcherPanelToRest(StationState& state) {
         state.BlockEnds[i].LineClear = 1;
         state.BlockEnds[i].Pressed = {};
     }
+    ShowBlockEndStates(state);
     for (int i = 1; i <= state.PanelSignalLamps.count(); ++i)
         state.PanelSignalLamps[i].Lit = 0;
 }

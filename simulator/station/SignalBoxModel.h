@@ -3,7 +3,6 @@
 #include "simulator/base/RecordArray.h"
 #include "simulator/station/PanelElements.h"
 
-#include <QImage>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -19,7 +18,6 @@ struct TSwitchLever {
     std::uint8_t BaseDirection = 0; // 0 up, clockwise in 45-degree steps
     std::uint8_t TurnSense = 0;     // 0: turned is one step clockwise, else anticlockwise
     std::uint8_t Turned = 0;
-    QImage SavedBackground; // the 20 x 20 square under the knob, taken at its first drawing
     std::uint8_t SwitchA = 0;
     std::uint8_t SwitchB = 0;
     std::uint8_t InvertA = 0;

@@ -33,8 +33,6 @@ public:
     // A coded byte, as the enumeration it is stored for; the second form refuses one beyond `last`.
     template <typename Code> Code code() { return Code(u8()); }
     template <typename Code> Code codeAtMost(Code last) { return Code(u8AtMost(CodeValue(last))); }
-    // Every byte has been read.
-    bool atEnd() const { return pos_ == bytes_.size(); }
 
 private:
     const char* take(int size);

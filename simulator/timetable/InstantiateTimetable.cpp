@@ -1,5 +1,6 @@
 #include "simulator/timetable/InstantiateTimetable.h"
 
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -8,6 +9,7 @@
 #include "simulator/network/TrainCreation.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/Rest.h"
+#include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
 #include <QString>
@@ -58,12 +60,14 @@ std::vector<int> decideWhoRuns(NetworkModel& network, RandomPort& random) {
     network.LiveTrainIndex.setCount(count);
     const std::vector<bool> dispatches = entriesAtStart(network);
     std::vector<int> queued(std::size_t(network.StationCount()) + 1, 0);
+    // Without its simulated station the day has nobody to run its trains through the track.
+    const bool simulatedStation = SimulatedStationKindProblem(network).isEmpty();
     std::vector<int> notPlaced;
     int running = 0;
     for (int k = 1; k <= count; ++k) {
         TTrain& t = network.TimetableTrains[k];
-        bool runs = true;
-        if (t.RunsOnDemand)
+        bool runs = simulatedStation;
+        if (runs && t.RunsOnDemand)
             runs = random.Random(t.Probability) == 0;
         if (runs && (EndTrackTooShort(network, k, t.TrainLength) != 0 ||
                      (t.CreationType == TCreationType::Placed &&
@@ -156,11 +160,7 @@ void createLiveTrains(NetworkModel& network, RandomPort& random, bool delays) {
 } // namespace
 
 TooManyLiveTrains::TooManyLiveTrains(int running)
-    : std::runtime_error(QStringLiteral("Podle jízdního řádu by dnes jelo %1 vlaků, simulátor jich zvládne "
-                                        "nejvýše %2.")
-                             .arg(running)
-                             .arg(MaxLiveTrains)
-                             .toStdString()) {}
+    : std::runtime_error(TooManyTrainsText.arg(running).arg(MaxLiveTrains).toStdString()) {}
 
 std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays) {
     network.LiveTrains.release();
@@ -195,21 +195,28 @@ int EndTrackTooShort(const NetworkModel& network, int train, int length) {
     if (end.StationKind != TStationKind::Simulated || end.TrackSections == nullptr)
         return 0;
     const RecordArray<TTrackSection>& tracks = *end.TrackSections;
-    int shortest = 0;
     for (int k = 1; k <= end.PlanEntryCount(); ++k) {
         const TTimetableEntry& e = end.PlanEntries[k];
         if (e.Train != train || e.ToStation != 0 || e.TrackGroup < 1 || e.TrackGroup > end.TrackGroupCount ||
             e.TrackGroup > TrackGroupCapacity)
             continue;
         const TrackGroupRow& row = end.TrackGroups[std::size_t(e.TrackGroup)];
+        const QString designated = QString::number(e.DesignatedTrack);
+        int longest = 0;
         for (int j = 1; j <= TrackGroupRowLength && row[std::size_t(j)] != 0; ++j) {
             const int track = row[std::size_t(j)];
-            if (tracks.valid(track) && tracks[track].Length <= length &&
-                (shortest == 0 || tracks[track].Length < tracks[shortest].Length))
-                shortest = track;
+            if (!tracks.valid(track))
+                continue;
+            // Its designated track, where the timetable ends it, decides alone.
+            if (e.DesignatedTrack != 0 && tracks[track].Name == designated)
+                return tracks[track].Length > length ? 0 : track;
+            if (longest == 0 || tracks[track].Length > tracks[longest].Length)
+                longest = track;
         }
+        if (longest != 0 && tracks[longest].Length <= length)
+            return longest;
     }
-    return shortest;
+    return 0;
 }
 
 QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains) {
@@ -222,11 +229,9 @@ QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trai
     }
     QStringList sentences;
     if (!notPlaced.isEmpty())
-        sentences << QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: ") +
-                         notPlaced.join(QStringLiteral(", ")) + u'.';
+        sentences << NotPlacedTrainsText.arg(notPlaced.join(QStringLiteral(", ")));
     if (!tooLong.isEmpty())
-        sentences << QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: ") +
-                         tooLong.join(QStringLiteral(", ")) + u'.';
+        sentences << TooLongTrainsText.arg(tooLong.join(QStringLiteral(", ")));
     return sentences.join(u' ');
 }
 

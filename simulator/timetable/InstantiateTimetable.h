@@ -29,15 +29,19 @@ void InstantiateTimetable(SimState& state, Ports& ports, bool interactive, Timet
 // failure (TooManyLiveTrains, RecordIndexError) leaves the simulator as it was. A placed train whose
 // start is no track of the simulated station, or whose dispatch has no room left in that station's event
 // queue, does not run today, nor does a train that ends on a track shorter than itself (EndTrackTooShort):
-// the timetable numbers of those trains are returned, in order.
+// the timetable numbers of those trains are returned, in order. No train runs while station 1 is not the
+// simulated station (SimulatedStationKindProblem).
 std::vector<int> MakeLiveDay(NetworkModel& network, RandomPort& random, bool initialDelays);
 // The one message that names the trains MakeLiveDay left out, each with its reason.
 QString LeftOutMessage(const NetworkModel& network, const std::vector<int>& trains);
 
-// For timetable train `train` of `length` metres that ends on the simulated station's track: the shortest
-// track of its group there that is not longer than the train, as a placed train needs its track to be;
-// 0 when every track of the group is longer, or the train ends elsewhere or without a group. Such a train
-// would stand on that track for good with its rear outside it, keeping the track behind it occupied.
+// For timetable train `train` of `length` metres that ends on the simulated station's track: the track
+// it would end on there that is not longer than the train, as a placed train needs its track to be.
+// That is its designated track when a track of its group bears that name (the train ends there); else
+// the day may end it on any track of its group, and the longest of them is named when none holds it.
+// 0 when the train ends on a track that holds it, or ends elsewhere or without a group. A train ending on
+// a track too short would stand there for good with its rear outside it, keeping the track behind it
+// occupied.
 int EndTrackTooShort(const NetworkModel& network, int train, int length);
 // The rest, on the state that holds that network: the built-in station at rest, the derived station
 // data, the windows' lists and the clock.

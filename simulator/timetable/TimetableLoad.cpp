@@ -1,10 +1,12 @@
 #include "simulator/timetable/TimetableLoad.h"
 
 #include "common/RegularFile.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
@@ -18,15 +20,13 @@ QStringList TimetableFileFilters() {
 
 namespace {
 
-const QString ReadErrorText = QStringLiteral("Chyba při načítání souboru");
-
 TimetableLoadResult refused(Ports& ports, TimetableReadResult result) {
     switch (result) {
     case TimetableReadResult::NotTimetable:
-        ports.dialogs.showError(QStringLiteral("Toto není soubor s grafikonem."));
+        ports.dialogs.showError(NotTimetableText);
         return TimetableLoadResult::NotTimetable;
     case TimetableReadResult::NewerVersion:
-        ports.dialogs.showError(QStringLiteral("Tento soubor byl vytvořen vyšší verzí Simulátoru."));
+        ports.dialogs.showError(NewerVersionText);
         return TimetableLoadResult::NewerVersion;
     default:
         ports.dialogs.showError(ReadErrorText);
@@ -90,7 +90,9 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     }
     if (host != nullptr)
         host->SetCaption(MainCaption(state));
-    if (!notPlaced.empty())
+    if (const QString problem = SimulatedStationKindProblem(state); !problem.isEmpty())
+        ports.dialogs.showError(problem);
+    else if (!notPlaced.empty())
         ports.dialogs.showError(LeftOutMessage(state, notPlaced));
     return TimetableLoadResult::Loaded;
 }

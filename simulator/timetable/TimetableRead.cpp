@@ -325,8 +325,9 @@ TimetableReadResult ReadTimetable(const QByteArray& bytes, const LinkTables& lin
         readList(in, MaxStations, n.StationRecords, [&] { return readStation(in, links); });
         readList(in, MaxBlockPosts, n.BlockPostRecords, [&] { return readBlockPost(in); });
         readList(in, MaxLines, n.LineRecords, [&] { return readLine(in); });
-        // Nothing follows the last line: bytes after it are a damaged or a foreign file.
-        if (!in.atEnd() || !TimetableReferencesValid(n))
+        // The file ends with its last line; bytes after it (a line end or an end-of-file mark that a copy
+        // between machines leaves) are no part of the timetable and are not read.
+        if (!TimetableReferencesValid(n))
             return TimetableReadResult::ReadError;
         out = std::move(loaded);
         return TimetableReadResult::Ok;

@@ -67,17 +67,10 @@ void endPostCallsWithoutTheirPost(SimState& state) {
             continue;
         if (st.ActivePostLink <= PhoneLinkCapacity)
             st.PostLinks[std::size_t(st.ActivePostLink)].State = TLinkState::Idle;
-        st.ActivePostLink = 0;
-        st.CallActive = 0;
-        st.MsgKind = TMessageKind::None;
-        st.MessageDelivered = 0;
-        st.ReplyState = TReplyState::None;
-        st.PartnerAnswered = 0;
-        st.PostAckCount = 0;
+        EndStationPostCall(st);
+        ClearPostTallies(st);
         st.PostAcksUnseen = 0;
-        st.PostReplyCount = 0;
         st.CallClosing = TCallClosing::None;
-        st.CallCoolDown = CallCoolDownTicks;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
+#include "simulator/station/SectionIndication.h"
 #include "simulator/traffic/StationEventHandlers.h"
 
 namespace {
@@ -78,6 +79,7 @@ EventOutcome GrantLineBlockConsent(StationEventCall& call) {
     if (x.other) {
         x.other.end->State = BlockState::ConsentReceived;
     }
+    ShowBlockEndStates(state);
     const bool onPanel2 = state.ActivePanel == StationPanel::SignalBox &&
                           (StationShown(state, call.station) || StationShown(state, x.R));
     if (onPanel2 && state.HeldSignalClearLever != 0)
@@ -105,6 +107,7 @@ EventOutcome ReturnLineBlockConsent(StationEventCall& call) {
     if (x.other) {
         x.other.end->State = BlockState::Free;
     }
+    ShowBlockEndStates(call.state);
     return EventOutcome::remove();
 }
 
@@ -140,6 +143,7 @@ EventOutcome ClearExitSignal(StationEventCall& call) {
         if (StationShown(state, x.R))
             PlayOneShotSound(state, state.LineFreeOffSound);
     }
+    ShowBlockEndStates(state);
     S.ExitSignalClear[std::size_t(x.k)] = 1;
     return EventOutcome::remove();
 }
@@ -164,6 +168,7 @@ EventOutcome ReportArrivalByLineBlock(StationEventCall& call) {
         ref.end->State = BlockState::Free;
         ref.end->LineClear = 1;
     }
+    ShowBlockEndStates(state);
     if (other && StationShown(state, R))
         PlayOneShotSound(state, state.BlockNoticeSound);
     return EventOutcome::remove();

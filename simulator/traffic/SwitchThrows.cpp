@@ -2,24 +2,17 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/HeldLevers.h"
-#include "simulator/station/SectionIndication.h"
+#include "simulator/interlocking/ShownIndications.h"
 
 namespace {
-
-void setElementState(SimState& state, int element, IndicationState value) {
-    if (element != 0 && state.SignalBoxElements.valid(element))
-        state.SignalBoxElements[element].State = value;
-}
 
 // The signal box shows the switch's new position, lit while the lamp test is held; a lever held over the
 // switch acts now that it has come to rest.
 void showThrownSwitch(SimState& state, const TSwitch& sw) {
     if (state.LampTestButton.Pressed != PressVariant::Released) {
         const int leg = sw.Position;
-        setElementState(state, sw.LegElementCopy[std::size_t(leg)], IndicationState::Route);
-        if (const int section = sw.IndicationSectionCopy[std::size_t(leg + 1)]; section != 0)
-            SetSectionIndicationState(section, IndicationState::Route, state.SignalBoxSections,
-                                      state.SignalBoxElements);
+        SetSignalBoxElement(state, sw.LegElementCopy[std::size_t(leg)], IndicationState::Route);
+        SetSignalBoxSection(state, sw.IndicationSectionCopy[std::size_t(leg + 1)], IndicationState::Route);
     }
     if (state.HeldSignalLever != 0)
         ClearSignalByLever(state, state.HeldSignalLever);
@@ -36,8 +29,8 @@ void CompleteSwitchThrows(SimState& state) {
             continue;
         --state.MovingSwitchCount;
         sw.Position = sw.Position == 0 ? 1 : 0;
-        setElementState(state, sw.LegElement[0], IndicationState::Off);
-        setElementState(state, sw.LegElement[1], IndicationState::Off);
+        SetSignalBoxElement(state, sw.LegElement[0], IndicationState::Off);
+        SetSignalBoxElement(state, sw.LegElement[1], IndicationState::Off);
         sw.ThrowDoneTime.reset();
         if (state.ActivePanel == StationPanel::SignalBox)
             showThrownSwitch(state, sw);

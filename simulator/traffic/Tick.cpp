@@ -127,7 +127,7 @@ void AdvanceClock(SimState& state) {
 void SimulationTick(SimState& state, Ports& ports, TickHost& host) {
     if (state.AppClosing || state.TickBusy || state.Paused || !state.StationBuilt)
         return;
-    if (state.FirstTick && !state.PanelBitmap.isNull()) {
+    if (state.FirstTick && state.PanelPainted) {
         // The start-up work holds no TickBusy: ordinary ticks run while its question is open.
         state.FirstTick = false;
         host.PostFirstTickWork();

@@ -4,8 +4,7 @@ struct SimState;
 struct Ports;
 class TickHost;
 
-// The tick's calls into the traffic and telephone areas, in the order the tick makes them. Each area fills
-// its own; until then a step does nothing.
+// The tick's steps of the traffic area, in the order the tick makes them.
 
 // The neighbour dispatchers: their event queues and their own calls.
 void RunStations(SimState& state, Ports& ports, TickHost& host);

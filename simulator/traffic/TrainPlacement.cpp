@@ -2,6 +2,7 @@
 // there, are put onto their track when their time has come; an occupied track asks the user.
 
 #include "common/TimeOfDay.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/ShownIndications.h"
@@ -65,7 +66,7 @@ void askForAnotherTrack(SimState& state, Ports& ports, TTrain& t, int train, int
             t.RearSection = other;
             t.PlaceTime = state.SimTime + (54 + ports.random.Random(70)) * OneSecond;
         } else {
-            ports.dialogs.showError(QStringLiteral("Kolej je kratší než vlak!"));
+            ports.dialogs.showError(ShorterTrackText);
         }
         return;
     }
@@ -86,9 +87,7 @@ void ConsiderPlacingTrain(SimState& state, Ports& ports, TickHost& host, int tra
     if (!startValid) {
         // Reported once: the train is never considered again.
         t.PlaceTime = NoTime;
-        ports.dialogs.showError(
-            QStringLiteral("Vlak ") + QString::number(t.TrainNumber) +
-            QStringLiteral(" nelze přistavit: jeho výchozí kolej ve stanici neexistuje."));
+        ports.dialogs.showError(NoStartTrackText.arg(t.TrainNumber));
         return;
     }
     const TTrackSection& s = state.TrackSections[sec];

@@ -80,8 +80,12 @@ MainWindow::BusyScope::~BusyScope() {
 }
 
 MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
-    : state_(state), ports_(ports), windows_(windows),
-      startDirectory_(startDirectory), editor_{state, ports, nullptr, false, {}} {
+    : state_(state),
+      dialogs_(ports.dialogs, [this] { ShowStateOnPanel(); }), ports_{dialogs_,      ports.files,
+                                                                      ports.random,  ports.clock,
+                                                                      ports.sound,   ports.help,
+                                                                      ports.joystick},
+      windows_(windows), startDirectory_(startDirectory), editor_{state, ports_, nullptr, false, {}} {
     windows_.mainWindow = this;
     setObjectName(MainWindowComponents::Window);
     setWindowTitle(DesignedCaption);
@@ -101,10 +105,12 @@ MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const
     CreateMenu();
     CreateTimers();
     editor_.showStateOnPanel = [this] { ShowStateOnPanel(); };
+    ports_.sound.setLateFailureHandler([this] { SoundsFailedLate(); });
     StartUp();
 }
 
 MainWindow::~MainWindow() {
+    ports_.sound.setLateFailureHandler({});
     state_.AppClosing = true;
     if (!released_)
         ReleaseData();
@@ -125,7 +131,7 @@ void MainWindow::StartUp() {
     }
     setWindowState(windowState() | Qt::WindowMaximized);
     try {
-        LoadButtonImages(state_);
+        LoadButtonImages(view_, startDirectory_);
     } catch (const StartUpError& error) {
         // Nothing is built and no tick runs; the program ends after the message.
         hotkeyTimer->stop();
@@ -231,12 +237,12 @@ void MainWindow::Tick() {
     // The chart's full drawings lay it out for the panel area as it is now; a chart laid out for another
     // size (the window was resized) is laid out anew at once.
     const QSize planArea = PlanArea();
-    const bool planAreaChanged = planArea != state_.PlanAreaSize;
-    state_.PlanAreaSize = planArea;
+    const bool planAreaChanged = planArea != view_.Chart.PlanAreaSize;
+    view_.Chart.PlanAreaSize = planArea;
     const bool chartLaidOut = planAreaChanged && PlannedOccupancyShown() && state_.StationBuilt &&
                               !state_.AppClosing && !state_.TickBusy;
     if (chartLaidOut)
-        DrawPlannedOccupancy(state_, true);
+        DrawPlannedOccupancy(state_, view_.Chart, true);
     ::SimulationTick(state_, ports_, *this);
     if (state_.AppClosing)
         return;
@@ -248,7 +254,7 @@ void MainWindow::ShowStateOnPanel(bool shownChanged) {
     if (state_.AppClosing)
         return;
     const bool chart = PlannedOccupancyShown();
-    if (!DrawPanelFromState(state_, chart) && !shownChanged)
+    if (!DrawPanelFromState(view_, state_, chart) && !shownChanged)
         return;
     if (chart)
         FitPaintBox();
@@ -300,16 +306,25 @@ void MainWindow::StartSounds() {
     InitSounds(state_, ports_);
 }
 
+void MainWindow::SoundsFailedLate() {
+    if (state_.AppClosing)
+        return;
+    ::SoundsFailedLate(state_, ports_);
+    menu.sounds->setChecked(state_.Settings.SoundsOn);
+}
+
 void MainWindow::PaintPanelArea(QPainter& painter) {
     if (!state_.StationBuilt)
         return;
-    if (!state_.AppClosing)
-        EnsurePanelBitmap(state_);
+    if (!state_.AppClosing) {
+        EnsurePanelBitmap(view_, state_);
+        state_.PanelPainted = true;
+    }
     // The chart stands in for the panel while it is shown; the panel image is kept up to date meanwhile.
-    if (PlannedOccupancyShown() && !state_.PlanBitmap.isNull())
-        painter.drawImage(0, 0, state_.PlanBitmap);
+    if (PlannedOccupancyShown() && !view_.Chart.PlanBitmap.isNull())
+        painter.drawImage(0, 0, view_.Chart.PlanBitmap);
     else
-        painter.drawImage(0, 0, state_.PanelBitmap);
+        painter.drawImage(0, 0, view_.PanelBitmap);
 }
 
 void MainWindow::LoadTimetable(bool withSender) {

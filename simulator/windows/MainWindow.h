@@ -1,11 +1,13 @@
 #pragma once
 
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "simulator/traffic/Hotkeys.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/MainWindowMenu.h"
+#include "simulator/windows/PanelFirstDialogs.h"
 
 #include <QMainWindow>
 
@@ -40,6 +42,9 @@ public:
 
     // StartUp ran to its end; false when a button image was missing and nothing was built.
     bool StartedUp() const { return startedUp_; }
+
+    // The view the panel area shows: the panel image and what its drawing keeps.
+    const PanelView& panelView() const { return view_; }
 
     // A component by its name of the window design ("Label4", "tr5", "Shape3", "N64xzrychlen1").
     template <typename T> T* Component(const QString& name) const { return findChild<T*>(name); }
@@ -150,6 +155,9 @@ private:
     void PlannedOccupancyToggled();
     // The call point of the sound start-up (InitSounds) of the first tick.
     void StartSounds();
+    // The sound port found a fault after the sounds had started: the question of a failed start, and the
+    // menu's check mark after the answer.
+    void SoundsFailedLate();
     void ReleaseData();
     // The paint box takes the size of the image it shows at its scale: the chart's while it is shown, else
     // the panel's.
@@ -179,7 +187,10 @@ private:
     void RunHotkey(Hotkey key);
 
     SimState& state_;
-    Ports& ports_;
+    PanelView view_;
+    // The program's ports, with the boxes opening over the panel as the state is then (PanelFirstDialogs).
+    PanelFirstDialogs dialogs_;
+    Ports ports_;
     SimWindows& windows_;
     QString startDirectory_;
     bool startedUp_ = false;

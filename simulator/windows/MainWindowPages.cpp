@@ -99,18 +99,18 @@ bool MainWindow::PlannedOccupancyShown() const {
 
 void MainWindow::PlannedOccupancyToggled() {
     if (PlannedOccupancyShown()) {
-        state_.PlanAreaSize = PlanArea();
-        DrawPlannedOccupancy(state_, true);
+        view_.Chart.PlanAreaSize = PlanArea();
+        DrawPlannedOccupancy(state_, view_.Chart, true);
     }
     FitPaintBox();
     paintBox->update();
 }
 
 void MainWindow::FitPaintBox() {
-    const bool chart = PlannedOccupancyShown() && !state_.PlanBitmap.isNull();
+    const bool chart = PlannedOccupancyShown() && !view_.Chart.PlanBitmap.isNull();
     const QSize panel =
-        state_.PanelBitmap.isNull() ? QSize(PanelImageWidth, PanelImageHeight) : state_.PanelBitmap.size();
-    const QSize size = ScaledSize(chart ? state_.PlanBitmap.size() : panel, paintBox->scale());
+        view_.PanelBitmap.isNull() ? QSize(PanelImageWidth, PanelImageHeight) : view_.PanelBitmap.size();
+    const QSize size = ScaledSize(chart ? view_.Chart.PlanBitmap.size() : panel, paintBox->scale());
     if (paintBox->size() == size)
         return;
     paintBox->setFixedSize(size);

@@ -333,8 +333,10 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
         return;
     if (movesOnTheMap(field))
         context_.showStateOnPanel();
+    // The kind decides the length shown and how the network view draws the station; a station made
+    // simulated again has lost its length.
     if (field == EditorNumber::StationKind)
-        EnableWithCaption(stationLength, TStationKind(value) != TStationKind::Simulated);
+        StationChosen();
     if (field == EditorNumber::LineBlockKind) {
         EnableWithCaption(lineBlockEnd0, TBlockKind(value) != TBlockKind::TelephoneOnly);
         EnableWithCaption(lineBlockEnd1, TBlockKind(value) != TBlockKind::TelephoneOnly);

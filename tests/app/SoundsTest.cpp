@@ -163,18 +163,43 @@ TEST_F(SoundsTest, NothingIsTouchedWhileSoundsAreOff) {
     }
 }
 
-TEST_F(SoundsTest, LateFailureSwitchesOffQuietlyOnce) {
+// A fault the port finds after the start had accepted the sounds is a failed start: the sounds go off
+// and the user is asked, once, with ticks held while the question is open; "No" writes "Zvuky" = 0, "Yes"
+// writes nothing.
+TEST_F(SoundsTest, LateFailureAsksAsAFailedStartOnce) {
+    for (const bool yes : {true, false}) { // "Yes" first: it writes no settings file
+        SCOPED_TRACE(yes ? "Ano" : "Ne");
+        SetUp();
+        world.dialogs.shown.clear();
+        world.sound.finalizations = 0;
+        InitSounds(state, world.ports);
+        StartLoopedSound(state, state.RingSound);
+        bool heldWhileAsked = false;
+        world.dialogs.whileShown = [&] { heldWhileAsked = state.TickBusy; };
+        world.dialogs.answers = {yes};
+
+        SoundsFailedLate(state, world.ports);
+        SoundsFailedLate(state, world.ports);
+
+        EXPECT_FALSE(state.Settings.SoundsOn);
+        EXPECT_FALSE(fake(state.RingSound).playing);
+        EXPECT_EQ(world.sound.finalizations, 1);
+        ASSERT_EQ(world.dialogs.shown.size(), 1u);
+        EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("errorYesNo"));
+        EXPECT_EQ(world.dialogs.shown[0].text, SoundStartFailedText);
+        EXPECT_TRUE(heldWhileAsked);
+        EXPECT_FALSE(state.TickBusy);
+        EXPECT_EQ(storedSounds(state), yes ? QStringLiteral("no file") : QStringLiteral("0"));
+        world.dialogs.whileShown = nullptr;
+    }
+}
+
+// A fault found while a box of a tick holds the ticks leaves them held when its question closes.
+TEST_F(SoundsTest, LateFailureGivesBackTheTicksHeldAsItFoundThem) {
     InitSounds(state, world.ports);
-    StartLoopedSound(state, state.RingSound);
-
+    state.TickBusy = true;
     SoundsFailedLate(state, world.ports);
-    SoundsFailedLate(state, world.ports);
-
-    EXPECT_FALSE(state.Settings.SoundsOn);
-    EXPECT_FALSE(fake(state.RingSound).playing);
-    EXPECT_EQ(world.sound.finalizations, 1);
-    EXPECT_TRUE(world.dialogs.shown.empty());
-    EXPECT_EQ(storedSounds(state), QStringLiteral("no file"));
+    EXPECT_TRUE(state.TickBusy);
 }
 
 } // namespace

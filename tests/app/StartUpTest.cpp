@@ -4,6 +4,7 @@
 #include "fakes/FakePorts.h"
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/traffic/Tick.h"
 
@@ -53,7 +54,7 @@ TEST(StartUp, TheClockRunsFromFourSixteenOnceTheStartUpWorkIsHandedOver) {
     FinishStationStartUp(state);
     EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
 
-    state.PanelBitmap = QImage(700, 450, QImage::Format_RGB32); // the first paint
+    state.PanelPainted = true; // the first paint
     SimulationTick(state, world.ports, host);
     EXPECT_EQ(host.firstTickPosts, 1);
     EXPECT_TRUE(host.written.isEmpty());
@@ -75,10 +76,9 @@ TEST(StartUp, LogColumnsAreRightEdgesThen1000) {
 
 TEST(StartUp, MissingButtonImageNamesTheFirstInLoadOrder) {
     QTemporaryDir dir;
-    SimState state;
-    state.StartDirectory = dir.path();
+    PanelView view;
     try {
-        LoadButtonImages(state);
+        LoadButtonImages(view, dir.path());
         FAIL() << "no error for missing images";
     } catch (const StartUpError& e) {
         EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("BMP/tlacitko_z_0_0.bmp")));

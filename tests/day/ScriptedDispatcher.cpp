@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/LineBlock.h"
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/interlocking/RouteCancel.h"
 #include "simulator/interlocking/RouteChoice.h"
 #include "simulator/interlocking/RouteLookups.h"
@@ -12,6 +13,7 @@
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 
+#include <QPoint>
 #include <array>
 #include <cmath>
 
@@ -27,6 +29,13 @@ bool inGroup(const SimState& s, const TTimetableEntry& e, int section) {
         if (track != 0 && track == section)
             return true;
     return false;
+}
+
+// A track to take a train into: one of its group, and for a train that ends there one longer than the
+// train, as a dispatcher takes it only onto a track that holds it.
+bool takesTrain(const SimState& s, const TTrain& t, const TTimetableEntry& e, int section) {
+    return inGroup(s, e, section) && s.TrackSections.valid(section) &&
+           (e.ToStation != 0 || s.TrackSections[section].Length > t.TrainLength);
 }
 
 // The first start button met walking from `section` in `direction` over plain sections.
@@ -213,7 +222,7 @@ void ScriptedDispatcher::setEntryRoute(int k) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
         const int route = b.RouteList1[std::size_t(j)];
-        if (inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
+        if (takesTrain(s_, t, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
             setRouteTo(start, end))
             return;
     }
@@ -227,7 +236,7 @@ void ScriptedDispatcher::setEntryRoute(int k) {
             findWayOn(
                 s_, b.Direction, track,
                 [&](const TRouteEndButton& eb) {
-                    return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+                    return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
                 }).start != 0 &&
             setRouteTo(start, end)) {
             setOnwardFrom(k, track, b.Direction);
@@ -241,8 +250,9 @@ bool ScriptedDispatcher::setOnwardFrom(int k, int section, int direction) {
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr)
         return false;
+    const TTrain& t = s_.LiveTrains[k];
     const TwoListRoute r = findWayOn(s_, direction, section, [&](const TRouteEndButton& eb) {
-        return inGroup(s_, *e, eb.Section) && sectionFree(s_, eb.Section);
+        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
     });
     return r.start != 0 && setRouteTo(r.start, r.end1, r.end2);
 }
@@ -315,33 +325,73 @@ void ScriptedDispatcher::strayAtRandom() {
         const int k = choices_.Random(s_.EmergencyCancelButtons.count()) + 1;
         TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
         button.CoverOpen = 1;
+        if (whilePressed)
+            whilePressed();
         EmergencyCancelRoute(s_, random_, k);
         button.CoverOpen = 0;
     }
     if (Chance(choices_, behaviour_.randomClicks)) {
         const StationPanel shown = s_.ActivePanel;
-        s_.ActivePanel = choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox;
-        if (s_.ActivePanel == StationPanel::SignalBox)
-            MirrorDispatcherStates(s_);
+        ChangeShownPanel(s_, choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox);
         const Qt::MouseButton button = choices_.Random(2) == 0 ? Qt::LeftButton : Qt::RightButton;
         const int x = choices_.Random(PanelImageWidth);
         const int y = choices_.Random(PanelImageHeight);
-        PanelMouseDown(s_, random_, button, x, y);
-        PanelMouseUp(s_, button);
-        s_.ActivePanel = shown;
+        clickAt(button, x, y);
+        ChangeShownPanel(s_, shown);
     }
+    if (Chance(choices_, behaviour_.controlClicks)) {
+        const bool dispatcher = s_.ActivePanel == StationPanel::Dispatcher;
+        std::vector<QPoint> controls;
+        const auto add = [&controls](const auto& records) {
+            for (int k = 1; k <= records.count(); ++k)
+                controls.push_back(QPoint(records[k].X, records[k].Y));
+        };
+        if (dispatcher) {
+            add(s_.RouteStartButtons);
+            add(s_.RouteEndButtons);
+            add(s_.GroupCancelButtons);
+            add(s_.EmergencyCancelButtons);
+            for (int k = 1; k <= s_.BlockEnds.count(); ++k) {
+                const TBlockEnd& b = s_.BlockEnds[k];
+                controls.insert(controls.end(), {QPoint(b.GrantX, b.GrantY), QPoint(b.NoticeX, b.NoticeY),
+                                                 QPoint(b.WithdrawX, b.WithdrawY)});
+            }
+        } else {
+            add(s_.SignalLevers);
+            add(s_.SignalClearLevers);
+            add(s_.RouteLockLevers);
+            add(s_.ReleaseLevers);
+            add(s_.RouteSetLevers);
+            add(s_.SwitchLevers);
+            controls.push_back(QPoint(s_.LampTestButton.X, s_.LampTestButton.Y));
+        }
+        const Qt::MouseButton button = choices_.Random(2) == 0 ? Qt::LeftButton : Qt::RightButton;
+        const QPoint at = controls[std::size_t(choices_.Random(int(controls.size())))];
+        clickAt(button, at.x(), at.y());
+    }
+}
+
+void ScriptedDispatcher::clickAt(Qt::MouseButton button, int x, int y) {
+    PanelMouseDown(s_, random_, button, x, y);
+    release(button);
+}
+
+void ScriptedDispatcher::release(Qt::MouseButton button) {
+    if (whilePressed)
+        whilePressed();
+    PanelMouseUp(s_, button);
 }
 
 // Start button, then end button, as two clicks make them; a route that could not be set is cancelled
 // with its emergency button so that the buttons are free for a later try.
 bool ScriptedDispatcher::setRouteTo(int start, int end, int end2) {
     ChooseRouteStart(s_, start);
-    PanelMouseUp(s_, Qt::LeftButton);
+    release(Qt::LeftButton);
     ChooseRouteEnd(s_, end);
-    PanelMouseUp(s_, Qt::LeftButton);
+    release(Qt::LeftButton);
     if (end2 != 0) {
         ChooseRouteEnd(s_, end2);
-        PanelMouseUp(s_, Qt::LeftButton);
+        release(Qt::LeftButton);
     }
     const int route = FindRouteByButtons(s_, start, end);
     const int route2 = end2 != 0 ? FindRouteByButtons(s_, start, end2) : 0;

@@ -5,6 +5,9 @@
 #include "day/ScriptedTelephone.h"
 #include "day/StationEntries.h"
 
+#include <QtCore/qnamespace.h>
+
+#include <functional>
 #include <set>
 
 struct SimState;
@@ -34,6 +37,9 @@ public:
 
     // How many routes it set; routes it could not set were left to a later try.
     int routesSet = 0;
+    // Called while a button or lever is held down and while an emergency button's cover is open: where
+    // the window would draw the panel in the middle of the dispatcher's work.
+    std::function<void()> whilePressed;
 
 private:
     void setRoutes();
@@ -46,6 +52,8 @@ private:
     void workLineBlock();
     bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
+    void clickAt(Qt::MouseButton button, int x, int y);
+    void release(Qt::MouseButton button);
 
     SimState& s_;
     RandomPort& random_;

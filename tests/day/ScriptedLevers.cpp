@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/HeldLevers.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/station/Derivations.h"
 
@@ -106,10 +107,11 @@ void ScriptedLevers::act() {
     if (work_.empty())
         return;
     const StationPanel shown = s_.ActivePanel;
-    s_.ActivePanel = StationPanel::SignalBox;
-    MirrorDispatcherStates(s_);
+    // The dispatcher's buttons as they are now, also when the signal box was shown already.
+    if (!ChangeShownPanel(s_, StationPanel::SignalBox))
+        MirrorDispatcherStates(s_);
     std::map<int, int> claimed; // switch lever -> the way a route still being locked needs it
     work_.erase(std::remove_if(work_.begin(), work_.end(), [&](const Work& w) { return !step(w, claimed); }),
                 work_.end());
-    s_.ActivePanel = shown;
+    ChangeShownPanel(s_, shown);
 }

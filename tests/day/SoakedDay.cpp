@@ -1,6 +1,8 @@
 #include "day/SoakedDay.h"
 
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -66,8 +68,7 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
         return;
     world.dialogs.shown.clear(); // the trains a load leaves out are no fault of the day
     s.FirstTick = false;
-    s.ActivePanel = StationPanel::Dispatcher;
-    RefreshSectionIndications(s);
+    ChangeShownPanel(s, StationPanel::Dispatcher);
     SelectSpeed(s, input.speed);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
@@ -85,7 +86,7 @@ std::string SoakedDay::tick() {
         return std::string("the tick threw: ") + e.what();
     }
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
-        if (shown.kind == QStringLiteral("error"))
+        if (shown.kind == QStringLiteral("error") && !IsBoxOf(DayTexts, shown.text))
             return "the tick reported an error: " + shown.text.toStdString();
     return invariants_->Check();
 }

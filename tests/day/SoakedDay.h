@@ -26,8 +26,8 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
 // A day of a timetable, played tick by tick by the scripted dispatcher (Tarnovec's routes, levers and
 // telephone), with the day's invariants checked after every tick: a broken rule, a tick that throws or
-// reports an error box ends it. A game over (a train passing a block post unaccepted) ends it as it would
-// end the program.
+// reports an error box other than those a day may rightly show (DayTexts of BoxTexts.h) ends it. A game
+// over (a train passing a block post unaccepted) ends it as it would end the program.
 class SoakedDay {
 public:
     // The end of a soaked day: half an hour past midnight.

@@ -130,9 +130,11 @@ TEST(TimetableName, StoredUnlessTheFileCannotHoldIt) {
     EXPECT_EQ(net.state.TimetableName, QString(255, u'ř'));
 }
 
-// "Délka" of a train that ends on the simulated station's track: a length no shorter than a track of its
-// group there is refused with the track's name and length; the train keeps its length.
-TEST(TrainFields, ATrainEndingOnTheSimulatedTrackIsShorterThanEachTrackOfItsGroup) {
+// "Délka" of a train that ends on the simulated station's track refuses only a length the day could not
+// run, with the track's name and length: one no shorter than its designated track, where it ends; without
+// one of its group so named, one no shorter than the longest track of its group. The train keeps its
+// length.
+TEST(TrainFields, ATrainEndingOnTheSimulatedTrackIsRefusedOnlyALengthItsEndTrackCannotHold) {
     EditorNetwork net(2);
     net.line(1, 2, 1000);
     SimState& s = net.state;
@@ -150,15 +152,27 @@ TEST(TrainFields, ATrainEndingOnTheSimulatedTrackIsShorterThanEachTrackOfItsGrou
     end.TrackGroupCount = 1;
     end.TrackGroups[1] = {0, 1, 2};
     const int k = net.train(1, {1, 2});
+    TTimetableEntry* arrival = nullptr;
     for (int e = 1; e <= end.PlanEntryCount(); ++e)
         if (end.PlanEntries[e].Train == k)
-            end.PlanEntries[e].TrackGroup = 1;
-    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 249));
-    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::TrainLength, 250),
-              QStringLiteral("Vlak by se nevešel na kolej 2 (250 m), na které může končit."));
-    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::TrainLength, 250));
-    EXPECT_EQ(s.TimetableTrains[k].TrainLength, 249);
-    end.TrackGroups[1] = {0, 1};
-    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, 299)) << "track 2 is no longer its";
+            arrival = &end.PlanEntries[e];
+    ASSERT_NE(arrival, nullptr);
+    arrival->TrackGroup = 1;
+    const struct {
+        int designated, longest; // the longest length stored, one metre more is refused
+        QString refusal;
+    } cases[] = {
+        {0, 299, QStringLiteral("Vlak by se nevešel na kolej 1 (300 m), na které může končit.")},
+        {1, 299, QStringLiteral("Vlak by se nevešel na kolej 1 (300 m), na které může končit.")},
+        {2, 249, QStringLiteral("Vlak by se nevešel na kolej 2 (250 m), na které může končit.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designated);
+        arrival->DesignatedTrack = c.designated;
+        ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::TrainLength, c.longest));
+        EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::TrainLength, c.longest + 1), c.refusal);
+        EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::TrainLength, c.longest + 1));
+        EXPECT_EQ(s.TimetableTrains[k].TrainLength, c.longest);
+    }
     end.TrackSections = nullptr;
 }

@@ -182,6 +182,14 @@ public:
         stream->looped = looped;
         return stream;
     }
+    void setLateFailureHandler(std::function<void()> handler) override { lateFailure = std::move(handler); }
+    // The backend finds a fault after the start had accepted the sounds, as a device that is listed but
+    // cannot play does.
+    void failLate() {
+        if (lateFailure)
+            lateFailure();
+    }
+    std::function<void()> lateFailure;
 };
 
 class FakeHelp : public HelpPort {

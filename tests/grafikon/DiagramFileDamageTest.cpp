@@ -5,6 +5,7 @@
 #include "grafikon/model/DiagramFile.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -73,13 +74,31 @@ TEST(DiagramFileDamage, RefusedWithTheDocumentKept) {
         {WithInt(good, FirstStation + 51, 2'000'000'000), GvdReadResult::ReadError, "absurd kilometre"},
         {WithDouble(good, StartTimeOffset, std::numeric_limits<double>::quiet_NaN()),
          GvdReadResult::ReadError, "time that is no number"},
-        {good + QByteArray(1, '\0'), GvdReadResult::ReadError, "a byte after the labels"},
-        {good + good, GvdReadResult::ReadError, "two diagrams one after the other"},
-        {WithInt(good, NsOffset, 2).left(FirstStation + 2 * 55).replace(12, 2, "1!") + QByteArray(55, 'x'),
-         GvdReadResult::ReadError, "a station after the stations of version 1"},
     };
     for (const auto& c : cases)
         ExpectRefusedUnchanged(c.bytes, c.result, c.what);
+}
+
+// The file ends with its last section: what follows it is not read, and the diagram read is the one the
+// file holds, written back to the same bytes without what followed.
+TEST(DiagramFileDamage, BytesAfterTheLastSectionAreNotRead) {
+    const QByteArray good = WriteDiagram(FixtureDocument());
+    for (const QByteArray& tail :
+         {QByteArray("\n"), QByteArray("\r\n"), QByteArray(1, '\x1A'), QByteArray(1, '\0'), good}) {
+        DiagramDocument doc;
+        ASSERT_EQ(ReadDiagram(doc, good + tail, QStringLiteral("copied.gvd"), StartMetrics()),
+                  GvdReadResult::Ok)
+            << tail.size();
+        EXPECT_FALSE(doc.NoDocument);
+        std::reverse(doc.TrainLabels.begin(), doc.TrainLabels.end()); // read back in reverse order
+        EXPECT_EQ(WriteDiagram(doc), good) << tail.size();
+    }
+    // Version 1 holds its stations only: what follows them is not read either.
+    const QByteArray versionOne = WithInt(good, NsOffset, 2).left(FirstStation + 2 * 55).replace(12, 2, "1!");
+    DiagramDocument doc;
+    ASSERT_EQ(ReadDiagram(doc, versionOne + QByteArray(55, 'x'), QStringLiteral("old.gvd"), StartMetrics()),
+              GvdReadResult::Ok);
+    EXPECT_EQ(doc.Stations.size(), 2u);
 }
 
 TEST(DiagramFileDamage, EveryCutOfAGoodFileIsARefusedRead) {

@@ -16,7 +16,7 @@ namespace {
 class HelpRouteTable : public SignalBoxPanel {
 protected:
     template <typename Lever> void click(const Lever& lever) {
-        PanelClick(state, random, Qt::LeftButton, lever.X, lever.Y);
+        PanelClick(state, view, random, Qt::LeftButton, lever.X, lever.Y);
     }
     void turnSwitchLevers(const SignalBoxRouteRow& row) {
         for (const SwitchLeverSetting& setting : row.switchLevers) {
@@ -187,6 +187,77 @@ TEST_F(HelpDispatcherRouteTable, EveryEndIsTheTracksEndNearerThePlace) {
             EXPECT_LT(std::abs(end.X - placeX), std::abs(other.X - placeX));
             EXPECT_EQ(row.leftEnd, end.X < other.X);
         }
+    }
+}
+
+} // namespace
+
+#include "HelpPageHtml.h"
+#include "SwitchLegTable.h"
+#include "simulator/app/PanelFonts.h"
+
+#include <QFontMetrics>
+#include <QRegularExpression>
+
+namespace {
+
+// The lever map names every lever without covering a caption of the panel: the boxes of the names, in
+// the help's font (bold, 10 pixels), meet no box of a caption as the panel draws it.
+TEST_F(HelpRouteTable, LeverNamesCoverNoCaptionOfThePanel) {
+    QFont nameFont(QStringLiteral("Liberation Sans"));
+    nameFont.setBold(true);
+    nameFont.setPixelSize(10);
+    const QFontMetrics names(nameFont);
+    std::vector<std::pair<QString, QRect>> captions;
+    for (int k = 1; k <= state.SignalBoxLabels.count(); ++k) {
+        const TPanelLabel& label = state.SignalBoxLabels[k];
+        const QFontMetrics metrics(PanelFont(QStringLiteral("Arial CE"), label.FontSize));
+        captions.push_back(
+            {label.Text,
+             metrics.tightBoundingRect(label.Text).translated(label.X, label.Y + metrics.ascent())});
+    }
+    const QString map = SignalBoxLeverMap(state, QImage(1, 1, QImage::Format_RGB32));
+    const QRegularExpression text(QStringLiteral(
+        "<text x=\"(-?\\d+)\" y=\"(-?\\d+)\"( text-anchor=\"middle\")? class=\"[^\"]+\">([^<]+)</text>"));
+    int checked = 0;
+    for (auto it = text.globalMatch(map); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(4);
+        QRect box = names.tightBoundingRect(name).translated(m.captured(1).toInt(), m.captured(2).toInt());
+        if (!m.captured(3).isEmpty())
+            box.translate(-box.width() / 2, 0);
+        for (const auto& [caption, area] : captions)
+            EXPECT_FALSE(box.intersects(area))
+                << name.toStdString() << " covers " << caption.toStdString() << " " << box.x() << ","
+                << box.y() << " " << box.width() << "x" << box.height() << " / " << area.x() << ","
+                << area.y() << " " << area.width() << "x" << area.height();
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
+// The help's table of what the lamp test shows, checked on the panel: with every lever in its normal
+// position, and again with every lever turned, the button "KPV" held lights the leg the table names for
+// each switch, and each switch's two legs run differently, so that the table tells them apart.
+TEST_F(HelpRouteTable, LampTestLightsTheLegTheTableNames) {
+    const std::vector<SwitchLegRow> rows = SwitchLegRows(state);
+    ASSERT_FALSE(rows.empty());
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned" : "normal");
+        for (int k = 1; k <= state.SwitchLevers.count(); ++k)
+            state.SwitchLevers[k].Turned = turned ? 1 : 0;
+        SetSwitchesFromLevers(state);
+        PanelMouseDown(state, random, Qt::LeftButton, state.LampTestButton.X, state.LampTestButton.Y);
+        for (const SwitchLegRow& row : rows) {
+            SCOPED_TRACE(SwitchLeverName(row.lever).toStdString() + " " + row.where.toStdString());
+            const int lit = turned ? row.turnedLeg : row.normalLeg;
+            const int dark = turned ? row.normalLeg : row.turnedLeg;
+            ASSERT_TRUE(state.SignalBoxElements.valid(lit));
+            EXPECT_EQ(state.SignalBoxElements[lit].State, IndicationState::Route);
+            EXPECT_EQ(state.SignalBoxElements[dark].State, IndicationState::Off);
+            EXPECT_NE(row.normalCourse, row.turnedCourse);
+        }
+        PanelMouseUp(state, Qt::LeftButton);
     }
 }
 

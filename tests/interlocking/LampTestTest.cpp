@@ -1,5 +1,6 @@
 #include "interlocking/OperatedPanel.h"
 #include "simulator/interlocking/MouseDispatch.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
 #include "simulator/station/Derivations.h"
 
@@ -14,24 +15,25 @@ int legLamp(const SimState& state, int w) {
 
 TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     // The signal box shown, its switches bound to it as the panel switch binds them.
-    state.ActivePanel = StationPanel::SignalBox;
-    RefreshSectionIndications(state);
-    InitSwitchWorkingFields(state);
-    // Three switches of the signal box: the first locked by a route, the second being thrown, the third free.
+    ChangeShownPanel(state, StationPanel::SignalBox);
+    // Four switches of the signal box: the first locked by a route, the second being thrown, the third and
+    // the fourth free.
     std::vector<int> shown;
-    for (int w = 1; w <= state.Switches.count() && shown.size() < 3; ++w)
+    for (int w = 1; w <= state.Switches.count() && shown.size() < 4; ++w)
         if (legLamp(state, w) != 0)
             shown.push_back(w);
-    ASSERT_EQ(shown.size(), 3U);
+    ASSERT_EQ(shown.size(), 4U);
     state.Switches[shown[0]].RouteLocked = 1;
     StartSwitchThrow(state, random, shown[1]);
     const int lamp1 = legLamp(state, shown[0]);
     const int lamp3 = legLamp(state, shown[2]);
+    const int lamp4 = legLamp(state, shown[3]);
     const TLampTestButton& button = state.LampTestButton;
 
     PanelMouseDown(state, random, Qt::LeftButton, button.X + 3, button.Y - 3);
     EXPECT_EQ(button.Pressed, PressVariant::Left);
     EXPECT_EQ(state.SignalBoxElements[lamp3].State, IndicationState::Route);
+    EXPECT_EQ(state.SignalBoxElements[lamp4].State, IndicationState::Route);
     EXPECT_EQ(state.SignalBoxElements[lamp1].State, IndicationState::Off);
     EXPECT_EQ(state.SignalBoxElements[legLamp(state, shown[1])].State, IndicationState::Blinking);
 
@@ -42,6 +44,7 @@ TEST_F(LampTest, HeldButtonShowsThePositionsOfFreeSwitchesAtRest) {
     PanelMouseUp(state, Qt::LeftButton);
     EXPECT_EQ(button.Pressed, PressVariant::Released);
     EXPECT_EQ(state.SignalBoxElements[lamp3].State, IndicationState::Route);
+    EXPECT_EQ(state.SignalBoxElements[lamp4].State, IndicationState::Off) << "the release puts it out";
 }
 
 TEST_F(LampTest, TheDispatcherPanelHasNoLampTest) {

@@ -77,6 +77,29 @@ TEST_F(LineBlock, TheNeighboursOwnBlockEndChangesWithOurs) {
     EXPECT_EQ(mirror().LineClear, 1);
 }
 
+// The block's lamps are state the operations set: they show the block as the operation leaves it, before
+// anything is drawn.
+TEST_F(LineBlock, TheOperationsSetTheLampsThemselves) {
+    const auto lamps = [this] {
+        std::vector<IndicationState> shown;
+        for (const int e :
+             {ours().GivenElement, ours().ReceivedElement, ours().ClearElement, ours().ArrivedElement})
+            shown.push_back(state.DispatcherElements[e].State);
+        return shown;
+    };
+    constexpr IndicationState Off = IndicationState::Off;
+    constexpr IndicationState Lit = IndicationState::Route;
+    GrantBlockConsent(state, 1);
+    EXPECT_EQ(lamps(), (std::vector{Lit, Off, Lit, Off}));
+    WithdrawBlockConsent(state, 1);
+    EXPECT_EQ(lamps(), (std::vector{Off, Off, Lit, Off}));
+    GrantBlockConsent(state, 1);
+    ours().LineClear = 0;
+    ours().State = BlockState::TrainArrived;
+    GiveArrivalNotice(state, 1);
+    EXPECT_EQ(lamps(), (std::vector{Off, Off, Lit, Off}));
+}
+
 // A neighbour without a dispatcher panel holds no block end: all three buttons still work our own.
 TEST_F(LineBlock, WithoutANeighbourPanelTheButtonsWorkOurRecordAlone) {
     giveStationWithSignalBox();

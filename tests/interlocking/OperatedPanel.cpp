@@ -7,22 +7,23 @@
 
 #include <algorithm>
 
-void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y) {
+void PanelClick(SimState& state, PanelView& view, RandomPort& random, Qt::MouseButton button, int x, int y) {
     PanelMouseDown(state, random, button, x, y);
-    DrawPanelFromState(state, false);
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state)) << "held down at (" << x << ", " << y << ")";
     PanelMouseUp(state, button);
-    DrawPanelFromState(state, false);
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state)) << "released at (" << x << ", " << y << ")";
 }
 
 void OperatedPanel::SetUp() {
     // Tests of several cases start each case afresh.
     state = SimState{};
+    view = PanelView{};
     BuildDispatcherPanelState(state);
     // Bound to the dispatcher panel as its panel switch binds them.
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
-    InstallTestButtonImages(state);
-    RepaintActivePanel(state);
+    InstallTestButtonImages(view);
+    RepaintActivePanel(view, state);
     lockedAtRest.clear();
     for (int k = 1; k <= state.TrackSections.count(); ++k)
         if (state.TrackSections[k].RouteLocked != 0)
@@ -30,7 +31,7 @@ void OperatedPanel::SetUp() {
 }
 
 void OperatedPanel::TearDown() {
-    EXPECT_TRUE(FrameMatchesFullRepaint(state));
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
 }
 
 void OperatedPanel::giveStationWithSignalBox() {
@@ -44,11 +45,11 @@ void OperatedPanel::giveStationWithSignalBox() {
 }
 
 void OperatedPanel::leftClick(int x, int y) {
-    PanelClick(state, random, Qt::LeftButton, x, y);
+    PanelClick(state, view, random, Qt::LeftButton, x, y);
 }
 
 void OperatedPanel::rightClick(int x, int y) {
-    PanelClick(state, random, Qt::RightButton, x, y);
+    PanelClick(state, view, random, Qt::RightButton, x, y);
 }
 
 void OperatedPanel::clickStart(int k) {

@@ -7,8 +7,9 @@
 #include <vector>
 
 // A click, as the user makes it: press and release at (x, y), the panel drawn from the state after each
-// as the window draws it.
-void PanelClick(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
+// as the window draws it, and each of those images compared with the image drawn anew (the held-down
+// images of buttons and levers among them).
+void PanelClick(SimState& state, PanelView& view, RandomPort& random, Qt::MouseButton button, int x, int y);
 
 // The built-in station with the dispatcher panel drawn, operated by clicks at its buttons' points. A
 // loaded station (signalBox) makes the signal box's release levers work their starts, as a timetable
@@ -41,6 +42,7 @@ protected:
     std::vector<int> litPanelLamps() const;
 
     SimState state;
+    PanelView view;
     FakeRandom random;
     std::vector<int> lockedAtRest;
 };

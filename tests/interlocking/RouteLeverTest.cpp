@@ -20,7 +20,7 @@ protected:
         PanelMouseDown(state, random, button, lever.X, lever.Y);
     }
     template <typename Lever> void click(const Lever& lever, Qt::MouseButton button = Qt::LeftButton) {
-        PanelClick(state, random, button, lever.X, lever.Y);
+        PanelClick(state, view, random, button, lever.X, lever.Y);
     }
     template <typename Levers, typename Match> int find(const Levers& levers, Match match) const {
         for (int k = 1; k <= levers.count(); ++k)

@@ -230,8 +230,8 @@ TEST_F(RouteSetting, RightPressOnAStartShowsThePanelWithTheButtonPressed) {
         const TRouteStartButton& b = state.RouteStartButtons[start];
         PanelMouseDown(state, random, Qt::RightButton, b.X, b.Y);
         EXPECT_EQ(b.Pressed, PressVariant::Right);
-        EXPECT_TRUE(DrawPanelFromState(state, false));
-        EXPECT_EQ(state.PanelBitmap.pixel(b.X - 4 + 4, b.Y + 3 - 6), TestButtonColour(0, 0, 2));
+        EXPECT_TRUE(DrawPanelFromState(view, state, false));
+        EXPECT_EQ(view.PanelBitmap.pixel(b.X - 4 + 4, b.Y + 3 - 6), TestButtonColour(0, 0, 2));
         PanelMouseUp(state, Qt::RightButton);
     }
 }

@@ -1,5 +1,6 @@
 #include "interlocking/SignalBoxPanel.h"
 
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/traffic/SwitchThrows.h"
@@ -11,12 +12,8 @@ void SignalBoxPanel::SetUp() {
 }
 
 void SignalBoxPanel::showPanel(StationPanel panel) {
-    state.ActivePanel = panel;
-    RefreshSectionIndications(state);
-    InitSwitchWorkingFields(state);
-    if (panel == StationPanel::SignalBox)
-        MirrorDispatcherStates(state);
-    RepaintActivePanel(state);
+    ChangeShownPanel(state, panel);
+    RepaintActivePanel(view, state);
 }
 
 void SignalBoxPanel::runSeconds(double seconds) {

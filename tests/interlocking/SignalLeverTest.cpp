@@ -11,7 +11,7 @@ class SignalLever : public SignalBoxPanel {
 protected:
     void clickLever(int k, Qt::MouseButton button) {
         const TSignalLever& lever = state.SignalLevers[k];
-        PanelClick(state, random, button, lever.X, lever.Y);
+        PanelClick(state, view, random, button, lever.X, lever.Y);
     }
     const TSignal& signalOf(int k) const { return state.Signals[state.SignalLevers[k].Signal]; }
     std::vector<int> leverLocked() const {

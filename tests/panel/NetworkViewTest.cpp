@@ -4,6 +4,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/panel/PanelColours.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 // block posts and line 2 (1-3) with a block post at (100, 150); a train from 2 over 1 to 3.
 struct NetworkViewFixture : testing::Test {
     SimState state;
+    PanelView view;
     void SetUp() override {
         SmallNetwork net(state);
         for (const QPoint dot : {QPoint(100, 100), QPoint(200, 100), QPoint(100, 200)}) {
@@ -29,8 +31,8 @@ struct NetworkViewFixture : testing::Test {
         state.EditorMode = true;
     }
     QColor at(int x, int y) {
-        RepaintActivePanel(state);
-        return state.PanelBitmap.pixelColor(x, y);
+        RepaintActivePanel(view, state);
+        return view.PanelBitmap.pixelColor(x, y);
     }
 };
 

@@ -12,25 +12,26 @@ namespace {
 
 struct DrawnPanel : testing::Test {
     SimState state;
+    PanelView view;
     void SetUp() override {
         BuildDispatcherPanelState(state);
-        InstallTestButtonImages(state);
+        InstallTestButtonImages(view);
     }
-    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+    QColor at(int x, int y) const { return view.PanelBitmap.pixelColor(x, y); }
     QColor button(int set, int lit, int variant) const { return QColor(TestButtonColour(set, lit, variant)); }
 };
 
 } // namespace
 
 TEST_F(DrawnPanel, BackgroundIsCapturedBeforeAnyButtonIsDrawn) {
-    RepaintActivePanel(state);
-    ASSERT_FALSE(state.DispatcherBackground.isNull());
+    RepaintActivePanel(view, state);
+    ASSERT_FALSE(view.DispatcherBackground.isNull());
     const TRouteStartButton& start = state.RouteStartButtons[9];
     const TRouteEndButton& end = state.RouteEndButtons[40];
     const TBlockEnd& block = state.BlockEnds[1];
     for (const QPoint p :
          {QPoint(start.X, start.Y - 3), QPoint(end.X, end.Y - 3), QPoint(block.GrantX, block.GrantY)}) {
-        const QColor under = state.DispatcherBackground.pixelColor(p);
+        const QColor under = view.DispatcherBackground.pixelColor(p);
         for (int set = 0; set <= 3; ++set)
             EXPECT_NE(under, button(set, 0, 0)) << p.x() << "," << p.y();
     }
@@ -38,14 +39,14 @@ TEST_F(DrawnPanel, BackgroundIsCapturedBeforeAnyButtonIsDrawn) {
     EXPECT_EQ(at(end.X, end.Y - 3), button(1, 0, 0));
     EXPECT_EQ(at(block.GrantX, block.GrantY), button(3, 0, 0));
     // A second full repaint draws the buttons in its main pass and keeps the first background.
-    const QImage first = state.DispatcherBackground;
-    RepaintActivePanel(state);
-    EXPECT_EQ(state.DispatcherBackground, first);
+    const QImage first = view.DispatcherBackground;
+    RepaintActivePanel(view, state);
+    EXPECT_EQ(view.DispatcherBackground, first);
     EXPECT_EQ(at(start.X, start.Y - 3), button(0, 0, 0));
 }
 
 TEST_F(DrawnPanel, ButtonImageLeftEdgeAtXMinus4AndBottomAtYPlus3) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     const TRouteStartButton& b = state.RouteStartButtons[9];
     const QColor cap = button(0, 0, 0);
     EXPECT_EQ(at(b.X - 4, b.Y - 5), cap);
@@ -59,18 +60,18 @@ TEST_F(DrawnPanel, ButtonImageLeftEdgeAtXMinus4AndBottomAtYPlus3) {
 }
 
 TEST_F(DrawnPanel, ButtonRectangleIsRestoredFromTheBackground) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     const TRouteStartButton& b = state.RouteStartButtons[9];
     // A shorter image leaves the restored background above it.
     QImage shortImage = TestButtonImage(qRgb(1, 2, 3)).copy(0, 6, 9, 6);
-    state.Images.GreenButtonImages[0][0] = shortImage;
-    DrawRouteStartButton(state, 9);
-    EXPECT_EQ(at(b.X, b.Y - 8), state.DispatcherBackground.pixelColor(b.X, b.Y - 8));
+    view.Images.GreenButtonImages[0][0] = shortImage;
+    DrawRouteStartButton(view, state, 9);
+    EXPECT_EQ(at(b.X, b.Y - 8), view.DispatcherBackground.pixelColor(b.X, b.Y - 8));
     EXPECT_EQ(at(b.X, b.Y), QColor(qRgb(1, 2, 3)));
 }
 
 TEST_F(DrawnPanel, LitAndPressedImageChoice) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     // The states as the records store them: a group cancel button blinks at 1 and shows 2 steadily lit.
     struct Case {
         int kind; // 0 start, 1 end, 2 group cancel
@@ -89,19 +90,19 @@ TEST_F(DrawnPanel, LitAndPressedImageChoice) {
             auto& b = state.RouteStartButtons[1];
             b.State = ButtonState(c.buttonState);
             b.Pressed = PressVariant(c.pressed);
-            DrawRouteStartButton(state, 1);
+            DrawRouteStartButton(view, state, 1);
             p = QPoint(b.X, b.Y - 3);
         } else if (c.kind == 1) {
             auto& b = state.RouteEndButtons[1];
             b.State = ButtonState(c.buttonState);
             b.Pressed = PressVariant(c.pressed);
-            DrawRouteEndButton(state, 1);
+            DrawRouteEndButton(view, state, 1);
             p = QPoint(b.X, b.Y - 3);
         } else {
             auto& b = state.GroupCancelButtons[1];
             b.State = GroupCancelState(c.buttonState);
             b.Pressed = PressVariant(c.pressed);
-            DrawGroupCancelButton(state, 1);
+            DrawGroupCancelButton(view, state, 1);
             p = QPoint(b.X, b.Y - 3);
         }
         EXPECT_EQ(at(p.x(), p.y()), button(c.kind, c.lit, c.pressed))
@@ -111,7 +112,7 @@ TEST_F(DrawnPanel, LitAndPressedImageChoice) {
 }
 
 TEST_F(DrawnPanel, StrokeColoursByStateAndBlinkPhase) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     using enum IndicationState;
     struct Case {
         IndicationState elementState;
@@ -126,14 +127,14 @@ TEST_F(DrawnPanel, StrokeColoursByStateAndBlinkPhase) {
     for (const Case& c : cases) {
         state.BlinkPhase = std::uint8_t(c.phase);
         state.DispatcherElements[2].State = c.elementState;
-        state.Canvas.PenWidth = 2;
-        DrawIndicationElement(state, 2);
+        view.Canvas.PenWidth = 2;
+        DrawIndicationElement(view, state, 2);
         EXPECT_EQ(at((e.X1 + e.X2) / 2, e.Y1), c.colour) << int(CodeValue(c.elementState)) << "/" << c.phase;
     }
 }
 
 TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     using enum IndicationState;
     using enum ElementKind;
     struct Case {
@@ -153,7 +154,7 @@ TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
         lamp.LampKind = c.kind;
         lamp.State = c.lampState;
         state.BlinkPhase = std::uint8_t(c.phase);
-        DrawIndicationElement(state, 74);
+        DrawIndicationElement(view, state, 74);
         EXPECT_EQ(at(lamp.X1, lamp.Y1), c.colour)
             << int(CodeValue(c.kind)) << "/" << int(CodeValue(c.lampState)) << "/" << c.phase;
         EXPECT_EQ(at(lamp.X1 - 3, lamp.Y1), PanelColour::Gray);
@@ -161,7 +162,7 @@ TEST_F(DrawnPanel, LampColoursByKindStateAndBlinkPhase) {
 }
 
 TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     struct Case {
         SignalOrientation orientation;
         QPoint outerLamp, innerLamp, beyond;
@@ -178,13 +179,13 @@ TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
     lamp.Y = 320;
     for (const Case& c : cases) {
         for (const int lit : {0, 1}) {
-            PanelCanvas(state).setBrushColor(PanelColour::Silver);
-            PanelCanvas(state).setPenColor(PanelColour::Silver);
-            PanelCanvas(state).rectangle(570, 290, 630, 350);
+            PanelCanvas(view).setBrushColor(PanelColour::Silver);
+            PanelCanvas(view).setPenColor(PanelColour::Silver);
+            PanelCanvas(view).rectangle(570, 290, 630, 350);
             lamp.Orientation = c.orientation;
             lamp.Lit = std::uint8_t(lit);
-            state.Canvas.PenColor = PanelColour::Gray;
-            DrawPanelSignalLamp(state, 39);
+            view.Canvas.PenColor = PanelColour::Gray;
+            DrawPanelSignalLamp(view, state, 39);
             const QPoint foot(lamp.X, lamp.Y);
             EXPECT_EQ(at((foot + c.outerLamp).x(), (foot + c.outerLamp).y()),
                       lit ? PanelColour::Lime : PanelColour::Green)
@@ -198,16 +199,16 @@ TEST_F(DrawnPanel, SignalSymbolsInTheirFourOrientations) {
 }
 
 TEST_F(DrawnPanel, SymbolsAreNotDrawnOnTheSignalBoxPanel) {
-    RepaintActivePanel(state);
-    const QImage before = state.PanelBitmap;
+    RepaintActivePanel(view, state);
+    const QImage before = view.PanelBitmap;
     state.ActivePanel = StationPanel::SignalBox;
     state.PanelSignalLamps[1].Lit = 1;
-    DrawPanelSignalLamp(state, 1);
-    DrawRouteStartButton(state, 1);
-    DrawRouteEndButton(state, 1);
-    DrawGroupCancelButton(state, 1);
-    DrawBlockEnd(state, 1);
-    EXPECT_EQ(state.PanelBitmap, before);
+    DrawPanelSignalLamp(view, state, 1);
+    DrawRouteStartButton(view, state, 1);
+    DrawRouteEndButton(view, state, 1);
+    DrawGroupCancelButton(view, state, 1);
+    DrawBlockEnd(view, state, 1);
+    EXPECT_EQ(view.PanelBitmap, before);
 }
 
 TEST(PanelLines, DiagonalIsThinnerThanAStraightLine) {
@@ -246,20 +247,21 @@ TEST(PanelLines, AContinuationGoesOnFromThePenAndOtherKindsDrawNothing) {
 
 TEST(PanelDrawers, DoNothingBeforeThePanelImageExists) {
     SimState state;
+    PanelView view;
     BuildDispatcherPanelState(state);
-    InstallTestButtonImages(state);
-    DrawRouteStartButton(state, 1);
-    DrawRouteEndButton(state, 1);
-    DrawGroupCancelButton(state, 1);
-    DrawBlockEnd(state, 1);
-    DrawSealedButton(state, 1);
-    DrawEmergencyCancelButton(state, 1);
-    DrawCancelCounter(state, 1);
-    DrawDispatcherLabel(state, 1);
-    DrawIndicationElement(state, 1);
-    DrawPanelSignalLamp(state, 1);
-    EXPECT_FALSE(DrawPanelFromState(state, false));
-    EXPECT_TRUE(state.PanelBitmap.isNull());
+    InstallTestButtonImages(view);
+    DrawRouteStartButton(view, state, 1);
+    DrawRouteEndButton(view, state, 1);
+    DrawGroupCancelButton(view, state, 1);
+    DrawBlockEnd(view, state, 1);
+    DrawSealedButton(view, state, 1);
+    DrawEmergencyCancelButton(view, state, 1);
+    DrawCancelCounter(view, state, 1);
+    DrawDispatcherLabel(view, state, 1);
+    DrawIndicationElement(view, state, 1);
+    DrawPanelSignalLamp(view, state, 1);
+    EXPECT_FALSE(DrawPanelFromState(view, state, false));
+    EXPECT_TRUE(view.PanelBitmap.isNull());
 }
 
 TEST(CancelCounters, FourDigitsWithLeadingZeros) {
@@ -270,66 +272,44 @@ TEST(CancelCounters, FourDigitsWithLeadingZeros) {
 }
 
 TEST_F(DrawnPanel, EmergencyCoverOpenOrClosed) {
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     TEmergencyCancelButton& b = state.EmergencyCancelButtons[1];
     b.CoverOpen = 0;
-    DrawEmergencyCancelButton(state, 1);
+    DrawEmergencyCancelButton(view, state, 1);
     EXPECT_EQ(at(b.X + 5, b.Y), PanelColour::Gray);
     b.CoverOpen = 1;
-    DrawEmergencyCancelButton(state, 1);
+    DrawEmergencyCancelButton(view, state, 1);
     EXPECT_EQ(at(b.X + 5, b.Y - 1 + 0), PanelColour::Silver);
     EXPECT_EQ(at(b.X + 4, b.Y + 3), PanelColour::Gray);
 }
 
-TEST_F(DrawnPanel, BlockEndLampsFollowItsState) {
-    RepaintActivePanel(state);
+// Its buttons show how they are held; its lamps show the block's state (ShowBlockEndState).
+TEST_F(DrawnPanel, BlockEndButtonsShowTheirPress) {
+    RepaintActivePanel(view, state);
     TBlockEnd& b = state.BlockEnds[1];
-    using enum IndicationState;
-    struct Case {
-        BlockState blockState;
-        int lineClear;
-        IndicationState given, received, arrived, clear;
-    };
-    const std::vector<Case> cases{
-        {BlockState::Free, 1, Off, Off, Off, Route},
-        {BlockState::ConsentGiven, 1, Route, Off, Off, Route},
-        {BlockState::ConsentReceived, 0, Off, Route, Off, Off},
-        {BlockState::TrainArrived, 0, Route, Off, Route, Off},
-        {BlockState{7}, 1, Route, Off, Route,
-         Route}, // unknown state: the three state lamps keep what they showed
-    };
-    for (const Case& c : cases) {
-        b.State = c.blockState;
-        b.LineClear = std::uint8_t(c.lineClear);
-        DrawBlockEnd(state, 1);
-        const auto& e = state.DispatcherElements;
-        EXPECT_EQ(std::make_tuple(e[70].State, e[72].State, e[73].State, e[71].State),
-                  std::make_tuple(c.given, c.received, c.arrived, c.clear))
-            << int(CodeValue(c.blockState));
-    }
     EXPECT_EQ(at(b.ExtraButtons[0].X, b.ExtraButtons[0].Y), button(3, 0, 0));
     b.Pressed[BlockButton::Notice] = PressVariant::Right;
-    DrawBlockEnd(state, 1);
+    DrawBlockEnd(view, state, 1);
     EXPECT_EQ(at(b.NoticeX, b.NoticeY), button(3, 0, 2));
 }
 
 // A repaint starts from the background and track lines its panel kept from the last one: the picture
 // and the pen it leaves are those of drawing them, and other lines are drawn anew.
 TEST_F(DrawnPanel, RepaintFromTheKeptTrackLinesIsTheSame) {
-    RepaintActivePanel(state);
-    ASSERT_FALSE(state.TrackLayers[0].Image.isNull());
-    RepaintActivePanel(state);
-    const QImage kept = state.PanelBitmap.copy();
-    const PanelCanvasState pen = state.Canvas;
-    state.TrackLayers[0] = PanelTrackLayer();
-    RepaintActivePanel(state);
-    EXPECT_EQ(state.PanelBitmap, kept);
-    EXPECT_EQ(state.Canvas.PenPos, pen.PenPos);
-    EXPECT_EQ(state.Canvas.PenColor, pen.PenColor);
-    EXPECT_EQ(state.Canvas.PenWidth, pen.PenWidth);
+    RepaintActivePanel(view, state);
+    ASSERT_FALSE(view.TrackLayers[0].Image.isNull());
+    RepaintActivePanel(view, state);
+    const QImage kept = view.PanelBitmap.copy();
+    const PanelCanvasState pen = view.Canvas;
+    view.TrackLayers[0] = PanelTrackLayer();
+    RepaintActivePanel(view, state);
+    EXPECT_EQ(view.PanelBitmap, kept);
+    EXPECT_EQ(view.Canvas.PenPos, pen.PenPos);
+    EXPECT_EQ(view.Canvas.PenColor, pen.PenColor);
+    EXPECT_EQ(view.Canvas.PenWidth, pen.PenWidth);
 
     ASSERT_EQ(at(690, 360), PanelColour::Silver);
     state.DispatcherLines.push_back(TPanelLine{PanelLineKind::Line, 680, 360, 699, 360});
-    RepaintActivePanel(state);
+    RepaintActivePanel(view, state);
     EXPECT_EQ(at(690, 360), PanelColour::Black);
 }

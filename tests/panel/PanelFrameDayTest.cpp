@@ -1,18 +1,20 @@
-// The panel drawn element by element, as the window draws it after every event and tick, against a full
-// repaint of the same state, through a stretch of the default day.
+// The panel drawn element by element, as the window draws it after every event and tick, against the image
+// drawn anew (a full repaint with the elements drawn alone since over it), through a stretch of the
+// default day.
 
 #include "common/TextUtils.h"
 #include "day/ScriptedDispatcher.h"
 #include "panel/PanelTestSupport.h"
-#include "simulator/app/StartUp.h"
 #include "simulator/app/StdRandom.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/PanelSwitching.h"
 #include "simulator/traffic/Tick.h"
 #include "traffic/DefaultDay.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -23,14 +25,14 @@ struct SilentSwitchHost : PanelSwitchHost {
     void ResortAbbreviations() override {}
 };
 
-// Where the panel shown differs from a full repaint: the first pixel that does, or none.
-::testing::AssertionResult sameAsFullRepaint(SimState& s) {
-    const QImage fresh = FreshPanelImage(s);
-    if (fresh == s.PanelBitmap)
+// Where the panel shown differs from the image drawn anew: the first pixel that does, or none.
+::testing::AssertionResult sameAsFullRepaint(PanelView& view, const SimState& s) {
+    const QImage fresh = FreshPanelImage(view, s);
+    if (fresh == view.PanelBitmap)
         return ::testing::AssertionSuccess();
     for (int y = 0; y < fresh.height(); ++y)
         for (int x = 0; x < fresh.width(); ++x)
-            if (fresh.pixel(x, y) != s.PanelBitmap.pixel(x, y))
+            if (fresh.pixel(x, y) != view.PanelBitmap.pixel(x, y))
                 return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") differs at "
                                                      << qPrintable(TimeToText(true, s.SimTime));
     return ::testing::AssertionFailure() << "the images differ in size";
@@ -43,57 +45,142 @@ int turnedLevers(const SimState& s) {
     return turned;
 }
 
-// The default day at 50x up to the end of its busiest hour: trains placed, offered and run through the
-// station, routes set and dissolved on both panels, the signal box's levers worked, clicks at random on
-// either panel (switch levers turned among them), everything that blinks blinking, and the panel shown
-// switched every ten minutes. After every tick, and after the dispatcher's work before it, the panel is
-// drawn from the state as the window draws it; from a quarter of an hour before the busiest hour on, each
-// of those images is compared with a full repaint.
-TEST(PanelFrameDay, EveryTickDrawsWhatAFullRepaintOfTheStateDraws) {
+// Whether an element shows a state that blinks: a look that changes with the blink phase.
+bool blinks(const SimState& s, const PanelDrawnElement& element) {
+    const int i = element.Index;
+    switch (element.Kind) {
+    case DrawableKind::IndicationElement: {
+        const auto& shown =
+            s.ActivePanel == StationPanel::Dispatcher ? s.DispatcherElements : s.SignalBoxElements;
+        return shown.valid(i) && shown[i].State == IndicationState::Blinking;
+    }
+    case DrawableKind::RouteStartButton:
+        return s.RouteStartButtons[i].State == ButtonState::Blinking;
+    case DrawableKind::RouteEndButton:
+        return s.RouteEndButtons[i].State == ButtonState::Blinking;
+    case DrawableKind::GroupCancelButton:
+        return s.GroupCancelButtons[i].State == GroupCancelState::Blinking;
+    case DrawableKind::ReleaseLever:
+        return s.ReleaseLevers[i].State == ButtonState::Blinking;
+    case DrawableKind::RouteLockLever:
+        return s.RouteLockLevers[i].State == ButtonState::Blinking;
+    default:
+        return false;
+    }
+}
+
+bool releaseLampsLit(const SimState& s) {
+    for (int k = 1; k <= s.ReleaseLampPairs.count(); ++k)
+        if (s.ReleaseLampPairs[k].State != ReleaseLampState::Dark)
+            return true;
+    return false;
+}
+
+// Every kind of element whose look can change.
+constexpr DrawableKind ChangingKinds[] = {
+    DrawableKind::DispatcherSignalLamp, DrawableKind::RouteEndButton,        DrawableKind::RouteStartButton,
+    DrawableKind::GroupCancelButton,    DrawableKind::EmergencyCancelButton, DrawableKind::BlockEnd,
+    DrawableKind::IndicationElement,    DrawableKind::CancelCounter,         DrawableKind::SignalLever,
+    DrawableKind::SignalClearLever,     DrawableKind::StationSignal,         DrawableKind::RouteLockLever,
+    DrawableKind::SwitchLever,          DrawableKind::ReleaseLever,          DrawableKind::RouteSetLever,
+    DrawableKind::ReleaseLampPair,
+};
+
+// The default day up to a quarter of an hour into its busiest hour, at 50x but for a minute of it at the
+// normal speed: trains placed, offered and run through the station, routes set and dissolved on both
+// panels, the signal box's levers worked, clicks at random anywhere and on the buttons and levers of either
+// panel, emergency cancels, everything that blinks blinking across the halves of the blink, and the panel
+// shown switched every ten minutes. After every tick, after the dispatcher's work before it and while the
+// dispatcher holds a button down, the panel is drawn from the state as the window draws it; in the half
+// hour around the start of the busiest hour, which holds all of these, each image drawn is compared with
+// the image drawn anew. Every kind of element whose look can change has changed it on the way.
+TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     DefaultDay day;
     SimState& s = day.s;
-    LoadButtonImages(s);
+    PanelView view;
+    LoadButtonImages(view, s.StartDirectory);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
     DayBehaviour behaviour;
     behaviour.randomClicks = 60;
+    behaviour.controlClicks = 150;
+    behaviour.emergencyCancels = 10;
     StdRandom choices(20261215);
     ScriptedDispatcher dispatcher(s, day.world.ports, day.host, trains, behaviour, choices);
     SilentSwitchHost switchHost;
-    EnsurePanelBitmap(s);
+    EnsurePanelBitmap(view, s);
     int hour = 0;
     BusiestHourOfTheDay(s, hour);
     const double compareFrom = hour / 24.0 - 15 * OneMinute;
-    const double end = (hour + 1) / 24.0;
+    const double slowFrom = hour / 24.0 + 5 * OneMinute;
+    constexpr int SlowTicks = 600; // a minute at the normal speed
+    const double end = hour / 24.0 + 15 * OneMinute;
 
+    bool comparing = false;
+    int ticks = 0;
     int compared = 0;
     int framesDrawn = 0;
+    int blinkedAcrossPhases = 0;
+    std::map<DrawableKind, int> lookChanges;
+    Byte lastPhase = s.BlinkPhase;
+    // One frame as the window draws it. After a tick it is compared with the image drawn anew whenever
+    // it drew something (and every 50th tick); the frames between the ticks, every tenth that drew.
+    int between = 0;
+    const auto frame = [&](const char* after, bool tick) {
+        const PanelFrame before = view.Frame;
+        const bool drew = DrawPanelFromState(view, s, false);
+        if (!comparing)
+            return;
+        framesDrawn += drew ? 1 : 0;
+        const PanelFrame& now = view.Frame;
+        bool blinked = false;
+        if (before.Valid && before.Panel == now.Panel && before.Drawn.size() == now.Drawn.size())
+            for (std::size_t k = 0; k < now.Drawn.size(); ++k)
+                if (now.Drawn[k].Look != before.Drawn[k].Look) {
+                    ++lookChanges[now.Drawn[k].Kind];
+                    blinked = blinked || (s.BlinkPhase != lastPhase && blinks(s, now.Drawn[k]));
+                }
+        blinkedAcrossPhases += blinked ? 1 : 0;
+        lastPhase = s.BlinkPhase;
+        const bool compare = tick ? drew || ticks % 50 == 0 : drew && ++between % 10 == 0;
+        if (compare) {
+            ++compared;
+            EXPECT_TRUE(sameAsFullRepaint(view, s)) << after;
+        }
+    };
+    dispatcher.whilePressed = [&] { frame("while a button is held down", false); };
+
     int leverChanges = 0;
     int lastTurned = turnedLevers(s);
-    for (int tick = 0; s.SimTime < end && !s.AppClosing; ++tick) {
+    int slowLeft = SlowTicks;
+    for (int tick = 0; s.SimTime < end && !s.AppClosing && !::testing::Test::HasFailure(); ++tick) {
         if (tick % 120 == 60)
             s.ActivePanel == StationPanel::Dispatcher ? ShowSignalBox(s, switchHost)
                                                       : ShowDispatcherPanel(s, switchHost);
-        const bool comparing = s.SimTime >= compareFrom;
+        if (slowLeft == SlowTicks && s.SimTime >= slowFrom)
+            SelectSpeed(s, 1);
+        if (slowLeft < SlowTicks || s.SimTime >= slowFrom)
+            if (slowLeft > 0 && --slowLeft == 0)
+                SelectSpeed(s, 50);
+        // Also while the signal box works a route of its own: its release lamps are lit only then.
+        comparing = s.SimTime >= compareFrom || releaseLampsLit(s);
         dispatcher.act();
-        framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
-        if (comparing) {
-            ASSERT_TRUE(sameAsFullRepaint(s)) << "after the dispatcher's work, tick " << tick;
-        }
+        frame("the dispatcher's work", false);
         day.world.clock.now += OneSecond / 10;
         SimulationTick(s, day.world.ports, day.host);
-        framesDrawn += DrawPanelFromState(s, false) && comparing ? 1 : 0;
-        if (comparing) {
-            ASSERT_TRUE(sameAsFullRepaint(s)) << "after tick " << tick;
-            ++compared;
+        ++ticks;
+        frame("a tick", true);
+        if (comparing)
             leverChanges += turnedLevers(s) != lastTurned ? 1 : 0;
-        }
         lastTurned = turnedLevers(s);
     }
-    EXPECT_GE(compared, 900);
+    EXPECT_GE(compared, 1200);
     EXPECT_GE(dispatcher.routesSet, 20);
     EXPECT_GE(leverChanges, 1);
     EXPECT_GE(framesDrawn, 100);
+    EXPECT_GE(blinkedAcrossPhases, 10) << "what blinks blinks across the halves of the blink";
+    for (const DrawableKind kind : ChangingKinds)
+        EXPECT_GT(lookChanges[kind], 0) << "no element of kind " << int(kind) << " changed its look";
 }
 
 } // namespace

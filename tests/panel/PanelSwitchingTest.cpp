@@ -1,4 +1,4 @@
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "common/CodePage1250.h"
 #include "fakes/FakePorts.h"
 #include "fakes/NamedPipe.h"
@@ -34,26 +34,27 @@ struct RecordingHost : PanelSwitchHost {
 // once, as the first paint does.
 struct PanelSwitch : testing::Test {
     SimState state;
+    PanelView view;
     RecordingHost host;
     QTemporaryDir dir;
 
     void SetUp() override {
         BuildBuiltinStation(state);
-        InstallTestButtonImages(state);
+        InstallTestButtonImages(view);
         FinishStationStartUp(state);
         state.StartDirectory = dir.path();
         write(DispatcherAbbreviationFile, "ODH\todhláška\r\nUK\turčení koleje\r\n");
         write(SignalBoxAbbreviationFile, "Záv.cesty\tzávěr vlakové cesty\nOK\tkontrolka obsazení koleje\n");
-        RepaintActivePanel(state);
+        RepaintActivePanel(view, state);
     }
     // The frame after the command: true when it drew anything.
-    bool drawn() { return DrawPanelFromState(state, false); }
+    bool drawn() { return DrawPanelFromState(view, state, false); }
     void write(const QString& name, const char* utf8) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(toCp1250(QString::fromUtf8(utf8)));
     }
-    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
+    QColor at(int x, int y) const { return view.PanelBitmap.pixelColor(x, y); }
     FakeSoundStream& routeCancelSound() {
         auto stream = std::make_unique<FakeSoundStream>();
         FakeSoundStream& fake = *stream;
@@ -65,13 +66,13 @@ struct PanelSwitch : testing::Test {
 } // namespace
 
 TEST_F(PanelSwitch, ChoosingThePanelAlreadyShownDoesNothing) {
-    const QImage before = state.PanelBitmap;
+    const QImage before = view.PanelBitmap;
     state.AbbreviationSortKey = 1;
     EXPECT_FALSE(ShowSignalBox(state, host));
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_FALSE(drawn());
     EXPECT_EQ(state.AbbreviationSortKey, 1);
-    EXPECT_EQ(state.PanelBitmap, before);
+    EXPECT_EQ(view.PanelBitmap, before);
     ASSERT_TRUE(ShowDispatcherPanel(state, host));
     host.calls.clear();
     EXPECT_FALSE(ShowDispatcherPanel(state, host));
@@ -94,7 +95,7 @@ TEST_F(PanelSwitch, ToTheDispatcherPanelWithItsListAndItsIndications) {
     const TIndicationElement& stroke =
         state.DispatcherElements[state.DispatcherSections[section].Elements[1]];
     EXPECT_EQ(at((stroke.X1 + stroke.X2) / 2, (stroke.Y1 + stroke.Y2) / 2), PanelColour::Red);
-    EXPECT_TRUE(FrameMatchesFullRepaint(state));
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
 }
 
 TEST_F(PanelSwitch, ToTheSignalBoxStopsTheSoundDerivesAndMirrors) {

@@ -1,11 +1,13 @@
 #include "panel/PanelTestSupport.h"
 
-#include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelCanvas.h"
+#include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -22,8 +24,8 @@ QRgb TestButtonColour(int set, int lit, int variant) {
     return qRgb(40 + 50 * set, 60 + 100 * lit, 70 + 60 * variant);
 }
 
-void InstallTestButtonImages(SimState& state) {
-    ButtonImages& images = state.Images;
+void InstallTestButtonImages(PanelView& view) {
+    ButtonImages& images = view.Images;
     for (int lit = 0; lit <= 1; ++lit) {
         for (int variant = 0; variant <= 2; ++variant) {
             const auto l = std::size_t(lit);
@@ -42,47 +44,65 @@ void BuildDispatcherPanelState(SimState& state) {
     state.ActivePanel = StationPanel::Dispatcher;
 }
 
-void InstallRunButtonImages(SimState& state, const QString& bmpDirectory) {
-    InstallTestButtonImages(state);
+void InstallRunButtonImages(PanelView& view, const QString& bmpDirectory) {
+    InstallTestButtonImages(view);
     if (bmpDirectory.isEmpty() || !QDir(bmpDirectory).exists())
         return;
-    state.StartDirectory = QDir(bmpDirectory).absoluteFilePath(QStringLiteral(".."));
-    ButtonImages saved = state.Images;
+    const ButtonImages saved = view.Images;
     try {
-        LoadButtonImages(state);
+        LoadButtonImages(view, QDir(bmpDirectory).absoluteFilePath(QStringLiteral("..")));
     } catch (const std::exception&) {
-        state.Images = saved;
+        view.Images = saved;
     }
 }
 
-bool SavePanelImage(const SimState& state, const QString& directory, const QString& name) {
+bool SavePanelImage(const PanelView& view, const QString& directory, const QString& name) {
     const QDir dir(directory);
     const QString path = dir.filePath(name + QStringLiteral(".png"));
     // A twice enlarged copy is easier to look at.
-    const QImage enlarged = state.PanelBitmap.scaled(state.PanelBitmap.size() * 2);
-    if (!state.PanelBitmap.save(path) || !enlarged.save(dir.filePath(name + QStringLiteral("_x2.png"))))
+    const QImage enlarged = view.PanelBitmap.scaled(view.PanelBitmap.size() * 2);
+    if (!view.PanelBitmap.save(path) || !enlarged.save(dir.filePath(name + QStringLiteral("_x2.png"))))
         return false;
     std::printf("%s\n", qPrintable(path));
     return true;
 }
 
-QImage FreshPanelImage(SimState& state) {
-    QImage shown = std::exchange(state.PanelBitmap, QImage());
-    PanelFrame frame = std::exchange(state.Frame, PanelFrame{});
-    const PanelCanvasSettings settings = state.Canvas;
+QImage FreshPanelImage(PanelView& view, const SimState& state) {
+    const PanelFrame frame = view.Frame;
+    std::vector<std::size_t> drawnAlone;
+    for (std::size_t k = 0; k < frame.Drawn.size(); ++k)
+        if (frame.Drawn[k].DrawnAlone != 0)
+            drawnAlone.push_back(k);
+    std::sort(drawnAlone.begin(), drawnAlone.end(), [&](std::size_t a, std::size_t b) {
+        return frame.Drawn[a].DrawnAlone < frame.Drawn[b].DrawnAlone;
+    });
+    QImage shown = std::exchange(view.PanelBitmap, QImage());
+    const PanelCanvasSettings settings = view.Canvas;
     // Drawn by the drawers themselves, not from the pixels kept of earlier drawings.
-    state.Canvas.Sprites.clear();
-    RepaintActivePanel(state);
-    QImage fresh = std::exchange(state.PanelBitmap, std::move(shown));
-    state.Frame = std::move(frame);
-    static_cast<PanelCanvasSettings&>(state.Canvas) = settings;
+    view.Canvas.KeepSprites = false;
+    RepaintActivePanel(view, state);
+    if (view.Frame.Drawn.size() == frame.Drawn.size()) {
+        const PanelPainting painting(view);
+        for (const std::size_t k : drawnAlone) {
+            const PanelDrawnElement& element = view.Frame.Drawn[k];
+            static_cast<PanelCanvasSettings&>(view.Canvas) =
+                view.Frame.Settings[std::size_t(element.Settings)];
+            DrawDrawable(view, state, element.Kind, element.Index);
+        }
+    }
+    QImage fresh = std::exchange(view.PanelBitmap, std::move(shown));
+    view.Frame = frame;
+    view.Canvas.KeepSprites = true;
+    static_cast<PanelCanvasSettings&>(view.Canvas) = settings;
     return fresh;
 }
 
-::testing::AssertionResult FrameMatchesFullRepaint(SimState& state) {
-    DrawPanelFromState(state, false);
-    const QImage fresh = FreshPanelImage(state);
-    const QImage& shown = state.PanelBitmap;
+::testing::AssertionResult FrameMatchesFullRepaint(PanelView& view, const SimState& state) {
+    DrawPanelFromState(view, state, false);
+    const QImage fresh = FreshPanelImage(view, state);
+    const QImage& shown = view.PanelBitmap;
+    if (shown == fresh)
+        return ::testing::AssertionSuccess();
     if (shown.size() != fresh.size())
         return ::testing::AssertionFailure() << "the images differ in size";
     for (int y = 0; y < shown.height(); ++y)

@@ -19,12 +19,13 @@ int main(int argc, char** argv) {
     QDir().mkpath(outDir);
 
     SimState state;
+    PanelView view;
     BuildDispatcherPanelState(state);
-    InstallRunButtonImages(state, bmpDir);
+    InstallRunButtonImages(view, bmpDir);
     // At rest before a timetable is loaded: the exit sections are locked.
     RefreshSectionIndications(state);
-    RepaintActivePanel(state);
-    bool ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_rest"));
+    RepaintActivePanel(view, state);
+    bool ok = SavePanelImage(view, outDir, QStringLiteral("dispatcher_rest"));
 
     // A route from the left throat into track 1 and one from the "SK" exit to track 101.
     state.RouteStartButtons[6].State = ButtonState::Steady;
@@ -36,8 +37,8 @@ int main(int argc, char** argv) {
     for (int section : {10, 19})
         SetSectionIndicationState(section, IndicationState::Route, state.DispatcherSections,
                                   state.DispatcherElements);
-    DrawPanelFromState(state, false);
-    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_route_set")) && ok;
+    DrawPanelFromState(view, state, false);
+    ok = SavePanelImage(view, outDir, QStringLiteral("dispatcher_route_set")) && ok;
 
     // Trains on several tracks, a train arrived over the line block.
     for (int section : {1, 10, 16, 28, 33, 36})
@@ -45,10 +46,11 @@ int main(int argc, char** argv) {
                                   state.DispatcherElements);
     state.BlockEnds[1].State = BlockState::TrainArrived;
     state.BlockEnds[1].LineClear = 0;
+    ShowBlockEndStates(state);
     state.EmergencyCancelButtons[2].CoverOpen = 1;
     state.CancelCounters[4].Count = 17;
-    DrawPanelFromState(state, false);
-    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_occupied")) && ok;
+    DrawPanelFromState(view, state, false);
+    ok = SavePanelImage(view, outDir, QStringLiteral("dispatcher_occupied")) && ok;
 
     // A route being chosen and a released route waiting to be dissolved, in the lit half of the blink.
     state.RouteStartButtons[9].State = ButtonState::Blinking;
@@ -57,8 +59,8 @@ int main(int argc, char** argv) {
     SetSectionIndicationState(12, IndicationState::Blinking, state.DispatcherSections,
                               state.DispatcherElements);
     state.BlinkPhase = 1;
-    DrawPanelFromState(state, false);
-    ok = SavePanelImage(state, outDir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
+    DrawPanelFromState(view, state, false);
+    ok = SavePanelImage(view, outDir, QStringLiteral("dispatcher_blink_phase_1")) && ok;
 
     return ok ? 0 : 1;
 }

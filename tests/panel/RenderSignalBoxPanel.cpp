@@ -22,11 +22,12 @@ int main(int argc, char** argv) {
 
     // As at start-up: the signal-box panel is the first one painted.
     SimState state;
+    PanelView view;
     BuildBuiltinStation(state);
-    InstallRunButtonImages(state, bmpDir);
+    InstallRunButtonImages(view, bmpDir);
     FinishStationStartUp(state);
-    RepaintActivePanel(state);
-    bool ok = SavePanelImage(state, outDir, QStringLiteral("signal_box_rest"));
+    RepaintActivePanel(view, state);
+    bool ok = SavePanelImage(view, outDir, QStringLiteral("signal_box_rest"));
 
     // At work: levers turned, a switch being thrown, trains on a few tracks, a shunting walk locked, the
     // entry signals cleared, a route set from "LK" and one entered from "VLK".
@@ -57,12 +58,12 @@ int main(int argc, char** argv) {
     state.SignalLevers[3].Pressed = PressVariant::Right;
     RefreshSectionIndications(state);
     state.BlinkPhase = 1;
-    RepaintActivePanel(state);
-    ok = SavePanelImage(state, outDir, QStringLiteral("signal_box_working")) && ok;
+    RepaintActivePanel(view, state);
+    ok = SavePanelImage(view, outDir, QStringLiteral("signal_box_working")) && ok;
 
     // The dark half of the blink.
     state.BlinkPhase = 0;
-    DrawPanelFromState(state, false);
-    ok = SavePanelImage(state, outDir, QStringLiteral("signal_box_blink_phase_0")) && ok;
+    DrawPanelFromState(view, state, false);
+    ok = SavePanelImage(view, outDir, QStringLiteral("signal_box_blink_phase_0")) && ok;
     return ok ? 0 : 1;
 }

@@ -16,16 +16,17 @@ namespace {
 // The built signal box shown on a plain white image, so that everything a drawer paints shows.
 struct SignalBoxDrawing : testing::Test {
     SimState state;
+    PanelView view;
     void SetUp() override {
         BuildBuiltinStation(state);
-        InstallTestButtonImages(state);
+        InstallTestButtonImages(view);
         state.ActivePanel = StationPanel::SignalBox;
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
-        state.PanelBitmap.fill(Qt::white);
-        state.SignalBoxBackground = state.PanelBitmap.copy();
+        view.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+        view.PanelBitmap.fill(Qt::white);
+        view.SignalBoxBackground = view.PanelBitmap.copy();
     }
-    QColor at(int x, int y) const { return state.PanelBitmap.pixelColor(x, y); }
-    QColor at(QPoint p) const { return state.PanelBitmap.pixelColor(p); }
+    QColor at(int x, int y) const { return view.PanelBitmap.pixelColor(x, y); }
+    QColor at(QPoint p) const { return view.PanelBitmap.pixelColor(p); }
     QColor button(int set, int lit, int variant) const { return QColor(TestButtonColour(set, lit, variant)); }
 
     // Switch lever 1 moved to (50, 50) with the given setting, drawn with the full repaint's canvas.
@@ -39,10 +40,10 @@ struct SignalBoxDrawing : testing::Test {
         lever.Turned = turned;
         lever.TwoEnded = twoEnded;
         lever.Elements = {};
-        state.Canvas.BrushColor = PanelColour::Silver;
-        state.Canvas.BrushClear = false;
-        state.Canvas.PenColor = PanelColour::Gray;
-        DrawSwitchLever(state, 1);
+        view.Canvas.BrushColor = PanelColour::Silver;
+        view.Canvas.BrushClear = false;
+        view.Canvas.PenColor = PanelColour::Gray;
+        DrawSwitchLever(view, state, 1);
         return lever;
     }
     // The directions whose wedge shows on the image around the lever.
@@ -73,9 +74,9 @@ TEST_F(SignalBoxDrawing, LeverPointsFromItsBaseDirectionInItsTurnSense) {
         {2, 0, 0, 1, {2, 6}}, {3, 0, 0, 1, {3, 7}},
     };
     for (const Case& c : cases) {
-        state.PanelBitmap.fill(Qt::white);
+        view.PanelBitmap.fill(Qt::white);
         TSwitchLever& lever = state.SwitchLevers[1];
-        lever.SavedBackground = QImage();
+        view.SwitchLeverSquares.clear();
         drawLever(c.base, c.sense, c.turned, c.twoEnded);
         EXPECT_EQ(pointedDirections(), c.pointed)
             << int(c.base) << " " << int(c.sense) << " " << int(c.turned) << " " << int(c.twoEnded);
@@ -97,14 +98,15 @@ TEST_F(SignalBoxDrawing, KnobIsFilledWithTheBrushAndTheWedgeStaysInItsSquare) {
 }
 
 TEST_F(SignalBoxDrawing, LeverKeepsTheSquareUnderItAndRestoresItBeforeEachDrawing) {
-    state.PanelBitmap.fill(QColor(10, 20, 30));
+    view.PanelBitmap.fill(QColor(10, 20, 30));
     TSwitchLever& lever = drawLever(0, 1, 0, 0);
-    ASSERT_EQ(lever.SavedBackground.size(), QSize(20, 20));
-    EXPECT_EQ(lever.SavedBackground.pixelColor(0, 0), QColor(10, 20, 30));
+    ASSERT_GT(view.SwitchLeverSquares.size(), 1U);
+    ASSERT_EQ(view.SwitchLeverSquares[1].size(), QSize(20, 20));
+    EXPECT_EQ(view.SwitchLeverSquares[1].pixelColor(0, 0), QColor(10, 20, 30));
     // Whatever lies there later, the next drawing starts from the kept square: the old wedge is gone.
-    state.PanelBitmap.fill(Qt::white);
+    view.PanelBitmap.fill(Qt::white);
     lever.Turned = 1;
-    DrawSwitchLever(state, 1);
+    DrawSwitchLever(view, state, 1);
     EXPECT_EQ(at(SwitchLeverWedge(0, 50, 50).FillPoint), QColor(10, 20, 30));
     EXPECT_NE(at(SwitchLeverWedge(7, 50, 50).FillPoint), QColor(10, 20, 30));
     EXPECT_EQ(at(40, 40), QColor(10, 20, 30));
@@ -116,9 +118,9 @@ TEST_F(SignalBoxDrawing, LeverRedrawsTheStrokesThatCrossItsSquare) {
     TIndicationElement& stroke = state.SignalBoxElements[3];
     stroke = TIndicationElement{41, 55, 45, 55, IndicationState::Occupied, ElementKind::TrackStroke, 0, 0};
     lever.Elements = {0, 3, 0, 0};
-    DrawSwitchLever(state, 1);
+    DrawSwitchLever(view, state, 1);
     EXPECT_EQ(at(42, 55), PanelColour::Red);
-    EXPECT_EQ(state.Canvas.PenWidth, 1);
+    EXPECT_EQ(view.Canvas.PenWidth, 1);
 }
 
 namespace {
@@ -144,7 +146,7 @@ QPoint lampCentre(SignalBoxOrientation orientation, int x, int y, int k) {
 TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrientation) {
     using enum SignalBoxOrientation;
     for (SignalBoxOrientation orientation : {Right, DownRight, Down, DownLeft, Left}) {
-        state.PanelBitmap.fill(Qt::white);
+        view.PanelBitmap.fill(Qt::white);
         TSignal& s = state.Signals[1];
         s.X = 300;
         s.Y = 150;
@@ -154,7 +156,7 @@ TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrien
         s.GreenLamp = SignalLampState::Lit;
         s.YellowLamp = SignalLampState::Dark;
         s.GreenStripe = SignalLampState::Lit;
-        DrawSignal(state, 1);
+        DrawSignal(view, state, 1);
         // The stripe takes the first place only where it is drawn, on the diagonal symbols.
         const bool diagonal = orientation == DownRight || orientation == DownLeft;
         const int first = diagonal ? 1 : 0;
@@ -172,8 +174,8 @@ TEST_F(SignalBoxDrawing, SignalLampsInOrderStripeWhiteRedGreenYellowInEveryOrien
                             : orientation == DownLeft ? QPoint(300 - m, 150 + m + 3)
                                                       : lampCentre(orientation, 300, 150, 4);
         EXPECT_EQ(at(head), PanelColour::Gray) << int(CodeValue(orientation));
-        EXPECT_EQ(state.Canvas.PenWidth, 1);
-        EXPECT_EQ(state.Canvas.PenColor, PanelColour::Gray);
+        EXPECT_EQ(view.Canvas.PenWidth, 1);
+        EXPECT_EQ(view.Canvas.PenColor, PanelColour::Gray);
     }
 }
 
@@ -185,22 +187,22 @@ TEST_F(SignalBoxDrawing, AbsentLampsTakeNoRoomAndOtherOrientationsDrawNothing) {
     s.Orientation = SignalBoxOrientation::Right;
     s.RedLamp = SignalLampState::Lit;
     s.WhiteLamp = SignalLampState::Dark;
-    DrawSignal(state, 1);
+    DrawSignal(view, state, 1);
     EXPECT_EQ(at(lampCentre(SignalBoxOrientation::Right, 300, 150, 0)), PanelColour::Silver);
     EXPECT_EQ(at(lampCentre(SignalBoxOrientation::Right, 300, 150, 1)), PanelColour::Red);
     // A body of two lamps is 9 pixels long.
     EXPECT_EQ(at(300, 149), PanelColour::Gray);
     EXPECT_EQ(at(308, 149), PanelColour::Gray);
-    state.PanelBitmap.fill(Qt::white);
+    view.PanelBitmap.fill(Qt::white);
     for (std::uint8_t orientation : {0, 1, 7}) {
         s.Orientation = SignalBoxOrientation(orientation);
-        DrawSignal(state, 1);
+        DrawSignal(view, state, 1);
     }
     state.ActivePanel = StationPanel::Dispatcher;
     s.Orientation = SignalBoxOrientation::Right;
-    DrawSignal(state, 1);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(304, 152), QColor(Qt::white));
-    EXPECT_EQ(state.PanelBitmap.pixelColor(300, 149), QColor(Qt::white));
+    DrawSignal(view, state, 1);
+    EXPECT_EQ(view.PanelBitmap.pixelColor(304, 152), QColor(Qt::white));
+    EXPECT_EQ(view.PanelBitmap.pixelColor(300, 149), QColor(Qt::white));
 }
 
 TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
@@ -223,21 +225,21 @@ TEST_F(SignalBoxDrawing, ButtonLeversByImageSetStateAndBlinkPhase) {
         lock.State = c.state;
         lock.Pressed = c.pressed;
         signal.Pressed = c.pressed;
-        DrawReleaseLever(state, 1);
-        DrawRouteLockLever(state, 10);
-        DrawSignalLever(state, 3);
+        DrawReleaseLever(view, state, 1);
+        DrawRouteLockLever(view, state, 10);
+        DrawSignalLever(view, state, 3);
         const int variant = CodeValue(c.pressed);
         EXPECT_EQ(at(release.X, release.Y - 3), button(0, c.lit, variant)) << int(CodeValue(c.state));
         EXPECT_EQ(at(lock.X, lock.Y - 3), button(1, c.lit, variant)) << int(CodeValue(c.state));
         EXPECT_EQ(at(signal.X, signal.Y - 3), button(3, 0, variant)) << int(CodeValue(c.state));
     }
     // Not drawn while the dispatcher panel is shown.
-    state.PanelBitmap.fill(Qt::white);
+    view.PanelBitmap.fill(Qt::white);
     state.ActivePanel = StationPanel::Dispatcher;
-    DrawReleaseLever(state, 1);
-    DrawRouteSetLever(state, 1);
-    DrawSignalClearLever(state, 1);
-    DrawLampTestButton(state);
+    DrawReleaseLever(view, state, 1);
+    DrawRouteSetLever(view, state, 1);
+    DrawSignalClearLever(view, state, 1);
+    DrawLampTestButton(view, state);
     EXPECT_EQ(at(release.X, release.Y - 3), QColor(Qt::white));
     EXPECT_EQ(at(state.RouteSetLevers[1].X, state.RouteSetLevers[1].Y - 3), QColor(Qt::white));
     EXPECT_EQ(at(state.SignalClearLevers[1].X, state.SignalClearLevers[1].Y - 3), QColor(Qt::white));
@@ -254,7 +256,7 @@ TEST_F(SignalBoxDrawing, ReleaseLampPairByState) {
                           Case{ReleaseLampState::Red, PanelColour::Red, PanelColour::Silver},
                           Case{ReleaseLampState::RedWhite, PanelColour::Red, PanelColour::White}}) {
         state.ReleaseLampPairs[2].State = c.state;
-        DrawReleaseLampPair(state, 2);
+        DrawReleaseLampPair(view, state, 2);
         EXPECT_EQ(at(pair.X1, pair.Y1), c.red) << int(CodeValue(c.state));
         EXPECT_EQ(at(pair.X2, pair.Y2), c.white) << int(CodeValue(c.state));
         EXPECT_EQ(at(pair.X1, pair.Y1 - 4), PanelColour::Gray);
@@ -262,21 +264,22 @@ TEST_F(SignalBoxDrawing, ReleaseLampPairByState) {
 }
 
 TEST_F(SignalBoxDrawing, FirstRepaintCapturesTheBackgroundBeforeTheLevers) {
-    state.PanelBitmap = QImage();
-    state.SignalBoxBackground = QImage();
-    RepaintActivePanel(state);
-    ASSERT_FALSE(state.SignalBoxBackground.isNull());
+    view.PanelBitmap = QImage();
+    view.SignalBoxBackground = QImage();
+    RepaintActivePanel(view, state);
+    ASSERT_FALSE(view.SignalBoxBackground.isNull());
     const TReleaseLever& release = state.ReleaseLevers[1];
     const TSignalClearLever& clear = state.SignalClearLevers[1];
-    EXPECT_EQ(state.SignalBoxBackground.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
+    EXPECT_EQ(view.SignalBoxBackground.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
     EXPECT_EQ(at(release.X, release.Y - 3), button(0, 0, 0));
     EXPECT_EQ(at(clear.X, clear.Y - 3), button(3, 0, 0));
     // Every switch lever kept the picture under it at its first drawing.
+    ASSERT_EQ(view.SwitchLeverSquares.size(), std::size_t(state.SwitchLevers.count() + 1));
     for (int i = 1; i <= state.SwitchLevers.count(); ++i)
-        EXPECT_FALSE(state.SwitchLevers[i].SavedBackground.isNull()) << i;
-    const QImage first = state.SignalBoxBackground;
-    RepaintActivePanel(state);
-    EXPECT_EQ(state.SignalBoxBackground, first);
+        EXPECT_FALSE(view.SwitchLeverSquares[std::size_t(i)].isNull()) << i;
+    const QImage first = view.SignalBoxBackground;
+    RepaintActivePanel(view, state);
+    EXPECT_EQ(view.SignalBoxBackground, first);
     EXPECT_EQ(at(release.X, release.Y - 3), button(0, 0, 0));
 }
 
@@ -284,12 +287,12 @@ TEST_F(SignalBoxDrawing, EachFrameShowsTheBlinkingLeversInTheirPhase) {
     state.ReleaseLevers[4].State = ButtonState::Blinking;
     state.RouteLockLevers[2].State = ButtonState::Blinking;
     state.BlinkPhase = 1;
-    EXPECT_TRUE(DrawPanelFromState(state, false));
+    EXPECT_TRUE(DrawPanelFromState(view, state, false));
     EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 1, 0));
     EXPECT_EQ(at(state.RouteLockLevers[2].X, state.RouteLockLevers[2].Y - 3), button(1, 1, 0));
     state.BlinkPhase = 0;
-    EXPECT_TRUE(DrawPanelFromState(state, false));
+    EXPECT_TRUE(DrawPanelFromState(view, state, false));
     EXPECT_EQ(at(state.ReleaseLevers[4].X, state.ReleaseLevers[4].Y - 3), button(0, 0, 0));
     EXPECT_EQ(at(state.RouteLockLevers[2].X, state.RouteLockLevers[2].Y - 3), button(1, 0, 0));
-    EXPECT_TRUE(FrameMatchesFullRepaint(state));
+    EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
 }

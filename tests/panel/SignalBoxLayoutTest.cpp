@@ -85,6 +85,7 @@ QRect around(int x1, int y1, int x2, int y2) {
 
 struct SignalBoxLayout : testing::Test {
     SimState state;
+    PanelView view;
     std::vector<Box> furniture; // everything but labels, strokes and track
     std::vector<std::pair<int, QRect>> labels;
 
@@ -122,8 +123,8 @@ struct SignalBoxLayout : testing::Test {
             furniture.push_back({QStringLiteral("signal %1").arg(i), signalRect(state.Signals[i])});
         for (int i = 1; i <= state.SignalBoxLabels.count(); ++i)
             labels.push_back({i, inkOf(state.SignalBoxLabels[i])});
-        state.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
-        state.PanelBitmap.fill(Blank);
+        view.PanelBitmap = QImage(PanelImageWidth, PanelImageHeight, QImage::Format_RGB32);
+        view.PanelBitmap.fill(Blank);
     }
 
     // The pixels that `draw` paints on the blank image within `window`; the image is blank again
@@ -131,12 +132,12 @@ struct SignalBoxLayout : testing::Test {
     template <typename Draw> std::vector<QPoint> painted(const QRect& window, Draw draw) {
         draw();
         std::vector<QPoint> pixels;
-        const QRect area = window.intersected(state.PanelBitmap.rect());
+        const QRect area = window.intersected(view.PanelBitmap.rect());
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (state.PanelBitmap.pixelColor(x, y) != Blank) {
+                if (view.PanelBitmap.pixelColor(x, y) != Blank) {
                     pixels.emplace_back(x, y);
-                    state.PanelBitmap.setPixelColor(x, y, Blank);
+                    view.PanelBitmap.setPixelColor(x, y, Blank);
                 }
         return pixels;
     }
@@ -145,9 +146,9 @@ struct SignalBoxLayout : testing::Test {
     std::vector<QPoint> strokePixels(int n) {
         const TIndicationElement& e = state.SignalBoxElements[n];
         return painted(around(e.X1, e.Y1, e.X2, e.Y2), [&] {
-            state.Canvas.PenWidth = 2;
-            DrawIndicationElement(state, n);
-            state.Canvas.PenWidth = 1;
+            view.Canvas.PenWidth = 2;
+            DrawIndicationElement(view, state, n);
+            view.Canvas.PenWidth = 1;
         });
     }
 
@@ -158,7 +159,7 @@ struct SignalBoxLayout : testing::Test {
         for (const TPanelLine& line : SignalBoxLineList(state)) {
             ++n;
             lines.push_back({n, painted(around(line.X1, line.Y1, line.X2, line.Y2), [&] {
-                                 PanelCanvas canvas(state);
+                                 PanelCanvas canvas(view);
                                  DrawPanelLines(canvas, PanelLineList{line}, 4);
                              })});
         }

@@ -2,6 +2,8 @@
 #include "simulator/station/PanelElementAdders.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -63,4 +65,37 @@ TEST_F(OneSection, ElementNumbersOutsideTheArrayAreSkipped) {
     SetSectionIndicationState(1, IndicationState::Occupied, sections, elements);
     EXPECT_EQ(elements[1].State, IndicationState::Occupied);
     EXPECT_EQ(sections[1].State, IndicationState::Occupied);
+}
+
+// A block end's four lamps, as its state and line clear ask.
+TEST(BlockEndLamps, FollowTheBlocksState) {
+    RecordArray<TIndicationElement> elements{10};
+    for (int k = 1; k <= 4; ++k)
+        AddIndicationElement(elements, 10 * k, 10, 10 * k, 10, Off, ElementKind::WhiteLamp, 0, 0);
+    TBlockEnd b;
+    b.GivenElement = 1;
+    b.ReceivedElement = 2;
+    b.ArrivedElement = 3;
+    b.ClearElement = 4;
+    struct Case {
+        BlockState blockState;
+        int lineClear;
+        IndicationState given, received, arrived, clear;
+    };
+    const std::vector<Case> cases{
+        {BlockState::Free, 1, Off, Off, Off, Route},
+        {BlockState::ConsentGiven, 1, Route, Off, Off, Route},
+        {BlockState::ConsentReceived, 0, Off, Route, Off, Off},
+        {BlockState::TrainArrived, 0, Route, Off, Route, Off},
+        {BlockState{7}, 1, Route, Off, Route,
+         Route}, // unknown state: the three state lamps keep what they showed
+    };
+    for (const Case& c : cases) {
+        b.State = c.blockState;
+        b.LineClear = std::uint8_t(c.lineClear);
+        ShowBlockEndState(b, elements);
+        EXPECT_EQ(std::make_tuple(elements[1].State, elements[2].State, elements[3].State, elements[4].State),
+                  std::make_tuple(c.given, c.received, c.arrived, c.clear))
+            << int(CodeValue(c.blockState));
+    }
 }

@@ -1,13 +1,17 @@
 #include "DefaultTimetableBuild.h"
 #include "fakes/FakePorts.h"
+#include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/app/SimState.h"
+#include "simulator/editor/EditorFields.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 #include "station/TrackWalk.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -143,6 +147,91 @@ TEST(DefaultTimetable, LoadsAtStartUpWithItsNameInTheCaptionAndNoErrorBox) {
     EXPECT_EQ(sim.host.caption,
               QStringLiteral("Simulátor železniční stanice Tarnovec - GVD 2000/2001 - Normální rychlost"));
     EXPECT_EQ(sim.s().SimTime, HoursMinutesSeconds(4, 16, 0));
+}
+
+// A copy between machines may leave a line end or an end-of-file mark after the last line: the file
+// still opens with "Načíst JŘ" with every train of the day, and a save writes only the timetable. A file
+// cut short by a byte is refused with the reader's message, and the timetable loaded stays.
+TEST(DefaultTimetable, OpensWithBytesAfterItsLastLineButNotCutShort) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const QByteArray file = BuiltFile();
+    const int trains = s.LiveTrainCount();
+    ASSERT_EQ(trains, s.TimetableTrainCount());
+    QTemporaryDir dir;
+    for (const QByteArray& tail : {QByteArray("\n"), QByteArray("\r\n"), QByteArray(1, '\x1A')}) {
+        SCOPED_TRACE(tail.toHex().toStdString());
+        const QString path = dir.filePath(QStringLiteral("copied.sgv"));
+        QFile copy(path);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copy.write(file + tail);
+        copy.close();
+        FreeTimetableData(s);
+        sim.world.files.openAnswer = path;
+        EXPECT_TRUE(LoadTimetable(s, sim.world.ports, true));
+        EXPECT_TRUE(sim.world.dialogs.shown.empty()) << sim.world.dialogs.texts().join(u'|').toStdString();
+        EXPECT_EQ(s.LiveTrainCount(), trains);
+        EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), file);
+    }
+
+    const QString cut = dir.filePath(QStringLiteral("cut.sgv"));
+    QFile shorter(cut);
+    ASSERT_TRUE(shorter.open(QIODevice::WriteOnly));
+    shorter.write(file.left(file.size() - 1));
+    shorter.close();
+    sim.world.files.openAnswer = cut;
+    EXPECT_FALSE(LoadTimetable(s, sim.world.ports, true));
+    EXPECT_EQ(sim.world.dialogs.texts(), QStringList{QStringLiteral("Chyba při načítání souboru")});
+    EXPECT_EQ(s.LiveTrainCount(), trains);
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), file);
+}
+
+// The default timetable saved by an earlier editor with Tarnovec as a neighbour of kind 1: it opens, but
+// its day runs no train, and the one box names the station and its kind and says how to mend it. "Typ
+// st." 0 then makes Tarnovec the simulated station again, with the built-in track and the track groups
+// of the default timetable beside the program: saved, it is the default timetable again. Another station
+// without a track stays refused, and so is Tarnovec while no default timetable lies beside the program.
+TEST(DefaultTimetable, SavedWithTarnovecAsANeighbourItRunsNoTrainUntilTheEditorMendsIt) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const QByteArray kindOne = WithTarnovecAsNeighbour(BuiltFile(), s);
+    ASSERT_FALSE(kindOne.isEmpty());
+
+    ASSERT_EQ(LoadTimetableBytes(s, sim.world.ports, kindOne, true), TimetableLoadResult::Loaded);
+    EXPECT_EQ(sim.world.dialogs.texts(),
+              QStringList{QStringLiteral(
+                  "Simulovaná stanice musí mít typ 0: stanice Tarnovec je v jízdním řádu uložena jako typ 1, "
+                  "stanice bez kolejiště, a proto dnes nepojede žádný vlak. Opravíte to v editoru: „Editovat "
+                  "JŘ“, na stránce „Editace tratí a stanic“ vyberte stanici Tarnovec, nastavte „Typ st.“ 0, "
+                  "jízdní řád uložte („Uložit JŘ“) a znovu jej načtěte („Načíst JŘ“).")});
+    EXPECT_EQ(s.LiveTrainCount(), 0);
+    for (int k = 1; k <= s.StationCount(); ++k) {
+        EXPECT_EQ(sim.station(k).EntryCount(), 0) << k;
+        EXPECT_EQ(sim.station(k).EventCount(), 0) << k;
+    }
+
+    s.SelectedStation = 2;
+    EXPECT_EQ(
+        EditorNumberRefusal(s, EditorNumber::StationKind, 0),
+        QStringLiteral("Stanice Vesec u Tarnovce nemá kolejiště simulátoru, a proto nemůže být simulovanou "
+                       "stanicí (typ 0)."));
+    s.SelectedStation = SimulatedStation;
+    const QString startDirectory = s.StartDirectory;
+    QTemporaryDir elsewhere;
+    s.StartDirectory = elsewhere.path();
+    EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 0).isEmpty());
+    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(sim.station(SimulatedStation).StationKind, TStationKind::Neighbour);
+
+    s.StartDirectory = startDirectory;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString());
+    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(sim.station(SimulatedStation).TrackSections, &s.TrackSections);
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());
+    EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 1).isEmpty()) << "it keeps its track";
+    EXPECT_EQ(sim.world.dialogs.shown.size(), 1u);
 }
 
 TEST(DefaultTimetable, RebuildsByteIdenticallyFromItsSource) {

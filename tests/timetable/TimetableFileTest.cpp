@@ -257,17 +257,18 @@ TEST(TimetableFile, EveryTruncationIsAReadError) {
     }
 }
 
-// Nothing follows the last line record: a byte after it is no longer the file the writer made.
-TEST(TimetableFile, BytesAfterTheLastLineAreAReadError) {
+// The file ends with its last line record: what follows it is not read, and the timetable read is the
+// one the file holds, written back to the same bytes without what followed.
+TEST(TimetableFile, BytesAfterTheLastLineAreNotRead) {
     TimetableFixture f;
     const QByteArray bytes = fixtureBytes(f);
-    for (const QByteArray& tail : {QByteArray(1, '\0'), QByteArray("GVD"), QByteArray(1000, 'x')}) {
+    for (const QByteArray& tail : {QByteArray(1, '\0'), QByteArray("\r\n"), QByteArray(1, '\x1A'),
+                                   QByteArray("GVD"), QByteArray(1000, 'x'), bytes}) {
         LoadedTimetable loaded;
-        EXPECT_EQ(ReadTimetable(bytes + tail, f.state, loaded), TimetableReadResult::ReadError)
+        ASSERT_EQ(ReadTimetable(bytes + tail, f.state, loaded), TimetableReadResult::Ok) << tail.size();
+        EXPECT_EQ(WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, f.state), bytes)
             << tail.size();
     }
-    LoadedTimetable loaded;
-    EXPECT_EQ(ReadTimetable(bytes, f.state, loaded), TimetableReadResult::Ok);
 }
 
 TEST(TimetableFile, BindsConsecutiveSignalBoxesAndLeavesPanelZeroUnbound) {

@@ -4,6 +4,7 @@
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
 #include "fakes/NamedPipe.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -213,8 +214,6 @@ TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
         {"no start track chosen", [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 0; }},
         {"start track beyond the station's track",
          [](TimetableFixture& f) { f.state.TimetableTrains[2].HeadSection = 41; }},
-        {"simulated station made a neighbour",
-         [](TimetableFixture& f) { f.state.StationRecords[1].StationKind = TStationKind::Neighbour; }},
     };
     for (const Case& c : cases) {
         Loaded s;
@@ -234,31 +233,119 @@ TEST(TimetableLimits, PlacedTrainsWithoutAStartTrackStayOutOfTheDayAlone) {
         EXPECT_EQ(n.LiveTrains[1].ContinuesAs, 0) << c.what;
         EXPECT_EQ(n.LiveTrains[2].TrainNumber, 1235) << c.what;
     }
+    // With the simulated station made a neighbour no train has a track to start on, nor any other to
+    // run through: the day runs none, and its box says why.
+    Loaded s;
+    TimetableFixture file;
+    file.state.StationRecords[1].StationKind = TStationKind::Neighbour;
+    ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false),
+              TimetableLoadResult::Loaded);
+    ASSERT_EQ(s.world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(s.world.dialogs.texts()[0].startsWith(
+        QStringLiteral("Simulovaná stanice musí mít typ 0: stanice "
+                       "Tarnovec je v jízdním řádu uložena jako typ 1")));
+    EXPECT_EQ(s.f.state.LiveTrainCount(), 0);
 }
 
-// A train that ends at Tarnovec on a track of its group no longer than itself would stand there for good,
-// its rear outside the track: the file loads, the day runs without that train and says so once. A train
-// shorter than every track of its group runs, as a placed train needs its track to be longer than itself.
-TEST(TimetableLimits, ATrainTooLongForATrackItEndsOnStaysOutOfTheDay) {
-    for (const int length : {500, 499}) {
-        SCOPED_TRACE(length);
+// A train that ends at Tarnovec on a track no longer than itself would stand there for good, its rear
+// outside the track: the file loads, the day runs without that train and says so once. The track it ends
+// on is its designated track, when one of its group bears that name; otherwise the day may end it on any
+// track of its group, and it stays out only when none is longer than the train.
+TEST(TimetableLimits, ATrainTooLongForTheTrackItEndsOnStaysOutOfTheDay) {
+    const QString tooLong =
+        QStringLiteral("Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: Os 1234.");
+    // The fixture's train 1 ends on a track of group 1: sections 5, 7 and 9.
+    const struct {
+        int designated, length;
+        int tooShort; // the track that cannot hold it, 0 when it runs
+    } cases[] = {
+        {7, 450, 0},              // its own track holds it, though track 5 of the group would not
+        {7, 500, 7},              // exactly as long as its track
+        {5, 450, 5},              // its own track is too short, though track 7 would hold it
+        {3, 450, 0},              // no track of its group is named 3: track 7 holds it
+        {3, 499, 0}, {3, 500, 7}, // nor track 7, the longest
+        {0, 450, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "designated " << c.designated << ", " << c.length << " m");
         Loaded s;
         TimetableFixture file;
-        file.state.TimetableTrains[1].TrainLength = length;
-        ASSERT_EQ(EndTrackTooShort(file.state, 1, length), length == 500 ? 5 : 0);
+        for (TimetableFixture* f : {&s.f, &file})
+            for (const auto& [section, length] : {std::pair{5, 300}, std::pair{7, 500}, std::pair{9, 400}}) {
+                f->state.TrackSections[section].Length = length;
+                f->state.TrackSections[section].Name = QString::number(section);
+            }
+        file.state.TimetableTrains[1].TrainLength = c.length;
+        TStation& tarnovec = file.state.StationRecords[1];
+        for (int e = 1; e <= tarnovec.PlanEntryCount(); ++e)
+            if (tarnovec.PlanEntries[e].Train == 1)
+                tarnovec.PlanEntries[e].DesignatedTrack = c.designated;
+        EXPECT_EQ(EndTrackTooShort(file.state, 1, c.length), c.tooShort);
         ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytesOf(file), false),
                   TimetableLoadResult::Loaded);
         const NetworkModel& n = s.f.state;
-        if (length == 500) {
-            EXPECT_EQ(s.world.dialogs.texts(),
-                      QStringList{QStringLiteral(
-                          "Tyto vlaky jsou delší než kolej, na které končí, dnes nepojedou: Os 1234.")});
+        if (c.tooShort != 0) {
+            EXPECT_EQ(s.world.dialogs.texts(), QStringList{tooLong});
             EXPECT_EQ(n.LiveTrainIndex[1], 0);
         } else {
-            EXPECT_TRUE(s.world.dialogs.shown.empty());
+            EXPECT_TRUE(s.world.dialogs.shown.empty()) << s.world.dialogs.texts().join(u'|').toStdString();
             EXPECT_NE(n.LiveTrainIndex[1], 0);
         }
     }
+}
+
+// Whatever checks a load knows its boxes by the lists of BoxTexts.h: each box a load shows is known by
+// its own list (a refusal's by the refusals', a loaded day's by the loaded day's), and by that list alone.
+TEST(TimetableLimits, EveryBoxOfALoadIsKnownByItsOwnList) {
+    struct Case {
+        const char* what;
+        std::function<void(TimetableFixture&)> spoil;
+        std::function<void(QByteArray&)> spoilBytes;
+        TimetableLoadResult result;
+    };
+    const auto none = [](auto&) {};
+    const std::vector<Case> cases{
+        {"trains left out for both reasons",
+         [](TimetableFixture& f) {
+             f.state.TimetableTrains[1].TrainLength = 500;
+             f.state.TimetableTrains[2].HeadSection = 41;
+         },
+         none, TimetableLoadResult::Loaded},
+        {"more running trains than live numbers",
+         [](TimetableFixture& f) { addNormalTrains(f, MaxLiveTrains, false); }, none,
+         TimetableLoadResult::TooManyTrains},
+        {"a newer version", none, [](QByteArray& b) { b.replace(b.indexOf("v.00.01"), 7, "v.00.02"); },
+         TimetableLoadResult::NewerVersion},
+        {"no timetable", none, [](QByteArray& b) { b.fill('\0'); }, TimetableLoadResult::NotTimetable},
+        {"cut short", none, [](QByteArray& b) { b.chop(1); }, TimetableLoadResult::ReadError},
+    };
+    for (const Case& c : cases) {
+        Loaded s;
+        TimetableFixture file;
+        c.spoil(file);
+        QByteArray bytes = bytesOf(file);
+        c.spoilBytes(bytes);
+        ASSERT_EQ(LoadTimetableBytes(s.f.state, s.world.ports, bytes, false), c.result) << c.what;
+        ASSERT_EQ(s.world.dialogs.texts().size(), 1) << c.what;
+        const QString box = s.world.dialogs.texts()[0];
+        const bool loaded = c.result == TimetableLoadResult::Loaded;
+        if (loaded) {
+            EXPECT_EQ(box.count(QStringLiteral("dnes nepojedou: ")), 2) << qPrintable(box); // one box, both
+        }
+        EXPECT_EQ(IsBoxOf(LoadedDayTexts, box), loaded) << qPrintable(box);
+        EXPECT_EQ(IsBoxOf(LoadRefusalTexts, box), !loaded) << qPrintable(box);
+        EXPECT_FALSE(IsBoxOf(DayTexts, box)) << qPrintable(box);
+    }
+    for (const QString& foreign :
+         {QString(), QStringLiteral("Chyba při načítání souboru."),
+          QStringLiteral("Kolej je kratší než vlak"),
+          QStringLiteral("Tyto vlaky nelze přistavit na výchozí kolej, dnes nepojedou: .")}) {
+        EXPECT_FALSE(IsBoxOf(LoadRefusalTexts, foreign) || IsBoxOf(LoadedDayTexts, foreign) ||
+                     IsBoxOf(DayTexts, foreign))
+            << qPrintable(foreign);
+    }
+    EXPECT_TRUE(IsBoxOf(DayTexts, QStringLiteral("Vlak 6503 nelze přistavit: jeho výchozí kolej ve stanici "
+                                                 "neexistuje.")));
 }
 
 TEST(TimetableLimits, MoreRunningTrainsThanLiveNumbersAreRefused) {

@@ -1,7 +1,6 @@
 // The button images that the build draws into the run directory.
 
-#include "simulator/app/SimState.h"
-#include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelView.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -28,18 +27,17 @@ double brightness(const QImage& image) {
 } // namespace
 
 TEST(ButtonImages, AllTwentyOneLoadWithBlackTransparentOnlyAtTheCorners) {
-    SimState state;
-    state.StartDirectory = qEnvironmentVariable("SIM_RUN_DIR");
-    ASSERT_NO_THROW(LoadButtonImages(state));
+    PanelView view;
+    ASSERT_NO_THROW(LoadButtonImages(view, qEnvironmentVariable("SIM_RUN_DIR")));
     std::vector<const QImage*> all;
     for (int lit = 0; lit < 2; ++lit)
         for (int v = 0; v < 3; ++v) {
-            all.push_back(&state.Images.GreenButtonImages[lit][v]);
-            all.push_back(&state.Images.WhiteButtonImages[lit][v]);
-            all.push_back(&state.Images.OrangeButtonImages[lit][v]);
+            all.push_back(&view.Images.GreenButtonImages[lit][v]);
+            all.push_back(&view.Images.WhiteButtonImages[lit][v]);
+            all.push_back(&view.Images.OrangeButtonImages[lit][v]);
         }
     for (int v = 0; v < 3; ++v)
-        all.push_back(&state.Images.PlainButtonImages[v]);
+        all.push_back(&view.Images.PlainButtonImages[v]);
     ASSERT_EQ(all.size(), 21u);
     for (const QImage* image : all) {
         ASSERT_EQ(image->size(), QSize(9, 12));

@@ -1,6 +1,8 @@
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
+#include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
+#include "SwitchLegTable.h"
 
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
@@ -113,11 +115,11 @@ TEST(HelpPage, EveryLeverNamedExists) {
             const int lever = (match.captured(1).isEmpty() ? match.captured(2) : match.captured(1)).toInt();
             EXPECT_GE(lever, 1) << kind.toLatin1();
             EXPECT_LE(lever, count) << kind.toLatin1() << lever;
-            EXPECT_TRUE(page.contains(
-                QStringLiteral("class=\"%1\">%2%3</text>")
+            EXPECT_TRUE(page.contains(QRegularExpression(
+                QStringLiteral("class=\"%1( [^\"]+)?\">%2%3</text>")
                     .arg(kind == QLatin1Char('V') ? QStringLiteral("vyhybkova") : QStringLiteral("cestna"))
                     .arg(kind)
-                    .arg(lever)))
+                    .arg(lever))))
                 << kind.toLatin1() << lever << " is not on the map";
             ++named;
         }
@@ -295,4 +297,28 @@ TEST(HelpPage, DispatcherPlacesAndRoutesAreThoseOfTheStation) {
     }
     EXPECT_FALSE(page.contains(PlaceMapPlaceholder));
     EXPECT_FALSE(page.contains(DispatcherRoutesPlaceholder));
+}
+
+// The page's tables of the routes that keep one another off and of the legs the lamp test lights are the
+// ones the station gives; every route of the dispatcher panel is named in a row of the first, with either
+// start of its place.
+TEST(HelpPage, ExclusionAndLampTestTablesAreThoseOfTheStation) {
+    const BuiltStation built;
+    const SimState& s = built.state;
+    const QString page = RunHelpPage();
+    const std::vector<DispatcherPlace> places = DispatcherPlaces(s);
+    const std::vector<RouteChoiceRow> choices = RouteChoiceRows(s, places, DispatcherRouteRows(s, places));
+    const QString table = RouteExclusionTable(s, places, choices, RouteExclusions(s, places, choices));
+    EXPECT_TRUE(page.contains(table));
+    EXPECT_TRUE(page.contains(SwitchLegTable(SwitchLegRows(s))));
+    EXPECT_FALSE(page.contains(RouteExclusionsPlaceholder));
+    EXPECT_FALSE(page.contains(SwitchLegsPlaceholder));
+    EXPECT_EQ(choices.size(), 2 * DispatcherRouteRows(s, places).size());
+    for (const RouteChoiceRow& choice : choices) {
+        const QString start = QStringLiteral("<tr><td>%1 %2 → ")
+                                  .arg(places[choice.place].name, StartButtonCaption(s, choice.start));
+        const QRegularExpression row(QRegularExpression::escape(start) + QStringLiteral("[^<]*\\b") +
+                                     QRegularExpression::escape(choice.endTrack) + QStringLiteral("\\b"));
+        EXPECT_TRUE(table.contains(row)) << start.toStdString() << choice.endTrack.toStdString();
+    }
 }

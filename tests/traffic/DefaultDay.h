@@ -4,6 +4,7 @@
 #include "fakes/FakeTickHost.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -31,8 +32,7 @@ struct DefaultDay {
         FinishStationStartUp(s);
         EXPECT_TRUE(LoadTimetable(s, world.ports, false));
         s.FirstTick = false;
-        s.ActivePanel = StationPanel::Dispatcher;
-        RefreshSectionIndications(s);
+        ChangeShownPanel(s, StationPanel::Dispatcher);
         SelectSpeed(s, 50);
     }
 

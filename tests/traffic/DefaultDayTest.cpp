@@ -2,6 +2,7 @@
 
 #include "traffic/DefaultDay.h"
 #include "day/ScriptedDispatcher.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/traffic/Tick.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,48 @@ TEST(DefaultDay, TrainsEnterStopAtTheirPlatformsLeaveAndTheTrackIsFreeBehindThem
     for (int g = 1; g <= day.s.GroupCancelButtons.count(); ++g)
         EXPECT_NE(day.s.GroupCancelButtons[g].State, GroupCancelState::Blinking)
             << "every released route dissolved";
+}
+
+// Pn 66302 ends at Tarnovec on track 10 (491 m) of the freight yard, whose track 8 is 429 m. Lengthened
+// to 450 m it still runs: the load leaves it in the day without a word, and the dispatcher, who takes it
+// over an intermediate track into the yard, leads it onto track 10, where it stands whole and ends.
+TEST(DefaultDay, ATrainLongerThanATrackOfItsGroupRunsToItsOwnTrack) {
+    DefaultDay day;
+    SimState& s = day.s;
+    NetworkModel lengthened = s;
+    int k = 0;
+    for (int n = 1; n <= lengthened.TimetableTrainCount(); ++n)
+        if (lengthened.TimetableTrains[n].TrainNumber == 66302)
+            k = n;
+    ASSERT_NE(k, 0);
+    lengthened.TimetableTrains[k].TrainLength = 450;
+    ASSERT_EQ(LoadTimetableBytes(s, day.world.ports,
+                                 WriteTimetable(s.TimetableName, s.SimStartTime, lengthened, s), false),
+              TimetableLoadResult::Loaded);
+    EXPECT_TRUE(day.world.dialogs.shown.empty()) << day.world.dialogs.texts().join(u'|').toStdString();
+    const std::set<int> trains = day.trainsNumbered({66302});
+    ASSERT_EQ(trains.size(), 1u) << "it runs today";
+    const int train = *trains.begin();
+    ASSERT_EQ(s.LiveTrains[train].TrainLength, 450);
+    const int track10 = 28;
+    ASSERT_EQ(s.TrackSections[track10].Name, QStringLiteral("10"));
+    ASSERT_EQ(s.TrackSections[27].Length, 429);
+
+    // The day from a little before the train sets off from Chrastava at 22:10.
+    LeaveOutOtherTrains(s, trains);
+    s.SimTenths = int((HoursMinutesSeconds(22, 0, 0) - s.SimStartTime) * 864000.0);
+    s.SimTime = s.SimStartTime + double(s.SimTenths) / 864000.0;
+    ScriptedDispatcher dispatcher(s, day.world.ports, day.host, trains);
+    const TTimetableEntry& e = day.atTarnovec(train);
+    for (int tick = 0; tick < 720 && e.ActualArrival == NoTime; ++tick) {
+        dispatcher.act();
+        SimulationTick(s, day.world.ports, day.host);
+    }
+    ASSERT_NE(e.ActualArrival, NoTime) << "it arrived";
+    const TTrain& t = s.LiveTrains[train];
+    EXPECT_EQ(t.HeadSection, track10);
+    EXPECT_EQ(t.RearSection, track10) << "it stands whole on its track";
+    EXPECT_TRUE(day.world.dialogs.shown.empty()) << day.world.dialogs.texts().join(u'|').toStdString();
 }
 
 } // namespace

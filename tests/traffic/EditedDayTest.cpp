@@ -3,8 +3,10 @@
 
 #include "simulator/traffic/EditedDay.h"
 #include "day/SoakedDay.h"
+#include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/editor/EditorFields.h"
 #include "simulator/editor/NetworkEditor.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 
@@ -21,9 +23,11 @@ QByteArray defaultTimetable() {
     return file.readAll();
 }
 
-// The default day under the good dispatcher at 50x.
+// The day of a timetable under the good dispatcher at 50x, by default the default timetable's.
 struct EditedDay {
-    SoakedDay day{defaultTimetable(), SoakInput{}};
+    explicit EditedDay(const QByteArray& timetable = defaultTimetable()) : day(timetable, SoakInput{}) {}
+
+    SoakedDay day;
     SimState& s = day.s;
 
     // Ticks until `moment` holds; false when the day ends first or a rule breaks.
@@ -130,6 +134,38 @@ TEST(EditedDay, ALineShortenedUnderATrainKeepsTheTrainOnIt) {
     EXPECT_EQ(t.RearLine, 3);
     EXPECT_EQ(t.RearLinePos, 1000);
     d.runOn();
+}
+
+// The default timetable saved by an earlier editor with Tarnovec as a neighbour of kind 1: its day runs
+// no train and keeps its rules well past the hour at which a day that ran its trains would stop for good.
+// "Typ st." 0 on Tarnovec mends it within the program, and the timetable saved and opened again runs its
+// morning past 7:00 at 50x without an error box.
+TEST(EditedDay, ATimetableWithTarnovecAsANeighbourRunsOnceTheEditorMakesItSimulatedAgain) {
+    const QByteArray kindOne = WithTarnovecAsNeighbour(defaultTimetable(), EditedDay().s);
+    ASSERT_FALSE(kindOne.isEmpty());
+    EditedDay d(kindOne);
+    ASSERT_TRUE(d.day.loaded());
+    EXPECT_EQ(d.s.LiveTrainCount(), 0);
+    const std::string quiet = d.day.runUntil(HoursMinutesSeconds(7, 30, 0));
+    EXPECT_EQ(quiet, "") << d.day.where();
+    EXPECT_TRUE(d.day.world.dialogs.shown.empty());
+
+    d.s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY); // where the default timetable lies
+    d.edit([&] {
+        d.s.SelectedStation = 1;
+        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationKind, 0));
+    });
+    d.runOn(); // the day goes on, without trains, until the timetable is opened again
+    const QByteArray saved = WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s);
+    EXPECT_EQ(saved, defaultTimetable());
+
+    EditedDay mended(saved);
+    ASSERT_TRUE(mended.day.loaded());
+    EXPECT_GT(mended.s.LiveTrainCount(), 150);
+    const std::string broken = mended.day.runUntil(HoursMinutesSeconds(7, 5, 0));
+    EXPECT_EQ(broken, "") << mended.day.where();
+    EXPECT_GE(mended.s.SimTime, HoursMinutesSeconds(7, 5, 0));
+    EXPECT_TRUE(mended.day.world.dialogs.shown.empty());
 }
 
 } // namespace

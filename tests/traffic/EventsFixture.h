@@ -2,10 +2,12 @@
 
 #include "simulator/network/LineRecords.h"
 #include "simulator/station/PanelTables.h"
+#include "simulator/station/SectionIndication.h"
 #include "simulator/traffic/StationEvents.h"
 #include "traffic/MovementFixture.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 // The movement fixture's network with its telephones (linkTelephones) and a line block:
 //   Alfa (2) ==line 1, post 1== Tarnovec (1) ==line 2, line block== Beta (3)
@@ -17,7 +19,20 @@ struct EventsFixture : testing::Test, MovementFixture {
         TBlockEnd end;
         end.LineClear = 1;
         end.NeighbourStation = 3;
+        // Its lamps: given, received, line clear, arrived.
+        s.DispatcherElements.allocate(10);
+        for (const ElementKind kind :
+             {ElementKind::WhiteLamp, ElementKind::WhiteLamp, ElementKind::GreenLamp, ElementKind::RedLamp}) {
+            TIndicationElement lamp;
+            lamp.LampKind = kind;
+            s.DispatcherElements.add(lamp);
+        }
+        end.GivenElement = 1;
+        end.ReceivedElement = 2;
+        end.ClearElement = 3;
+        end.ArrivedElement = 4;
         s.BlockEnds.add(end);
+        ShowBlockEndStates(s);
         NewDispatcherPanel(BuiltinDispatcherPanelFields(s), 1, s.BuiltinDispatcherPanel);
         station(1).DispatcherPanel = &s.BuiltinDispatcherPanel;
         TLine& two = line(2);
@@ -27,6 +42,14 @@ struct EventsFixture : testing::Test, MovementFixture {
     }
 
     TBlockEnd& blockEnd() { return s.BlockEnds[1]; }
+    // The block end's lamps that are lit, in the order given, received, line clear, arrived.
+    std::vector<int> litBlockLamps() const {
+        std::vector<int> lit;
+        for (int k = 1; k <= 4; ++k)
+            if (s.DispatcherElements[k].State != IndicationState::Off)
+                lit.push_back(k);
+        return lit;
+    }
 
     // Queues an event at `st`, due now plus `seconds`.
     void queue(int st, StationEventCode code, int p1, int p2, int seconds = 0) {

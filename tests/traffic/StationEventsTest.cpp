@@ -154,6 +154,27 @@ TEST_F(LineBlock, ArrivalByTheBlockWaitsForTheConsentAndFreesTheLine) {
     EXPECT_EQ(blockEnd().LineClear, 1);
 }
 
+// Whatever the events do to Tarnovec's block end, its lamps show it at once: the block's state is set
+// by the events, never by a drawing of the panel.
+TEST_F(LineBlock, TheBlockEndsLampsFollowEveryEvent) {
+    ASSERT_EQ(litBlockLamps(), std::vector<int>{3}) << "free, the line clear";
+    queue(3, StationEventCode::GrantLineBlockConsent, 1, 1);
+    run(3);
+    EXPECT_EQ(litBlockLamps(), (std::vector<int>{2, 3})) << "consent received";
+    queue(3, StationEventCode::ReturnLineBlockConsent, 1, 1);
+    run(3);
+    EXPECT_EQ(litBlockLamps(), std::vector<int>{3}) << "returned";
+
+    blockEnd().State = BlockState::ConsentGiven;
+    queue(3, StationEventCode::ClearExitSignal, 1, 1);
+    run(3);
+    EXPECT_EQ(litBlockLamps(), std::vector<int>{1}) << "consent given, the line taken";
+    blockEnd().State = BlockState::ConsentReceived;
+    queue(3, StationEventCode::ReportArrivalByLineBlock, 2, 1);
+    run(3);
+    EXPECT_EQ(litBlockLamps(), std::vector<int>{3}) << "the arrival freed the line";
+}
+
 TEST_F(LineBlock, ExitsAndLinesThatDoNotExistRemoveTheEvent) {
     for (auto [code, p1, p2] : {std::tuple{StationEventCode::GrantLineBlockConsent, 0, 1},
                                 {StationEventCode::ReturnLineBlockConsent, 5, 1},

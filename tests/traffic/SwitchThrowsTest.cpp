@@ -89,7 +89,6 @@ TEST(SwitchThrows, HeldLampTestLightsTheNewPositionOnTheSignalBox) {
         EXPECT_EQ(t.s.SignalBoxElements[4].State, c.legLamp);
         EXPECT_EQ(t.s.SignalBoxElements[7].State, c.sectionLamp);
         EXPECT_EQ(t.s.SignalBoxElements[3].State, IndicationState::Off);
-        EXPECT_EQ(t.s.Canvas.PenWidth, 1);
     }
 }
 

@@ -320,7 +320,7 @@ TEST(Tick, FirstTickOnlyOnceThePanelImageExists) {
     EXPECT_EQ(t.s().SimTenths, 1) << "ordinary ticks run before the panel image exists";
     EXPECT_TRUE(t.s().FirstTick);
 
-    t.s().PanelBitmap = QImage(700, 370, QImage::Format_RGB32);
+    t.s().PanelPainted = true; // the panel area painted once
     t.tick();
     EXPECT_EQ(t.host.firstTickPosts, 1);
     EXPECT_FALSE(t.s().FirstTick);

@@ -1,6 +1,7 @@
 #include "EditorSeed.h"
 #include "MainWindowFixture.h"
 #include "PanelClicks.h"
+#include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -279,6 +280,47 @@ TEST_F(EditorMode, TheSimulatedStationsKindIsRefusedAtItsControl) {
         world.dialogs.texts(),
         QStringList{QStringLiteral("Stanice Tarnovec je simulovaná stanice s kolejištěm a panely simulátoru, "
                                    "její typ nelze změnit.")});
+}
+
+// A timetable an earlier editor saved with Tarnovec as a neighbour, opened with "Načíst JŘ": its one box
+// says how to mend it, and the program does it: "Typ st." 0 on Tarnovec is taken, with the length shown
+// 0 and disabled, and the timetable saved ("Uložit JŘ") and opened again is the default timetable with
+// every train of its day, without another box.
+TEST_F(EditorMode, ATimetableWithTarnovecAsANeighbourIsMendedInTheEditor) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    ASSERT_TRUE(world.dialogs.shown.empty());
+    const int trains = state.LiveTrainCount();
+    const QByteArray original = readBytes(runDir.filePath(DefaultTimetableName));
+    const QString kindOne = runDir.filePath(QStringLiteral("tarnovec-typ-1.sgv"));
+    writeBytes(kindOne, WithTarnovecAsNeighbour(original, state));
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    world.files.openAnswer = kindOne;
+    form.menu.loadTimetable->trigger();
+    ASSERT_EQ(world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(world.dialogs.texts()[0].startsWith(QStringLiteral(
+        "Simulovaná stanice musí mít typ 0: stanice Tarnovec je v jízdním řádu uložena jako typ 1")));
+    EXPECT_EQ(state.LiveTrainCount(), 0);
+
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    choose(network.stationList, 0);
+    ASSERT_EQ(network.stationKind->value(), 1);
+    network.stationKind->setValue(0);
+    EXPECT_EQ(state.StationRecords[1].StationKind, TStationKind::Simulated);
+    EXPECT_EQ(network.stationLength->value(), 0);
+    EXPECT_FALSE(network.stationLength->isEnabled());
+
+    const QString saved = runDir.filePath(QStringLiteral("opraveny.sgv"));
+    world.files.saveAnswer = saved;
+    form.menu.saveTimetable->trigger();
+    EXPECT_EQ(readBytes(saved), original);
+    world.files.openAnswer = saved;
+    form.menu.loadTimetable->trigger();
+    EXPECT_EQ(state.LiveTrainCount(), trains);
+    form.menu.editTimetable->trigger();
+    EXPECT_FALSE(state.Paused);
+    EXPECT_EQ(world.dialogs.texts().size(), 1) << world.dialogs.texts().join(u'|').toStdString();
 }
 
 // "Délka" of Os 6501, which ends at Tarnovec: a length its tracks cannot hold is refused with a message

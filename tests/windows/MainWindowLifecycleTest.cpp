@@ -98,7 +98,8 @@ TEST_F(Lifecycle, FirstTickAfterThePanelImageExists) {
     f.Tick();
     EXPECT_TRUE(state.FirstTick) << "no start-up work before the panel image exists";
     showAndPaint();
-    ASSERT_FALSE(state.PanelBitmap.isNull());
+    ASSERT_FALSE(f.panelView().PanelBitmap.isNull());
+    EXPECT_TRUE(state.PanelPainted);
     f.Tick();
     EXPECT_FALSE(state.FirstTick);
     QCoreApplication::processEvents();

@@ -41,16 +41,16 @@ protected:
         ASSERT_EQ(form->panelArea->width(), width);
     }
 
-    QImage panelImage() const { return state.PanelBitmap.convertToFormat(QImage::Format_RGB32); }
+    QImage panelImage() const { return form->panelView().PanelBitmap.convertToFormat(QImage::Format_RGB32); }
 
     // A pixel inside a button's image, and the colour the lit, released image has there.
     static QPoint buttonPixel(int x, int y) { return {x, y - 2}; }
     QColor litGreen() const {
-        const QImage& image = state.Images.GreenButtonImages[1][0];
+        const QImage& image = form->panelView().Images.GreenButtonImages[1][0];
         return image.pixelColor(4, image.height() - 5);
     }
     QColor darkGreen() const {
-        const QImage& image = state.Images.GreenButtonImages[0][0];
+        const QImage& image = form->panelView().Images.GreenButtonImages[0][0];
         return image.pixelColor(4, image.height() - 5);
     }
 
@@ -86,18 +86,18 @@ TEST_F(PanelMouseWindow, TwoClicksOnThePanelSetARouteThatThePanelShows) {
     const TIndicationElement& stroke = state.DispatcherElements[track.Elements[1]];
     const QPoint strokePoint((stroke.X1 + stroke.X2) / 2, (stroke.Y1 + stroke.Y2) / 2);
     ASSERT_NE(litGreen(), darkGreen());
-    EXPECT_EQ(state.PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), darkGreen());
-    EXPECT_EQ(state.PanelBitmap.pixelColor(lampPoint), PanelColour::Green);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(strokePoint), PanelColour::Silver);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), darkGreen());
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(lampPoint), PanelColour::Green);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(strokePoint), PanelColour::Silver);
 
     press(Qt::LeftButton, {start.X, start.Y});
     EXPECT_EQ(state.SelectingStart, 2);
     press(Qt::LeftButton, {end.X + 1, end.Y - 1});
 
     EXPECT_EQ(state.Routes[1].State, RouteState::Set);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), litGreen());
-    EXPECT_EQ(state.PanelBitmap.pixelColor(lampPoint), PanelColour::Lime);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(strokePoint), PanelColour::White);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), litGreen());
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(lampPoint), PanelColour::Lime);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(strokePoint), PanelColour::White);
     EXPECT_EQ(shown(lampPoint), PanelColour::Lime);
 
     // Emergency cancel: the cover opened with the right button, the button pressed with the left.
@@ -106,9 +106,9 @@ TEST_F(PanelMouseWindow, TwoClicksOnThePanelSetARouteThatThePanelShows) {
     press(Qt::LeftButton, {cancel.X, cancel.Y});
     EXPECT_EQ(state.Routes[1].State, RouteState::Free);
     EXPECT_EQ(state.CancelCounters[cancel.Counter].Count, 1);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), darkGreen());
-    EXPECT_EQ(state.PanelBitmap.pixelColor(lampPoint), PanelColour::Green);
-    EXPECT_EQ(state.PanelBitmap.pixelColor(strokePoint), PanelColour::Silver);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(buttonPixel(start.X, start.Y)), darkGreen());
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(lampPoint), PanelColour::Green);
+    EXPECT_EQ(form->panelView().PanelBitmap.pixelColor(strokePoint), PanelColour::Silver);
 }
 
 TEST_F(PanelMouseWindow, ARouteOverAnOccupiedSectionIsRefusedOnThePanel) {
@@ -175,10 +175,10 @@ TEST_F(PanelMouseWindow, TheSignalBoxLocksSetsAndSignalsARouteByClicksAtItsLever
     EXPECT_EQ(route.State, RouteState::Set);
     const TSignalClearLever& signalClear = state.SignalClearLevers[clear];
     const TIndicationElement& lamp = state.SignalBoxElements[signalClear.Element];
-    const QColor dark = state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1);
+    const QColor dark = form->panelView().PanelBitmap.pixelColor(lamp.X1, lamp.Y1);
     press(Qt::LeftButton, {signalClear.X, signalClear.Y});
     EXPECT_EQ(lamp.State, IndicationState::Route);
-    EXPECT_NE(state.PanelBitmap.pixelColor(lamp.X1, lamp.Y1), dark) << "the lamp is shown lit";
+    EXPECT_NE(form->panelView().PanelBitmap.pixelColor(lamp.X1, lamp.Y1), dark) << "the lamp is shown lit";
 }
 
 TEST_F(PanelMouseWindow, AtTheDesignedSizeThePaintBoxShowsThePanelImageAsItIs) {

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelColours.h"
-#include "simulator/panel/PanelSwitching.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -45,9 +45,9 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     EXPECT_TRUE(items.contains(QStringLiteral("KPV\ttlačítko kontroly polohy výhybek")));
     // The lever frame is drawn: a release lever's button and a switch lever's knob.
     const TReleaseLever& release = state.ReleaseLevers[1];
-    EXPECT_NE(state.PanelBitmap.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
+    EXPECT_NE(f.panelView().PanelBitmap.pixelColor(release.X, release.Y - 3), PanelColour::Silver);
     const TSwitchLever& lever = state.SwitchLevers[4];
-    EXPECT_EQ(state.PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
+    EXPECT_EQ(f.panelView().PanelBitmap.pixelColor(lever.X + 3, lever.Y), PanelColour::Gray);
 
     f.menu.dispatcherPanel->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);

@@ -90,7 +90,7 @@ TEST(QtSoundPort, StartsOrFailsOnceWithoutBlocking) {
     EXPECT_FALSE(state.TickBusy);
 }
 
-TEST(QtSoundPort, LateErrorSwitchesSoundsOffQuietly) {
+TEST(QtSoundPort, LateErrorAsksTheQuestionOfAFailedStart) {
     app();
     // The header reads well, but the file is gone before the backend, which loads on a thread of its
     // own, gets to it. On a busy machine that thread can win the race and load the file first, so the
@@ -118,7 +118,9 @@ TEST(QtSoundPort, LateErrorSwitchesSoundsOffQuietly) {
 
         EXPECT_EQ(lateFailures, 1);
         EXPECT_FALSE(state.Settings.SoundsOn);
-        EXPECT_TRUE(world.dialogs.shown.empty());
+        ASSERT_EQ(world.dialogs.shown.size(), 1u);
+        EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("errorYesNo"));
+        EXPECT_EQ(world.dialogs.shown[0].text, SoundStartFailedText);
         return;
     }
     ADD_FAILURE() << "the late load error was never reported";

@@ -184,17 +184,17 @@ TEST_F(RecordListsWindow, PlannedOccupancyStandsInForThePanel) {
     QCoreApplication::processEvents();
     f.trackPage->plannedOccupancyBox->setChecked(true);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(state.PlanBitmap.isNull());
-    EXPECT_EQ(f.paintBox->size(), state.PlanBitmap.size());
-    EXPECT_EQ(state.PlanBitmap.width(), f.panelArea->viewport()->width() - 25);
+    ASSERT_FALSE(f.panelView().Chart.PlanBitmap.isNull());
+    EXPECT_EQ(f.paintBox->size(), f.panelView().Chart.PlanBitmap.size());
+    EXPECT_EQ(f.panelView().Chart.PlanBitmap.width(), f.panelArea->viewport()->width() - 25);
     const QImage shown = f.paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown.copy(0, 0, 200, 200), state.PlanBitmap.copy(0, 0, 200, 200));
+    EXPECT_EQ(shown.copy(0, 0, 200, 200), f.panelView().Chart.PlanBitmap.copy(0, 0, 200, 200));
 
     f.trackPage->plannedOccupancyBox->setChecked(false);
     QCoreApplication::processEvents();
     EXPECT_EQ(f.paintBox->size(), QSize(700, 370));
     const QImage panel = f.paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(panel.copy(0, 0, 700, 370), state.PanelBitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(panel.copy(0, 0, 700, 370), f.panelView().PanelBitmap.convertToFormat(QImage::Format_RGB32));
 }
 
 TEST_F(RecordListsWindow, PanelSwitchKeepsTheNeighboursSortedByDescription) {
@@ -225,11 +225,11 @@ TEST_F(RecordListsWindow, PlannedOccupancyIsLaidOutForTheScaledPanelAreaAndShown
     f.Tick();
     f.trackPage->plannedOccupancyBox->setChecked(true);
     QCoreApplication::processEvents();
-    ASSERT_FALSE(state.PlanBitmap.isNull());
+    ASSERT_FALSE(f.panelView().Chart.PlanBitmap.isNull());
     const QSize viewport = f.panelArea->viewport()->size();
-    EXPECT_EQ(state.PlanAreaSize, QSize(viewport.width() / 2, viewport.height() / 2));
-    EXPECT_EQ(state.PlanBitmap.width(), viewport.width() / 2 - 25);
-    EXPECT_EQ(f.paintBox->size(), state.PlanBitmap.size() * 2);
+    EXPECT_EQ(f.panelView().Chart.PlanAreaSize, QSize(viewport.width() / 2, viewport.height() / 2));
+    EXPECT_EQ(f.panelView().Chart.PlanBitmap.width(), viewport.width() / 2 - 25);
+    EXPECT_EQ(f.paintBox->size(), f.panelView().Chart.PlanBitmap.size() * 2);
 
     // A narrower window: the next tick lays the chart out anew for the room it has.
     f.resize(8 + 1050, 2000);
@@ -237,6 +237,6 @@ TEST_F(RecordListsWindow, PlannedOccupancyIsLaidOutForTheScaledPanelAreaAndShown
     ASSERT_EQ(f.paintBox->scale(), 1.5);
     f.Tick();
     QCoreApplication::processEvents();
-    EXPECT_EQ(state.PlanBitmap.width(), int(f.panelArea->viewport()->width() / 1.5) - 25);
-    EXPECT_EQ(f.paintBox->width(), int(state.PlanBitmap.width() * 1.5));
+    EXPECT_EQ(f.panelView().Chart.PlanBitmap.width(), int(f.panelArea->viewport()->width() / 1.5) - 25);
+    EXPECT_EQ(f.paintBox->width(), int(f.panelView().Chart.PlanBitmap.width() * 1.5));
 }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "simulator/app/Sounds.h"
 #include "simulator/timetable/SettingsCommands.h"
 #include "simulator/windows/AboutBox.h"
 #include "simulator/windows/QtPorts.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <functional>
 
 namespace {
@@ -120,6 +122,55 @@ TEST_F(SettingsMenu, CommandsFollowTheirSettings) {
     ASSERT_EQ(world.dialogs.questions.size(), 3u);
     EXPECT_EQ(world.dialogs.questions[0].caption, SoundsCaption);
     EXPECT_EQ(world.dialogs.questions[2].caption, InitialDelayCaption);
+}
+
+// Sounds that cannot start, whether the device is missing at once or the sound port finds its fault only
+// after the start had accepted it: the start-up's sounds and "Zvuky" → "Ano" each ask the question of a
+// failed start once, with ticks held while it is open; "Ne" leaves "Zvuky" = 0 and the item unchecked.
+TEST_F(SettingsMenu, SoundsThatCannotStartAskAtStartUpAndWhenTurnedOn) {
+    for (const bool lateFault : {false, true}) {
+        SCOPED_TRACE(lateFault ? "the fault comes late" : "no device");
+        writeSettings("[Nastaveni]\nZpozdeni=1\nZvuky=1\n");
+        state = SimState();
+        world.dialogs.shown.clear();
+        world.sound.deviceAvailable = lateFault; // listed, and found faulty only once it plays
+        QStringList asked;
+        bool ticksHeld = true;
+        world.dialogs.whileShown = [&] {
+            if (world.dialogs.shown.back().kind == QStringLiteral("errorYesNo")) {
+                asked << world.dialogs.shown.back().text;
+                ticksHeld = ticksHeld && state.TickBusy;
+            }
+        };
+        const auto storedSounds = [&] {
+            QSettings ini(config.filePath(QStringLiteral("Simulator.ini")), QSettings::IniFormat);
+            return ini.value(QStringLiteral("Nastaveni/Zvuky")).toString();
+        };
+        MainWindow& f = start();
+        tickByHand();
+        showAndPaint();
+        f.Tick();
+        QCoreApplication::processEvents(); // the start-up work: the sounds start
+        world.sound.failLate();            // what the port finds once the files load
+        EXPECT_EQ(asked, QStringList{SoundStartFailedText});
+        EXPECT_FALSE(state.Settings.SoundsOn);
+        EXPECT_FALSE(f.menu.sounds->isChecked());
+        EXPECT_EQ(storedSounds(), QStringLiteral("0"));
+
+        asked.clear();
+        world.dialogs.answers = {true}; // "Ano" to "Zvuky", then "Ne" to the failure
+        f.menu.sounds->trigger();
+        world.sound.failLate();
+        world.sound.failLate(); // one fault of each stream: asked once
+        EXPECT_EQ(asked, QStringList{SoundStartFailedText});
+        EXPECT_FALSE(state.Settings.SoundsOn);
+        EXPECT_FALSE(f.menu.sounds->isChecked());
+        EXPECT_EQ(storedSounds(), QStringLiteral("0"));
+        EXPECT_TRUE(ticksHeld);
+        EXPECT_FALSE(state.TickBusy);
+        world.dialogs.whileShown = nullptr;
+        form.reset();
+    }
 }
 
 TEST_F(SettingsMenu, HelpOpensFromTheMenuAndOnF1) {

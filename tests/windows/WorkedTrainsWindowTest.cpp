@@ -1,13 +1,16 @@
 // The help's worked examples after the first train, done on the main window as a trainee does them from
-// the help: the telephone with its keys and call dialogs, the routes of the dispatcher panel from the
-// help's place table, the signal box's levers from its route table.
+// the help, in the order the default day brings them: the telephone with its keys and call dialogs, the
+// routes of the dispatcher panel from the help's place table, the signal box's levers from its route
+// table. Where trains overlap, the tests meet what the help warns of and check the help's words there.
 
 #include "CallDialogsFixture.h"
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
 #include "PanelClicks.h"
+#include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 #include "simulator/reports/ListRows.h"
+#include "simulator/station/Derivations.h"
 #include "simulator/traffic/TopBarLabels.h"
 #include "simulator/windows/PanelPaintBox.h"
 
@@ -20,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -31,6 +35,8 @@ protected:
         places = DispatcherPlaces(state);
         routes = DispatcherRouteRows(state, places);
         boxRoutes = SignalBoxRouteRows(state);
+        choices = RouteChoiceRows(state, places, routes);
+        exclusions = RouteExclusions(state, places, choices);
         return f;
     }
 
@@ -41,11 +47,13 @@ protected:
             watch();
     }
 
-    // Ticks until `done` holds, answering the block post's reports on the way; false when it never does.
+    // Ticks until `done` holds, answering the block post's reports and the notices of the neighbours in
+    // noticesAnswered on the way; false when it never does.
     template <typename Done> bool tickUntil(Done done, int limit = 3000) {
         for (int n = 0; n < limit && !done(); ++n) {
             tick();
             answerBlockPost();
+            answerNotices();
         }
         QCoreApplication::processEvents();
         return done();
@@ -53,17 +61,23 @@ protected:
     bool tickUntilTime(int hour, int minute) {
         return tickUntil([&] { return state.SimTime >= (hour * 60 + minute) / 1440.0; });
     }
+    static double at(int hour, int minute) { return (hour * 60 + minute) / 1440.0; }
 
-    QPushButton* key(const char* name) { return form->Component<QPushButton>(QString::fromLatin1(name)); }
+    QPushButton* key(const QString& name) { return form->Component<QPushButton>(name); }
+    QPushButton* lineKey(int link) { return key(QStringLiteral("TratTelefon%1").arg(link)); }
     template <typename Done> static bool waitUntil(Done done) { return QTest::qWaitFor(done, 10000); }
 
-    // Pilínkov's keeper reports a train that has passed: "Pi" blinks; its one answer is given.
-    void answerBlockPost() {
+    // No call of the user's station is up and no call dialog is open.
+    bool phoneFree() const {
         const TStation& ta = state.StationRecords[state.CurrentStation];
-        if (ta.PostLinkCount < 1 || ta.PostLinks[1].State != TLinkState::Ringing ||
-            incomingCall.isVisible() || ta.CallActive != 0)
-            return;
-        key("HlaskaTelefon1")->click();
+        return ta.ActiveLink == 0 && ta.ActivePostLink == 0 && ta.CallActive == 0 &&
+               !incomingCall.isVisible() && !outgoingCall.isVisible();
+    }
+
+    // The call dialog opened with a key, its one or first answer given.
+    void answerWithKey(QPushButton* pressed) {
+        pressed->click();
+        // The dialog shows what the tick has put into its model: tick at least once.
         for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
             tick();
         ASSERT_TRUE(waitUntil([&] { return incomingCall.acceptButton->isEnabled(); }));
@@ -71,18 +85,37 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
     }
 
+    // Pilínkov's keeper reports a train that has passed: "Pi" blinks; its one answer is given.
+    void answerBlockPost() {
+        const TStation& ta = state.StationRecords[state.CurrentStation];
+        if (ta.PostLinkCount < 1 || ta.PostLinks[1].State != TLinkState::Ringing || !phoneFree())
+            return;
+        answerWithKey(key(QStringLiteral("HlaskaTelefon1")));
+    }
+
+    // An arrival or departure notice of a neighbour whose link is in noticesAnswered: its one answer.
+    void answerNotices() {
+        const TStation& ta = state.StationRecords[state.CurrentStation];
+        for (const int link : noticesAnswered) {
+            if (ta.PhoneLinks[std::size_t(link)].State != TLinkState::Ringing || !phoneFree())
+                continue;
+            const TMessageKind kind = state.StationRecords[ta.PhoneLinks[std::size_t(link)].Other].MsgKind;
+            if (kind == TMessageKind::ArrivalNotice || kind == TMessageKind::DepartureNotice)
+                answerWithKey(lineKey(link));
+        }
+    }
+
     // A neighbour's call answered as the help tells it: its key, then the first answer offered; returns the
     // caller's words.
-    QString answerStation(const char* lineKey, int link) {
+    QString answerStation(int link) {
         // A call answered stays up until the caller hangs up; the next one rings after it.
-        EXPECT_TRUE(tickUntil([&] { return state.StationRecords[state.CurrentStation].ActiveLink == 0; }));
         EXPECT_TRUE(tickUntil([&] {
-            return state.StationRecords[state.CurrentStation].PhoneLinks[std::size_t(link)].State ==
-                   TLinkState::Ringing;
-        })) << lineKey
-            << " rings";
-        key(lineKey)->click();
-        // The dialog shows what the tick has put into its model: tick at least once.
+            return phoneFree() &&
+                   state.StationRecords[state.CurrentStation].PhoneLinks[std::size_t(link)].State ==
+                       TLinkState::Ringing;
+        })) << "link "
+            << link << " rings";
+        lineKey(link)->click();
         for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
             tick();
         const QString words = incomingCall.callerWords->text();
@@ -92,23 +125,35 @@ protected:
         return words;
     }
 
-    // A call as the help tells it: the line's key, "Vyzvánění", the handset once the program has pressed
-    // it, the kind and the train, "Zavolat"; returns the answer, the dialog closed with "Zrušit".
-    QString call(const char* lineKey, const QString& kind, const QString& train) {
+    // A call placed as the help tells it: the line's key, "Vyzvánění", the handset once the program has
+    // pressed it; true when the dialog "Telefonát do" is open.
+    bool openCall(QPushButton* lineKey) {
+        EXPECT_TRUE(tickUntil([&] { return phoneFree(); })) << "the telephone is free";
         TelephoneControls& phone = form->timetablePage->telephone;
-        key(lineKey)->click();
+        lineKey->click();
         phone.ringKey->click();
         EXPECT_TRUE(phone.ringKey->isChecked());
         for (int n = 0; n < 300 && !phone.handset->isChecked(); ++n)
             tick();
         EXPECT_TRUE(phone.handset->isChecked()) << "the far side answers and the handset goes down";
         phone.handset->click();
-        if (!outgoingCall.isVisible())
-            return {};
+        return outgoingCall.isVisible();
+    }
+    void chooseKind(const QString& kind) {
         const QList<QListWidgetItem*> kinds = outgoingCall.kindList->findItems(kind, Qt::MatchExactly);
         EXPECT_EQ(kinds.size(), 1) << kind.toStdString();
         if (kinds.size() == 1)
             outgoingCall.kindList->setCurrentItem(kinds.front());
+    }
+    void closeCall() {
+        outgoingCall.cancelButton->click();
+        tick();
+    }
+    // The kind and the train chosen, "Zavolat"; returns the answer, the dialog closed with "Zrušit".
+    QString call(QPushButton* lineKey, const QString& kind, const QString& train) {
+        if (!openCall(lineKey))
+            return {};
+        chooseKind(kind);
         const QList<QListWidgetItem*> trains = outgoingCall.trainList->findItems(train, Qt::MatchExactly);
         EXPECT_EQ(trains.size(), 1) << train.toStdString();
         if (trains.size() == 1)
@@ -122,20 +167,43 @@ protected:
             tick();
         }
         const QString answer = outgoingCall.answerText->text();
-        outgoingCall.cancelButton->click();
-        tick();
+        closeCall();
         return answer;
+    }
+    QString call(int link, const QString& kind, const QString& train) {
+        return call(lineKey(link), kind, train);
+    }
+    QString callPost(const QString& kind, const QString& train) {
+        return call(key(QStringLiteral("HlaskaTelefon1")), kind, train);
+    }
+    // The trains the dialog offers for a kind of message on a line; the call is ended without a word.
+    QStringList trainsOffered(int link, const QString& kind) {
+        QStringList trains;
+        if (!openCall(lineKey(link)))
+            return trains;
+        chooseKind(kind);
+        for (int k = 0; k < outgoingCall.trainList->count(); ++k)
+            trains << outgoingCall.trainList->item(k)->text();
+        closeCall();
+        return trains;
     }
 
     // A click on the panel at a point of the panel image.
     template <typename Element> void click(const Element& element, Qt::MouseButton button = Qt::LeftButton) {
         ClickImagePixel(*form->paintBox, button, {element.X, element.Y});
     }
+    void click(const TBlockEnd&, Qt::MouseButton button, int x, int y) {
+        ClickImagePixel(*form->paintBox, button, {x, y});
+    }
     // A start of a junction place and one end button of each of its track groups.
     void chooseOverJunction(int start, const DispatcherRouteRow& first, const DispatcherRouteRow& second) {
         click(state.RouteStartButtons[start]);
         click(state.RouteEndButtons[first.endButton]);
         click(state.RouteEndButtons[second.endButton]);
+    }
+    void chooseRoute(int start, const DispatcherRouteRow& row) {
+        click(state.RouteStartButtons[start]);
+        click(state.RouteEndButtons[row.endButton]);
     }
     void showDispatcher() {
         form->menu.dispatcherPanel->trigger();
@@ -169,16 +237,37 @@ protected:
         EXPECT_NE(it, boxRoutes.end()) << placeName.toStdString() << " " << track.toStdString();
         return *it;
     }
+    // The routes of the help's exclusion table that keep a route from being set, by place, start and end
+    // track: "CH Vj. 105".
+    std::set<QString> keptOffBy(const QString& placeName, bool departure, const QString& track) const {
+        std::set<QString> names;
+        for (std::size_t k = 0; k < choices.size(); ++k) {
+            const DispatcherPlace& p = places[choices[k].place];
+            if (p.name != placeName || choices[k].endTrack != track || !choices[k].variant.isEmpty() ||
+                (choices[k].start == p.departureStart) != departure)
+                continue;
+            for (const std::size_t q : exclusions[k])
+                names.insert(QStringLiteral("%1 %2 %3")
+                                 .arg(places[choices[q].place].name,
+                                      StartButtonCaption(state, choices[q].start), choices[q].endTrack));
+        }
+        return names;
+    }
 
-    // The help's way on the box: only the switch levers whose position differs from the table's, then the
-    // route-lock levers of the rows, the route-set lever and the signal-clear lever.
-    void finishOnBox(const std::vector<const SignalBoxRouteRow*>& rows) {
-        showSignalBox();
+    // The help's way on the box: only the switch levers whose position differs from the table's; true when
+    // every lever stood as the rows want it.
+    QStringList turnLevers(const std::vector<const SignalBoxRouteRow*>& rows) {
+        QStringList turned;
         for (const SignalBoxRouteRow* row : rows)
             for (const SwitchLeverSetting& setting : row->switchLevers)
-                if (state.SwitchLevers[setting.lever].Turned != setting.turned)
+                if (state.SwitchLevers[setting.lever].Turned != setting.turned) {
                     click(state.SwitchLevers[setting.lever]);
-        ASSERT_TRUE(tickUntil([&] { return state.MovingSwitchCount == 0; }, 100)) << "the switches come over";
+                    turned << SwitchLeverName(setting.lever);
+                }
+        return turned;
+    }
+    // The route-lock levers of the rows, the route-set lever and the signal-clear lever.
+    void lockSetAndClear(const std::vector<const SignalBoxRouteRow*>& rows) {
         for (const SignalBoxRouteRow* row : rows)
             click(state.RouteLockLevers[row->routeLockLever]);
         for (const SignalBoxRouteRow* row : rows)
@@ -191,22 +280,43 @@ protected:
             state.SignalBoxElements[state.SignalClearLevers[rows.front()->signalClearLever].Element].State,
             IndicationState::Route)
             << "the lever's lamp lights";
+    }
+    void finishOnBox(const std::vector<const SignalBoxRouteRow*>& rows) {
+        showSignalBox();
+        turnLevers(rows);
+        ASSERT_TRUE(tickUntil([&] { return state.MovingSwitchCount == 0; }, 100)) << "the switches come over";
+        lockSetAndClear(rows);
         showDispatcher();
     }
 
+    ReleaseLampState lamps(const SignalBoxRouteRow& row) const {
+        return state.ReleaseLampPairs[state.ReleaseLevers[row.releaseLever].LampPair].State;
+    }
     // Once the train has entered the box's route (both lamps of its pair lit): the release lever, then the
-    // blinking "RC" of its place on the dispatcher panel.
-    void releaseOnBoxAndCancel(const SignalBoxRouteRow& row) {
+    // blinking "RC" of its place on the dispatcher panel. With `early`, the release lever is first tried
+    // while only the red lamp is lit: it does nothing.
+    void releaseOnBoxAndCancel(const SignalBoxRouteRow& row, bool early = false) {
         const TReleaseLever& release = state.ReleaseLevers[row.releaseLever];
-        ASSERT_TRUE(tickUntil([&] {
-            return state.ReleaseLampPairs[release.LampPair].State == ReleaseLampState::RedWhite;
-        })) << "the train enters the route";
+        if (early) {
+            ASSERT_TRUE(tickUntil([&] { return lamps(row) != ReleaseLampState::Dark; }));
+            ASSERT_EQ(lamps(row), ReleaseLampState::Red) << "the red lamp lights first";
+            showSignalBox();
+            click(release, Qt::RightButton);
+            EXPECT_NE(state.Routes[row.route].State, RouteState::Released)
+                << "the release lever does nothing";
+            showDispatcher();
+            const int group = state.RouteStartButtons[row.startButton].Group;
+            EXPECT_EQ(state.GroupCancelButtons[group].State, GroupCancelState::Dark);
+        }
+        ASSERT_TRUE(tickUntil([&] { return lamps(row) == ReleaseLampState::RedWhite; }))
+            << "the train enters the route";
         showSignalBox();
         click(release, Qt::RightButton);
         EXPECT_EQ(state.Routes[row.route].State, RouteState::Released);
         showDispatcher();
         cancelGroup(row.startButton);
         EXPECT_EQ(state.Routes[row.route].State, RouteState::Free);
+        EXPECT_EQ(lamps(row), ReleaseLampState::Dark) << "the lamps go out with the cancel";
     }
     void cancelGroup(int start) {
         const int group = state.RouteStartButtons[start].Group;
@@ -222,6 +332,9 @@ protected:
             if (ta.Entries[k].TrainNumber == trainNumber)
                 return k;
         return 0;
+    }
+    const TTimetableEntry& entry(int trainNumber) const {
+        return state.StationRecords[state.CurrentStation].Entries[entryOf(trainNumber)];
     }
     // Whether the train's row is in the timetable list (its master rows, whatever the filter shows).
     bool inTimetableList(int trainNumber) const {
@@ -247,62 +360,112 @@ protected:
         return 0;
     }
 
-    // Os 6502 as the first-train walk-through works it, up to the cancel of its route.
+    // The words of the help's step under the heading `heading` of the example `id`, as the page reads.
+    static QString helpStep(const QString& id, const QString& heading) {
+        QFile file(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/Help/obsah.html"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QString page = QString::fromUtf8(file.readAll());
+        const qsizetype example = page.indexOf(QStringLiteral("id=\"%1\"").arg(id));
+        const qsizetype from = page.indexOf(QStringLiteral("<h3>%1").arg(heading), example);
+        if (example < 0 || from < 0)
+            return {};
+        QString step = page.mid(from, page.indexOf(QStringLiteral("</div>"), from) - from);
+        step.replace(QRegularExpression(QStringLiteral("<[^>]+>")), QString());
+        return step.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    }
+
+    // Os 6502 as the first-train walk-through works it, up to the departure notice.
     void workOs6502() {
         ASSERT_TRUE(tickUntilTime(4, 25));
-        EXPECT_TRUE(call("TratTelefon3", QStringLiteral("Nabídka vlaku"), QStringLiteral("6502"))
+        EXPECT_TRUE(call(3, QStringLiteral("Nabídka vlaku"), QStringLiteral("6502"))
                         .startsWith(QStringLiteral("Ano, přijímám vlak 6502")));
         const SignalBoxRouteRow& row = boxRoute(QStringLiteral("J"), true, QStringLiteral("2"));
-        click(state.RouteStartButtons[row.startButton]);
-        click(state.RouteEndButtons[row.endButton]);
+        chooseRoute(row.startButton, route(QStringLiteral("J"), QStringLiteral("2")));
         ASSERT_NO_FATAL_FAILURE(finishOnBox({&row}));
-        ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(row));
+        // Krok 5: U2 does nothing while only the red lamp is lit; the white one lights within half a minute
+        // of the start, while the train is still in the station.
+        ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(row, true));
+        EXPECT_LT(state.SimTime, at(4, 31));
+        EXPECT_NE(entry(6502).RowState, TRowState::Departed);
+        // Krok 6: the departure notice before the keeper's report; the row goes once the train has left.
+        EXPECT_TRUE(call(3, QStringLiteral("Oznámení odjezdu"), QStringLiteral("6502"))
+                        .startsWith(QStringLiteral("Vlak 6502 odjel z Tarnovce v 4:30. Rozuměl ")));
+        EXPECT_EQ(entry(6502).ArrivalNoticeReceived, NoTime) << "the keeper has not reported yet";
+        ASSERT_TRUE(tickUntil([&] { return !inTimetableList(6502); }));
+        EXPECT_LT(state.SimTime, at(4, 32)) << "the row goes as the train leaves, about 4:31";
     }
 
     // Os 6501 as its worked example has it, from Jeřmanice's offer to the arrival notice; after Os 6502.
     void workOs6501() {
         // Krok 1: Jeřmanice offers the train; it is accepted with the first answer.
-        EXPECT_TRUE(
-            answerStation("TratTelefon3", 3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
-        EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].AcceptanceGiven, NoTime);
+        EXPECT_TRUE(answerStation(3).contains(QStringLiteral("Přijmete vlak 6501 s odjezdem z")));
+        EXPECT_NE(entry(6501).AcceptanceGiven, NoTime);
 
         // Krok 2: "Vj." of J and the left end of track 2, finished on the box.
         const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("2"));
         EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("2")).leftEnd);
-        click(state.RouteStartButtons[j.startButton]);
-        click(state.RouteEndButtons[j.endButton]);
+        chooseRoute(j.startButton, route(QStringLiteral("J"), QStringLiteral("2")));
         EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
         ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-        // Krok 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in and
-        // stops on track 2; the route is released and cancelled.
-        EXPECT_TRUE(answerStation("TratTelefon3", 3).contains(QStringLiteral("Vlak 6501 odjel z")));
-        ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
+        // Krok 3: Jeřmanice tells the departure (the simulation slows while it rings); the train comes in
+        // (its dot light green), the red lamp lights at the entry signal and the white one once the whole
+        // train is past it; the route is released and cancelled. The train stops on track 2 and its dot
+        // turns purple: it waits for the arrival notice.
+        EXPECT_TRUE(answerStation(3).contains(QStringLiteral("Vlak 6501 odjel z")));
+        ASSERT_TRUE(tickUntil([&] { return !trackColumn(6501).isEmpty(); })) << "the train comes in";
+        EXPECT_EQ(entry(6501).RowState, TRowState::Moving);
+        ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j, true));
         ASSERT_TRUE(tickUntil([&] { return trackColumn(6501) == QStringLiteral("2"); })) << "onto track 2";
-        ASSERT_TRUE(tickUntil([&] {
-            return state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ActualArrival != NoTime;
-        })) << "the train arrives";
+        ASSERT_TRUE(tickUntil([&] { return entry(6501).ActualArrival != NoTime; })) << "the train arrives";
+        EXPECT_EQ(entry(6501).RowState, TRowState::Departed);
+        EXPECT_TRUE(inTimetableList(6501));
+        EXPECT_TRUE(helpStep(QStringLiteral("os-6501"), QStringLiteral("Krok 3"))
+                        .contains(QStringLiteral("tečka u něj zfialoví")));
 
-        // Krok 4: the arrival notice to Pilínkov's keeper.
-        EXPECT_TRUE(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
+        // Krok 4: the arrival notice to Pilínkov's keeper takes the row off the list.
+        EXPECT_TRUE(callPost(QStringLiteral("Odhláška vlaku"), QStringLiteral("6501"))
                         .startsWith(QStringLiteral("Vlak 6501 v Tarnovci.")));
-        EXPECT_NE(state.StationRecords[state.CurrentStation].Entries[entryOf(6501)].ArrivalNoticeGiven,
-                  NoTime);
+        EXPECT_NE(entry(6501).ArrivalNoticeGiven, NoTime);
+        EXPECT_FALSE(inTimetableList(6501));
+    }
+
+    // Os 6901 as the first train is worked, from track 105 to Chrastava over CH, which the panel sets.
+    void workOs6901() {
+        ASSERT_TRUE(tickUntilTime(4, 45));
+        EXPECT_TRUE(call(5, QStringLiteral("Nabídka vlaku"), QStringLiteral("6901"))
+                        .startsWith(QStringLiteral("Ano, přijímám vlak 6901")));
+        const DispatcherRouteRow& out = route(QStringLiteral("CH"), QStringLiteral("105"));
+        const int ch = place(QStringLiteral("CH")).departureStart;
+        chooseRoute(ch, out);
+        EXPECT_EQ(state.Routes[out.route].State, RouteState::Set);
+        ASSERT_TRUE(tickUntil([&] { return state.Routes[out.route].State == RouteState::Released; }));
+        cancelGroup(ch);
+        ASSERT_TRUE(tickUntil([&] { return entry(6901).RowState == TRowState::Departed; }));
+        EXPECT_TRUE(call(5, QStringLiteral("Oznámení odjezdu"), QStringLiteral("6901"))
+                        .startsWith(QStringLiteral("Vlak 6901 odjel z Tarnovce v 4:50.")));
     }
 
     std::vector<DispatcherPlace> places;
     std::vector<DispatcherRouteRow> routes;
     std::vector<SignalBoxRouteRow> boxRoutes;
-    std::function<void()> watch; // what a test checks after every tick
+    std::vector<RouteChoiceRow> choices;
+    std::vector<std::vector<std::size_t>> exclusions;
+    std::function<void()> watch;   // what a test checks after every tick
+    std::set<int> noticesAnswered; // the lines whose neighbours' notices are answered on the way
 };
 
 } // namespace
 
-TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
+// Lv 75022 and Os 6302 leave one after the other, as the day brings them: Os 6302's route over E needs
+// switches that Lv 75022's route over J holds until it is released and cancelled.
+TEST_F(WorkedTrainsWindow, Lv75022AndOs6302LeaveOneAfterTheOther) {
     startDay();
     ASSERT_NO_FATAL_FAILURE(workOs6502());
 
-    // Krok 1: the light engine stands on track 102; J has no end on it, B joins it to tracks 1 and 2.
+    // Lv 75022, Krok 1: the light engine stands on track 102; J has no end on it, B joins it to tracks 1
+    // and 2.
     EXPECT_EQ(trackColumn(75022), QStringLiteral("102"));
     EXPECT_FALSE(place(QStringLiteral("J")).tracks[0].contains(QStringLiteral("102")));
     EXPECT_TRUE(place(QStringLiteral("B")).tracks[0].contains(QStringLiteral("102")));
@@ -313,7 +476,7 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     ASSERT_TRUE(tickUntil([&] { return jr.DirectionLock[0] == 0 && jr.DirectionLock[1] == 0; }))
         << "the arrival notice of Os 6502";
     ASSERT_TRUE(tickUntilTime(4, 38));
-    EXPECT_TRUE(call("TratTelefon3", QStringLiteral("Nabídka vlaku"), QStringLiteral("75022"))
+    EXPECT_TRUE(call(3, QStringLiteral("Nabídka vlaku"), QStringLiteral("75022"))
                     .startsWith(QStringLiteral("Ano, přijímám vlak 75022 s odjezdem z Tarnovce v 4:43.")));
 
     // Krok 3: "Odj" of B, the left end of 102, the right end of 2: the panel sets it at once.
@@ -330,38 +493,24 @@ TEST_F(WorkedTrainsWindow, Lv75022LeavesTrack102OverBAndJ) {
     // Krok 4: "Odj" of J and the left end of track 2; on the box V12 and V15 are still turned from Os
     // 6502, so only Z19, S1 and P2 are pulled.
     const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), true, QStringLiteral("2"));
-    click(state.RouteStartButtons[j.startButton]);
-    click(state.RouteEndButtons[j.endButton]);
+    chooseRoute(j.startButton, route(QStringLiteral("J"), QStringLiteral("2")));
     EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
     for (const SwitchLeverSetting& setting : j.switchLevers)
         EXPECT_EQ(state.SwitchLevers[setting.lever].Turned, setting.turned) << "V" << setting.lever;
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
-    // Krok 5: at 4:43 the engine runs onto track 2 and B's "RC" blinks; then over J onto the line.
-    ASSERT_TRUE(tickUntil([&] { return trackColumn(75022) == QStringLiteral("2"); })) << "onto track 2";
-    ASSERT_TRUE(tickUntil([&] { return state.Routes[from102.route].State == RouteState::Released; }));
-    cancelGroup(b);
-    EXPECT_EQ(state.Routes[from102.route].State, RouteState::Free);
-    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
-    EXPECT_TRUE(tickUntil([&] { return trackColumn(75022).isEmpty(); })) << "the engine leaves the station";
-}
-
-TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
-    startDay();
-    // Krok 1: Os 6302 stands on track 1; V's only track is 410, which E joins to track 1.
+    // Os 6302, Krok 1: it stands on track 1; V's only track is 410, which E joins to track 1.
     ASSERT_TRUE(tickUntilTime(4, 43));
     EXPECT_EQ(trackColumn(6302), QStringLiteral("1"));
     EXPECT_EQ(place(QStringLiteral("V")).tracks[0], QStringList{QStringLiteral("410")});
     EXPECT_TRUE(place(QStringLiteral("E")).tracks[0].contains(QStringLiteral("1")));
     EXPECT_TRUE(place(QStringLiteral("E")).tracks[1].contains(QStringLiteral("410")));
 
-    // Krok 2: the predicted departure; Vesec's consent lights PS a little later.
-    EXPECT_EQ(call("TratTelefon1", QStringLiteral("Předvídaný odjezd"), QStringLiteral("6302")),
+    // Krok 2: the predicted departure; Vesec's consent lights PS a little later (awaited before P6).
+    EXPECT_EQ(call(1, QStringLiteral("Předvídaný odjezd"), QStringLiteral("6302")),
               QStringLiteral("Vlak 6302 odjede z Tarnovce v 4:48. Rozumím Vesec."));
     TBlockEnd& block = state.BlockEnds[1];
-    ASSERT_TRUE(tickUntil([&] { return block.State == BlockState::ConsentReceived; }, 20 * 60 * 10 / 50))
-        << "PS lights within a minute";
-    EXPECT_TRUE(state.SimTime < (4 * 60 + 48) / 1440.0);
+    const double announced = state.SimTime;
 
     // Krok 3: "Odj." of E with the left end of 1 and the right end of 410, "Odj." of V with the left end
     // of 410: all blink, waiting for the box.
@@ -371,20 +520,81 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     EXPECT_TRUE(route(QStringLiteral("E"), QStringLiteral("1")).leftEnd);
     EXPECT_FALSE(route(QStringLiteral("E"), QStringLiteral("410")).leftEnd);
     EXPECT_TRUE(route(QStringLiteral("V"), QStringLiteral("410")).leftEnd);
-    click(state.RouteStartButtons[e1.startButton]);
-    click(state.RouteEndButtons[e1.endButton]);
-    click(state.RouteEndButtons[e410.endButton]);
-    click(state.RouteStartButtons[v.startButton]);
-    click(state.RouteEndButtons[v.endButton]);
+    chooseOverJunction(e1.startButton, route(QStringLiteral("E"), QStringLiteral("1")),
+                       route(QStringLiteral("E"), QStringLiteral("410")));
+    chooseRoute(v.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
     for (const SignalBoxRouteRow* row : {&e1, &e410, &v})
         EXPECT_EQ(state.Routes[row->route].State, RouteState::Chosen);
 
-    // Krok 4: both of E's rows, then V's; P6 clears with PS lit and puts VT out.
-    ASSERT_NO_FATAL_FAILURE(finishOnBox({&e1, &e410}));
+    // Krok 4, while Lv 75022's route over J still stands: V12, V14 and V5 are the levers to turn; V5
+    // comes over, V12 and V14 stay where J's route holds them, and Z18 does nothing. The exclusion table
+    // names J's route against E's, and the step says which release comes first.
+    ASSERT_NE(state.Routes[j.route].State, RouteState::Free) << "Lv 75022's route over J stands";
+    EXPECT_TRUE(keptOffBy(QStringLiteral("E"), true, QStringLiteral("1")).count(QStringLiteral("J Odj 2")));
+    const QString step4 = helpStep(QStringLiteral("os-6302"), QStringLiteral("Krok 4"));
+    for (const QString& words : {QStringLiteral("po Lv 75022 je to V12, V14 a V5"),
+                                 QStringLiteral("Jeho cesta J Odj → 2 drží výhybky V12 a V14"),
+                                 QStringLiteral("U2"), QStringLiteral("„RC“ místa J"),
+                                 QStringLiteral("Z18 nic neudělá"), QStringLiteral("samy podle pák")})
+        EXPECT_TRUE(step4.contains(words)) << words.toStdString();
+    showSignalBox();
+    EXPECT_EQ(turnLevers({&e1, &e410}),
+              (QStringList{QStringLiteral("V12"), QStringLiteral("V14"), QStringLiteral("V5")}));
+    ASSERT_TRUE(tickUntil([&] { return state.MovingSwitchCount == 0; }, 100));
+    const auto lies = [&](const SignalBoxRouteRow& row) {
+        for (const SwitchLeverSetting& setting : row.switchLevers) {
+            const TSwitchLever& lever = state.SwitchLevers[setting.lever];
+            if (state.Switches[lever.SwitchA].Position != LeverAskedPosition(lever, lever.InvertA) ||
+                (lever.SwitchB != 0 &&
+                 state.Switches[lever.SwitchB].Position != LeverAskedPosition(lever, lever.InvertB)))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(lies(e1)) << "V12 and V14 stay where J's route holds them";
+    click(state.RouteLockLevers[e1.routeLockLever]);
+    click(state.RouteLockLevers[e410.routeLockLever]);
+    click(state.RouteSetLevers[e1.routeSetLever]);
+    click(state.SignalClearLevers[e1.signalClearLever]);
+    EXPECT_EQ(state.Routes[e1.route].State, RouteState::Chosen) << "Z18, S3 and P4 do nothing";
+    showDispatcher();
+    EXPECT_EQ(state.RouteStartButtons[e1.startButton].State, ButtonState::Blinking);
+
+    // Lv 75022, Krok 5: at 4:43 the engine runs onto track 2 and B's "RC" blinks; then over J. With both
+    // lamps lit U2 releases J's route, and J's "RC" cancels it.
+    ASSERT_TRUE(tickUntil([&] { return state.Routes[from102.route].State == RouteState::Released; }));
+    cancelGroup(b);
+    EXPECT_EQ(state.Routes[from102.route].State, RouteState::Free);
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
+    EXPECT_LT(state.SimTime, at(4, 45)) << "about 4:44";
+
+    // Os 6302, Krok 4 again: with J's route cancelled V12 and V14 follow their levers by themselves;
+    // then Z18, Z3, S3 and P4, and V's route.
+    showSignalBox();
+    ASSERT_TRUE(tickUntil([&] { return state.MovingSwitchCount == 0; }, 100));
+    EXPECT_TRUE(lies(e1)) << "V12 and V14 have come over";
+    EXPECT_TRUE(lies(e410));
+    lockSetAndClear({&e1, &e410});
+    showDispatcher();
+    ASSERT_TRUE(tickUntil([&] { return block.State == BlockState::ConsentReceived; }, 20 * 60 * 10 / 50))
+        << "PS lights within a minute";
+    EXPECT_LT(state.SimTime, announced + at(0, 1));
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&v}));
     EXPECT_EQ(block.LineClear, 0) << "VT goes out";
 
-    // Krok 5: at 4:48 the train runs over E onto 410 and on over V; each route released and cancelled.
+    // Lv 75022, Krok 6: once the engine has left the station and before Pilínkov's keeper reports it, the
+    // departure notice; its row goes at once.
+    const QString notice = QStringLiteral("Vlak 75022 odjel z Tarnovce v 4:43. Rozuměl Kučera.");
+    EXPECT_TRUE(helpStep(QStringLiteral("lv-75022"), QStringLiteral("Krok 6")).contains(notice));
+    ASSERT_TRUE(tickUntil([&] { return entry(75022).RowState == TRowState::Departed; })) << "it leaves";
+    EXPECT_LT(state.SimTime, at(4, 46)) << "about 4:45";
+    EXPECT_TRUE(inTimetableList(75022));
+    EXPECT_EQ(entry(75022).ArrivalNoticeReceived, NoTime) << "the keeper has not reported yet";
+    EXPECT_EQ(call(3, QStringLiteral("Oznámení odjezdu"), QStringLiteral("75022")), notice);
+    EXPECT_FALSE(inTimetableList(75022));
+
+    // Os 6302, Krok 5: at 4:48 the train runs over E onto 410 and on over V; each route released and
+    // cancelled.
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(e1));
     EXPECT_EQ(state.Routes[e410.route].State, RouteState::Free);
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
@@ -392,21 +602,98 @@ TEST_F(WorkedTrainsWindow, Os6302LeavesForVesecOverEAndV) {
     // Krok 6: once the train has left the station (its row turns purple, departed) and before it reaches
     // Vesec, the departure notice takes its row off the list; Vesec's arrival notice over the block
     // lights VT again and puts PS out.
-    const int k = entryOf(6302);
-    ASSERT_TRUE(tickUntil([&] {
-        return state.StationRecords[state.CurrentStation].Entries[k].RowState == TRowState::Departed;
-    })) << "the train leaves the station";
+    ASSERT_TRUE(tickUntil([&] { return entry(6302).RowState == TRowState::Departed; }))
+        << "the train leaves the station";
     const int vesec = stationCalled(QStringLiteral("Vt"));
-    const int train = state.StationRecords[state.CurrentStation].Entries[k].Train;
     const TTimetableEntry& atVesec =
-        state.StationRecords[vesec].Entries[FindStationEntry(state, train, vesec)];
+        state.StationRecords[vesec].Entries[FindStationEntry(state, entry(6302).Train, vesec)];
     EXPECT_EQ(atVesec.ActualArrival, NoTime) << "not yet in Vesec at " << state.SimTime * 1440;
     EXPECT_TRUE(inTimetableList(6302)) << "the row stays, departed";
-    EXPECT_EQ(call("TratTelefon1", QStringLiteral("Oznámení odjezdu"), QStringLiteral("6302")),
+    EXPECT_EQ(call(1, QStringLiteral("Oznámení odjezdu"), QStringLiteral("6302")),
               QStringLiteral("Vlak 6302 odjel z Tarnovce v 4:48. Rozuměla Dvořáková."));
     EXPECT_FALSE(inTimetableList(6302));
     ASSERT_TRUE(tickUntil([&] { return block.LineClear != 0; })) << "the arrival notice from Vesec";
     EXPECT_EQ(block.State, BlockState::Free);
+
+    // Lv 75022, Krok 7: the keeper's report has been answered on the way; after it the dialog offers the
+    // engine for no departure notice.
+    EXPECT_NE(entry(75022).ArrivalNoticeReceived, NoTime);
+    EXPECT_FALSE(trainsOffered(3, QStringLiteral("Oznámení odjezdu")).contains(QStringLiteral("75022")));
+    EXPECT_TRUE(tickUntil([&] {
+        return LineLabelCaption(state, lineTo(QStringLiteral("Jř"))) ==
+               QStringLiteral("Ta|--|S|Pi|S|--|S|Jř");
+    })) << "Jeřmanice's arrival notice to the keeper";
+}
+
+// Os 6302 alone, as its worked example has it (the switch levers from the box's table), then Os 6301,
+// which comes back from Vesec at 5:29 and ends on track 1: its row leaves the list as it arrives, before
+// the arrival notice over the line block, and the log shows dashes for the acceptance and the arrival
+// notice of both.
+TEST_F(WorkedTrainsWindow, Os6301ComesBackFromVesecAndItsRowLeavesAsItArrives) {
+    startDay();
+    TBlockEnd& block = state.BlockEnds[1];
+    ASSERT_TRUE(tickUntilTime(4, 43));
+    EXPECT_EQ(call(1, QStringLiteral("Předvídaný odjezd"), QStringLiteral("6302")),
+              QStringLiteral("Vlak 6302 odjede z Tarnovce v 4:48. Rozumím Vesec."));
+    const SignalBoxRouteRow& e1 = boxRoute(QStringLiteral("E"), true, QStringLiteral("1"));
+    const SignalBoxRouteRow& e410 = boxRoute(QStringLiteral("E"), true, QStringLiteral("410"));
+    const SignalBoxRouteRow& v = boxRoute(QStringLiteral("V"), true, QStringLiteral("410"));
+    chooseOverJunction(e1.startButton, route(QStringLiteral("E"), QStringLiteral("1")),
+                       route(QStringLiteral("E"), QStringLiteral("410")));
+    chooseRoute(v.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&e1, &e410}));
+    ASSERT_TRUE(tickUntil([&] { return block.State == BlockState::ConsentReceived; }));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&v}));
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(e1));
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
+    ASSERT_TRUE(tickUntil([&] { return entry(6302).RowState == TRowState::Departed; }));
+    EXPECT_EQ(call(1, QStringLiteral("Oznámení odjezdu"), QStringLiteral("6302")),
+              QStringLiteral("Vlak 6302 odjel z Tarnovce v 4:48. Rozuměla Dvořáková."));
+    ASSERT_TRUE(tickUntil([&] { return block.LineClear != 0; })) << "the arrival notice from Vesec";
+
+    // Vesec announces Os 6301's departure; the consent with US; V's "Vj." to 410, then E's "Vj." from 410
+    // to track 1, both finished on the box.
+    EXPECT_EQ(answerStation(1), QStringLiteral("Vlak 6301 odjede z Vesce u Tarnovce v 5:20."));
+    noticesAnswered = {1}; // and its departure notice at 5:20
+    click(block, Qt::LeftButton, block.GrantX, block.GrantY);
+    EXPECT_EQ(block.State, BlockState::ConsentGiven);
+    const SignalBoxRouteRow& vIn = boxRoute(QStringLiteral("V"), false, QStringLiteral("410"));
+    const SignalBoxRouteRow& eFrom410 = boxRoute(QStringLiteral("E"), false, QStringLiteral("410"));
+    const SignalBoxRouteRow& eInto1 = boxRoute(QStringLiteral("E"), false, QStringLiteral("1"));
+    chooseRoute(vIn.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
+    chooseOverJunction(eInto1.startButton, route(QStringLiteral("E"), QStringLiteral("1")),
+                       route(QStringLiteral("E"), QStringLiteral("410")));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&vIn}));
+    ASSERT_NO_FATAL_FAILURE(finishOnBox({&eInto1, &eFrom410}));
+
+    // The train comes in; both routes released and cancelled behind it. Its row leaves the list as it
+    // arrives on track 1, while the line block still waits for the arrival notice.
+    bool listedAtArrival = true;
+    watch = [&] {
+        if (entry(6301).ActualArrival != NoTime && listedAtArrival)
+            listedAtArrival = inTimetableList(6301);
+    };
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(vIn));
+    EXPECT_EQ(block.State, BlockState::TrainArrived) << "EV lights";
+    ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(eInto1));
+    ASSERT_TRUE(tickUntil([&] { return entry(6301).ActualArrival != NoTime; })) << "onto track 1";
+    watch = nullptr;
+    EXPECT_FALSE(listedAtArrival) << "the row leaves as the train arrives";
+    EXPECT_EQ(block.State, BlockState::TrainArrived) << "before the arrival notice";
+    click(block, Qt::RightButton, block.NoticeX, block.NoticeY);
+    EXPECT_EQ(block.State, BlockState::Free);
+    EXPECT_NE(block.LineClear, 0) << "VT lights";
+
+    // The log: no acceptance and no arrival notice for trains over the line block, the predicted
+    // departures in "Předv.odj".
+    const TrafficLogRow in = TrafficLogRowTexts(state, state.CurrentStation, entryOf(6301));
+    EXPECT_TRUE(in.upper[1].dash);
+    EXPECT_TRUE(in.upper[9].dash);
+    EXPECT_EQ(in.upper[2].text, QStringLiteral("5:20"));
+    const TrafficLogRow out = TrafficLogRowTexts(state, state.CurrentStation, entryOf(6302));
+    EXPECT_TRUE(out.lower[1].dash);
+    EXPECT_TRUE(out.lower[9].dash);
+    EXPECT_EQ(out.lower[2].text, QStringLiteral("4:48"));
 }
 
 TEST_F(WorkedTrainsWindow, Os6501ArrivesFromJermaniceAndEndsOnTrack2) {
@@ -415,14 +702,24 @@ TEST_F(WorkedTrainsWindow, Os6501ArrivesFromJermaniceAndEndsOnTrack2) {
     ASSERT_NO_FATAL_FAILURE(workOs6501());
 }
 
+// Pn 66101 passes while Os 6902 comes in from Chrastava: M's route for Pn 66101 waits for Os 6902's
+// route over CH to be cancelled.
 TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) {
     startDay();
+    noticesAnswered = {5};
     ASSERT_NO_FATAL_FAILURE(workOs6502());
+    ASSERT_NO_FATAL_FAILURE(workOs6901());
     ASSERT_NO_FATAL_FAILURE(workOs6501());
     const int k = entryOf(66101);
-    const auto entry = [&]() -> const TTimetableEntry& {
-        return state.StationRecords[state.CurrentStation].Entries[k];
-    };
+    const auto pn = [&]() -> const TTimetableEntry& { return entry(66101); };
+
+    // Os 6902: Chrastava offers it; accepted, its entry route CH "Vj." to track 105 is set at once.
+    EXPECT_TRUE(
+        answerStation(5).contains(QStringLiteral("Přijmete vlak 6902 s odjezdem z Chrastavy v 5:10?")));
+    const DispatcherRouteRow& into105 = route(QStringLiteral("CH"), QStringLiteral("105"));
+    const int chEntry = place(QStringLiteral("CH")).entryStart;
+    chooseRoute(chEntry, into105);
+    EXPECT_EQ(state.Routes[into105.route].State, RouteState::Set);
 
     // Krok 1: "pr" in the column "Příjezd"; J ends on track 8, M does not; C joins 8 to 116, which M serves.
     const TimetableRow row = TimetableRowTexts(state, state.CurrentStation, k, true);
@@ -439,17 +736,16 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
 
     // Krok 2: Jeřmanice offers the train before it leaves at 5:14, first telling where Os 6501 is.
     EXPECT_EQ(
-        answerStation("TratTelefon3", 3),
+        answerStation(3),
         QStringLiteral("Vlak 6501 v Pilínkově. Přijmete vlak 66101 s odjezdem z Jeřmanic v 5:14? Kučera."));
-    EXPECT_LT(state.SimTime, (5 * 60 + 14) / 1440.0);
-    EXPECT_NE(entry().AcceptanceGiven, NoTime);
+    EXPECT_LT(state.SimTime, at(5, 14));
+    EXPECT_NE(pn().AcceptanceGiven, NoTime);
 
     // Krok 3: "Vj." of J and the left end of track 8 light Z12; after Os 6501 only V15, V16 and V23 differ
     // from the row J Vj. → 8, which Z12, S1 and P1 finish.
     const SignalBoxRouteRow& j = boxRoute(QStringLiteral("J"), false, QStringLiteral("8"));
     EXPECT_TRUE(route(QStringLiteral("J"), QStringLiteral("8")).leftEnd);
-    click(state.RouteStartButtons[j.startButton]);
-    click(state.RouteEndButtons[j.endButton]);
+    chooseRoute(j.startButton, route(QStringLiteral("J"), QStringLiteral("8")));
     EXPECT_EQ(state.Routes[j.route].State, RouteState::Chosen);
     showSignalBox();
     EXPECT_NE(state.RouteLockLevers[j.routeLockLever].State, ButtonState::Dark) << "Z12 lights";
@@ -465,8 +761,7 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     ASSERT_NO_FATAL_FAILURE(finishOnBox({&j}));
 
     // Krok 4: "Vj." of C with the right end of 8 and the left end of 116; the panel sets it and 116 shows
-    // white. Meanwhile "Vj." of C takes no other route (Pn 66301's from track 12). Then "Odj." of M with the
-    // right end of 116.
+    // white. Meanwhile "Vj." of C takes no other route (Pn 66301's from track 12).
     const DispatcherRouteRow& from8 = route(QStringLiteral("C"), QStringLiteral("8"));
     const DispatcherRouteRow& onto116 = route(QStringLiteral("C"), QStringLiteral("116"));
     const DispatcherRouteRow& out = route(QStringLiteral("M"), QStringLiteral("116"));
@@ -487,43 +782,80 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
     EXPECT_EQ(state.RouteStartButtons[c].State, ButtonState::Steady);
     EXPECT_EQ(state.Routes[from12.route].State, RouteState::Free);
     EXPECT_EQ(state.Routes[onto114.route].State, RouteState::Free);
-    click(state.RouteStartButtons[m]);
-    click(state.RouteEndButtons[out.endButton]);
-    EXPECT_EQ(state.Routes[out.route].State, RouteState::Set);
 
-    // Krok 5: Jeřmanice tells the departure; from 5:20 Mníšek accepts the offer and the top bar shows the
-    // line's locks.
-    EXPECT_EQ(answerStation("TratTelefon3", 3),
-              QStringLiteral("Vlak 66101 odjel z Jeřmanic v 5:14. Kučera."));
-    const int mn = lineTo(QStringLiteral("Mn"));
-    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|--|S|Mn"));
-    ASSERT_TRUE(tickUntilTime(5, 20));
-    EXPECT_EQ(call("TratTelefon4", QStringLiteral("Nabídka vlaku"), QStringLiteral("66101")),
-              QStringLiteral("Ano, přijímám vlak 66101 s odjezdem z Tarnovce v 5:25. Horáková."));
-    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|XX|S|Mn"));
+    // The route over M: the exclusion table names every CH route to 101, 105, 114, 116, 118 and 120 against
+    // it, and Os 6902's CH "Vj." to 105 stands. As the step says, "Odj." of M is taken back with the right
+    // button before its end is clicked.
+    const std::set<QString> against = keptOffBy(QStringLiteral("M"), true, QStringLiteral("116"));
+    for (const QString& track : {QStringLiteral("101"), QStringLiteral("105"), QStringLiteral("114"),
+                                 QStringLiteral("116"), QStringLiteral("118"), QStringLiteral("120")})
+        for (const QString& start : {QStringLiteral("Odj."), QStringLiteral("Vj.")})
+            EXPECT_TRUE(against.count(QStringLiteral("CH %1 %2").arg(start, track)))
+                << start.toStdString() << track.toStdString();
+    for (const QString& name : {QStringLiteral("CH Vj. 107"), QStringLiteral("CH Vj. 111")})
+        EXPECT_FALSE(against.count(name)) << name.toStdString();
+    const QString step4 = helpStep(QStringLiteral("pn-66101"), QStringLiteral("Krok 4"));
+    for (const QString& words :
+         {QStringLiteral(
+              "cestu M Odj. → 116 nepustí žádná cesta místa CH z kolejí 101, 105, 114, 116, 118 a 120"),
+          QStringLiteral("CH Vj. → 105"),
+          QStringLiteral("klikněte pravým tlačítkem na blikající „Odj.“ místa M"), QStringLiteral("„NR M“"),
+          QStringLiteral("„RC“ místa CH")})
+        EXPECT_TRUE(step4.contains(words)) << words.toStdString();
+    EXPECT_EQ(StartButtonCaption(state, m), QStringLiteral("Odj."));
+    click(state.RouteStartButtons[m]);
+    EXPECT_EQ(state.RouteStartButtons[m].State, ButtonState::Blinking);
+    click(state.RouteStartButtons[m], Qt::RightButton);
+    EXPECT_EQ(state.RouteStartButtons[m].State, ButtonState::Dark);
+    EXPECT_EQ(state.Routes[out.route].State, RouteState::Free);
+
+    // Krok 5, first half: Jeřmanice tells the departure.
+    EXPECT_EQ(answerStation(3), QStringLiteral("Vlak 66101 odjel z Jeřmanic v 5:14. Kučera."));
 
     // From here every tick notes where the train is and whether it ever stands (its dot turning red).
     bool stood = false;
     QStringList shown;
+    double on116 = 0;
     watch = [&] {
-        stood = stood || entry().RowState == TRowState::Standing;
+        stood = stood || pn().RowState == TRowState::Standing;
         const QString track = trackColumn(66101);
         if (!track.isEmpty() && (shown.isEmpty() || shown.back() != track))
             shown << track;
+        if (track == QStringLiteral("116") && on116 == 0)
+            on116 = state.SimTime;
     };
+
+    // Os 6902 comes onto track 105; its route over CH is cancelled with the blinking "RC" of CH (about
+    // 5:19), and then M's route is set at once.
+    ASSERT_TRUE(tickUntil([&] { return state.Routes[into105.route].State == RouteState::Released; }));
+    EXPECT_LT(state.SimTime, at(5, 20)) << "about 5:19";
+    cancelGroup(chEntry);
+    chooseRoute(m, out);
+    EXPECT_EQ(state.Routes[out.route].State, RouteState::Set);
+    ASSERT_TRUE(tickUntil([&] { return entry(6902).ActualArrival != NoTime; }));
+    EXPECT_TRUE(call(5, QStringLiteral("Odhláška vlaku"), QStringLiteral("6902"))
+                    .startsWith(QStringLiteral("Vlak 6902 v Tarnovci.")));
+
+    // Krok 5, second half: from 5:20 Mníšek accepts the offer and the top bar shows the line's locks.
+    const int mn = lineTo(QStringLiteral("Mn"));
+    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|--|S|Mn"));
+    ASSERT_TRUE(tickUntilTime(5, 20));
+    EXPECT_EQ(call(4, QStringLiteral("Nabídka vlaku"), QStringLiteral("66101")),
+              QStringLiteral("Ano, přijímám vlak 66101 s odjezdem z Tarnovce v 5:25. Horáková."));
+    EXPECT_EQ(LineLabelCaption(state, mn), QStringLiteral("Ta|XX|S|Mn"));
 
     // Krok 6: the train comes in (its dot light green); once both lamps of the Jeřmanice line are lit, the
     // whole train is in the station: U1 and J's "RC", then the arrival notice to Pilínkov frees the line
     // for the next train. C's and M's "RC" blink in turn behind the train.
     ASSERT_TRUE(tickUntil([&] { return !trackColumn(66101).isEmpty(); })) << "the train comes in";
-    EXPECT_EQ(entry().RowState, TRowState::Moving);
-    EXPECT_LT(state.SimTime, (5 * 60 + 23) / 1440.0);
+    EXPECT_EQ(pn().RowState, TRowState::Moving);
+    EXPECT_LT(state.SimTime, at(5, 23));
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j));
-    const TTrain& train = state.LiveTrains[entry().Train];
+    const TTrain& train = state.LiveTrains[pn().Train];
     EXPECT_EQ(train.RearStation, state.CurrentStation) << "the rear is off the line";
     const TLine& jr = state.LineRecords[lineTo(QStringLiteral("Jř"))];
     EXPECT_NE(jr.DirectionLock[0] + jr.DirectionLock[1], 0);
-    EXPECT_EQ(call("HlaskaTelefon1", QStringLiteral("Odhláška vlaku"), QStringLiteral("66101")),
+    EXPECT_EQ(callPost(QStringLiteral("Odhláška vlaku"), QStringLiteral("66101")),
               QStringLiteral("Vlak 66101 v Tarnovci. Rozuměl Pokorný."));
     EXPECT_EQ(jr.DirectionLock[0] + jr.DirectionLock[1], 0) << "Jeřmanice takes the next train";
     ASSERT_TRUE(tickUntil([&] { return state.Routes[from8.route].State == RouteState::Released; }));
@@ -536,15 +868,16 @@ TEST_F(WorkedTrainsWindow, Pn66101PassesFromJermaniceOverTracks8And116ToMnisek) 
 
     // Krok 7: once the train has left (its dot purple), the departure notice to Mníšek; Mníšek's arrival
     // notice clears the line's locks.
-    ASSERT_TRUE(tickUntil([&] { return entry().RowState == TRowState::Departed; })) << "the train leaves";
+    ASSERT_TRUE(tickUntil([&] { return pn().RowState == TRowState::Departed; })) << "the train leaves";
     EXPECT_FALSE(stood) << "the train stopped";
+    EXPECT_GT(on116, at(5, 23)) << "the train reaches 116 after 5:23, long after M's route is set";
     EXPECT_EQ(shown.filter(QRegularExpression(QStringLiteral("^\\d+$"))),
               (QStringList{QStringLiteral("8"), QStringLiteral("116")}));
-    EXPECT_EQ(entry().ActualArrival, NoTime);
+    EXPECT_EQ(pn().ActualArrival, NoTime);
     EXPECT_EQ(TrafficLogRowTexts(state, state.CurrentStation, k).upper[6].text, QStringLiteral("pr"));
     watch = nullptr;
-    EXPECT_EQ(call("TratTelefon4", QStringLiteral("Oznámení odjezdu"), QStringLiteral("66101")),
+    EXPECT_EQ(call(4, QStringLiteral("Oznámení odjezdu"), QStringLiteral("66101")),
               QStringLiteral("Vlak 66101 odjel z Tarnovce v 5:25. Rozuměla Horáková."));
-    EXPECT_EQ(answerStation("TratTelefon4", 4), QStringLiteral("Vlak 66101 v Mníšku u Tarnovce. Horáková."));
+    EXPECT_EQ(answerStation(4), QStringLiteral("Vlak 66101 v Mníšku u Tarnovce. Horáková."));
     EXPECT_TRUE(tickUntil([&] { return LineLabelCaption(state, mn) == QStringLiteral("Ta|--|S|Mn"); }, 10));
 }

@@ -2,12 +2,14 @@
 
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
+#include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelRepaint.h"
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -48,30 +50,35 @@ bool ReadNeighbours(const SimState& state, HelpFacts& facts, const QString& path
 bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDirectory, QString& error) {
     BuildBuiltinStation(state);
     state.StartDirectory = runDirectory;
+    PanelView view;
     try {
-        LoadButtonImages(state);
+        LoadButtonImages(view, runDirectory);
     } catch (const StartUpError& e) {
         error = QString::fromUtf8(e.what());
         return false;
     }
     FinishStationStartUp(state);
-    RepaintActivePanel(state);
-    facts.signalBoxPanel = state.PanelBitmap.copy();
+    RepaintActivePanel(view, state);
+    facts.signalBoxPanel = view.PanelBitmap.copy();
     NoPanelWindow window;
     ShowDispatcherPanel(state, window);
     // Switching only chooses the panel; it is drawn from the state as the window draws it.
-    RepaintActivePanel(state);
-    facts.dispatcherPanel = state.PanelBitmap.copy();
+    RepaintActivePanel(view, state);
+    facts.dispatcherPanel = view.PanelBitmap.copy();
     return ReadNeighbours(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
 }
 
 QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText) {
     const std::vector<DispatcherPlace> places = DispatcherPlaces(state);
+    const std::vector<DispatcherRouteRow> routes = DispatcherRouteRows(state, places);
+    const std::vector<RouteChoiceRow> choices = RouteChoiceRows(state, places, routes);
     return FillHelpTemplate(
         templateText,
         {{LeverMapPlaceholder, SignalBoxLeverMap(state, facts.signalBoxPanel)},
          {RouteTablePlaceholder, SignalBoxRouteTable(state, SignalBoxRouteRows(state))},
+         {SwitchLegsPlaceholder, SwitchLegTable(SwitchLegRows(state))},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
-         {DispatcherRoutesPlaceholder,
-          DispatcherRouteTable(state, places, DispatcherRouteRows(state, places), facts.destinations)}});
+         {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
+         {RouteExclusionsPlaceholder,
+          RouteExclusionTable(state, places, choices, RouteExclusions(state, places, choices))}});
 }

@@ -1,8 +1,10 @@
 #include "HelpPageHtml.h"
 
+#include "simulator/app/PanelFonts.h"
 #include "simulator/station/StationState.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
@@ -38,13 +40,75 @@ QString MapName(int x, int y, const QString& name, const char* cssClass) {
         .arg(QString::fromLatin1(cssClass), name);
 }
 
-// Button levers get their name above the button, switch knobs to the upper right of the knob.
-template <typename Levers, typename Name>
-QString ButtonLeverNames(const Levers& levers, Name name, const char* cssClass) {
-    QString out;
+// The box a name covers on a map, in the page's font for names (bold, 10 pixels, "svg.mapa text"),
+// written from x on the baseline y, or centred on x.
+QRect NameBox(const QString& name, int x, int y, bool centred) {
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPixelSize(10);
+    const QRect box = QFontMetrics(font).tightBoundingRect(name).translated(x, y);
+    return centred ? box.translated(-box.width() / 2, 0) : box;
+}
+
+// The boxes of the signal-box panel's captions, as the panel draws them.
+std::vector<QRect> CaptionBoxes(const StationState& station) {
+    std::vector<QRect> boxes;
+    for (int k = 1; k <= station.SignalBoxLabels.count(); ++k) {
+        const TPanelLabel& label = station.SignalBoxLabels[k];
+        const QFontMetrics metrics(PanelFont(QStringLiteral("Arial CE"), label.FontSize));
+        boxes.push_back(
+            metrics.tightBoundingRect(label.Text).translated(label.X, label.Y + metrics.ascent()));
+    }
+    return boxes;
+}
+
+// The box a button lever's image covers.
+QRect ButtonBox(int x, int y) {
+    return {x - 4, y - 9, 10, 12};
+}
+
+template <typename Levers> void AddButtonBoxes(const Levers& levers, std::vector<QRect>& boxes) {
     for (int k = 1; k <= levers.count(); ++k)
-        out += MapName(levers[k].X - 5, levers[k].Y - 11, name(k), cssClass);
+        boxes.push_back(ButtonBox(levers[k].X, levers[k].Y));
+}
+
+// Button levers get their name above the button, or, where a caption of the panel or another lever lies
+// there (the route levers stand in rows 20 pixels apart between their groups' captions), on the button
+// itself; switch knobs get theirs to the upper right of the knob.
+template <typename Levers, typename Name>
+QString ButtonLeverNames(const Levers& levers, Name name, const char* cssClass,
+                         const std::vector<QRect>& taken) {
+    QString out;
+    for (int k = 1; k <= levers.count(); ++k) {
+        const int x = levers[k].X;
+        const int y = levers[k].Y;
+        const QRect above = NameBox(name(k), x - 5, y - 11, false);
+        const QRect own = ButtonBox(x, y);
+        const bool free = std::none_of(taken.begin(), taken.end(),
+                                       [&](const QRect& box) { return box != own && box.intersects(above); });
+        out +=
+            free ? MapName(x - 5, y - 11, name(k), cssClass)
+                 : QStringLiteral(
+                       "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" class=\"%3 na-tlacitku\">%4</text>\n")
+                       .arg(x + 1)
+                       .arg(y + 2)
+                       .arg(QString::fromLatin1(cssClass), name(k));
+    }
     return out;
+}
+
+QString CourseName(StrokeCourse course) {
+    switch (course) {
+    case StrokeCourse::Level:
+        return QStringLiteral("vodorovná (—)");
+    case StrokeCourse::Upright:
+        return QStringLiteral("svislá (|)");
+    case StrokeCourse::Rising:
+        return QStringLiteral("šikmá (/)");
+    case StrokeCourse::Falling:
+        return QStringLiteral("šikmá (\\)");
+    }
+    return {};
 }
 
 QString PositionName(int turned) {
@@ -127,6 +191,53 @@ QString PlaceHeading(const StationState& station, const DispatcherPlace& place,
     return text;
 }
 
+// The end of a route as the exclusion table names it: its track, and the caption of a second end button
+// at the same end of the track.
+QString EndName(const RouteChoiceRow& choice) {
+    return choice.variant.isEmpty() ? choice.endTrack
+                                    : QStringLiteral("%1 (%2)").arg(choice.endTrack, Quoted(choice.variant));
+}
+
+// The ends of a start's routes in a list, in the order of their tracks' numbers; a second end button of a
+// track follows its first.
+QString EndList(const std::vector<const RouteChoiceRow*>& routes) {
+    std::vector<const RouteChoiceRow*> sorted = routes;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const RouteChoiceRow* a, const RouteChoiceRow* b) {
+        return a->endTrack.toInt() < b->endTrack.toInt();
+    });
+    QStringList names;
+    for (const RouteChoiceRow* route : sorted)
+        names << EndName(*route);
+    return names.join(QStringLiteral(", "));
+}
+
+// The set routes of an exclusion list, by place and start: "CH Vj. → 101, 105"; a place whose two starts
+// keep off the same ends is named once for both.
+QString ExcludingRoutes(const StationState& station, const std::vector<DispatcherPlace>& places,
+                        const std::vector<RouteChoiceRow>& choices,
+                        const std::vector<std::size_t>& excluding) {
+    QStringList parts;
+    for (std::size_t p = 0; p < places.size(); ++p) {
+        std::vector<const RouteChoiceRow*> departures;
+        std::vector<const RouteChoiceRow*> entries;
+        for (const std::size_t k : excluding)
+            if (choices[k].place == p)
+                (choices[k].start == places[p].departureStart ? departures : entries).push_back(&choices[k]);
+        const QString departure = StartButtonCaption(station, places[p].departureStart);
+        const QString entry = StartButtonCaption(station, places[p].entryStart);
+        if (!departures.empty() && EndList(departures) == EndList(entries)) {
+            parts << QStringLiteral("%1 %2 i %3 → %4")
+                         .arg(places[p].name, departure, entry, EndList(departures));
+            continue;
+        }
+        if (!departures.empty())
+            parts << QStringLiteral("%1 %2 → %3").arg(places[p].name, departure, EndList(departures));
+        if (!entries.empty())
+            parts << QStringLiteral("%1 %2 → %3").arg(places[p].name, entry, EndList(entries));
+    }
+    return parts.isEmpty() ? QStringLiteral("žádná cesta jiného místa") : parts.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 QString SwitchLeverName(int lever) {
@@ -150,14 +261,42 @@ QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
     for (int k = 1; k <= station.SwitchLevers.count(); ++k)
         svg += MapName(station.SwitchLevers[k].X + 6, station.SwitchLevers[k].Y - 5, SwitchLeverName(k),
                        "vyhybkova");
-    svg += ButtonLeverNames(station.RouteLockLevers, RouteLockLeverName, "cestna");
-    svg += ButtonLeverNames(station.RouteSetLevers, RouteSetLeverName, "cestna");
-    svg += ButtonLeverNames(station.SignalClearLevers, SignalClearLeverName, "cestna");
-    svg += ButtonLeverNames(station.ReleaseLevers, ReleaseLeverName, "cestna");
+    std::vector<QRect> taken = CaptionBoxes(station);
+    AddButtonBoxes(station.RouteLockLevers, taken);
+    AddButtonBoxes(station.RouteSetLevers, taken);
+    AddButtonBoxes(station.SignalClearLevers, taken);
+    AddButtonBoxes(station.ReleaseLevers, taken);
+    svg += ButtonLeverNames(station.RouteLockLevers, RouteLockLeverName, "cestna", taken);
+    svg += ButtonLeverNames(station.RouteSetLevers, RouteSetLeverName, "cestna", taken);
+    svg += ButtonLeverNames(station.SignalClearLevers, SignalClearLeverName, "cestna", taken);
+    svg += ButtonLeverNames(station.ReleaseLevers, ReleaseLeverName, "cestna", taken);
     svg += MapName(station.LampTestButton.X + 6, station.LampTestButton.Y + 4,
                    QStringLiteral("zkouška žárovek"), "vyhybkova");
     svg += QStringLiteral("</svg>\n");
     return svg;
+}
+
+QString SwitchLegTable(const std::vector<SwitchLegRow>& rows) {
+    QString html = QStringLiteral("<table class=\"vetve\">\n"
+                                  "<tr><th>Páka</th><th>Základní poloha: KPV rozsvítí větev</th>"
+                                  "<th>Otočená poloha: KPV rozsvítí větev</th></tr>\n");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const bool two = i + 1 < rows.size() && rows[i + 1].lever == rows[i].lever;
+        const auto cell = [&](StrokeCourse first, StrokeCourse second) {
+            if (!two)
+                return CourseName(first);
+            return QStringLiteral("%1 výhybka %2, %3 výhybka %4")
+                .arg(rows[i].where, CourseName(first), rows[i + 1].where, CourseName(second));
+        };
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n")
+                    .arg(SwitchLeverName(rows[i].lever),
+                         cell(rows[i].normalCourse, two ? rows[i + 1].normalCourse : rows[i].normalCourse),
+                         cell(rows[i].turnedCourse, two ? rows[i + 1].turnedCourse : rows[i].turnedCourse));
+        if (two)
+            ++i;
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
 }
 
 QString SignalBoxRouteTable(const StationState& station, const std::vector<SignalBoxRouteRow>& rows) {
@@ -228,6 +367,36 @@ QString DispatcherRouteTable(const StationState& station, const std::vector<Disp
                 .arg(place.name, end,
                      place.tracks[1].isEmpty() ? QStringLiteral("–") : QStringLiteral("%1.").arg(row.list),
                      place.signalBox ? QStringLiteral("ano") : QStringLiteral("ne"));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+QString RouteExclusionTable(const StationState& station, const std::vector<DispatcherPlace>& places,
+                            const std::vector<RouteChoiceRow>& choices,
+                            const std::vector<std::vector<std::size_t>>& exclusions) {
+    QString html = QStringLiteral("<table class=\"vylouceni\">\n"
+                                  "<tr><th>Cesta</th><th>Zůstane jen zvolená, dokud stojí cesta</th></tr>\n");
+    std::vector<bool> listed(choices.size(), false);
+    std::size_t heading = places.size();
+    for (std::size_t c = 0; c < choices.size(); ++c) {
+        if (listed[c])
+            continue;
+        const RouteChoiceRow& choice = choices[c];
+        if (choice.place != heading) {
+            heading = choice.place;
+            html += QStringLiteral("<tr id=\"vylouceni-%1\"><th colspan=\"2\">%1</th></tr>\n")
+                        .arg(places[choice.place].name);
+        }
+        std::vector<const RouteChoiceRow*> same;
+        for (std::size_t k = c; k < choices.size(); ++k)
+            if (!listed[k] && choices[k].start == choice.start && exclusions[k] == exclusions[c]) {
+                same.push_back(&choices[k]);
+                listed[k] = true;
+            }
+        html += QStringLiteral("<tr><td>%1 %2 → %3</td><td>%4</td></tr>\n")
+                    .arg(places[choice.place].name, StartButtonCaption(station, choice.start), EndList(same),
+                         ExcludingRoutes(station, places, choices, exclusions[c]));
     }
     html += QStringLiteral("</table>\n");
     return html;

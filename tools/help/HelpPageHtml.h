@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DispatcherRouteTable.h"
+#include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
+#include "SwitchLegTable.h"
 
 #include <QImage>
 #include <QString>
@@ -21,6 +23,10 @@ QString ReleaseLeverName(int lever);     // "U3"
 // The signal-box panel image with every lever's name written beside it, as an inline SVG picture.
 QString SignalBoxLeverMap(const StationState& station, const QImage& panel);
 
+// The table of what the lamp test shows of each switch lever: the course of the lit leg of each of its
+// switches in the lever's normal and turned position.
+QString SwitchLegTable(const std::vector<SwitchLegRow>& rows);
+
 // The table of the routes the box works, one row per route.
 QString SignalBoxRouteTable(const StationState& station, const std::vector<SignalBoxRouteRow>& rows);
 
@@ -37,6 +43,13 @@ QString DispatcherRouteTable(const StationState& station, const std::vector<Disp
                              const std::vector<DispatcherRouteRow>& rows,
                              const std::map<int, QString>& destinations);
 
+// The table of the routes that keep others from being set: for each route of the dispatcher panel,
+// chosen with either start of its place, the set routes of other places under which it stays only chosen.
+// The routes of one start that the same routes keep off share a row.
+QString RouteExclusionTable(const StationState& station, const std::vector<DispatcherPlace>& places,
+                            const std::vector<RouteChoiceRow>& choices,
+                            const std::vector<std::vector<std::size_t>>& exclusions);
+
 // The template with each placeholder replaced by its generated part; the placeholder names are the
 // page's own.
 QString FillHelpTemplate(const QString& page, const std::vector<std::pair<QString, QString>>& parts);
@@ -45,3 +58,5 @@ inline const QString LeverMapPlaceholder = QStringLiteral("@LEVER_MAP@");
 inline const QString RouteTablePlaceholder = QStringLiteral("@SIGNAL_BOX_ROUTES@");
 inline const QString PlaceMapPlaceholder = QStringLiteral("@DISPATCHER_PLACES@");
 inline const QString DispatcherRoutesPlaceholder = QStringLiteral("@DISPATCHER_ROUTES@");
+inline const QString RouteExclusionsPlaceholder = QStringLiteral("@ROUTE_EXCLUSIONS@");
+inline const QString SwitchLegsPlaceholder = QStringLiteral("@SWITCH_LEGS@");

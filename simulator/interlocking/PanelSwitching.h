@@ -36,8 +36,14 @@ QStringList ReadAbbreviationFile(const QString& path);
 // before a line break is dropped.
 QStringList AbbreviationLines(const QByteArray& bytes);
 
-// "Dispoziční výpravčí" and "Stavědlo č. 3": show the other panel, its indications derived afresh from
-// the track's flags and its abbreviation list loaded; the next frame repaints it in full (PanelFrame.h).
-// Choosing the panel already shown does nothing; false then.
+// The panel shown becomes `panel`, both panels showing one interlocking state: the indications of the
+// panel are derived afresh from the track's flags (on the signal box its release and route-lock levers
+// repeat the dispatcher panel's buttons, and the route-cancellation sound, whose blinking buttons are not
+// on it, stops). The window's next frame repaints it in full. Choosing the panel already shown does
+// nothing; false then. Every change of the panel shown goes through here.
+bool ChangeShownPanel(SimState& state, StationPanel panel);
+
+// "Dispoziční výpravčí" and "Stavědlo č. 3" (and the panel hotkeys): ChangeShownPanel, the panel's menu
+// item checked and its abbreviation list loaded. False when the panel was shown already.
 bool ShowDispatcherPanel(SimState& state, PanelSwitchHost& host);
 bool ShowSignalBox(SimState& state, PanelSwitchHost& host);

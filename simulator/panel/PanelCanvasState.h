@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/panel/PanelViewGuard.h"
+
 #include "simulator/station/PanelElements.h"
 
 #include <QColor>
@@ -94,11 +96,10 @@ struct PanelCanvasSettings {
 };
 
 // An element as it looks, kept as the pixels its drawing set (see panel/PanelSprites.h): the canvas
-// settings it was drawn with and left, its footprint and its pixels by runs.
+// settings it was drawn with and left, and its pixels by runs.
 struct PanelSprite {
     PanelCanvasSettings Before;
     PanelCanvasSettings After;
-    QRect Footprint;
     PanelImageSpans Pixels;
 };
 
@@ -113,10 +114,9 @@ struct PanelCanvasState : PanelCanvasSettings {
     std::unordered_map<qint64, PanelImageSpans> ImageSpans; // by the image's cache key
     QImage ShapeScratch;                                    // where a new shape is drawn to find its pixels
     std::unordered_map<std::uint64_t, PanelSprite> Sprites; // by element and look, see panel/PanelSprites.h
-    // While set, every drawing call adds the pixels it may touch to this box.
-    QRect* Footprint = nullptr;
-    // While set, drawing changes no pixel outside it.
-    std::optional<QRect> Clip;
+    // While false, every element is drawn by its drawer and nothing is kept of it: a drawing that checks
+    // what was drawn from the pixels kept.
+    bool KeepSprites = true;
     // While set, every drawing call notes the pixels it sets there.
     PanelWrittenRuns* Written = nullptr;
 };

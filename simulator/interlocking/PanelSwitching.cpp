@@ -1,4 +1,4 @@
-#include "simulator/panel/PanelSwitching.h"
+#include "simulator/interlocking/PanelSwitching.h"
 
 #include "common/CodePage1250.h"
 #include "common/RegularFile.h"
@@ -34,30 +34,34 @@ QStringList AbbreviationLines(const QByteArray& bytes) {
     return lines;
 }
 
-bool ShowDispatcherPanel(SimState& state, PanelSwitchHost& host) {
-    if (state.ActivePanel == StationPanel::Dispatcher)
+bool ChangeShownPanel(SimState& state, StationPanel panel) {
+    if (state.ActivePanel == panel)
         return false;
-    host.CheckPanelMenuItem(StationPanel::Dispatcher);
-    state.ActivePanel = StationPanel::Dispatcher;
-    reloadAbbreviations(state, host, DispatcherAbbreviationFile);
+    state.ActivePanel = panel;
+    // Stopped where it is, not rewound: the blink of the dispatcher panel starts it again once that panel
+    // is back.
+    if (panel != StationPanel::Dispatcher && state.Settings.SoundsOn && state.RouteCancelSound &&
+        state.RouteCancelSound->isPlaying())
+        StopSound(state, state.RouteCancelSound);
     RefreshSectionIndications(state);
     InitSwitchWorkingFields(state);
+    if (panel == StationPanel::SignalBox)
+        MirrorDispatcherStates(state);
+    return true;
+}
+
+bool ShowDispatcherPanel(SimState& state, PanelSwitchHost& host) {
+    if (!ChangeShownPanel(state, StationPanel::Dispatcher))
+        return false;
+    host.CheckPanelMenuItem(StationPanel::Dispatcher);
+    reloadAbbreviations(state, host, DispatcherAbbreviationFile);
     return true;
 }
 
 bool ShowSignalBox(SimState& state, PanelSwitchHost& host) {
-    if (state.ActivePanel == StationPanel::SignalBox)
+    if (!ChangeShownPanel(state, StationPanel::SignalBox))
         return false;
     host.CheckPanelMenuItem(StationPanel::SignalBox);
-    state.ActivePanel = StationPanel::SignalBox;
-    // Its blinking group cancel buttons are not on this panel; the blink refresh starts it again once the
-    // dispatcher panel is back.
-    // Stopped where it is, not rewound.
-    if (state.Settings.SoundsOn && state.RouteCancelSound && state.RouteCancelSound->isPlaying())
-        StopSound(state, state.RouteCancelSound);
-    RefreshSectionIndications(state);
-    InitSwitchWorkingFields(state);
-    MirrorDispatcherStates(state);
     reloadAbbreviations(state, host, SignalBoxAbbreviationFile);
     return true;
 }

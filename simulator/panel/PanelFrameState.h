@@ -1,9 +1,10 @@
 #pragma once
 
-#include "simulator/app/PanelCanvasState.h"
+#include "simulator/panel/PanelViewGuard.h"
+
+#include "simulator/panel/PanelCanvasState.h"
 #include "simulator/station/StationCodes.h"
 
-#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -33,31 +34,29 @@ enum class DrawableKind : std::uint8_t {
 };
 
 // One element as the last full repaint drew it: showing what, and with which canvas settings, so that it
-// can be drawn again alone, the same way, once what it shows changes.
+// can be drawn again alone, the same way, once what it shows changes; and whether it has been drawn so.
 struct PanelDrawnElement {
     DrawableKind Kind{};
     int Index = 0;
-    std::uint32_t Look = 0;
-    int Settings = 0; // into PanelFrame::Settings
+    std::uint32_t Look = 0; // as last drawn
+    int Settings = 0;       // into PanelFrame::Settings
+    // Its place among the drawings of single elements since the full repaint (1 the first); 0 while it
+    // has not been drawn alone since.
+    std::uint32_t DrawnAlone = 0;
 };
 
-// What the panel image shows and how it was drawn: the panel of its last full repaint and every
-// element in the order drawn, with the elements that a later one draws over. A change of panel or of
-// the editor mode, or an image that is gone, takes a full repaint again.
+// What the panel image shows and how it was drawn: the panel of its last full repaint and every element
+// in the order that repaint drew it, each as drawn last. A change of panel or of the editor mode, or an
+// image that is gone, takes a full repaint again. The image is the full repaint with the elements drawn
+// alone since then over it, in the order they were drawn.
 struct PanelFrame {
     bool Valid = false;
     StationPanel Panel = StationPanel::Dispatcher;
     std::vector<PanelDrawnElement> Drawn;
-    // The box of pixels each element of Drawn touched, in the same order.
-    std::vector<QRect> Footprints;
     // The canvas settings the elements were drawn with, each once.
     std::vector<PanelCanvasSettings> Settings;
-    // For element i of Drawn, the later elements whose footprints meet its own (indexes into Drawn),
-    // from DrawnOverStart[i] to DrawnOverStart[i + 1] in DrawnOver.
-    std::vector<int> DrawnOverStart;
-    std::vector<int> DrawnOver;
-    // The footprints the overlaps were found for; unchanged footprints keep them.
-    std::vector<QRect> OverlapFootprints;
+    // How many single elements have been drawn since the full repaint.
+    std::uint32_t DrawnAloneCount = 0;
     // The whole minute the planned-occupancy chart shows the time of; -1 before its first drawing.
     long long ChartMinute = -1;
 };

@@ -1,0 +1,82 @@
+#include "simulator/timetable/SimulatedStation.h"
+
+#include "common/RegularFile.h"
+#include "simulator/app/BoxTexts.h"
+#include "simulator/app/SimState.h"
+#include "simulator/network/LineEntrySections.h"
+#include "simulator/timetable/TimetableFile.h"
+#include "simulator/timetable/TimetableLoad.h"
+
+#include <optional>
+
+namespace {
+
+// The station the default timetable binds to the built-in track, bound through `state`'s link tables;
+// none when that file cannot be read or binds no station to the track.
+std::optional<TStation> defaultSimulatedStation(const SimState& state) {
+    const RegularFileContents file = ReadRegularFile(DefaultTimetablePath(state), MaxTimetableFileSize);
+    if (file.status != RegularFileStatus::Read)
+        return std::nullopt;
+    LoadedTimetable loaded;
+    if (ReadTimetable(file.bytes, state, loaded) != TimetableReadResult::Ok)
+        return std::nullopt;
+    NetworkModel& n = loaded.Network;
+    for (int k = 1; k <= n.StationCount(); ++k)
+        if (n.StationRecords[k].StationKind == TStationKind::Simulated &&
+            n.StationRecords[k].TrackSections != nullptr)
+            return std::move(n.StationRecords[k]);
+    return std::nullopt;
+}
+
+bool builtInTrackHeld(const SimState& state) {
+    for (int k = 1; k <= state.StationCount(); ++k)
+        if (state.StationRecords[k].TrackSections != nullptr)
+            return true;
+    return false;
+}
+
+bool mayBind(const SimState& state, int station) {
+    return station == SimulatedStationNumber && state.StationRecords.valid(station) &&
+           state.StationRecords[station].StationKind != TStationKind::Simulated && !builtInTrackHeld(state);
+}
+
+} // namespace
+
+QString SimulatedStationKindProblem(const NetworkModel& network) {
+    if (!network.StationRecords.valid(SimulatedStationNumber))
+        return {};
+    const TStation& s = network.StationRecords[SimulatedStationNumber];
+    if (s.StationKind == TStationKind::Simulated)
+        return {};
+    // One pass, so that a name holding "%2" stays as it is.
+    return SimulatedStationKindText.arg(s.Nazev, QString::number(int(CodeValue(s.StationKind))));
+}
+
+bool CanBindToBuiltInTrack(const SimState& state, int station) {
+    return mayBind(state, station) && defaultSimulatedStation(state).has_value();
+}
+
+bool BindToBuiltInTrack(SimState& state, int station) {
+    if (!mayBind(state, station))
+        return false;
+    const std::optional<TStation> bound = defaultSimulatedStation(state);
+    if (!bound)
+        return false;
+    TStation& s = state.StationRecords[station];
+    s.StationKind = TStationKind::Simulated;
+    s.Length = 0;
+    s.DispatcherPanel = bound->DispatcherPanel;
+    s.SignalBoxCount = bound->SignalBoxCount;
+    s.SignalBoxPanels = bound->SignalBoxPanels;
+    s.TrackSections = bound->TrackSections;
+    s.TrackSectionCount = bound->TrackSectionCount;
+    s.Switches = bound->Switches;
+    s.SwitchCount = bound->SwitchCount;
+    s.Routes = bound->Routes;
+    s.RouteCount = bound->RouteCount;
+    s.TrackGroupCount = bound->TrackGroupCount;
+    s.TrackGroups = bound->TrackGroups;
+    // The lines that meet it lead onto its track again.
+    FindLineEntrySections(state);
+    return true;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+struct NetworkModel;
+struct SimState;
+
+// The simulated station is station 1 of every timetable: the panels, the telephone keys and the lists
+// are its, and the day plays it with the built-in track only while it is of kind 0.
+inline constexpr int SimulatedStationNumber = 1;
+
+// For a timetable whose station 1 is not of kind 0 (an earlier editor could save the simulated station
+// as a neighbour, which drops its track and track groups from the file): the box that names the station
+// and its kind and says how to mend it. No train of such a day runs. Empty for any other timetable.
+QString SimulatedStationKindProblem(const NetworkModel& network);
+
+// "Typ st." 0 for station `station` without a track: whether it may become the simulated station again.
+// It must be station 1, no station may hold the built-in track, and the default timetable must bind a
+// station to it, whose binding and track groups it takes.
+bool CanBindToBuiltInTrack(const SimState& state, int station);
+
+// Makes station `station` the simulated station with the built-in track: kind 0, its dispatcher panel,
+// signal boxes, track sections, switches and routes, and the track groups, as the default timetable has
+// them; its length, which kind 0 does not keep, becomes 0, and the lines that meet it find their entry
+// sections on its track. False, with nothing changed, when CanBindToBuiltInTrack refuses.
+bool BindToBuiltInTrack(SimState& state, int station);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "simulator/app/Ports.h"
+
+#include <functional>
+
+// The dialog port the main window hands its logic: before a box opens, the panel area is brought up to
+// date with the state, so that a box opened inside a tick or an event (the occupied-track question, the
+// missing-dispatch and no-acceptance messages) stands over the panel as the work so far has left it while
+// it holds that work. The box itself is the port's it wraps.
+class PanelFirstDialogs : public DialogPort {
+public:
+    PanelFirstDialogs(DialogPort& boxes, std::function<void()> showPanel)
+        : boxes_(boxes), showPanel_(std::move(showPanel)) {}
+
+    void showError(const QString& text) override;
+    void showErrorWithHelp(const QString& text) override;
+    void showMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
+    bool askErrorYesNo(const QString& text) override;
+    bool askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) override;
+    QuestionAnswer askSettingQuestion(const QString& caption, const QString& text,
+                                      bool offerRestart) override;
+    OccupiedTrackAnswer askOccupiedTrack(const QString& text, const QStringList& tracks) override;
+
+private:
+    DialogPort& boxes_;
+    std::function<void()> showPanel_;
+};
