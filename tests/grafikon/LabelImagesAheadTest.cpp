@@ -45,11 +45,10 @@ struct OpenedNetwork {
     LabelImagesAhead ahead;
 };
 
-// Clicks through every zoom either way from the view shown: no click makes a label image.
-void ZoomClicksFindEveryImageMade(OpenedNetwork&& opened) {
+// Clicks through every zoom either way from the view shown, the images made ahead: no click makes a
+// label image, and every image shows its label as it is.
+void ExpectZoomClicksFindEveryImageMade(OpenedNetwork& opened) {
     const DiagramView shown = opened.view;
-    opened.makeAhead();
-    EXPECT_TRUE(opened.ahead.done());
     for (int c = 0; c < PaintBoxFontClasses; ++c)
         EXPECT_GT(LabelImagesInSize(opened.doc, c), 0) << "font size " << c;
     const LabelImageKeys made = KeysOfLabelImages(opened.doc);
@@ -72,7 +71,10 @@ void ZoomClicksFindEveryImageMade(OpenedNetwork&& opened) {
 TEST(LabelImagesAhead, ZoomClicksEitherWayFindEveryImageMade) {
     for (const QPoint scrolled : {QPoint(200, 150), QPoint(100000, 100000)}) {
         SCOPED_TRACE(scrolled.x());
-        ZoomClicksFindEveryImageMade(OpenedNetwork(scrolled));
+        OpenedNetwork opened(scrolled);
+        opened.makeAhead();
+        EXPECT_TRUE(opened.ahead.done());
+        ExpectZoomClicksFindEveryImageMade(opened);
     }
 }
 
@@ -101,7 +103,8 @@ TEST(LabelImagesAhead, NothingIsMadeTwice) {
 }
 
 // Labels turned, copied and deleted while the images are being made: the work stops at the change and,
-// begun again from the view then shown, leaves every image showing its label as it is now.
+// begun anew from the same view, makes every image the zoom clicks from there draw, each showing its
+// label as it is now.
 TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     OpenedNetwork opened;
     const LabelImageKeys drawn = KeysOfLabelImages(opened.doc);
@@ -142,5 +145,5 @@ TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     opened.show();
     opened.makeAhead();
     EXPECT_EQ(opened.doc.TrainLabels[turned + 1].Angle, 0.7);
-    ExpectLabelImagesShowTheirLabels(opened.doc);
+    ExpectZoomClicksFindEveryImageMade(opened);
 }
