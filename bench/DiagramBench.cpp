@@ -1,23 +1,75 @@
-// The diagram editor's heavy work, as the paint box of a maximised window shows the diagram: drawing the
-// visible part of a busy line (500 trains over 20 stations), opening a diagram of a real network (300
-// stations, 2000 trains, about 120 000 minute digits), drawing that network and one of 1000 stations
-// and 40 000 trains at every zoom the tool bar steps through, and making their indexes anew, as the
-// first drawing after a change does.
+// The diagram editor's drawing as its main window shows it: in the paint box of the window filling a
+// 1920 x 1080 screen, at the scroll positions its scroll bars can hold (ShowView, as the window calls
+// it). Each drawing benchmark names the view it draws in its label. Three diagrams of one line:
+// - the real network: 300 stations and 2000 trains running over 30 to 60 stations each;
+// - a long one: 1000 stations (the most a document holds) and 6667 trains, as many trains per station
+//   as the real network, so that every view shows as many paths, minute digits and labels: the two
+//   differ in size only, and what the long one costs beyond the real one is what the size costs;
+// - a dense one: 40 000 trains over the same 1000 stations, six times the paths of the real network in
+//   every view.
+// Drawn at every zoom: a fresh drawing (as after a change of the document), a zoom click (the zoom
+// step onto the zoom and its first drawing; the first click onto a zoom after opening, both with nothing
+// kept and as the user meets it, after the window made the label images ahead) and a scroll step (an
+// arrow key and the drawing it shows).
+// Besides: the busy line of 500 trains, opening the real network's file, and making the indexes.
 
 #include "common/TimeOfDay.h"
 #include "grafikon/NetworkDiagram.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DiagramFrame.h"
 #include "grafikon/model/DiagramIndex.h"
-#include "grafikon/model/DiagramRendering.h"
-#include "grafikon/model/DiagramView.h"
+#include "grafikon/model/LabelImagesAhead.h"
 #include "grafikon/model/PathLabels.h"
+#include "grafikon/model/ViewCommands.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
+#include <cmath>
 
 using namespace grafikon;
 
 namespace {
+
+// The client area of the main window filling a 1920 x 1080 screen, below its menu bar of 19 px.
+constexpr QSize DesignedClientArea(1920, 1080 - 19);
+
+QSize DesignedPaintBox() {
+    return PaintBoxSize(DesignedClientArea); // 1903 x 1015
+}
+
+DiagramView AtZoom(int zoom) {
+    DiagramView view;
+    view.ZoomLevel = zoom;
+    view.Scale = zoom / 2.0;
+    return view;
+}
+
+// The view whose middle lies at the time and kilometre given, as near as the scroll bars allow.
+DiagramView Centred(const DiagramDocument& doc, int zoom, double time, double km) {
+    DiagramView view = AtZoom(zoom);
+    const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
+    const QSize box = DesignedPaintBox();
+    view.HScrollPos = (g.imageX(time) - (box.width() - 40) / 2) / 5;
+    view.VScrollPos = (g.imageY(km) - (box.height() - LegendGap) / 2) / 2;
+    return view;
+}
+
+// "10:20-13:40, km 420-481": the times and kilometres at the edges of the part shown.
+std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const DrawResult& drawn) {
+    const QSize box = DesignedPaintBox();
+    const auto clock = [&](double x) {
+        const int minutes = std::clamp(int(std::floor(x / view.Scale)), 0, 1440);
+        return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    };
+    const int z = view.ZoomLevel;
+    const auto kmAt = [&](int y) { return int(std::lround(doc.MaxKm + (20.0 - y) / (2.0 * z))); };
+    const int left = 5 * view.HScrollPos;
+    const int top = 2 * view.VScrollPos;
+    return QStringLiteral("%1-%2, km %3-%4")
+        .arg(clock(left), clock(left + box.width() - 40), QString::number(kmAt(top + drawn.AxisY)),
+             QString::number(kmAt(top)))
+        .toStdString();
+}
 
 DiagramDocument BusyLine() {
     DiagramDocument doc;
@@ -50,49 +102,44 @@ DiagramDocument BusyLine() {
     return doc;
 }
 
-DiagramView ViewAt(int zoom) {
-    DiagramView view;
-    view.ZoomLevel = zoom;
-    view.Scale = zoom / 2.0;
-    return view;
-}
-
-// range(0): zoom level; renewLabels: every drawing makes the label images anew, as after a zoom step
-// that changes the label fonts. Noon is in view, and the middle of the line.
-void DrawRepeatedly(benchmark::State& state, DiagramDocument& doc, bool renewLabels) {
-    DiagramView view = ViewAt(int(state.range(0)));
-    view.HScrollPos = int(720 * view.Scale) / 5;
-    view.VScrollPos = view.ZoomLevel * doc.MaxKm / 2 / 2;
-    QImage paintBox(1900, 950, QImage::Format_RGB32);
-    DrawGraph(paintBox, doc, view); // label images made once, as on the first drawing
+// Draws the view as after a change of the document, again and again.
+void DrawAfresh(benchmark::State& state, DiagramDocument& doc, DiagramView view) {
+    DiagramFrame frame;
+    DrawResult drawn = ShowView(frame, DesignedPaintBox(), doc, view); // what stays is made once
     for (auto _ : state) {
         doc.RedrawAll = true;
-        doc.RebuildLabelImages = renewLabels;
-        const DrawResult r = DrawGraph(paintBox, doc, view);
-        benchmark::DoNotOptimize(r);
+        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        benchmark::DoNotOptimize(drawn);
     }
+    state.SetLabel(ViewName(doc, view, drawn));
 }
 
-void DrawVisiblePart(benchmark::State& state) {
+// range(0): zoom level. Noon, the middle of the line.
+void DrawBusyLine(benchmark::State& state) {
     DiagramDocument doc = BusyLine();
-    const DiagramView view = ViewAt(int(state.range(0)));
-    CreateTrainLabels(doc, view.labelMetrics());
+    const int zoom = int(state.range(0));
+    CreateTrainLabels(doc, AtZoom(zoom).labelMetrics());
     BuildTimeLabels(doc);
-    DrawRepeatedly(state, doc, state.range(1) != 0);
+    DrawAfresh(state, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
 }
 
-constexpr int NetworkStations = 300;
-constexpr int NetworkTrains = 2000;
+struct NetworkSize {
+    int stations;
+    int trains;
+};
+constexpr NetworkSize NetworkSizes[] = {{300, 2000}, {1000, 6667}, {1000, 40000}};
 
-// The file holds no labels, so that opening it makes the train labels as well as the minute digits.
+// The real network's file holds no labels, so that opening it makes the train labels as well as the
+// minute digits.
 const QByteArray& NetworkFile() {
-    static const QByteArray bytes = WriteDiagram(NetworkDiagram(NetworkStations, NetworkTrains));
+    static const QByteArray bytes =
+        WriteDiagram(NetworkDiagram(NetworkSizes[0].stations, NetworkSizes[0].trains));
     return bytes;
 }
 
 void OpenNetworkDiagram(benchmark::State& state) {
     const QByteArray& bytes = NetworkFile();
-    const LabelMetrics metrics = ViewAt(4).labelMetrics();
+    const LabelMetrics metrics = AtZoom(4).labelMetrics();
     DiagramDocument doc;
     for (auto _ : state) {
         doc = DiagramDocument();
@@ -105,70 +152,224 @@ void OpenNetworkDiagram(benchmark::State& state) {
     state.counters["minute_digits"] = doc.TimeLabelCount();
 }
 
-struct NetworkSize {
-    int stations;
-    int trains;
-    int shortestRun;
-    int longestRun;
-};
-// The real network's, and one of twenty times its trains over a line three times as long. Those run
-// over 5 to 10 stations, so that a station sees as many trains a day as in the real network (some 300)
-// and the paint box shows as many paths: what drawing costs beyond that is what the size costs.
-constexpr NetworkSize NetworkSizes[] = {{NetworkStations, NetworkTrains, 30, 60}, {1000, 40000, 5, 10}};
-
-// Each size's diagram with its labels made as opening its file makes them; made once for every zoom,
-// and let go before the application (the fonts it measured with belong to it).
+// Each size's diagram with its labels made as opening its file makes them; made once for every
+// benchmark, and let go before the application (the fonts it measured with belong to it).
 DiagramDocument Networks[std::size(NetworkSizes)];
 
 DiagramDocument& Network(size_t size) {
     DiagramDocument& doc = Networks[size];
     if (doc.NoDocument) {
         const NetworkSize& s = NetworkSizes[size];
-        doc = NetworkDiagram(s.stations, s.trains, s.shortestRun, s.longestRun);
-        CreateTrainLabels(doc, ViewAt(4).labelMetrics());
+        doc = NetworkDiagram(s.stations, s.trains, 30, 60);
+        CreateTrainLabels(doc, AtZoom(4).labelMetrics());
         BuildTimeLabels(doc);
     }
     return doc;
 }
 
-// range(0): zoom level; range(1): the network's size (0: 300 x 2000, 1: 1000 x 40 000).
+// The view every network benchmark starts from: its middle at noon and the middle of the line.
+DiagramView NoonMidLine(const DiagramDocument& doc, int zoom) {
+    return Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0);
+}
+
+void Count(benchmark::State& state, const DiagramDocument& doc) {
+    state.counters["trains"] = double(doc.Trains.size());
+    state.counters["stations"] = double(doc.Stations.size());
+}
+
+// range(0): zoom level; range(1): the network (0 real, 1 long, 2 dense).
 void DrawNetworkDiagram(benchmark::State& state) {
     DiagramDocument& doc = Network(size_t(state.range(1)));
-    state.counters["trains"] = double(doc.Trains.size());
-    DrawRepeatedly(state, doc, false);
+    Count(state, doc);
+    DrawAfresh(state, doc, NoonMidLine(doc, int(state.range(0))));
 }
 
-// range(0): zoom level; the 300 x 2000 network with its label images made anew at every drawing.
-void DrawNetworkDiagramNewLabels(benchmark::State& state) {
-    DrawRepeatedly(state, Network(0), true);
+// range(0): the zoom clicked onto; range(1): 1 zooming in onto it, 0 out; range(2): the network. The
+// view before the click is noon and the middle of the line, and keeps its place as the window does.
+void ZoomClick(benchmark::State& state) {
+    DiagramDocument& doc = Network(size_t(state.range(2)));
+    Count(state, doc);
+    const int zoom = int(state.range(0));
+    const bool in = state.range(1) != 0;
+    DiagramFrame frame;
+    DiagramView view;
+    DrawResult drawn;
+    const auto click = [&] {
+        view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), doc, view));
+        (in ? ZoomIn : ZoomOut)(view, doc, bars, DesignedPaintBox());
+    };
+    click(); // the first visit of a zoom makes what it keeps
+    drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+    for (auto _ : state) {
+        state.PauseTiming();
+        view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), doc, view));
+        state.ResumeTiming();
+        (in ? ZoomIn : ZoomOut)(view, doc, bars, DesignedPaintBox());
+        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.SetLabel(ViewName(doc, view, drawn));
 }
 
-// range(0): the network's size. What the first drawing after a change of the trains, labels or stations
-// adds to a drawing: the index made anew.
+// range(0): the zoom clicked onto, zooming in (out onto zoom 2); the real network with nothing of the
+// drawing kept from before but the index, which the drawing after opening made: the first click onto a
+// zoom after the diagram was opened, which makes the label images of its font size for every label in
+// view.
+void FirstZoomClick(benchmark::State& state) {
+    DiagramDocument& doc = Network(0);
+    Count(state, doc);
+    CurrentIndex(doc); // copied with the document
+    const int zoom = int(state.range(0));
+    const bool in = zoom > MinZoomLevel;
+    DiagramFrame frame;
+    DiagramView view;
+    DrawResult drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument opened = doc;
+        opened.Measures.reset();
+        for (TTrainLabel& label : opened.TrainLabels)
+            label.forgetImages();
+        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(DiagramExtent(opened, view, DesignedPaintBox()));
+        ClampToExtent(view, DiagramExtent(opened, view, DesignedPaintBox()));
+        state.ResumeTiming();
+        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
+        drawn = ShowView(frame, DesignedPaintBox(), opened, view);
+        benchmark::DoNotOptimize(drawn);
+        state.PauseTiming();
+        opened = DiagramDocument(); // let go untimed
+        state.ResumeTiming();
+    }
+    state.SetLabel(ViewName(doc, view, drawn));
+}
+
+// range(0): the zoom clicked onto, zooming in (out onto zoom 2); range(1): the network. The first click
+// onto a zoom after opening as the user meets it: the window drew the view before the click and, while it
+// waited, made the label images of the zoom clicks from there (LabelImagesAhead), which the click finds.
+void ZoomClickAfterOpening(benchmark::State& state) {
+    DiagramDocument& doc = Network(size_t(state.range(1)));
+    Count(state, doc);
+    CurrentIndex(doc); // copied with the document
+    const int zoom = int(state.range(0));
+    const bool in = zoom > MinZoomLevel;
+    DiagramView view;
+    DrawResult drawn;
+    for (auto _ : state) {
+        state.PauseTiming();
+        DiagramDocument opened = doc;
+        for (TTrainLabel& label : opened.TrainLabels)
+            label.forgetImages();
+        DiagramFrame frame;
+        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), opened, view));
+        LabelImagesAhead ahead;
+        ahead.follow(opened, view, DesignedPaintBox());
+        while (ahead.work(opened, [] { return true; })) {
+        }
+        state.ResumeTiming();
+        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
+        drawn = ShowView(frame, DesignedPaintBox(), opened, view);
+        benchmark::DoNotOptimize(drawn);
+        state.PauseTiming();
+        opened = DiagramDocument(); // let go untimed
+        state.ResumeTiming();
+    }
+    state.SetLabel(ViewName(doc, view, drawn));
+}
+
+// range(0): zoom level; range(1): 0 Left and Right, 1 Up and Down; range(2): the network; range(3): 1
+// with Shift held. One arrow key per iteration, from noon and the middle of the line onwards, turning
+// back at the end of the scroll bar's range.
+void ScrollStep(benchmark::State& state) {
+    DiagramDocument& doc = Network(size_t(state.range(2)));
+    Count(state, doc);
+    const bool vertical = state.range(1) != 0;
+    const bool shift = state.range(3) != 0;
+    DiagramFrame frame;
+    DiagramView view = NoonMidLine(doc, int(state.range(0)));
+    DrawResult drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+    const std::string from = ViewName(doc, view, drawn);
+    ScrollState bars = BarsOf(drawn);
+    ArrowKey key = vertical ? ArrowKey::Up : ArrowKey::Left;
+    const auto back = [](ArrowKey k) {
+        switch (k) {
+        case ArrowKey::Left:
+            return ArrowKey::Right;
+        case ArrowKey::Right:
+            return ArrowKey::Left;
+        case ArrowKey::Up:
+            return ArrowKey::Down;
+        case ArrowKey::Down:
+            break;
+        }
+        return ArrowKey::Up;
+    };
+    if ((vertical ? bars.verticalMax : bars.horizontalMax) <= 0) {
+        state.SkipWithError("nothing to scroll at this zoom");
+        return;
+    }
+    for (auto _ : state) {
+        const DiagramView before = view;
+        ScrollByKey(view, bars, key, shift);
+        if (view.HScrollPos == before.HScrollPos && view.VScrollPos == before.VScrollPos) {
+            key = back(key);
+            ScrollByKey(view, bars, key, shift);
+        }
+        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        bars = BarsOf(drawn);
+        benchmark::DoNotOptimize(drawn);
+    }
+    state.SetLabel((vertical ? "Up/Down from " : "Left/Right from ") + from);
+}
+
+// range(0): the network. What the first drawing after a change of the trains, labels or stations adds
+// to a drawing: the index made anew.
 void IndexNetworkDiagram(benchmark::State& state) {
     const DiagramDocument& doc = Network(size_t(state.range(0)));
+    Count(state, doc);
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildDiagramIndex(doc));
 }
 
-void EveryZoomAtBothSizes(benchmark::internal::Benchmark* b) {
+void EveryZoomOfEveryNetwork(benchmark::internal::Benchmark* b) {
     for (size_t size = 0; size < std::size(NetworkSizes); ++size)
         for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
             b->Args({zoom, std::int64_t(size)});
 }
 
+void EveryZoomClick(benchmark::internal::Benchmark* b) {
+    for (size_t size = 0; size < std::size(NetworkSizes); ++size)
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (int in : {1, 0})
+                if (in ? zoom > MinZoomLevel : zoom < MaxZoomLevel)
+                    b->Args({zoom, in, std::int64_t(size)});
+}
+
+// Left and Right only where the day is wider than the paint box; Shift with the real network only.
+void EveryScrollStep(benchmark::internal::Benchmark* b) {
+    for (int shift : {0, 1})
+        for (size_t size = 0; size < (shift ? 1 : std::size(NetworkSizes)); ++size)
+            for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+                for (int vertical : {0, 1})
+                    if (vertical || 1440 * zoom / 2 + 80 > DesignedPaintBox().width())
+                        b->Args({zoom, vertical, std::int64_t(size), shift});
+}
+
 } // namespace
 
-BENCHMARK(DrawVisiblePart)
-    ->Args({4, 0})
-    ->Args({21, 0})
-    ->Args({4, 1})
-    ->Args({21, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBusyLine)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomAtBothSizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawNetworkDiagramNewLabels)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
-BENCHMARK(IndexNetworkDiagram)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomClick)->Apply(EveryZoomClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstZoomClick)->DenseRange(MinZoomLevel, MaxZoomLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomClickAfterOpening)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(IndexNetworkDiagram)
+    ->DenseRange(0, int(std::size(NetworkSizes)) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

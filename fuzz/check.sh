@@ -9,10 +9,14 @@
 #   on where their buffers lie;
 # - an input is new when it reaches code no input reached before, not when it runs a loop more often, and
 #   a leak is found when the target ends, not by running again an input that kept more memory than it gave
-#   back: how often a few loops run, and when a cache takes memory, follow the machine's timing.
-# fuzz/run.sh, which looks for new inputs at length, keeps the loop counts and runs a leaking input again to
-# save it. Any crash, leak, input over the time limit or over the memory limit (fuzz/env.sh) fails; the
-# input is saved under build/fuzz/artifacts/<target>/ (a leak is told with where its memory was taken).
+#   back: how often a few loops run, and when a cache takes memory, follow the machine's timing;
+# - the mutations take no values from the comparisons libFuzzer sees made: these include the system
+#   libraries' own (the names of font tables, for one), and two runs side by side on a loaded machine
+#   parted at the first such value, the one run's inputs from there on unlike the other's.
+# fuzz/run.sh, which looks for new inputs at length, keeps the loop counts and the compared values and runs
+# a leaking input again to save it. Any crash, leak, input over the time limit or over the memory limit
+# (fuzz/env.sh) fails; the input is saved under build/fuzz/artifacts/<target>/ (a leak is told with where
+# its memory was taken).
 # Each target's line tells its time and its slowest input. The targets run side by side, one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -77,8 +81,8 @@ run_target() {
     {
         echo "fuzzing $target: $(budget "$target") inputs, seeds from $seeds"
         "${same_memory[@]}" "$program" "${fuzz_limits[@]}" $(fuzz_target_options "$target") -seed=1 \
-            -reload=0 -use_counters=0 -detect_leaks=0 -runs="$(budget "$target")" -print_final_stats=1 \
-            -artifact_prefix="$artifacts/" "${corpora[@]}" 2>"$work.log" || {
+            -reload=0 -use_counters=0 -use_cmp=0 -use_memmem=0 -detect_leaks=0 -runs="$(budget "$target")" \
+            -print_final_stats=1 -artifact_prefix="$artifacts/" "${corpora[@]}" 2>"$work.log" || {
             tail -n 60 "$work.log"
             echo "fuzz target $target failed; the input is in $artifacts/"
             return 1

@@ -3,26 +3,19 @@
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/DrawingProgress.h"
-
-#include <QPainter>
-#include <QRect>
+#include "grafikon/model/PixelCanvas.h"
 
 namespace grafikon {
 
-// Each draws its part of the diagram image in image coordinates onto a painter already moved to the
-// image's origin, for the region of the image that is visible; work outside the region is skipped.
-void DrawHourGrid(QPainter& p, const DiagramGeometry& g, const QRect& region);
-void DrawStationLines(QPainter& p, const DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+// Each draws its part of the diagram image onto the canvas, in the part of the image the canvas
+// writes; work outside it is skipped.
+void DrawHourGrid(PixelCanvas& canvas, const DiagramGeometry& g);
+void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const DiagramGeometry& g);
 // The paths and minute digits are found through the document's index (made first when missing), so
-// that a drawing costs what the region shows, not what the document holds.
-void DrawPaths(QPainter& p, DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g,
-               const QRect& region);
+// that a drawing costs what the canvas shows, not what the document holds.
+void DrawPaths(PixelCanvas& canvas, DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g);
 // From zoom 5; a full drawing tells its progress.
-void DrawMinuteLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
+void DrawMinuteLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
                       DrawingProgress* progress = nullptr);
-
-// A line of the given pen from a to b, horizontal or vertical, cut to the region with its dash
-// pattern kept in step with the whole line's start.
-void DrawAxisLineInRegion(QPainter& p, QPoint a, QPoint b, const QPen& pen, const QRect& region);
 
 } // namespace grafikon

@@ -17,10 +17,16 @@ bool SameKind(const StationKindRef& a, const StationKindRef& b) {
 void ContentChanged(DiagramDocument& doc) {
     doc.Index.trainsChanged();
     doc.Index.labelsChanged();
+    DrawingChanged(doc);
 }
 
 void LabelsChanged(DiagramDocument& doc) {
     doc.Index.labelsChanged();
+    DrawingChanged(doc);
+}
+
+void DrawingChanged(DiagramDocument& doc) {
+    ++doc.Revision;
 }
 
 namespace {

@@ -74,6 +74,14 @@ struct TTrainLabel {
     std::uint8_t Centred = 0;
     double Angle = 0.0;
     QImage Bitmap; // the rotated image as last drawn; null until drawn
+    // The rotated image in each size of the paint-box font, made when first drawn in it. The text, the
+    // colour and the angle make the rest, so each stays until one of those changes (forgetImages).
+    std::array<QImage, PaintBoxFontClasses> Images;
+
+    void forgetImages() {
+        Bitmap = QImage();
+        Images = {};
+    }
 
     bool sameAs(const TTrainLabel& o) const {
         return Text == o.Text && Time == o.Time && Km == o.Km && Ascending == o.Ascending &&
@@ -118,7 +126,10 @@ struct DiagramDocument {
     // anew by the next drawing; and what the zoom drawn last measured, of the stations as well,
     // measured anew when the station list changes (BuildStationKmTable, FreeStations).
     DiagramIndex Index;
-    std::optional<ZoomMeasures> Measures;
+    KeptMeasures Measures;
+    // Counts the changes of what is drawn, so that a picture of the diagram knows whether it still shows
+    // the document.
+    std::uint64_t Revision = 0;
 
     int TrainLabelCount() const { return int(TrainLabels.size()); }
     int TimeLabelCount() const { return int(TimeLabels.size()); }
@@ -129,6 +140,8 @@ struct DiagramDocument {
 void ContentChanged(DiagramDocument& doc);
 // Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
 void LabelsChanged(DiagramDocument& doc);
+// Something changed how a part is drawn, not where it lies: a station's kind, a train's flags.
+void DrawingChanged(DiagramDocument& doc);
 
 // Field by field, the station kinds by content, the label images and what drawing derived left out.
 bool SameContent(const DiagramDocument& a, const DiagramDocument& b);

@@ -4,6 +4,7 @@
 #include "grafikon/model/DiagramFonts.h"
 #include "grafikon/model/LabelImages.h"
 #include "grafikon/model/PathPens.h"
+#include "grafikon/model/PixelCanvas.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -26,18 +27,11 @@ void DrawRightAligned(QPainter& p, int right, int top, const QString& text) {
 }
 
 // Only the time axis, when there is no station list.
-DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& view) {
+void DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& view, const DrawResult& r) {
     const int z = view.ZoomLevel;
     const int h = view.HScrollPos;
-    DrawResult r;
-    r.GraphHeight = 10 * z + 20;
-    r.GraphWidth = 1440 * z + 80;
-    r.VerticalVisible = box.height() < r.GraphHeight;
-    r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
-    r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
     p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
-    const int y0 = 5 * z + 20 - 2 * view.VScrollPos;
-    r.AxisY = y0;
+    const int y0 = r.AxisY;
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, y0, r.GraphWidth - 5 * h - 40, y0);
     p.setFont(PaintBoxFontAt(z, 16));
@@ -56,7 +50,6 @@ DrawResult DrawEmptyDiagram(QPainter& p, const QSize& box, const DiagramView& vi
     p.drawLine(40, y0, 40, y0 - 5 * z);
     p.drawLine(38, y0, 40, y0);
     DrawRightAligned(p, 35, 5 * z + 15 - 2 * view.VScrollPos, QStringLiteral("1"));
-    return r;
 }
 
 void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures, const DiagramGeometry& g,
@@ -66,7 +59,8 @@ void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures
     p.setClipRect(QRect(0, 0, StripWidth, height));
     p.translate(0, -top);
     p.fillRect(region, Qt::white);
-    DrawAxisLineInRegion(p, QPoint(39, g.imageHeight()), QPoint(39, 20), QPen(Olive, 1), region);
+    p.setPen(QPen(Olive, 1));
+    p.drawLine(39, std::max(20, top - 1), 39, std::min(g.imageHeight(), top + height + 1));
     const std::vector<bool>& second = measures.stripSecondColumn(doc, g);
     for (size_t i = 0; i < doc.Stations.size(); ++i) {
         const int y = g.imageY(doc.Stations[i].Km);
@@ -139,69 +133,107 @@ QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics,
     return lines;
 }
 
-DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
-                     DrawingProgress* progress) {
-    QPainter p(&paintBox);
-    const QSize box = paintBox.size();
+DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize box) {
     const int z = view.ZoomLevel;
-    if (doc.NoDocument || doc.Stations.empty()) {
-        doc.RedrawAll = false;
-        return DrawEmptyDiagram(p, box, view);
-    }
-    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
-    if (!doc.RedrawAll)
-        progress = nullptr;
-    const FinishedAtEnd finish{progress};
-    if (progress)
-        progress->stage(ResizingBitmapText, 0);
-
-    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
-    const int h = view.HScrollPos;
-    const int v = view.VScrollPos;
     DrawResult r;
-    r.GraphWidth = g.graphWidth();
+    if (doc.NoDocument || doc.Stations.empty()) {
+        r.GraphHeight = 10 * z + 20;
+        r.GraphWidth = 1440 * z + 80;
+        r.VerticalVisible = box.height() < r.GraphHeight;
+        r.VerticalMax = r.VerticalVisible ? r.GraphHeight / 2 - 1 : 0;
+        r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
+        r.AxisY = 5 * z + 20 - 2 * view.VScrollPos;
+        return r;
+    }
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
     ZoomMeasures& measures = CurrentMeasures(doc, g);
-    const int lineHeight = measures.boxMetrics.height();
-    const std::vector<TextImage>& legend = measures.legend(doc, box.width());
-    const int legendHeight = int(legend.size()) * lineHeight;
+    const int legendHeight = measures.legendLines(doc, box.width()) * measures.boxMetrics.height();
+    r.GraphWidth = g.graphWidth();
     r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
     r.VerticalVisible = box.height() < r.GraphHeight + 20;
     r.VerticalMax = r.VerticalVisible ? std::max((r.GraphHeight - box.height() / 2) / 2, 0) : 0;
     r.HorizontalMax = std::max((r.GraphWidth - box.width()) / 5, 0); // 0 on a box wider than the day
-    r.AxisY = g.imageHeight() - 2 * v;
+    r.AxisY = g.imageHeight() - 2 * view.VScrollPos;
     if (box.height() < r.AxisY + LegendGap)
         r.AxisY = box.height() - LegendGap;
+    return r;
+}
 
-    p.fillRect(QRect(QPoint(0, 0), box), Qt::white);
+void ClampToExtent(DiagramView& view, const DrawResult& extent) {
+    view.HScrollPos = std::clamp(view.HScrollPos, 0, std::max(extent.HorizontalMax, 0));
+    view.VScrollPos =
+        extent.VerticalVisible ? std::clamp(view.VScrollPos, 0, std::max(extent.VerticalMax, 0)) : 0;
+}
 
-    // The visible part of the diagram image, in image coordinates.
-    const QRect image(0, 0, g.imageWidth(), g.imageHeight());
-    const QRect region = QRect(5 * h, 2 * v, box.width() - StripWidth, r.AxisY - 1).intersected(image);
-    if (!region.isEmpty()) {
-        p.save();
-        // One clip rectangle in the paint box's coordinates: the body's place and the image's bounds.
-        const QPoint shift(StripWidth - 5 * h, -2 * v);
-        p.setClipRect(QRect(StripWidth, 0, box.width() - StripWidth, r.AxisY - 1)
-                          .intersected(region.translated(shift)));
-        p.translate(shift);
-        DrawHourGrid(p, g, region);
-        DrawStationLines(p, doc, g, region);
-        if (progress)
-            progress->stage(DrawingPathsText, 0);
-        DrawPaths(p, doc, view, g, region);
-        DrawMinuteLabels(p, doc, g, region, progress);
-        DrawTrainLabels(p, doc, g, region, progress);
-        p.restore();
-    }
+QRect BodyPlace(QSize box, const DrawResult& extent) {
+    // Nothing of the body above a time axis scrolled up to the top.
+    if (extent.AxisY <= 1 || box.width() <= StripWidth)
+        return {};
+    return {StripWidth, 0, box.width() - StripWidth, extent.AxisY - 1};
+}
 
+namespace {
+
+// Where the diagram image's point (0, 0) lies in the paint box.
+QPoint BodyShift(const DiagramView& view) {
+    return {StripWidth - 5 * view.HScrollPos, -2 * view.VScrollPos};
+}
+
+// The part of the paint box where the body shows the diagram image.
+QRect DiagramImageInBox(const DiagramGeometry& g, const DiagramView& view, const QRect& part) {
+    return part.intersected(QRect(0, 0, g.imageWidth(), g.imageHeight()).translated(BodyShift(view)));
+}
+
+} // namespace
+
+QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, const DrawResult& extent) {
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    return DiagramImageInBox(g, view, BodyPlace(box, extent))
+        .intersected(QRect(QPoint(0, 0), box))
+        .translated(-BodyShift(view));
+}
+
+void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
+                  DrawingProgress* progress) {
+    if (part.isEmpty())
+        return;
+    PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    PixelCanvas canvas(paintBox, BodyShift(view), DiagramImageInBox(g, view, part));
+    if (canvas.area().isEmpty())
+        return;
+    DrawHourGrid(canvas, g);
+    DrawStationLines(canvas, doc, g);
+    if (progress)
+        progress->stage(DrawingPathsText, 0);
+    DrawPaths(canvas, doc, view, g);
+    DrawMinuteLabels(canvas, doc, g, progress);
+    DrawTrainLabels(canvas, doc, g, progress);
+}
+
+void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                            const DrawResult& r) {
+    QPainter p(&paintBox);
+    const QSize box = paintBox.size();
+    const int z = view.ZoomLevel;
+    const int h = view.HScrollPos;
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
+    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    const int lineHeight = measures.boxMetrics.height();
     // Time axis, legend and hour numbers under the body.
-    p.fillRect(QRect(0, r.AxisY - 1, box.width(), box.height()), Qt::white);
+    p.fillRect(
+        QRect(QPoint(0, r.AxisY - 1), QPoint(box.width() - 1, std::max(box.height() - 1, r.AxisY - 1))),
+        Qt::white);
     p.setPen(QPen(Olive, 2));
     p.drawLine(40, r.AxisY, r.GraphWidth - 5 * h - 40, r.AxisY);
-    int top = r.AxisY + LegendGap + 5;
-    for (const TextImage& line : legend) {
-        DrawTextImage(p, QPoint(40, top), line);
-        top += lineHeight;
+    // Only the legend's lines in view are drawn, each made into its image when first shown.
+    const int lines = measures.legendLines(doc, box.width());
+    for (int line = 0; line < lines; ++line) {
+        const int top = r.AxisY + LegendGap + 5 + line * lineHeight;
+        if (top - lineHeight >= box.height())
+            break;
+        if (top + 2 * lineHeight >= 0)
+            DrawTextImage(p, QPoint(40, top), measures.legendLine(doc, box.width(), line));
     }
     for (int i = 0; i <= 144; i += 6) {
         const int x = i * 5 * z + 40 - 5 * h;
@@ -212,10 +244,44 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& 
     }
     // The strip reaches 5 px below the axis, where the bottom station's number stands: drawn last, so
     // that the white under the axis does not wipe that number.
-    DrawKmStrip(p, doc, measures, g, 2 * v, r.AxisY + 5);
+    DrawKmStrip(p, doc, measures, g, 2 * view.VScrollPos, r.AxisY + 5);
+}
+
+DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
+                     DrawingProgress* progress) {
+    const QSize box = paintBox.size();
+    const DrawResult r = DiagramExtent(doc, view, box);
+    if (doc.NoDocument || doc.Stations.empty()) {
+        doc.RedrawAll = false;
+        QPainter p(&paintBox);
+        DrawEmptyDiagram(p, box, view, r);
+        return r;
+    }
+    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
+    if (!doc.RedrawAll)
+        progress = nullptr;
+    const FinishedAtEnd finish{progress};
+    if (progress)
+        progress->stage(ResizingBitmapText, 0);
+    if (!HoldsOpaquePixels(paintBox))
+        paintBox = paintBox.convertToFormat(QImage::Format_RGB32);
+    // The body's pixels are written straight into the image, then the painter draws around them.
+    DrawBodyPart(paintBox, doc, view, BodyPlace(box, r), progress);
+    DrawBesideAndUnderBody(paintBox, doc, view, r);
     doc.RedrawAll = false;
     doc.RebuildLabelImages = false;
     return r;
+}
+
+bool HoldsOpaquePixels(const QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace grafikon

@@ -168,7 +168,7 @@ void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& 
     }
     if (shiftOnly) {
         placed->Angle = drag.newAngle;
-        placed->Bitmap = QImage();
+        placed->forgetImages();
     }
     const int z = view.ZoomLevel;
     placed->Km = (2.0 * z * doc.MaxKm + 20 - (cy + 2 * view.VScrollPos)) / (2.0 * z);

@@ -68,13 +68,23 @@ void BuildTimeLabels(DiagramDocument& doc) {
         if (train.Stops.empty())
             continue;
         const auto km = [&](std::int32_t point) { return double(KmOfPoint(doc, point)); };
-        // The direction is taken towards the first point in the diagram that differs from the origin.
+        // The direction is taken from the first point in the diagram (the origin, unless it lies past the
+        // station list) towards the next point in the diagram that differs from it: a point off the
+        // diagram has no kilometre to go by.
         bool ascending = false;
-        for (const TGraphStop& stop : train.Stops)
-            if (stop.Point != train.StartPoint && !PointOffDiagram(doc, stop.Point)) {
-                ascending = km(train.StartPoint) < km(stop.Point);
+        std::optional<std::int32_t> from;
+        if (!PointOffDiagram(doc, train.StartPoint))
+            from = train.StartPoint;
+        for (const TGraphStop& stop : train.Stops) {
+            if (PointOffDiagram(doc, stop.Point))
+                continue;
+            if (!from) {
+                from = stop.Point;
+            } else if (stop.Point != *from) {
+                ascending = km(*from) < km(stop.Point);
                 break;
             }
+        }
         const auto add = [&](double time, double labelKm, const QString& text) {
             made.push_back({text, time, labelKm, std::uint8_t(ascending ? 1 : 0)});
         };
@@ -188,7 +198,7 @@ void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics)
         if (const auto found = colour.constFind(label.Text);
             found != colour.constEnd() && label.ColourFlag != *found) {
             label.ColourFlag = *found;
-            label.Bitmap = QImage();
+            label.forgetImages();
         }
 }
 

@@ -99,8 +99,8 @@ std::optional<std::pair<double, double>> SpanInside(QPointF from, QPointF to, co
 
 } // namespace
 
-void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
-                  const std::optional<QRectF>& shown) {
+void WalkDashes(QPointF from, QPointF to, int width, const std::optional<QRectF>& shown,
+                const std::function<void(QPointF, QPointF)>& drawStretch) {
     const double dx = to.x() - from.x();
     const double dy = to.y() - from.y();
     const double length = std::hypot(dx, dy);
@@ -111,16 +111,13 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
     const double stepY = dash * dy / length;
     // Whole pairs of stretches before the area shown are stepped over at once, which keeps the pattern
     // in step; the walk ends one stretch after the segment leaves the area.
-    double walked = 0.0;
+    std::int64_t stretch = 0;
     double walkEnd = std::numeric_limits<double>::infinity();
-    QPointF start = from;
     if (shown) {
         const auto span = SpanInside(from, to, *shown);
         if (!span)
             return;
-        const double pairs = std::floor(span->first * length / (2 * dash));
-        walked = 2 * pairs * dash;
-        start += QPointF(2 * pairs * stepX, 2 * pairs * stepY);
+        stretch = 2 * std::int64_t(std::floor(span->first * length / (2 * dash)));
         walkEnd = span->second * length + dash;
     }
     // Beyond the target is measured along y, along x for a horizontal segment.
@@ -128,29 +125,28 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
     const auto beyond = [&](double x, double y) {
         return alongY ? (dy > 0 ? y >= to.y() : y <= to.y()) : (dx > 0 ? x >= to.x() : x <= to.x());
     };
-    double x = start.x();
-    double y = start.y();
-    bool drawn = true;
-    for (; walked <= walkEnd; walked += dash) {
-        const double nx = x + stepX;
-        const double ny = y + stepY;
-        if (beyond(nx, ny)) {
+    // Each stretch's ends from the start, not step by step, so that a walk begun later meets the same.
+    const auto at = [&](std::int64_t n) {
+        return QPointF(from.x() + double(n) * stepX, from.y() + double(n) * stepY);
+    };
+    for (; double(stretch) * dash <= walkEnd; ++stretch) {
+        const QPointF start = at(stretch);
+        const QPointF end = at(stretch + 1);
+        const bool drawn = stretch % 2 == 0;
+        const QPointF rounded(std::nearbyint(start.x()), std::nearbyint(start.y()));
+        if (beyond(end.x(), end.y())) {
             if (drawn)
-                painter.drawLine(QPointF(std::nearbyint(x), std::nearbyint(y)), to);
+                drawStretch(rounded, to);
             return;
         }
         if (drawn)
-            painter.drawLine(QPointF(std::nearbyint(x), std::nearbyint(y)),
-                             QPointF(std::nearbyint(nx), std::nearbyint(ny)));
-        x = nx;
-        y = ny;
-        drawn = !drawn;
+            drawStretch(rounded, QPointF(std::nearbyint(end.x()), std::nearbyint(end.y())));
     }
 }
 
-void PathPainter::use(const QPen& pen) {
-    if (p_.pen() != pen)
-        p_.setPen(pen);
+void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
+                  const std::optional<QRectF>& shown) {
+    WalkDashes(from, to, width, shown, [&](QPointF a, QPointF b) { painter.drawLine(a, b); });
 }
 
 const QImage& PathPainter::disc(const QColor& colour, int width) {
@@ -169,33 +165,39 @@ const QImage& PathPainter::disc(const QColor& colour, int width) {
     return discs_.back().image;
 }
 
-void PathPainter::polyline(const QPolygonF& points, const PathPen& chosen) {
-    if (points.size() < 2)
-        return;
-    if (chosen.width == 1) {
-        QPen thin(chosen.colour, 1);
-        thin.setCosmetic(true);
-        use(thin);
-        p_.drawPolyline(points);
-        return;
-    }
-    use(QPen(chosen.colour, chosen.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    std::vector<QLineF> stretches;
-    stretches.reserve(size_t(points.size()) - 1);
-    for (qsizetype i = 1; i < points.size(); ++i)
-        stretches.emplace_back(points[i - 1], points[i]);
-    p_.drawLines(stretches.data(), int(stretches.size()));
-    const QImage& round = disc(chosen.colour, chosen.width);
-    const QPointF centre((chosen.width + 2) / 2.0, (chosen.width + 2) / 2.0);
-    for (const QPointF& point : points)
-        p_.drawImage(point - centre, round);
+void PathPainter::discAt(QPoint centre, const PathPen& chosen) {
+    const int half = (chosen.width + 2) / 2;
+    canvas_.image(centre - QPoint(half, half), disc(chosen.colour, chosen.width));
 }
 
-void PathPainter::dashed(QPointF from, QPointF to, const PathPen& chosen, const QRectF& shown) {
-    QPen round(chosen.colour, chosen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    round.setCosmetic(chosen.width == 1);
-    use(round);
-    DashedLineTo(p_, from, to, chosen.width, shown);
+void PathPainter::polyline(const std::vector<QPoint>& points, const PathPen& chosen) {
+    if (points.size() < 2)
+        return;
+    const QRgb colour = chosen.colour.rgb();
+    if (chosen.width == 1) {
+        for (size_t i = 1; i < points.size(); ++i)
+            canvas_.line(points[i - 1], points[i], colour);
+        return;
+    }
+    for (size_t i = 1; i < points.size(); ++i)
+        canvas_.wideLine(points[i - 1], points[i], chosen.width, colour);
+    for (const QPoint& point : points)
+        discAt(point, chosen);
+}
+
+void PathPainter::dashed(QPoint from, QPoint to, const PathPen& chosen, const QRectF& shown) {
+    const QRgb colour = chosen.colour.rgb();
+    WalkDashes(from, to, chosen.width, shown, [&](QPointF a, QPointF b) {
+        const QPoint start = a.toPoint();
+        const QPoint end = b.toPoint();
+        if (chosen.width == 1) {
+            canvas_.line(start, end, colour);
+            return;
+        }
+        canvas_.wideLine(start, end, chosen.width, colour);
+        discAt(start, chosen);
+        discAt(end, chosen);
+    });
 }
 
 } // namespace grafikon

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/PixelCanvas.h"
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
-#include <QPolygonF>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,25 +39,30 @@ inline constexpr int WidestPathPen = 9;
 // The dash length of a dotted path of this width.
 int DashLength(int width);
 
-// Draws from one point to another in alternating drawn and skipped stretches of the dash length, the
-// first drawn; the last stretch ends exactly at the target. A zero-length segment draws nothing. Given
-// the area that is shown, only the stretches that reach it are walked: a segment far longer than the
-// part shown (a long line at a high zoom) costs no more than that part.
+// The stretches of a dotted path from one point to another: drawn and skipped ones of the dash length in
+// turn, the first drawn, each from the start plus so many dash lengths, rounded; the last stretch ends
+// exactly at the target, and a zero-length segment has none. Given the area that is shown, only the
+// stretches that reach it are walked: a segment far longer than the part shown (a long line at a high
+// zoom) costs no more than that part, and its stretches there are those of the whole walk.
+void WalkDashes(QPointF from, QPointF to, int width, const std::optional<QRectF>& shown,
+                const std::function<void(QPointF, QPointF)>& drawStretch);
+
+// The drawn stretches of the walk as painter lines.
 void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
                   const std::optional<QRectF>& shown = std::nullopt);
 
-// Draws paths in the pens chosen for them, with round ends and joins. A wide solid path goes out as
-// flat-ended stretches, which the painter fills quickly, and a disc of the pen's width on every point:
-// together the shape a round pen strokes, without the stroker's far slower outline of every join.
+// Draws paths in the pens chosen for them, round at their ends and joins: a wide path as stretches cut
+// square at its points and a disc of the pen's width on every point, the shape a round pen strokes.
 class PathPainter {
 public:
-    explicit PathPainter(QPainter& painter) : p_(painter) {}
+    explicit PathPainter(PixelCanvas& canvas) : canvas_(canvas) {}
 
-    void polyline(const QPolygonF& points, const PathPen& chosen);
-    void dashed(QPointF from, QPointF to, const PathPen& chosen, const QRectF& shown);
+    // Consecutive segments through the points.
+    void polyline(const std::vector<QPoint>& points, const PathPen& chosen);
+    void dashed(QPoint from, QPoint to, const PathPen& chosen, const QRectF& shown);
 
 private:
-    void use(const QPen& pen);
+    void discAt(QPoint centre, const PathPen& chosen);
     const QImage& disc(const QColor& colour, int width);
 
     struct Disc {
@@ -64,7 +70,7 @@ private:
         int width;
         QImage image;
     };
-    QPainter& p_;
+    PixelCanvas& canvas_;
     std::vector<Disc> discs_;
 };
 

@@ -1,6 +1,7 @@
 #include "grafikon/model/StationListEditing.h"
 
 #include "common/CodePage1250.h"
+#include "grafikon/model/PathLabels.h"
 
 #include <algorithm>
 
@@ -75,6 +76,7 @@ void EmptyFirstStationRow(StationGrid& grid) {
 }
 
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup) {
+    DrawingChanged(doc);
     doc.StationKinds.clear();
     for (const TGraphStationKind& kind : backup)
         doc.StationKinds.push_back(std::make_shared<TGraphStationKind>(kind));
@@ -87,6 +89,7 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
         doc.NoDocument = true;
         FreeStations(doc);
         BuildStationKmTable(doc);
+        BuildTimeLabels(doc);
         return;
     }
     doc.NoDocument = false;
@@ -104,6 +107,8 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
     }
     LinkStationKinds(doc, MissingKind::Leave);
     BuildStationKmTable(doc);
+    // The minute digits of the trains kept stand at their stations' new kilometres.
+    BuildTimeLabels(doc);
 }
 
 std::optional<QString> StoreStationCell(StationGrid& grid, int row, int column, const QString& text) {
@@ -169,6 +174,7 @@ KindBoxes ClickKindBox(KindBoxes boxes, KindBox clicked) {
 }
 
 void StoreKindFlags(DiagramDocument& doc, int row, const KindBoxes& boxes) {
+    DrawingChanged(doc); // the station's line is drawn in its kind's pen
     StationKindRef kind = FindKind(doc, row);
     if (!kind) {
         kind = std::make_shared<TGraphStationKind>();

@@ -17,6 +17,21 @@ int KeepPlace(int position, int oldMax, int newMax) {
 
 void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox, int delta) {
     const int oldZoom = view.ZoomLevel;
+    ZoomStep(view, bars, paintBox, delta);
+    doc.RedrawAll = true;
+    const int z = view.ZoomLevel;
+    if (delta > 0 ? (z < 5 || z == 10) : (z < 4 || z == 9))
+        doc.RebuildLabelImages = true;
+    // The label fonts follow the paint-box font, which also changes between zoom 6 and 7: images made in
+    // the old font would stay.
+    if (PaintBoxFont(z) != PaintBoxFont(oldZoom))
+        doc.RebuildLabelImages = true;
+}
+
+} // namespace
+
+void ZoomStep(DiagramView& view, ScrollState& bars, QSize paintBox, int delta) {
+    const int oldZoom = view.ZoomLevel;
     const ScrollState old = bars;
     const int oldH = view.HScrollPos;
     const int oldV = view.VScrollPos;
@@ -35,17 +50,7 @@ void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize pain
     const int v = delta > 0 ? std::min(oldV, bars.verticalMax) : oldV;
     view.HScrollPos = std::clamp(KeepPlace(h, old.horizontalMax, bars.horizontalMax), 0, bars.horizontalMax);
     view.VScrollPos = std::clamp(KeepPlace(v, old.verticalMax, bars.verticalMax), 0, bars.verticalMax);
-    doc.RedrawAll = true;
-    const int z = view.ZoomLevel;
-    if (delta > 0 ? (z < 5 || z == 10) : (z < 4 || z == 9))
-        doc.RebuildLabelImages = true;
-    // The label fonts follow the paint-box font, which also changes between zoom 6 and 7: images made in
-    // the old font would stay.
-    if (PaintBoxFont(z) != PaintBoxFont(oldZoom))
-        doc.RebuildLabelImages = true;
 }
-
-} // namespace
 
 QString ZoomCaption(int zoomLevel) {
     return QString::number(zoomLevel * 25) + QStringLiteral(" %");

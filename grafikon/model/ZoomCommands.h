@@ -19,6 +19,10 @@ struct ScrollState {
 // "100 %" at zoom 4.
 QString ZoomCaption(int zoomLevel);
 
+// The view and the scroll bars one zoom step (delta +1 in, -1 out) takes them to, keeping the view's
+// relative place; the zoom must stay within its range.
+void ZoomStep(DiagramView& view, ScrollState& bars, QSize paintBox, int delta);
+
 // One zoom step in or out, keeping the view's relative place; false (nothing changed) at the end of the
 // range. Marks a full redraw and, at the steps that change the label fonts, new label images.
 bool ZoomIn(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox);

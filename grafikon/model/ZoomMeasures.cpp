@@ -10,18 +10,6 @@
 
 namespace grafikon {
 
-namespace {
-
-template <typename Key, typename Make>
-const TextImage& Remembered(std::unordered_map<Key, TextImage>& images, const Key& key, Make make) {
-    auto found = images.find(key);
-    if (found == images.end())
-        found = images.emplace(key, make()).first;
-    return found->second;
-}
-
-} // namespace
-
 TextImage MakeTextImage(const QString& text, const QFont& font, const QColor& colour, int boxWidth) {
     const QFontMetrics metrics(font);
     TextImage made;
@@ -73,81 +61,171 @@ void DrawTextImage(QPainter& p, QPoint boxCorner, const TextImage& text) {
         p.drawImage(boxCorner + text.offset, text.image);
 }
 
-ZoomMeasures::ZoomMeasures(int zoom)
-    : zoomLevel(zoom), boxFont(PaintBoxFont(zoom)), boxMetrics(boxFont), digitHeight(0),
+int PaintBoxFontClass(int zoomLevel) {
+    const int points = PaintBoxFontPoints(zoomLevel);
+    return points <= 6 ? 0 : points <= 8 ? 1 : 2;
+}
+
+TextImages::TextImages(QFont font, QColor colour, int (*boxWidth)(int textWidth))
+    : font_(std::move(font)), metrics_(font_), colour_(colour), boxWidth_(boxWidth) {}
+
+const TextImage& TextImages::operator()(const QString& text) {
+    auto found = images_.find(text);
+    if (found == images_.end())
+        found = images_
+                    .emplace(text,
+                             MakeTextImage(text, font_, colour_, boxWidth_(metrics_.horizontalAdvance(text))))
+                    .first;
+    return found->second;
+}
+
+int TextWidths::operator()(const QString& text) {
+    auto found = widths_.find(text);
+    if (found == widths_.end())
+        found = widths_.emplace(text, metrics_.horizontalAdvance(text)).first;
+    return found->second;
+}
+
+namespace {
+
+// Nothing cuts a minute digit short: its box reaches far beyond it.
+int DigitBox(int width) {
+    return 2 * width;
+}
+
+// An hour number is centred on its column in a box one pixel wider than the number.
+int HourBox(int width) {
+    return width + 1;
+}
+
+// A station number is right aligned in a box of its width.
+int NumberBox(int width) {
+    return width;
+}
+
+int DigitPoints(int zoomLevel) {
+    return zoomLevel < 10 ? 7 : PaintBoxFontPoints(zoomLevel);
+}
+
+} // namespace
+
+ZoomMeasures::ZoomMeasures(DrawingMeasures& all, int zoom)
+    : zoomLevel(zoom), boxFont(PaintBoxFont(zoom)), boxMetrics(boxFont),
+      digitHeight(QFontMetrics(PlainFont(DigitPoints(zoom))).height()),
       largeLabelFont(TrainLabelFont(QStringLiteral("EC"), zoom)), largeLabelMetrics(largeLabelFont),
       otherLabelFont(TrainLabelFont(QString(), zoom)), otherLabelMetrics(otherLabelFont),
       widestLabelCharacter(2 * std::max(largeLabelMetrics.maxWidth(), otherLabelMetrics.maxWidth())),
-      highestLabel(std::max(largeLabelMetrics.height(), otherLabelMetrics.height())),
-      hourFont_(PaintBoxFontAt(zoom, 14)), stripFont_(PlainFont(7)),
-      digitFont_(PlainFont(zoom < 10 ? 7 : PaintBoxFontPoints(zoom))) {
-    digitHeight = QFontMetrics(digitFont_).height();
-}
+      highestLabel(std::max(largeLabelMetrics.height(), otherLabelMetrics.height())), all_(all),
+      digits_(all.digits(zoom)), hourNumbers_(all.hourNumbers(zoom)),
+      largeLabelWidths_(all.labelWidths(zoom, true)), otherLabelWidths_(all.labelWidths(zoom, false)) {}
 
 const TextImage& ZoomMeasures::digit(const QString& text) {
-    // Nothing cuts a digit short: its box reaches far beyond it.
-    return Remembered(digits_, text, [&] {
-        return MakeTextImage(text, digitFont_, MinuteGrey,
-                             2 * QFontMetrics(digitFont_).horizontalAdvance(text));
-    });
+    return digits_(text);
 }
 
 const TextImage& ZoomMeasures::hourNumber(int hour) {
-    // Centred on the hour's column in a box one pixel wider than the number.
-    return Remembered(hourNumbers_, hour, [&] {
-        const QString text = QString::number(hour);
-        return MakeTextImage(text, hourFont_, Olive, QFontMetrics(hourFont_).horizontalAdvance(text) + 1);
-    });
+    return hourNumbers_(QString::number(hour));
 }
 
 const TextImage& ZoomMeasures::stationNumber(int number) {
-    // Right aligned in a box of the number's width.
-    return Remembered(stationNumbers_, number, [&] {
-        const QString text = QString::number(number);
-        return MakeTextImage(text, stripFont_, Olive, QFontMetrics(stripFont_).horizontalAdvance(text));
-    });
+    return all_.stationNumbers_(QString::number(number));
 }
 
-const std::vector<TextImage>& ZoomMeasures::legend(const DiagramDocument& doc, int boxWidth) {
-    if (boxWidth != legendBoxWidth_) {
-        legend_.clear();
-        for (const QString& line : LegendLines(doc, boxMetrics, boxWidth - 60))
-            legend_.push_back(MakeTextImage(line, boxFont, Olive, boxWidth)); // from x 40 to the box's width
-        legendBoxWidth_ = boxWidth;
-    }
-    return legend_;
+int ZoomMeasures::legendLines(const DiagramDocument& doc, int boxWidth) {
+    return int(all_.legend(doc, zoomLevel, boxFont, boxWidth).lines.size());
+}
+
+const TextImage& ZoomMeasures::legendLine(const DiagramDocument& doc, int boxWidth, int line) {
+    DrawingMeasures::Legend& legend = all_.legend(doc, zoomLevel, boxFont, boxWidth);
+    std::optional<TextImage>& image = legend.images[size_t(line)];
+    if (!image) // from x 40 to the box's width
+        image = MakeTextImage(legend.lines[line], boxFont, Olive, boxWidth);
+    return *image;
 }
 
 const std::vector<bool>& ZoomMeasures::stripSecondColumn(const DiagramDocument& doc,
                                                          const DiagramGeometry& g) {
     // The columns follow the distances between the stations' rows, which the zoom alone sets.
-    if (!stripMeasured_) {
-        stripSecondColumn_ = StripSecondColumn(doc, g);
-        stripMeasured_ = true;
-    }
-    return stripSecondColumn_;
-}
-
-void ZoomMeasures::stationsChanged() {
-    legend_.clear();
-    legendBoxWidth_ = -1;
-    stripSecondColumn_.clear();
-    stripMeasured_ = false;
+    auto found = all_.stripColumns_.find(zoomLevel);
+    if (found == all_.stripColumns_.end())
+        found = all_.stripColumns_.emplace(zoomLevel, StripSecondColumn(doc, g)).first;
+    return found->second;
 }
 
 int ZoomMeasures::labelWidth(const QString& text, bool large) {
-    auto& widths = large ? largeLabelWidths_ : otherLabelWidths_;
-    auto found = widths.find(text);
-    if (found == widths.end())
-        found = widths.emplace(text, (large ? largeLabelMetrics : otherLabelMetrics).horizontalAdvance(text))
+    return (large ? largeLabelWidths_ : otherLabelWidths_)(text);
+}
+
+DrawingMeasures::DrawingMeasures() : stationNumbers_(PlainFont(7), Olive, &NumberBox) {}
+
+ZoomMeasures& DrawingMeasures::atZoom(int zoomLevel) {
+    auto found = zooms_.find(zoomLevel);
+    if (found == zooms_.end())
+        found = zooms_
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(zoomLevel),
+                             std::forward_as_tuple(*this, zoomLevel))
                     .first;
     return found->second;
 }
 
+TextImages& DrawingMeasures::digits(int zoomLevel) {
+    const int points = DigitPoints(zoomLevel);
+    auto found = digits_.find(points);
+    if (found == digits_.end())
+        found = digits_
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(points),
+                             std::forward_as_tuple(PlainFont(points), MinuteGrey, &DigitBox))
+                    .first;
+    return found->second;
+}
+
+TextImages& DrawingMeasures::hourNumbers(int zoomLevel) {
+    const QFont font = PaintBoxFontAt(zoomLevel, 14);
+    auto found = hourNumbers_.find(font.bold());
+    if (found == hourNumbers_.end())
+        found = hourNumbers_
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(font.bold()),
+                             std::forward_as_tuple(font, Olive, &HourBox))
+                    .first;
+    return found->second;
+}
+
+TextWidths& DrawingMeasures::labelWidths(int zoomLevel, bool large) {
+    const std::pair key(PaintBoxFontClass(zoomLevel), large);
+    auto found = labelWidths_.find(key);
+    if (found == labelWidths_.end())
+        found = labelWidths_
+                    .emplace(std::piecewise_construct, std::forward_as_tuple(key),
+                             std::forward_as_tuple(
+                                 TrainLabelFont(large ? QStringLiteral("EC") : QString(), zoomLevel)))
+                    .first;
+    return found->second;
+}
+
+DrawingMeasures::Legend& DrawingMeasures::legend(const DiagramDocument& doc, int zoomLevel, const QFont& font,
+                                                 int boxWidth) {
+    Legend& legend = legends_[size_t(PaintBoxFontClass(zoomLevel))];
+    if (legend.boxWidth != boxWidth) {
+        legend.lines = LegendLines(doc, QFontMetrics(font), boxWidth - 60);
+        legend.images.assign(size_t(legend.lines.size()), std::nullopt);
+        legend.boxWidth = boxWidth;
+    }
+    return legend;
+}
+
+void DrawingMeasures::stationsChanged() {
+    legends_ = {};
+    stripColumns_.clear();
+}
+
+DrawingMeasures& KeptMeasures::made() {
+    if (!measures_)
+        measures_ = std::make_unique<DrawingMeasures>();
+    return *measures_;
+}
+
 ZoomMeasures& CurrentMeasures(DiagramDocument& doc, const DiagramGeometry& g) {
-    if (!doc.Measures || doc.Measures->zoomLevel != g.z)
-        doc.Measures.emplace(g.z);
-    return *doc.Measures;
+    return doc.Measures.made().atZoom(g.z);
 }
 
 } // namespace grafikon

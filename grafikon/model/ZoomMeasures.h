@@ -7,6 +7,11 @@
 #include <QPainter>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -29,13 +34,47 @@ struct TextImage {
 TextImage MakeTextImage(const QString& text, const QFont& font, const QColor& colour, int boxWidth);
 void DrawTextImage(QPainter& p, QPoint boxCorner, const TextImage& text);
 
-// What drawing at one zoom measures, once for the zoom rather than at every drawing: the fonts and their
-// metrics, and the texts that recur (minute digits, hour and station numbers) as images, each made when
-// first drawn; of the stations, the kilometre strip's columns and the legend's lines as images (again
-// for another paint box width), made when first drawn after the stations changed. Made anew when the
-// zoom changes.
+// The paint-box font has three sizes: 6 points at zoom 2, 8 bold up to zoom 6, 10 bold above. Whatever
+// is drawn in fonts that follow it (the legend, the train labels) is made once per size.
+int PaintBoxFontClass(int zoomLevel);
+inline constexpr int PaintBoxFontClasses = 3;
+
+// Texts of one kind drawn in one font, each made into an image when first drawn.
+class TextImages {
+public:
+    // boxWidth gives each text's box from its width in the font.
+    TextImages(QFont font, QColor colour, int (*boxWidth)(int textWidth));
+
+    const TextImage& operator()(const QString& text);
+
+private:
+    QFont font_;
+    QFontMetrics metrics_;
+    QColor colour_;
+    int (*boxWidth_)(int);
+    // A node map: an image handed out stays where it is while others are added.
+    std::unordered_map<QString, TextImage> images_;
+};
+
+// Text widths in one font, each measured once.
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : metrics_(font) {}
+
+    int operator()(const QString& text);
+
+private:
+    QFontMetrics metrics_;
+    std::unordered_map<QString, int> widths_;
+};
+
+class DrawingMeasures;
+
+// What drawing at one zoom measures: the fonts and their metrics, and through the document's drawing
+// measures the texts that recur (minute digits, hour and station numbers) as images, the train labels'
+// widths, the kilometre strip's columns and the legend's lines.
 struct ZoomMeasures {
-    explicit ZoomMeasures(int zoomLevel);
+    ZoomMeasures(DrawingMeasures& all, int zoomLevel);
 
     int zoomLevel;
     QFont boxFont;
@@ -54,32 +93,82 @@ struct ZoomMeasures {
     const TextImage& digit(const QString& text);
     const TextImage& hourNumber(int hour);
     const TextImage& stationNumber(int number);
-    // The station legend's lines in a paint box of this width.
-    const std::vector<TextImage>& legend(const DiagramDocument& doc, int boxWidth);
+    // How many lines the station legend takes in a paint box of this width, and each line's image.
+    int legendLines(const DiagramDocument& doc, int boxWidth);
+    const TextImage& legendLine(const DiagramDocument& doc, int boxWidth, int line);
     // Per station, whether its number stands in the strip's second column.
     const std::vector<bool>& stripSecondColumn(const DiagramDocument& doc, const DiagramGeometry& g);
-    // The stations' names or kilometres have changed: the legend and the strip are measured anew.
-    void stationsChanged();
     // A label text's width in its font.
     int labelWidth(const QString& text, bool large);
 
 private:
-    QFont hourFont_;
-    QFont stripFont_;
-    QFont digitFont_;
-    // Node maps: an image handed out stays where it is while others are added.
-    std::unordered_map<QString, TextImage> digits_;
-    std::unordered_map<int, TextImage> hourNumbers_;
-    std::unordered_map<int, TextImage> stationNumbers_;
-    std::vector<TextImage> legend_;
-    int legendBoxWidth_ = -1; // none measured
-    std::vector<bool> stripSecondColumn_;
-    bool stripMeasured_ = false;
-    std::unordered_map<QString, int> largeLabelWidths_;
-    std::unordered_map<QString, int> otherLabelWidths_;
+    DrawingMeasures& all_;
+    TextImages& digits_;
+    TextImages& hourNumbers_;
+    TextWidths& largeLabelWidths_;
+    TextWidths& otherLabelWidths_;
 };
 
-// The document's measures of the zoom drawn, made first when the zoom has changed.
+// Everything drawing measures, kept for every zoom drawn: the texts of each font once, whatever zoom
+// draws them, and of the stations the legend's lines (per paint-box font and width) and the strip's
+// columns (per zoom), measured anew when the stations change.
+class DrawingMeasures {
+public:
+    DrawingMeasures();
+    DrawingMeasures(const DrawingMeasures&) = delete;
+    DrawingMeasures& operator=(const DrawingMeasures&) = delete;
+
+    ZoomMeasures& atZoom(int zoomLevel);
+    // The stations' names or kilometres have changed: the legend and the strip are measured anew.
+    void stationsChanged();
+
+private:
+    friend struct ZoomMeasures;
+
+    struct Legend {
+        int boxWidth = -1; // none measured
+        QStringList lines;
+        std::vector<std::optional<TextImage>> images;
+    };
+
+    TextImages& digits(int zoomLevel);
+    TextImages& hourNumbers(int zoomLevel);
+    TextWidths& labelWidths(int zoomLevel, bool large);
+    Legend& legend(const DiagramDocument& doc, int zoomLevel, const QFont& font, int boxWidth);
+
+    // Node maps: what is handed out stays where it is while others are added.
+    std::map<int, ZoomMeasures> zooms_;
+    std::map<int, TextImages> digits_;       // by point size
+    std::map<bool, TextImages> hourNumbers_; // by boldness
+    TextImages stationNumbers_;
+    std::map<std::pair<int, bool>, TextWidths> labelWidths_; // by paint-box font, large or other
+    std::array<Legend, PaintBoxFontClasses> legends_;
+    std::map<int, std::vector<bool>> stripColumns_; // by zoom
+};
+
+// What drawing measured, kept with the document but never copied with it: a copy measures anew.
+class KeptMeasures {
+public:
+    KeptMeasures() = default;
+    KeptMeasures(const KeptMeasures&) {}
+    KeptMeasures& operator=(const KeptMeasures& other) {
+        if (this != &other)
+            measures_.reset();
+        return *this;
+    }
+    KeptMeasures(KeptMeasures&&) noexcept = default;
+    KeptMeasures& operator=(KeptMeasures&&) noexcept = default;
+
+    explicit operator bool() const { return measures_ != nullptr; }
+    DrawingMeasures* operator->() { return measures_.get(); }
+    DrawingMeasures& made();
+    void reset() { measures_.reset(); }
+
+private:
+    std::unique_ptr<DrawingMeasures> measures_;
+};
+
+// The document's measures of the zoom drawn, made first when that zoom was not drawn before.
 ZoomMeasures& CurrentMeasures(DiagramDocument& doc, const DiagramGeometry& g);
 
 } // namespace grafikon

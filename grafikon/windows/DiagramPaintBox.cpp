@@ -13,10 +13,10 @@ DiagramPaintBox::DiagramPaintBox(QWidget* parent) : QWidget(parent) {
 
 void DiagramPaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (frame_.isNull())
+    if (frame_.image.isNull())
         p.fillRect(rect(), Qt::white);
     else
-        p.drawImage(0, 0, frame_);
+        p.drawImage(0, 0, frame_.image);
     if (!overlay_.isEmpty()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

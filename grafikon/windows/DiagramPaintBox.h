@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/model/DiagramFrame.h"
+
 #include <QImage>
 #include <QMouseEvent>
 #include <QPolygon>
@@ -14,7 +16,8 @@ class DiagramPaintBox : public QWidget {
 public:
     explicit DiagramPaintBox(QWidget* parent);
 
-    QImage& frame() { return frame_; }
+    QImage& frame() { return frame_.image; }
+    DiagramFrame& diagramFrame() { return frame_; }
     std::function<void()> onResized;
     std::function<void(QMouseEvent*)> onMousePress;
     std::function<void(QMouseEvent*)> onMouseMove;
@@ -32,7 +35,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage frame_;
+    DiagramFrame frame_;
     QPolygon overlay_;
 };
 

@@ -1,6 +1,7 @@
 #include "grafikon/windows/DiagramWindow.h"
 
 #include "grafikon/model/DiagramCommands.h"
+#include "grafikon/model/DiagramFrame.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScopedValueRollback>
@@ -26,15 +28,36 @@ namespace grafikon {
 
 namespace {
 
-constexpr int ToolBarHeight = 30;
-constexpr int HorizontalBarHeight = 16;
-constexpr int VerticalBarWidth = 17;
 constexpr int ClockFromRight = 60;
+
+// Label images made ahead take this long at a time, so that a key or a click waits no longer for them.
+constexpr qint64 LabelImagesAheadSliceNs = 3'000'000;
+// While a drawing or a dialog has the events, the images made ahead wait this long to look again.
+constexpr int LabelImagesAheadWaitMs = 50;
+
+// A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
+// dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
+// window active, and the arrow keys would scroll nothing until a click.
+class KeysComeBack {
+public:
+    explicit KeysComeBack(QWidget* window) : window_(window) {}
+    KeysComeBack(const KeysComeBack&) = delete;
+    KeysComeBack& operator=(const KeysComeBack&) = delete;
+    ~KeysComeBack() {
+        window_->activateWindow();
+        window_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+private:
+    QWidget* window_;
+};
 
 } // namespace
 
 DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports_(ports), windows_(windows) {
     design::Name(this, design::main::Window);
+    labelImagesAheadTimer_ = new QTimer(this);
+    connect(labelImagesAheadTimer_, &QTimer::timeout, this, [this] { makeLabelImagesAhead(); });
     setWindowTitle(QStringLiteral("Program pro tvoření grafikonu"));
     setMinimumSize(600, 400);
     auto* client = new QWidget(this);
@@ -169,8 +192,7 @@ void DiagramWindow::layOut() {
     const int h = client->height();
     ToolBar->setGeometry(0, 0, w, ToolBarHeight);
     Clock->setGeometry(ToolBar->width() - ClockFromRight, 1, 28, 28);
-    DiagramArea->setGeometry(0, ToolBarHeight, std::max(w - VerticalBarWidth, 1),
-                             std::max(h - ToolBarHeight - HorizontalBarHeight, 1));
+    DiagramArea->setGeometry(QRect(QPoint(0, ToolBarHeight), PaintBoxSize(client->size())));
     HorizontalScrollBar->setGeometry(0, h - HorizontalBarHeight, std::max(w - VerticalBarWidth, 1),
                                      HorizontalBarHeight);
     VerticalScrollBar->setGeometry(w - VerticalBarWidth, ToolBarHeight, VerticalBarWidth,
@@ -185,16 +207,10 @@ void DiagramWindow::resizeEvent(QResizeEvent* event) {
 void DiagramWindow::applyScrollBars() {
     const QSignalBlocker blockH(HorizontalScrollBar);
     const QSignalBlocker blockV(VerticalScrollBar);
-    bars_.horizontalMax = std::max(drawn_.HorizontalMax, 0);
-    bars_.verticalMax = drawn_.VerticalMax;
-    bars_.verticalVisible = drawn_.VerticalVisible;
-    bars_.graphHeight = drawn_.GraphHeight;
+    bars_ = BarsOf(drawn_);
     HorizontalScrollBar->setRange(0, bars_.horizontalMax);
     VerticalScrollBar->setVisible(drawn_.VerticalVisible);
     VerticalScrollBar->setRange(0, std::max(drawn_.VerticalMax, 0));
-    view_.HScrollPos = std::clamp(view_.HScrollPos, 0, bars_.horizontalMax);
-    view_.VScrollPos =
-        drawn_.VerticalVisible ? std::clamp(view_.VScrollPos, 0, std::max(drawn_.VerticalMax, 0)) : 0;
     HorizontalScrollBar->setValue(view_.HScrollPos);
     VerticalScrollBar->setValue(view_.VScrollPos);
 }
@@ -209,18 +225,31 @@ void DiagramWindow::DrawGraph() {
     const QScopedValueRollback<bool> drawing(drawing_, true);
     do {
         drawAgain_ = false;
-        QImage& frame = DiagramArea->frame();
-        if (frame.size() != DiagramArea->size().expandedTo(QSize(1, 1)))
-            frame = QImage(DiagramArea->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        const int h = view_.HScrollPos;
-        const int v = view_.VScrollPos;
-        drawn_ = grafikon::DrawGraph(frame, doc_, view_, windows_.resizeProgressWindow);
+        // A view left beyond the diagram's ranges (after a zoom step, a change of the document or of the
+        // window's size) is drawn where the scroll bars put it.
+        drawn_ = ShowView(DiagramArea->diagramFrame(), DiagramArea->size(), doc_, view_,
+                          windows_.resizeProgressWindow);
         applyScrollBars();
-        // A view left beyond the new maxima is drawn once more where the bars put it.
-        if (h != view_.HScrollPos || v != view_.VScrollPos)
-            drawn_ = grafikon::DrawGraph(frame, doc_, view_);
         DiagramArea->update();
     } while (drawAgain_);
+    labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
+    if (!labelImagesAhead_.done())
+        labelImagesAheadTimer_->start(0);
+}
+
+void DiagramWindow::makeLabelImagesAhead() {
+    // Not in the middle of a drawing that lets events in, nor under a dialog that may be editing the
+    // document: the work waits for them to end.
+    if (drawing_ || QApplication::activeModalWidget()) {
+        labelImagesAheadTimer_->start(LabelImagesAheadWaitMs);
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    if (labelImagesAhead_.work(doc_, [&] { return slice.nsecsElapsed() < LabelImagesAheadSliceNs; }))
+        labelImagesAheadTimer_->start(0);
+    else
+        labelImagesAheadTimer_->stop();
 }
 
 void DiagramWindow::onNewDocument() {
@@ -231,11 +260,13 @@ void DiagramWindow::onNewDocument() {
 }
 
 void DiagramWindow::onOpen() {
+    const KeysComeBack keys(this);
     if (OpenGraph(doc_, ports_, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onSave() {
+    const KeysComeBack keys(this);
     SaveGraph(doc_, ports_);
 }
 
@@ -254,32 +285,38 @@ void DiagramWindow::onZoomOut() {
 }
 
 void DiagramWindow::onAbout() {
+    const KeysComeBack keys(this);
     if (windows_.aboutBox)
         windows_.aboutBox->exec();
 }
 
 void DiagramWindow::onImport() {
+    const KeysComeBack keys(this);
     if (ImportGraphExport(doc_, ports_, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onEditStations() {
+    const KeysComeBack keys(this);
     if (windows_.stationListEditor && windows_.stationListEditor->EditStations(doc_, ports_.dialogs))
         DrawGraph();
 }
 
 void DiagramWindow::onEditTrains() {
+    const KeysComeBack keys(this);
     if (windows_.trainEditor &&
         windows_.trainEditor->EditTrains(doc_, ports_, windows_.kilometreDialog, view_.labelMetrics()))
         DrawGraph();
 }
 
 void DiagramWindow::onPrintToBitmap() {
+    const KeysComeBack keys(this);
     if (windows_.printToBitmapDialog)
         windows_.printToBitmapDialog->run(doc_);
 }
 
 void DiagramWindow::onFindTrain() {
+    const KeysComeBack keys(this);
     if (!windows_.findTrainDialog || !windows_.findTrainDialog->ask())
         return;
     FindTrain(view_, doc_, ports_.dialogs, windows_.findTrainDialog->text());

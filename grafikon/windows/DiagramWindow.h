@@ -5,6 +5,7 @@
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/EditorPorts.h"
 #include "grafikon/model/LabelEditing.h"
+#include "grafikon/model/LabelImagesAhead.h"
 #include "grafikon/model/ZoomCommands.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <optional>
 
@@ -33,6 +35,8 @@ public:
 
     // Draws the diagram into the paint box (a full drawing when the document asks for one).
     void DrawGraph();
+    // Whether label images for the zoom clicks from the view shown are still being made ahead.
+    bool makingLabelImagesAhead() const { return labelImagesAheadTimer_->isActive(); }
 
     // The command handlers, as the menu and the tool buttons call them.
     void onNewDocument();   // "&Nový", tool button "Nový grafikon"
@@ -86,6 +90,8 @@ private:
     void DiagramMouseMoved(QMouseEvent* event);
     void DiagramMouseReleased(QMouseEvent* event);
     QToolButton* speedButton(const char* name, const QString& hint, QStyle::StandardPixmap icon, int left);
+    // A few milliseconds of making label images ahead, whenever the window has nothing else to do.
+    void makeLabelImagesAhead();
 
     EditorPorts& ports_;
     EditorWindows& windows_;
@@ -96,6 +102,8 @@ private:
     bool drawing_ = false;
     bool drawAgain_ = false;
     std::optional<LabelDrag> picked_;
+    LabelImagesAhead labelImagesAhead_;
+    QTimer* labelImagesAheadTimer_ = nullptr;
     bool panActive_ = false;
     QPoint panStart_;
 };

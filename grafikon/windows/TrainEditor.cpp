@@ -22,8 +22,10 @@ namespace grafikon {
 
 namespace {
 
-// The number column's designed width, kept as the least it gets.
+// The columns' designed widths, kept as the least they get.
 constexpr int NumberColumnWidth = 65;
+constexpr int PointColumnWidth = 167;
+constexpr int TimeColumnWidth = 50;
 
 QRadioButton* Radio(QGroupBox* group, const QString& text) {
     auto* button = new QRadioButton(text, group);
@@ -60,8 +62,8 @@ void TrainEditor::buildControls() {
     RouteGrid = new QTableWidget(1, 2, this);
     design::Name(RouteGrid, design::trains::RouteGrid);
     RouteGrid->setHorizontalHeaderLabels({QStringLiteral("Stanice"), QStringLiteral("Čas odj.")});
-    RouteGrid->setColumnWidth(0, 167);
-    RouteGrid->setColumnWidth(1, 50);
+    RouteGrid->setColumnWidth(0, PointColumnWidth);
+    RouteGrid->setColumnWidth(1, TimeColumnWidth);
     RouteGrid->setItemDelegateForColumn(1, new TimeCellDelegate(RouteGrid));
     RouteGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* remove = new QAction(QStringLiteral("Odstranit položku"), RouteGrid);
@@ -103,13 +105,18 @@ void TrainEditor::buildControls() {
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(InsertKilometreButton, &QPushButton::clicked, this, &TrainEditor::insertKilometre);
     connect(remove, &QAction::triggered, this, &TrainEditor::deleteRouteItem);
+    // The flags choose the path's pen.
     connect(CancellingBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current())
+        if (TGraphTrain* train = current()) {
             train->Cancelling = on ? 1 : 0;
+            DrawingChanged(*doc_);
+        }
     });
     connect(OnDemandBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current())
+        if (TGraphTrain* train = current()) {
             train->OnDemand = on ? 1 : 0;
+            DrawingChanged(*doc_);
+        }
     });
     connect(TrainGrid, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
     // The current train is the highlighted row's, however the highlight moves: a click, the keys or
@@ -197,6 +204,28 @@ void TrainEditor::fitNumberColumn() {
                                width + TrainGrid->verticalScrollBar()->sizeHint().width());
 }
 
+void TrainEditor::fitRouteColumns() {
+    // Both columns whole: their headers, which the designed widths cut in this font, a time, and every
+    // point the route may show (each station's name and any kilometre); the grid as wide as its columns,
+    // so that it needs no horizontal scroll bar.
+    const QFontMetrics metrics(RouteGrid->font());
+    const int textMargins =
+        2 * (RouteGrid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, RouteGrid) + 1);
+    const int gridLine = 1;
+    int widestPoint = metrics.horizontalAdvance(QStringLiteral("Km: -999"));
+    for (const QString& item : items_)
+        widestPoint = std::max(widestPoint, metrics.horizontalAdvance(item.mid(1)));
+    const QHeaderView* header = RouteGrid->horizontalHeader();
+    const int point =
+        std::max({PointColumnWidth, header->sectionSizeHint(0), widestPoint + textMargins + gridLine});
+    const int time = std::max({TimeColumnWidth, header->sectionSizeHint(1),
+                               metrics.horizontalAdvance(QStringLiteral("00:00")) + textMargins + gridLine});
+    RouteGrid->setColumnWidth(0, point);
+    RouteGrid->setColumnWidth(1, time);
+    RouteGrid->setMinimumWidth(2 * RouteGrid->frameWidth() + RouteGrid->verticalHeader()->sizeHint().width() +
+                               point + time + RouteGrid->verticalScrollBar()->sizeHint().width());
+}
+
 void TrainEditor::trainEdited(int row) {
     if (filling_ || !doc_)
         return;
@@ -228,6 +257,7 @@ void TrainEditor::ShowTrainStops() {
         RouteGrid->setItem(r, 0, point);
         RouteGrid->setItem(r, 1, new QTableWidgetItem(rows[size_t(r)].time));
     }
+    fitRouteColumns();
     for (QWidget* w : std::initializer_list<QWidget*>{RouteGrid, StationList, InsertKilometreButton})
         w->setEnabled(train != nullptr);
     if (train) {

@@ -53,6 +53,7 @@ private:
     void buildControls();
     void fillTrainGrid();
     void fitNumberColumn();
+    void fitRouteColumns();
     // The highlight moved in "Číslo vlaku" (a click, the keys, the program): its row's train is shown.
     void followHighlight(int row);
     // A number typed into "Číslo vlaku".

@@ -7,18 +7,16 @@
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 
+#include <QFile>
 #include <optional>
 
 namespace {
 
-// The station the default timetable binds to the built-in track, bound through `state`'s link tables;
-// none when that file cannot be read or binds no station to the track.
-std::optional<TStation> defaultSimulatedStation(const SimState& state) {
-    const RegularFileContents file = ReadRegularFile(DefaultTimetablePath(state), MaxTimetableFileSize);
-    if (file.status != RegularFileStatus::Read)
-        return std::nullopt;
+// The station timetable `bytes` binds to the built-in track, bound through `state`'s link tables; none
+// when they do not read or bind no station to the track.
+std::optional<TStation> simulatedStationOf(const SimState& state, const QByteArray& bytes) {
     LoadedTimetable loaded;
-    if (ReadTimetable(file.bytes, state, loaded) != TimetableReadResult::Ok)
+    if (ReadTimetable(bytes, state, loaded) != TimetableReadResult::Ok)
         return std::nullopt;
     NetworkModel& n = loaded.Network;
     for (int k = 1; k <= n.StationCount(); ++k)
@@ -26,6 +24,19 @@ std::optional<TStation> defaultSimulatedStation(const SimState& state) {
             n.StationRecords[k].TrackSections != nullptr)
             return std::move(n.StationRecords[k]);
     return std::nullopt;
+}
+
+// The station the default timetable beside the program binds to the built-in track; where that file is
+// gone or was itself saved with Tarnovec as a neighbour, the one of the copy built into the program.
+std::optional<TStation> defaultSimulatedStation(const SimState& state) {
+    const RegularFileContents file = ReadRegularFile(DefaultTimetablePath(state), MaxTimetableFileSize);
+    if (file.status == RegularFileStatus::Read)
+        if (std::optional<TStation> bound = simulatedStationOf(state, file.bytes))
+            return bound;
+    QFile builtIn(BuiltInTimetableCopy);
+    if (!builtIn.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return simulatedStationOf(state, builtIn.readAll());
 }
 
 bool builtInTrackHeld(const SimState& state) {

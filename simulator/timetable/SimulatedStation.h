@@ -14,9 +14,14 @@ inline constexpr int SimulatedStationNumber = 1;
 // and its kind and says how to mend it. No train of such a day runs. Empty for any other timetable.
 QString SimulatedStationKindProblem(const NetworkModel& network);
 
+// The default timetable as the program was built with it, for a program whose default timetable file
+// binds no station to the built-in track: present where the program links sim_built_in_timetable.
+inline const QString BuiltInTimetableCopy = QStringLiteral(":/tarnovec/GVD 2000-2001.sgv");
+
 // "Typ st." 0 for station `station` without a track: whether it may become the simulated station again.
-// It must be station 1, no station may hold the built-in track, and the default timetable must bind a
-// station to it, whose binding and track groups it takes.
+// It must be station 1, no station may hold the built-in track, and the default timetable (the file
+// beside the program, else the copy built into it) must bind a station to it, whose binding and track
+// groups it takes.
 bool CanBindToBuiltInTrack(const SimState& state, int station);
 
 // Makes station `station` the simulated station with the built-in track: kind 0, its dispatcher panel,

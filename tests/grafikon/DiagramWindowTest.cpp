@@ -4,8 +4,11 @@
 #include "grafikon/windows/DiagramWindow.h"
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
+#include "LabelImageChecks.h"
+#include "NetworkDiagram.h"
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/LabelEditing.h"
 #include "grafikon/model/PathPens.h"
 #include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
@@ -24,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace grafikon;
@@ -120,6 +125,52 @@ TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), WriteDiagram(diagramWindow().document()));
     EXPECT_EQ(files.saveOptions.back().fileInUse, path);
+}
+
+// While it waits for the user, the window makes the label images that the zoom clicks from its view
+// draw: once it is done after opening a diagram, every font size has its images and no click onto another
+// zoom makes one. A label turned in between is drawn, and made ahead, from its new angle.
+TEST_F(EditorTest, LabelImagesOfTheZoomClicksAreMadeWhileTheWindowWaits) {
+    const QString path = dir.filePath(QStringLiteral("sit.gvd"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WriteDiagram(NetworkDiagram(60, 300)));
+    }
+    DiagramWindow& window = diagramWindow();
+    const DiagramDocument& doc = window.document();
+    window.show();
+    QApplication::processEvents();
+    files.openAnswer = path;
+    window.OpenCommand->trigger();
+    ASSERT_FALSE(doc.NoDocument);
+    EXPECT_TRUE(window.makingLabelImagesAhead());
+    // Some made ahead: one of them turned where it lies, as dropping it with Shift held does.
+    const LabelImageKeys drawn = KeysOfLabelImages(doc);
+    const auto firstMadeAhead = [&] {
+        const LabelImageKeys now = KeysOfLabelImages(doc);
+        return size_t(std::mismatch(now.begin(), now.end(), drawn.begin()).first - now.begin());
+    };
+    while (firstMadeAhead() == drawn.size() && window.makingLabelImagesAhead())
+        QApplication::processEvents();
+    const size_t turned = firstMadeAhead();
+    ASSERT_LT(turned, drawn.size());
+    LabelDrag drag;
+    drag.index = int(turned) + 1;
+    drag.dragged = {400, 100, 460, 114};
+    drag.newAngle = 0.7;
+    PlaceLabel(window.document(), window.view(), drag, false, true);
+    window.DrawGraph();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.makingLabelImagesAhead(); }, 60000));
+    for (int c = 0; c < PaintBoxFontClasses; ++c)
+        EXPECT_GT(LabelImagesInSize(doc, c), 0) << "font size " << c;
+    ExpectLabelImagesShowTheirLabels(doc);
+    EXPECT_EQ(doc.TrainLabels[turned].Angle, 0.7);
+    const LabelImageKeys made = KeysOfLabelImages(doc);
+    while (window.view().ZoomLevel < MaxZoomLevel) {
+        window.onZoomIn();
+        EXPECT_EQ(KeysOfLabelImages(doc), made) << "the click onto zoom " << window.view().ZoomLevel;
+    }
 }
 
 TEST_F(EditorTest, DamagedFileIsRefusedAndTheDiagramStays) {

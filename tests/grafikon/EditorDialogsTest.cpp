@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 
 using namespace grafikon;
 
@@ -150,4 +151,36 @@ TEST_F(EditorWindowTest, TrainGridCursorGoesDownAndTheNumbersFit) {
     ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
     EXPECT_EQ(diagramWindow().document().Trains[0].Number, QStringLiteral("Os 5403"));
     EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 12345678901234567"));
+}
+
+// The route's columns show whole, their headers ("Stanice", "Čas odj.") and every point and time, and
+// the grid needs no horizontal scroll bar: also with a station of a long name and a route of many rows.
+TEST_F(EditorWindowTest, RouteGridShowsItsColumnsWhole) {
+    showAt(QSize(1000, 700));
+    DiagramDocument doc = FixtureDocument();
+    doc.Stations[2].Name = QStringLiteral("Nové Město na Moravě - Pohledec zastávka");
+    for (int i = 0; i < 12; ++i)
+        doc.Trains[0].Stops.push_back({3, At(7, i), 0});
+    doc.Trains[0].Stops.push_back({-1999, At(8, 0), 0});
+    diagramWindow().document() = doc;
+    TrainEditor& editor3 = *editor.windows.trainEditor;
+    whenModal([&] {
+        editor3.TrainGrid->setCurrentCell(0, 0);
+        QApplication::processEvents();
+        QTableWidget* route = editor3.RouteGrid;
+        ASSERT_EQ(route->rowCount(), 17);
+        int columns = 0;
+        for (int column = 0; column < route->columnCount(); ++column) {
+            const int width = route->columnWidth(column);
+            EXPECT_GE(width, route->horizontalHeader()->sectionSizeHint(column)) << column;
+            for (int row = 0; row < route->rowCount(); ++row)
+                EXPECT_GE(width, route->sizeHintForIndex(route->model()->index(row, column)).width())
+                    << row << ", " << column;
+            columns += width;
+        }
+        EXPECT_GE(route->viewport()->width(), columns);
+        EXPECT_EQ(route->horizontalScrollBar()->maximum(), 0);
+        editor3.OkButton->click();
+    });
+    diagramWindow().TrainsCommand->trigger();
 }

@@ -4,11 +4,16 @@
 #include "../fakes/QtWarnings.h"
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
+#include "NetworkDiagram.h"
+#include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/TrainEditing.h"
+#include "grafikon/windows/ResizeProgressWindow.h"
 #include "grafikon/windows/StationListEditor.h"
 #include "grafikon/windows/TrainEditor.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
@@ -213,4 +218,71 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
     diagramWindow().StationsCommand->trigger();
     EXPECT_TRUE(diagramWindow().document().NoDocument);
     EXPECT_TRUE(diagramWindow().document().Stations.empty());
+}
+
+namespace {
+
+// The file chooser as the program has it: a modal dialog whose name field holds the focus until the user
+// ends it with the file's name.
+class ModalFileChooser : public EditorFileChooserPort {
+public:
+    std::optional<QString> chooseOpenFile(const FileDialogOptions&) override {
+        QDialog dialog(QApplication::activeWindow());
+        auto* name = new QLineEdit(&dialog);
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.activateWindow();
+            name->setFocus();
+            QTest::keyClicks(name, path);
+            dialog.accept();
+        });
+        dialog.exec();
+        return name->text();
+    }
+    std::optional<QString> chooseSaveFile(const FileDialogOptions&) override { return std::nullopt; }
+
+    QString path;
+};
+
+} // namespace
+
+// A diagram opened through "&Otevřít" (its drawing long enough to bring the progress window up): the
+// arrow keys the user presses next scroll the diagram, the first one already.
+TEST(EditorKeys, ArrowKeysScrollAtOnceAfterOpeningAFile) {
+    SetApplicationTitle();
+    FakeEditorDialogs dialogs;
+    ModalFileChooser files;
+    EditorPorts ports{dialogs, files};
+    EditorWindowSet editor{ports};
+    DiagramWindow& window = *editor.windows.diagramWindow;
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    window.resize(1000, 700);
+    window.activateWindow();
+    QApplication::processEvents();
+    QTemporaryDir dir;
+    files.path = dir.filePath(QStringLiteral("sit.gvd"));
+    QFile file(files.path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(WriteDiagram(NetworkDiagram(40, 60)));
+    file.close();
+    editor.windows.resizeProgressWindow->setClock([now = std::int64_t(0)]() mutable { return now += 1000; });
+    window.OpenCommand->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(window.document().NoDocument);
+    ASSERT_TRUE(window.VerticalScrollBar->isVisible());
+    const struct {
+        Qt::Key key;
+        QPoint moved;
+    } keys[] = {
+        {Qt::Key_Left, {5, 0}}, {Qt::Key_Up, {0, 5}}, {Qt::Key_Right, {-5, 0}}, {Qt::Key_Down, {0, -5}}};
+    for (const auto& k : keys) {
+        const QPoint before(window.view().HScrollPos, window.view().VScrollPos);
+        // Where the window system delivers the key: the focus, or the active window without one.
+        QWidget* typedInto =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(typedInto, nullptr);
+        EXPECT_EQ(typedInto->window(), &window);
+        QTest::keyClick(typedInto, k.key);
+        EXPECT_EQ(QPoint(window.view().HScrollPos, window.view().VScrollPos), before + k.moved) << k.key;
+    }
 }

@@ -3,6 +3,7 @@
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/StationListEditing.h"
 #include "grafikon/model/TrainEditing.h"
@@ -103,6 +104,38 @@ TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     EXPECT_TRUE(doc.Stations.empty());
     EXPECT_EQ(doc.Trains.size(), 2u);
     EXPECT_EQ(doc.TrainLabels.size(), 2u);
+}
+
+// "&OK" with other kilometres and the trains kept: their minute digits stand at the new kilometres at
+// once, as made anew from the stations, and so does the drawing.
+TEST(StationListEditing, OkPutsTheMinuteDigitsAtTheNewKilometres) {
+    FakeEditorDialogs dialogs;
+    DiagramDocument doc = FixtureDocument();
+    BuildTimeLabels(doc);
+    const std::vector<TTimeLabel> before = doc.TimeLabels;
+    StationGrid grid;
+    BeginEditStations(doc, grid);
+    for (StationGridRow& row : grid)
+        if (!row.name.isEmpty())
+            row.km = QString::number(3 * row.km.toInt() + 5);
+    dialogs.answers = {false};
+    ApplyStationGrid(doc, grid, dialogs);
+    ASSERT_EQ(doc.Trains.size(), 2u);
+    DiagramDocument remade = doc;
+    BuildTimeLabels(remade);
+    EXPECT_EQ(doc.TimeLabels, remade.TimeLabels);
+    ASSERT_EQ(doc.TimeLabels.size(), before.size());
+    EXPECT_NE(doc.TimeLabels.front().Km, before.front().Km);
+    QImage drawn(600, 400, QImage::Format_RGB32);
+    QImage fresh(600, 400, QImage::Format_RGB32);
+    DiagramView view;
+    view.ZoomLevel = 8;
+    view.Scale = 4;
+    view.HScrollPos = 6 * 60 * 4 / 5; // from 6:00
+    DrawGraph(drawn, doc, view);
+    remade.RedrawAll = true;
+    DrawGraph(fresh, remade, view);
+    EXPECT_EQ(drawn, fresh);
 }
 
 // The last station deleted and the trains kept: their points at it now lie past the list, and the

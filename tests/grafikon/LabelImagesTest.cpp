@@ -6,6 +6,7 @@
 #include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -124,4 +125,123 @@ TEST(LabelImages, LabelTurnsRedWithItsCancellingTrain) {
     draw();
     EXPECT_TRUE(HasColour(image, PathRed));
     EXPECT_FALSE(HasColour(image, Qt::black));
+}
+
+namespace {
+
+// The turning rule pixel by pixel: each pixel of the text, column 0 left out, copied forward to where its
+// angle and distance from the text's corner, turned, take it.
+QImage TurnedByTheRule(const QString& text, const QColor& colour, double angle, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int w = metrics.horizontalAdvance(text);
+    const int h = metrics.height();
+    QImage source(w, h, QImage::Format_RGB32);
+    source.fill(Qt::white);
+    {
+        QPainter p(&source);
+        p.setFont(font);
+        p.setPen(colour);
+        p.drawText(QRect(0, 0, w, h), Qt::AlignLeft | Qt::AlignTop, text);
+    }
+    const double b = std::fabs(angle);
+    QImage target(LabelImageSize(w, h, angle), QImage::Format_ARGB32_Premultiplied);
+    target.fill(Qt::transparent);
+    for (int y = 0; y < h; ++y)
+        for (int x = 1; x < w; ++x) {
+            if (source.pixel(x, y) == qRgb(255, 255, 255))
+                continue;
+            const int v = angle >= 0 ? y : h - y;
+            const double theta = std::atan(double(v) / x) + b;
+            const double r = angle >= 0 ? std::hypot(x, y) : std::hypot(h - y, x);
+            const int tx = int(std::trunc(r * std::cos(theta) + h * std::sin(b)));
+            const int turnedY = int(std::trunc(r * std::sin(theta)));
+            const int ty = angle >= 0 ? turnedY : target.height() - turnedY;
+            if (tx >= 0 && ty >= 0 && tx < target.width() && ty < target.height())
+                target.setPixel(tx, ty, source.pixel(x, y));
+        }
+    return target;
+}
+
+} // namespace
+
+// Every label font, every way a label is turned (level, nudged off level and upright, steep, and many
+// between), pixel for pixel as the rule places them.
+TEST(LabelImages, TurnedImagesPlaceEveryPixelByTheRule) {
+    std::vector<double> angles = {0.0, 0.0001, -0.0001,         1.570796327 + 0.00001, -1.570796327 - 0.0001,
+                                  0.5, -0.5,   3.141592654 / 4, -3.141592654 / 4,      1.2};
+    for (int i = 1; i < 60; ++i)
+        angles.push_back(-1.57 + i * 0.0531);
+    const struct {
+        const char* text;
+        QColor colour;
+    } labels[] = {
+        {"Os 5401", Qt::black}, {"EC 172", Qt::black}, {"Mn 84312", PathBlue}, {"Pn 123456789012", PathBlue}};
+    for (const auto& label : labels)
+        for (int zoom : {2, 4, 8, 21})
+            for (double angle : angles) {
+                const QString text = QString::fromLatin1(label.text);
+                const QFont font = TrainLabelFont(text, zoom);
+                EXPECT_EQ(MakeLabelBitmap(text, false, angle, font),
+                          TurnedByTheRule(text, label.colour, angle, font))
+                    << label.text << " at zoom " << zoom << " turned by " << angle;
+            }
+}
+
+// Whatever a label holds, its image is the text written in its box and turned by the rule: every
+// character up to Latin Extended-A a few at a time, characters another font stands in for, a tab and a
+// line break, in every label font; one maker after another, a long text before a short one.
+TEST(LabelImages, EveryCharacterIsWrittenAsInItsBox) {
+    std::vector<QString> texts;
+    QString run;
+    for (char16_t u = 0x20; u < 0x180; ++u) {
+        if (u >= 0x7F && u < 0xA0)
+            continue;
+        run += QChar(u);
+        if (run.size() == 7) {
+            texts.push_back(run);
+            run.clear();
+        }
+    }
+    texts.push_back(run);
+    for (const char* odd :
+         {"Os\t5401", "R 70\n1", "Ex 12\u5217", "Sp \u05D0\u05D1 7", "Mn 8\u0301", "EC \U0001F682 9"})
+        texts.push_back(QString::fromUtf8(odd));
+    texts.push_back(QStringLiteral("Pn 123456789012"));
+    texts.push_back(QStringLiteral("Os 1"));
+    for (int zoom : {2, 4, 8})
+        for (const char* category : {"Os ", "EC "}) {
+            const QFont font = TrainLabelFont(QString::fromLatin1(category), zoom);
+            const QFontMetrics metrics(font);
+            LabelImageMaker maker(font);
+            for (const QString& text : texts)
+                for (double angle : {0.3, -1.2})
+                    EXPECT_EQ(maker.make(text, true, angle, metrics.horizontalAdvance(text)),
+                              TurnedByTheRule(text, PathRed, angle, font))
+                        << text.toStdString() << " at zoom " << zoom << " turned by " << angle;
+        }
+}
+
+// A label's turned image is made once in each size of the paint-box font: zoomed away to another size and
+// back, the label is drawn from the image made before.
+TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
+    DiagramDocument doc;
+    TTrainLabel& label = LabelAtTen(doc, QStringLiteral("Os 8"));
+    label.Angle = 0.4;
+    QImage image(1500, 300, QImage::Format_RGB32);
+    const auto drawAt = [&](int zoom) {
+        QPainter p(&image);
+        DrawTrainLabels(p, doc, DiagramGeometry{zoom, zoom / 2.0, 10},
+                        QRect(-100000, -100000, 200000, 200000));
+        return doc.TrainLabels.front().Bitmap.cacheKey();
+    };
+    const qint64 atFour = drawAt(4);
+    const qint64 atEight = drawAt(8);
+    EXPECT_NE(atEight, atFour);
+    doc.RebuildLabelImages = true; // as the zoom steps across the font sizes ask
+    EXPECT_EQ(drawAt(3), atFour);
+    EXPECT_EQ(drawAt(9), atEight);
+    // Turned, it is made anew in each size.
+    doc.TrainLabels.front().Angle = -0.4;
+    doc.TrainLabels.front().forgetImages();
+    EXPECT_NE(drawAt(4), atFour);
 }

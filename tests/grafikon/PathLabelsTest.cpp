@@ -201,3 +201,32 @@ TEST(PathLabels, PointsOffTheDiagramGetNoLabels) {
     CreateTrainLabels(doc, StartMetrics());
     EXPECT_EQ(doc.TrainLabels.size(), 1u);
 }
+
+// A train kept after the station it came from was deleted: its direction is taken from the points still
+// on the diagram, so that its digits stand on the side of its path they stand on for a train from there.
+TEST(MinuteDigits, TrainFromADeletedStationTakesItsDirectionFromThePointsLeft) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
+                    {QStringLiteral("B"), 10, nullptr},
+                    {QStringLiteral("C"), 20, nullptr}};
+    BuildStationKmTable(doc);
+    TGraphTrain falling; // from D at km 30, deleted, down through C and B to A
+    falling.StartPoint = 4;
+    falling.StartTime = At(10, 0);
+    falling.Stops = {{3, At(10, 10), 0}, {2, At(10, 20), 0}, {1, At(10, 30), 0}};
+    TGraphTrain fromC = falling; // the same train starting at C
+    fromC.StartPoint = 3;
+    fromC.Stops.erase(fromC.Stops.begin());
+    fromC.StartTime = At(10, 10);
+    for (const TGraphTrain& train : {falling, fromC}) {
+        doc.Trains = {train};
+        BuildTimeLabels(doc);
+        ASSERT_EQ(doc.TimeLabels.size(), 3u);
+        // C and B left below the line, A reached above it.
+        EXPECT_DOUBLE_EQ(doc.TimeLabels[2].Km, 20 - 0.1) << train.StartPoint;
+        EXPECT_DOUBLE_EQ(doc.TimeLabels[1].Km, 10 - 0.1) << train.StartPoint;
+        EXPECT_DOUBLE_EQ(doc.TimeLabels[0].Km, 0 + 1.0) << train.StartPoint;
+        for (const TTimeLabel& label : doc.TimeLabels)
+            EXPECT_EQ(label.Ascending, 0) << train.StartPoint;
+    }
+}

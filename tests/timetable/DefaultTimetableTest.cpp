@@ -190,8 +190,9 @@ TEST(DefaultTimetable, OpensWithBytesAfterItsLastLineButNotCutShort) {
 // The default timetable saved by an earlier editor with Tarnovec as a neighbour of kind 1: it opens, but
 // its day runs no train, and the one box names the station and its kind and says how to mend it. "Typ
 // st." 0 then makes Tarnovec the simulated station again, with the built-in track and the track groups
-// of the default timetable beside the program: saved, it is the default timetable again. Another station
-// without a track stays refused, and so is Tarnovec while no default timetable lies beside the program.
+// of the default timetable: saved, it is the default timetable again. Where the file beside the program
+// is gone, or is itself the one saved with Tarnovec as a neighbour, the copy built into the program
+// binds it. Another station without a track stays refused.
 TEST(DefaultTimetable, SavedWithTarnovecAsANeighbourItRunsNoTrainUntilTheEditorMendsIt) {
     StartedSimulator sim;
     ASSERT_TRUE(sim.loaded);
@@ -218,15 +219,14 @@ TEST(DefaultTimetable, SavedWithTarnovecAsANeighbourItRunsNoTrainUntilTheEditorM
         QStringLiteral("Stanice Vesec u Tarnovce nemá kolejiště simulátoru, a proto nemůže být simulovanou "
                        "stanicí (typ 0)."));
     s.SelectedStation = SimulatedStation;
-    const QString startDirectory = s.StartDirectory;
     QTemporaryDir elsewhere;
     s.StartDirectory = elsewhere.path();
-    EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 0).isEmpty());
-    EXPECT_FALSE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
-    EXPECT_EQ(sim.station(SimulatedStation).StationKind, TStationKind::Neighbour);
-
-    s.StartDirectory = startDirectory;
-    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString());
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString()) << "no file beside it";
+    QFile besideIt(elsewhere.filePath(QStringLiteral("GVD 2000-2001.sgv")));
+    ASSERT_TRUE(besideIt.open(QIODevice::WriteOnly));
+    ASSERT_EQ(besideIt.write(kindOne), kindOne.size());
+    besideIt.close();
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString()) << "the kind-1 file beside it";
     ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
     EXPECT_EQ(sim.station(SimulatedStation).TrackSections, &s.TrackSections);
     EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());

@@ -107,6 +107,10 @@ TEST(QtPorts, OccupiedTrackQuestionAnswers) {
     OccupiedTrackQuestion occupiedTrack;
     windows.occupiedTrackQuestion = &occupiedTrack;
     EXPECT_EQ(occupiedTrack.windowTitle(), QStringLiteral("Dotaz"));
+    // The long caption shows whole, and the track list stands beside its button inside the box.
+    EXPECT_GE(occupiedTrack.otherTrackButton->width(), occupiedTrack.otherTrackButton->sizeHint().width());
+    EXPECT_GT(occupiedTrack.trackList->x(), occupiedTrack.otherTrackButton->geometry().right());
+    EXPECT_LE(occupiedTrack.trackList->geometry().right(), occupiedTrack.width());
     const struct {
         const char* how;
         QStringList tracks;
