@@ -78,8 +78,6 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
     file.close();
     if (LoadTimetableBytes(s, ports, timetable, false) != TimetableLoadResult::Loaded)
         return;
-    for (int l = 1; l <= s.LineCount(); ++l)
-        loadedLineLengths_.push_back(s.LineRecords[l].Length);
     restartDay();
     SelectSpeed(s, input.speed);
 }
@@ -289,38 +287,14 @@ std::string SoakedDay::EndOfDay() const {
         const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
         return x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
     };
-    // The lines the edits made longer, and whether each has carried a train since the edits.
-    std::map<int, bool> lengthened;
-    if (editedAt_ != NoTime)
-        for (int l = 1; l <= s.LineCount() && std::size_t(l) <= loadedLineLengths_.size(); ++l)
-            if (s.LineRecords[l].Length > loadedLineLengths_[std::size_t(l) - 1])
-                lengthened[l] = false;
-    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
-        const TTimetableEntry& e = tarnovec.Entries[k];
-        // A train that passes records no arrival, but has come once it has left.
-        const double came = e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
-        if (const auto in = lengthened.find(lineTo(e.FromStation));
-            in != lengthened.end() && came != NoTime && came > editedAt_)
-            in->second = true;
-        if (const auto out = lengthened.find(lineTo(e.ToStation));
-            out != lengthened.end() && e.ActualDeparture != NoTime && e.ActualDeparture > editedAt_)
-            out->second = true;
-    }
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
         // Refused until it could no longer come in time: accepted only after the last train due, or not
         // at all.
         const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
                                     (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
-        // A line the edits made longer keeps its trains as long as its new length takes, once it has
-        // shown that it carries them.
-        const auto carries = [&lengthened](int line) {
-            const auto it = lengthened.find(line);
-            return it != lengthened.end() && it->second;
-        };
-        const bool overLengthenedLine = carries(lineTo(e.FromStation)) || carries(lineTo(e.ToStation));
         if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
-            overLengthenedLine || appears.count(e.Train) == 0)
+            appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
     // Whether every track of a group is taken by a train, one of them held.
@@ -403,6 +377,8 @@ std::string SoakedDay::EndOfDay() const {
                 more = held.insert(e.Train).second || more;
         }
     }
+    if (editedAt_ != NoTime)
+        return linesCarryTheirTrains(held);
     std::string failed;
     int count = 0;
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
@@ -421,4 +397,40 @@ std::string SoakedDay::EndOfDay() const {
         return {};
     return std::to_string(count) + " trains due before 23:00 never ran through Tarnovec (" + failed +
            (count > 5 ? ", ..." : "") + ")";
+}
+
+// Each line, each way, has carried a train since the edits where a train not held was due over it from an
+// hour after them until the last train due.
+std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    for (int l = 1; l <= s.LineCount(); ++l) {
+        const TLine& line = s.LineRecords[l];
+        const int at = line.EndStation[0] == s.CurrentStation   ? 0
+                       : line.EndStation[1] == s.CurrentStation ? 1
+                                                                : -1;
+        if (at < 0)
+            continue;
+        const int neighbour = line.EndStation[std::size_t(1 - at)];
+        for (const bool towardsTarnovec : {true, false}) {
+            bool due = false;
+            bool carried = false;
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if ((towardsTarnovec ? e.FromStation : e.ToStation) != neighbour ||
+                    !s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
+                    continue;
+                const double planned =
+                    towardsTarnovec && e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
+                const double actual =
+                    towardsTarnovec && e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
+                due = due ||
+                      (held.count(e.Train) == 0 && planned > editedAt_ + OneHour && planned < LastDueTime);
+                carried = carried || (actual != NoTime && actual > editedAt_);
+            }
+            if (due && !carried)
+                return "line " + std::to_string(l) + " carried no train " +
+                       (towardsTarnovec ? "to Tarnovec" : "from Tarnovec") + " after the edits";
+        }
+    }
+    return {};
 }

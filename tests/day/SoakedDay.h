@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,9 +50,9 @@ public:
     // After a timetable was read again (the day restarted with "Počáteční zpoždění", or "Načíst JŘ"): the
     // dispatcher and the rules start on the new day.
     void restartDay();
-    // After the editor mode was left (and the day restarted, when the edited timetable was read again): a
-    // line the edits made longer carries its trains at the pace of its new length; once it has carried one
-    // after the edits, the day's end holds its trains as kept by it.
+    // After the editor mode was left (and the day restarted, when the edited timetable was read again):
+    // edits may make trains late as they please (times, preparation times, speeds, a line's length), so
+    // the day's end asks of an edited day that every line carries trains again (linesCarryTheirTrains).
     void editsMade();
 
     // Whether the timetable loaded; a day that did not has nothing to run.
@@ -73,8 +74,8 @@ public:
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
     // on, one with no departure time where it starts, which leaves there only as the day ends, or
     // continuing a train that never ends where it starts) holds as a held one does and is not due;
-    // so does a train over a line the edits made longer, once the line has carried a train after them
-    // (editsMade). The rule broken, or nothing.
+    // after edits in the running day (editsMade), every line carries trains instead. The rule broken, or
+    // nothing.
     std::string EndOfDay() const;
     // Trains due later may still be on their way when the day ends.
     static constexpr double LastDueTime = 23.0 / 24.0;
@@ -99,6 +100,7 @@ public:
 
 private:
     std::string standingAtASettableSignal();
+    std::string linesCarryTheirTrains(const std::set<int>& held) const;
     std::string strayAfterTheFirstStretch();
     void countRunThroughs();
 
@@ -109,7 +111,6 @@ private:
     SoakInput input_;
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
     double nextStandCheck_ = 0;
-    std::vector<int> loadedLineLengths_; // the lines of the timetable the day started on
     double editedAt_ = NoTime;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;

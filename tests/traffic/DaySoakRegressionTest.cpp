@@ -57,8 +57,9 @@ TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
 }
 
 // The rules of a day's end speak up: a train due before 23:00 that never ran, with no offer of it refused;
-// a game over nobody meant; and, during the day, a train left standing at a signal for over an hour where a
-// route would take it on (a dispatcher who never sets a route).
+// after edits in the running day, a line that no longer carries trains; a game over nobody meant; and,
+// during the day, a train left standing at a signal for over an hour where a route would take it on (a
+// dispatcher who never sets a route).
 TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
     {
         SoakedDay day(defaultTimetable(), SoakInput{});
@@ -74,6 +75,20 @@ TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
                     << day.EndOfDay();
                 break;
             }
+    }
+    {
+        // Edited at 8:00: the day's end asks that every line carries trains again.
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(8, 0, 0)), "");
+        day.editsMade();
+        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+        const int jermanice = 4;
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+            if (TTimetableEntry& e = tarnovec.Entries[k]; e.FromStation == jermanice)
+                e.ActualArrival = e.ActualDeparture = NoTime;
+        EXPECT_NE(day.EndOfDay().find("carried no train to Tarnovec after the edits"), std::string::npos)
+            << day.EndOfDay();
     }
     {
         SoakedDay day(defaultTimetable(), SoakInput{});
