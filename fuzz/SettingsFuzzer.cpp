@@ -1,6 +1,5 @@
-// The settings file as start-up reads it ("Simulator.ini" through QSettings in ini format), and the
-// write of a changed option that follows. Each input is a file of its own name: QSettings keeps files
-// it has parsed by name.
+// The settings file as start-up reads it ("Simulator.ini"), and the write of a changed option that
+// follows: the option reads back as written. Each input is a file of its own name.
 
 #include "FuzzCheck.h"
 #include "FuzzRun.h"
@@ -44,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadSettings(ini, settings);
         FuzzCheck(settings.SlowDownWhilePhoning, "the option that is always on");
         // Turning initial delays on, as "Počáteční zpoždění ..." does, is what the file says afterwards.
-        ini.WriteBool(SettingsSection, InitialDelaysKey, !settings.InitialDelays);
+        FuzzCheck(ini.WriteBool(SettingsSection, InitialDelaysKey, !settings.InitialDelays),
+                  "the settings file is written");
         FuzzCheck(ini.ReadBool(SettingsSection, InitialDelaysKey, settings.InitialDelays) !=
                       settings.InitialDelays,
                   "a written option reads back");

@@ -1,9 +1,8 @@
 #include "grafikon/model/DiagramCommands.h"
 
 #include "common/RegularFile.h"
+#include "common/SafeSave.h"
 #include "grafikon/model/DiagramFile.h"
-
-#include <QSaveFile>
 
 namespace grafikon {
 
@@ -59,14 +58,16 @@ void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
     if (!name)
         return;
     doc.SaveFileName = *name; // the dialog keeps the name it was given
-    QSaveFile file(*name);
-    if (!file.open(QIODevice::WriteOnly) && !file.open(QIODevice::WriteOnly)) {
+    switch (SaveWholeFile(*name, WriteDiagram(doc))) {
+    case SafeSaveResult::Saved:
+        break;
+    case SafeSaveResult::NotCreated:
         ports.dialogs.showError(CreateErrorText);
-        return;
-    }
-    const QByteArray bytes = WriteDiagram(doc);
-    if (file.write(bytes) != bytes.size() || !file.commit())
+        break;
+    case SafeSaveResult::NotWritten:
         ports.dialogs.showError(WriteErrorText);
+        break;
+    }
 }
 
 } // namespace grafikon

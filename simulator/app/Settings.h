@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <memory>
 
-class QSettings;
+#include <optional>
+
+struct SimState;
+struct Ports;
 
 // The two stored options and the one that is always on.
 struct TSettings {
@@ -12,24 +15,35 @@ struct TSettings {
     bool SoundsOn = true;
 };
 
-// "Simulator.ini": section "Nastaveni", values "1"/"0" written the moment they change. Reading takes a
-// missing file, key or a value that is not a whole number as the default, any other number as true.
-// Opening it creates no file.
+// "Simulator.ini": section "Nastaveni", values "1"/"0" written the moment they change. Read and written
+// as ini files are: a section begins at its line "[name]" and holds lines "key=value"; names are
+// compared without regard to case, blanks around names and values do not count, and the first section
+// and the first key of a name are the ones read and written. Reading takes a missing file, key or a
+// value that is not a whole number as the default, any other number as true. Opening it creates no
+// file. A write changes only its key's line (or adds the key to its section, or the section at the end)
+// and keeps every other byte of the file; the file is replaced whole or not at all (SaveWholeFile), so
+// a failed write leaves it as it was.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
-    ~IniFile();
-    IniFile(const IniFile&) = delete;
-    IniFile& operator=(const IniFile&) = delete;
 
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
-    void WriteBool(const QString& section, const QString& key, bool value);
+    // False when the file could not be written (or not read, so that the rest of it would be lost).
+    [[nodiscard]] bool WriteBool(const QString& section, const QString& key, bool value);
     QString path() const { return path_; }
 
 private:
     QString path_;
-    std::unique_ptr<QSettings> settings_;
 };
+
+// No settings file comes near this; a larger one is not read, and not written over.
+inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
+// The value of `key` in `section` of an ini file's text, blanks around it removed; empty without one.
+std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key);
+// The text with `key` of `section` set to `value`, every other byte kept.
+QByteArray IniWithValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                        const QByteArray& value);
 
 inline const QString SettingsSection = QStringLiteral("Nastaveni");
 inline const QString InitialDelaysKey = QStringLiteral("Zpozdeni");
@@ -40,3 +54,11 @@ QString DefaultSettingsPath();
 
 // Reads both stored options into settings (the third one is always on).
 void ReadSettings(const IniFile& ini, TSettings& settings);
+
+// The message of a setting that could not be written: the file keeps what it held, the setting holds
+// until the program ends.
+QString SettingNotSavedText(const QString& path);
+
+// Writes an option the user has just answered into the settings file, when there is one, and tells a
+// failure in an error box.
+void StoreSetting(SimState& state, Ports& ports, const QString& key, bool value);

@@ -61,6 +61,7 @@ struct TimetableNames {
 
 struct EditorState {
     bool EditorMode = false;
+    bool PausedByEditor = false; // the editor mode paused the running day, and resumes it when it ends
     int SelectedStation = 0;
     int SelectedLine = 0;
     int SelectedStop = 0;

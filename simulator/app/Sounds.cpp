@@ -41,8 +41,8 @@ void stopAll(SimState& state) {
 void soundsCannotStart(SimState& state, Ports& ports) {
     ShutSoundDevice(state, ports);
     state.Settings.SoundsOn = false;
-    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText) && state.Ini)
-        state.Ini->WriteBool(SettingsSection, SoundsKey, false);
+    if (!ports.dialogs.askErrorYesNo(SoundStartFailedText))
+        StoreSetting(state, ports, SoundsKey, false);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "simulator/editor/EditorFields.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/editor/LineEditRules.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -168,13 +169,19 @@ QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value
             .arg(t.Name)
             .arg(t.Length);
     }
-    if (field == EditorNumber::LineBlockKind && state.LineRecords.valid(state.SelectedLine)) {
-        if (TBlockKind(byte(value)) != TBlockKind::TelephoneOnly &&
-            state.LineRecords[state.SelectedLine].BlockPostCount != 0)
-            return QStringLiteral(
-                "Trať s hláskami nemůže mít poloautomatický blok (typ z.z. 1), nejprve z ní "
-                "odstraňte hlásky.");
-        return {};
+    switch (field) {
+    case EditorNumber::LineLength:
+        return LineLengthRefusal(state, state.SelectedLine, value);
+    case EditorNumber::LineBlockKind:
+        return LineBlockKindRefusal(state, state.SelectedLine, value);
+    case EditorNumber::LineBlockEnd0:
+        return LineBlockEndRefusal(state, state.SelectedLine, 0, value);
+    case EditorNumber::LineBlockEnd1:
+        return LineBlockEndRefusal(state, state.SelectedLine, 1, value);
+    case EditorNumber::PostLocation:
+        return PostLocationRefusal(state, state.SelectedBlockPost, value);
+    default:
+        break;
     }
     if (field != EditorNumber::StationKind || !state.StationRecords.valid(state.SelectedStation))
         return {};

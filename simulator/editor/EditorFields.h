@@ -53,9 +53,11 @@ EditorNumberRange RangeOf(EditorNumber field);
 // control tells the user; empty when it can. A station's kind says whether the day simulates it with the
 // built-in track and panels (0) or plays it as a neighbour (1): the station bound to the built-in track
 // stays simulated, and a station without a track does not become simulated, but for station 1, which
-// StoreEditorNumber binds to the built-in track again (BindToBuiltInTrack). A line with block posts has
-// no line block (AssignBlockPostToLine). A train that ends on the simulated station's track is shorter
-// than the track it ends on there (EndTrackTooShort).
+// StoreEditorNumber binds to the built-in track again (BindToBuiltInTrack). A line's length, block kind
+// and block ends and a block post's place are refused as LineEditRules says (a line the running day
+// stands on, a line shorter than its trains or its post, a block end its panel does not have). A train
+// that ends on the simulated station's track is shorter than the track it ends on there
+// (EndTrackTooShort).
 QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value);
 
 // Stores a number into the selected record; false when nothing is selected for it, the number is outside

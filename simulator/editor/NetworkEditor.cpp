@@ -3,6 +3,7 @@
 #include "common/CodePage1250.h"
 #include "common/TextUtils.h"
 #include "simulator/app/SimState.h"
+#include "simulator/editor/LineEditRules.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 
@@ -236,12 +237,8 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     const int b = l.EndStation[1];
     if (!state.StationRecords.valid(a) || !state.StationRecords.valid(b))
         return {};
-    if (l.BlockKind != TBlockKind::TelephoneOnly)
-        return {0,
-                QStringLiteral("Trať s poloautomatickým blokem (typ z.z. 1) hlásky nemá, hlásku na ni nelze "
-                               "přiřadit.")};
-    if (l.BlockPostCount >= LinePostCapacity)
-        return {0, QStringLiteral("Trať má již %1 hlásek, další nelze přiřadit.").arg(LinePostCapacity)};
+    if (QString refusal = PostOnLineRefusal(state, post, line); !refusal.isEmpty())
+        return {0, refusal};
     for (int end : {a, b})
         if (state.StationRecords[end].PostLinkCount >= PhoneLinkCapacity)
             return {0, QStringLiteral("Stanice %1 má již %2 spojení s hláskami, další nelze přidat.")

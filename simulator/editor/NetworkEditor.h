@@ -43,8 +43,9 @@ EditorResult AddEditorStop(NetworkModel& network, int line);
 // "Pridej hlásku": a block post on no line.
 EditorResult AddEditorBlockPost(NetworkModel& network);
 // "Přiřaď hlásku k trati": puts a post that lies on no line on `line`; number 0 without refusal when
-// the post already lies on a line. A line with a line block has no block posts: their signalmen clear
-// their signals only for the offers they overhear, which such a line does not have.
+// the post already lies on a line. Refused as PostOnLineRefusal says: a line with a line block has no
+// block posts (their signalmen clear their signals only for the offers they overhear, which such a line
+// does not have), a line has one post, the post lies between the line's ends and the line is free.
 EditorResult AssignBlockPostToLine(SimState& state, int post, int line);
 // "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it; false when there is none.
 bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position);

@@ -7,6 +7,9 @@
 #include "simulator/interlocking/SwitchesFollowLevers.h"
 #include "simulator/station/SectionIndication.h"
 
+#include <set>
+#include <utility>
+
 namespace {
 
 // The first route of one of start s's lists that is not Free, with its end button.
@@ -28,43 +31,56 @@ ListedRoute firstRouteInUse(const SimState& state, int s, int list) {
     return {};
 }
 
-// Whether a train already runs on the set route of start s to end e: a train in the station whose route
-// record holds s has passed the route's signal, and a train further on occupies the route's track beyond
-// s's boundary section. Its switches must stay where the route put them until the train has passed.
-bool trainOnRoute(const SimState& state, int s, int e) {
-    for (int k = 1; k <= state.LiveTrainCount(); ++k) {
-        const TTrain& t = state.LiveTrains[k];
-        const bool inStation = t.HeadStation == state.CurrentStation || t.RearStation == state.CurrentStation;
-        if (t.Active != 0 && inStation && (t.HeadRouteStart == s || t.RearRouteStart == s))
-            return true;
-    }
+// Whether a train moves on the set route of start s to end e: a train in the station whose route record
+// holds s has passed the route's signal, and a train whose head or rear is on the route's track beyond s's
+// boundary section runs in it. Its switches must stay where the route put them until it has passed; a
+// train that stands there lets the route go around it (ReleaseRouteAroundTrains).
+bool trainMovesOnRoute(const SimState& state, int s, int e) {
+    std::set<std::pair<int, int>> track; // (section, switch) of the route beyond the boundary
     const TRouteStartButton& start = state.RouteStartButtons[s];
     const int d = state.RouteEndButtons[e].Direction;
     const int limit = state.TrackSections.count() + state.Switches.count();
+    bool occupied = false;
     WalkPosition at = StepAlongTrack(state, {state.RouteEndButtons[e].Section, 0}, d);
     for (int steps = 0; !at.OffTrack() && steps <= limit; ++steps) {
         const bool boundary = at.Section != 0
                                   ? at.Section == start.StartSection
                                   : at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d);
         if (boundary)
-            return false;
-        if ((at.Section != 0 ? state.TrackSections[at.Section].Occupied
-                             : state.Switches[at.Switch].Occupied) != 0)
-            return true;
+            break;
+        track.insert({at.Section, at.Section != 0 ? 0 : at.Switch});
+        occupied = occupied || (at.Section != 0 ? state.TrackSections[at.Section].Occupied
+                                                : state.Switches[at.Switch].Occupied) != 0;
         if (at.Switch != 0 && at.Switch == start.StartSwitch)
-            return false;
+            break;
         at = StepAlongTrack(state, at, d);
     }
-    return false;
+    bool standing = false;
+    for (int k = 1; k <= state.LiveTrainCount(); ++k) {
+        const TTrain& t = state.LiveTrains[k];
+        const bool inStation = t.HeadStation == state.CurrentStation || t.RearStation == state.CurrentStation;
+        if (t.Active == 0 || !inStation)
+            continue;
+        const bool onIt = t.HeadRouteStart == s || t.RearRouteStart == s ||
+                          track.count({t.HeadSection, t.HeadSection != 0 ? 0 : t.HeadSwitch}) != 0 ||
+                          track.count({t.RearSection, t.RearSection != 0 ? 0 : t.RearSwitch}) != 0;
+        if (!onIt)
+            continue;
+        if (t.Standing == 0)
+            return true;
+        standing = true;
+    }
+    // Track occupied by nothing that stands is a train running through.
+    return occupied && !standing;
 }
 
-// A route is freed in an emergency while it is chosen, locked or set, unless a train already runs on it.
+// A route is freed in an emergency while it is chosen, locked or set, unless a train moves on it.
 bool cancellableInEmergency(const SimState& state, int s, const ListedRoute& listed) {
     if (listed.Route == 0 || !state.RouteEndButtons.valid(listed.End))
         return false;
     const RouteState routeState = state.Routes[listed.Route].State;
     if (routeState == RouteState::Set)
-        return !trainOnRoute(state, s, listed.End);
+        return !trainMovesOnRoute(state, s, listed.End);
     return routeState >= RouteState::Chosen && routeState <= RouteState::Set;
 }
 
@@ -133,29 +149,50 @@ void darkenEnd(SimState& state, int s, int e) {
 
 } // namespace
 
-void ReleaseRouteTrack(SimState& state, int s, int e) {
+namespace {
+
+// The route release walk; with `keepUnderTrains`, an occupied element stays locked until the train's rear
+// leaves it (LockKeptForTrain).
+void releaseRouteTrack(SimState& state, int s, int e, bool keepUnderTrains) {
     const TRouteStartButton& start = state.RouteStartButtons[s];
     const TRouteEndButton& end = state.RouteEndButtons[e];
     const int d = end.Direction;
+    // The boundary section is the signal's; a train standing there has not passed it.
+    const auto release = [&](auto& element, bool boundary) {
+        if (keepUnderTrains && !boundary && element.Occupied != 0)
+            element.LockKeptForTrain = 1;
+        else
+            element.RouteLocked = 0;
+    };
     if (d != start.Direction && state.TrackSections.valid(end.Section))
-        state.TrackSections[end.Section].RouteLocked = 0;
+        release(state.TrackSections[end.Section], false);
     WalkPosition at = StepAlongTrack(state, {end.Section, 0}, d);
     const int limit = state.TrackSections.count() + state.Switches.count();
     for (int steps = 0; !at.OffTrack() && steps <= limit; ++steps) {
         if (at.Section != 0) {
-            state.TrackSections[at.Section].RouteLocked = 0;
+            release(state.TrackSections[at.Section], at.Section == start.StartSection);
             IndicateSectionOnDispatcher(state, at.Section, IndicationState::Off);
             if (at.Section == start.StartSection)
                 return;
         } else {
             if (at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d))
                 return;
-            state.Switches[at.Switch].RouteLocked = 0;
+            release(state.Switches[at.Switch], at.Switch == start.StartSwitch);
             if (at.Switch == start.StartSwitch)
                 return;
         }
         at = StepAlongTrack(state, at, d);
     }
+}
+
+} // namespace
+
+void ReleaseRouteTrack(SimState& state, int s, int e) {
+    releaseRouteTrack(state, s, e, false);
+}
+
+void ReleaseRouteAroundTrains(SimState& state, int s, int e) {
+    releaseRouteTrack(state, s, e, true);
 }
 
 void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
@@ -186,7 +223,7 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
             darkenSignalClearLamp(*release.Box, clearLamp);
     }
     if (firstState == RouteState::Locked || firstState == RouteState::Set)
-        ReleaseRouteTrack(state, s, first.End);
+        ReleaseRouteAroundTrains(state, s, first.End);
     darkenEnd(state, s, first.End);
     start.State = ButtonState::Dark;
     start.ChosenEnd1 = 0;
@@ -197,7 +234,7 @@ void EmergencyCancelRoute(SimState& state, RandomPort& random, int k) {
     if (twoLists) {
         const RouteState secondState = state.Routes[second.Route].State;
         if (secondState == RouteState::Locked || secondState == RouteState::Set)
-            ReleaseRouteTrack(state, s, second.End);
+            ReleaseRouteAroundTrains(state, s, second.End);
         darkenEnd(state, s, second.End);
         state.Routes[second.Route].State = RouteState::Free;
     }

@@ -85,6 +85,31 @@ void EndThrowsOfPlacedSwitches(SimState& state, const std::vector<PlacedSwitch>&
         endThrow(state, state.Switches[p.Index]);
 }
 
+namespace {
+
+// A train held at the route's own signal where that signal stands at the very start of the boundary
+// section (the entry signals): its head stops at metre 0 of the section and so occupies it, though the
+// train stands before the signal. Such a section counts as free for the route, or no train that waits at
+// an entry signal could ever be let in.
+bool heldAtTheStartOfTheBoundary(const SimState& state, const TRouteStartButton& start) {
+    bool held = false;
+    for (int k = 1; k <= state.LiveTrainCount(); ++k) {
+        const TTrain& t = state.LiveTrains[k];
+        if (t.Active == 0 || (t.HeadStation != state.CurrentStation && t.RearStation != state.CurrentStation))
+            continue;
+        const bool headThere = t.HeadStation == state.CurrentStation && t.HeadSection == start.StartSection;
+        const bool rearThere = t.RearStation == state.CurrentStation && t.RearSection == start.StartSection;
+        if (!headThere && !rearThere)
+            continue;
+        if (rearThere || t.HeadPos != 0 || t.Standing == 0 || t.HeadDir != start.Direction)
+            return false;
+        held = true;
+    }
+    return held;
+}
+
+} // namespace
+
 bool CheckRouteTrack(const SimState& state, int s, int e, bool& endOccupied) {
     const TRouteStartButton& start = state.RouteStartButtons[s];
     const TRouteEndButton& end = state.RouteEndButtons[e];
@@ -99,7 +124,9 @@ bool CheckRouteTrack(const SimState& state, int s, int e, bool& endOccupied) {
     walkRoute(state, e, [&](WalkPosition at, int d) {
         if (at.Section != 0) {
             const TTrackSection& section = state.TrackSections[at.Section];
-            if (section.RouteLocked != 0 || section.LeverLocked != 0 || section.Occupied != 0)
+            const bool occupied = section.Occupied != 0 && !(at.Section == start.StartSection &&
+                                                             heldAtTheStartOfTheBoundary(state, start));
+            if (section.RouteLocked != 0 || section.LeverLocked != 0 || occupied)
                 return ok = false;
             return at.Section != start.StartSection;
         }
@@ -134,7 +161,12 @@ void LockRouteTrack(SimState& state, int s, int e) {
         }
         if (at.Switch == start.StartSwitch && WalkFacesSwitch(state, at.Switch, d))
             return false;
-        state.Switches[at.Switch].RouteLocked = 1;
+        TSwitch& w = state.Switches[at.Switch];
+        w.RouteLocked = 1;
+        // The route has placed it: it follows its lever again once the route is gone.
+        w.RunThrough = 0;
+        if (state.Switches.valid(w.CoupledSwitch))
+            state.Switches[w.CoupledSwitch].RunThrough = 0;
         return at.Switch != start.StartSwitch;
     });
 }

@@ -28,7 +28,9 @@ void RestoreSwitches(SimState& state, const std::vector<PlacedSwitch>& placed);
 // locked route.
 void EndThrowsOfPlacedSwitches(SimState& state, const std::vector<PlacedSwitch>& placed);
 // Checks the track from end button e through the route to start s's boundary; endOccupied is set when
-// an end against s's direction lies on an occupied section. False when the route may not be set.
+// an end against s's direction lies on an occupied section. False when the route may not be set. A
+// boundary section occupied only by the head of a train held at the route's signal at its very start
+// (the entry signals stand there) counts as free.
 bool CheckRouteTrack(const SimState& state, int s, int e, bool& endOccupied);
 // Locks the track from end button e to start s's boundary and marks the route of (s, e) Set.
 void LockRouteTrack(SimState& state, int s, int e);

@@ -2,6 +2,7 @@
 
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/SwitchesFollowLevers.h"
+#include "simulator/station/Derivations.h"
 
 namespace {
 
@@ -19,9 +20,18 @@ bool TurnSwitchLever(SimState& state, RandomPort& random, int k) {
     // The lever stays turned over a locked or occupied switch; the switches follow it once free.
     if ((a != 0 && !switchFree(state.Switches[a])) || (b != 0 && !switchFree(state.Switches[b])))
         return true;
+    // A switch a train ran through is met by its lever: turned to where the switch lies, it takes it back
+    // without a throw; turned away from it, it throws it as any switch.
+    const auto turn = [&](int w, std::uint8_t invert) {
+        TSwitch& sw = state.Switches[w];
+        const bool met = sw.RunThrough != 0 && sw.Position == LeverAskedPosition(lever, invert);
+        sw.RunThrough = 0;
+        if (!met)
+            StartSwitchThrow(state, random, w);
+    };
     if (a != 0)
-        StartSwitchThrow(state, random, a);
+        turn(a, lever.InvertA);
     if (b != 0)
-        StartSwitchThrow(state, random, b);
+        turn(b, lever.InvertB);
     return false;
 }

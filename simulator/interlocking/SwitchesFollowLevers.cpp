@@ -16,8 +16,10 @@ bool freeAndAtRest(const TSwitch& w) {
     return w.Occupied == 0 && w.RouteLocked == 0 && w.LeverLocked == 0 && SwitchAtRest(w);
 }
 
+// A switch a train ran through stays as the train left it: only its own lever brings it back.
 bool agrees(const SimState& state, int w, int turned, int invert) {
-    return w == 0 || state.Switches[w].Position == (turned ^ (invert != 0 ? 1 : 0));
+    return w == 0 || state.Switches[w].RunThrough != 0 ||
+           state.Switches[w].Position == (turned ^ (invert != 0 ? 1 : 0));
 }
 
 } // namespace

@@ -110,14 +110,21 @@ void addTrainCircuits(const SimState& state, const TTrain& t, int station, std::
 }
 
 // Frees one element of a circuit behind a train and shows it.
+// The rear leaves the element: it is clear, and a lock an emergency cancel kept under the train goes with
+// the train.
 void freeElement(SimState& state, Position at, bool shown) {
     if (at.Section != 0) {
         TTrackSection& s = state.TrackSections[at.Section];
         s.Occupied = 0;
+        if (s.LockKeptForTrain != 0)
+            s.RouteLocked = s.LockKeptForTrain = 0;
         if (s.IndicationSection != 0 && shown)
             SetShownSectionIndication(state, s.IndicationSection, FreedSectionIndication(state, s));
     } else {
-        state.Switches[at.Switch].Occupied = 0;
+        TSwitch& w = state.Switches[at.Switch];
+        w.Occupied = 0;
+        if (w.LockKeptForTrain != 0)
+            w.RouteLocked = w.LockKeptForTrain = 0;
         if (shown && state.ActivePanel == StationPanel::SignalBox)
             RefreshSwitchIndication(state, at.Switch);
     }

@@ -1,13 +1,13 @@
 #include "simulator/reports/TextExports.h"
 
 #include "common/CodePage1250.h"
+#include "common/SafeSave.h"
 #include "common/TextUtils.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/network/TimetableEntries.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <cmath>
 #include <functional>
@@ -130,14 +130,7 @@ QByteArray AcceptanceExport(const SimState& state) {
 }
 
 bool WriteExportFile(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return SaveWholeFile(path, bytes) == SafeSaveResult::Saved;
 }
 
 void ExportGraph(const SimState& state, Ports& ports) {

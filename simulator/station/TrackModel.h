@@ -32,6 +32,7 @@ struct TTrackSection {
     std::uint8_t RouteLocked = 0;
     std::uint8_t LeverLocked = 0;
     std::uint8_t EndReserved = 0;           // end of a chosen route against the opposite direction
+    std::uint8_t LockKeptForTrain = 0;      // an emergency cancel kept it locked under a standing train
     std::array<std::uint8_t, 2> Boundary{}; // track-circuit boundary at the end in direction 0 / 1
     std::uint8_t HasSignal = 0;
     int TableNumber = 0; // record 1 only: the array's entry in TrackSectionTable
@@ -56,6 +57,10 @@ struct TSwitch {
     std::uint8_t Occupied = 0;
     std::uint8_t RouteLocked = 0;
     std::uint8_t LeverLocked = 0;
+    std::uint8_t LockKeptForTrain = 0; // an emergency cancel kept it locked under a standing train
+    // A train ran it through from the branch it did not lie to: it lies against its lever and no longer
+    // follows it, until its lever is turned or a route takes it.
+    std::uint8_t RunThrough = 0;
     std::array<std::uint8_t, 2> BranchLength{}; // metres from the tip through branch 0 / 1
     std::array<std::uint8_t, 2> BranchLengthCopy{};
     std::uint8_t TipBoundary = 0;

@@ -121,11 +121,12 @@ void ResetTrackToRest(StationState& state) {
     for (int i = 1; i <= state.TrackSections.count(); ++i) {
         TTrackSection& section = state.TrackSections[i];
         section.Occupied = section.RouteLocked = section.LeverLocked = section.EndReserved = 0;
+        section.LockKeptForTrain = 0;
     }
     // Positions and running throws stay as they are.
     for (int i = 1; i <= state.Switches.count(); ++i) {
         TSwitch& sw = state.Switches[i];
-        sw.Occupied = sw.RouteLocked = sw.LeverLocked = 0;
+        sw.Occupied = sw.RouteLocked = sw.LeverLocked = sw.LockKeptForTrain = sw.RunThrough = 0;
     }
     for (int i = 1; i <= state.Routes.count(); ++i)
         state.Routes[i].State = RouteState::Free;

@@ -7,21 +7,12 @@
 #include "simulator/station/Derivations.h"
 #include "simulator/timetable/TimetableLoad.h"
 
-namespace {
-
-void writeSetting(SimState& state, const QString& key, bool value) {
-    if (state.Ini)
-        state.Ini->WriteBool(SettingsSection, key, value);
-}
-
-} // namespace
-
 bool AskInitialDelays(SimState& state, Ports& ports, TimetableWindowsHost* host) {
     const QuestionAnswer answer =
         ports.dialogs.askSettingQuestion(InitialDelayCaption, InitialDelayQuestion, true);
     state.InitialDelayWanted = answer.yes;
     state.Settings.InitialDelays = answer.yes;
-    writeSetting(state, InitialDelaysKey, answer.yes);
+    StoreSetting(state, ports, InitialDelaysKey, answer.yes);
     // A tick may have closed the main window while the question was open.
     if (!answer.restart || state.AppClosing)
         return false;
@@ -37,13 +28,13 @@ void AskSounds(SimState& state, Ports& ports) {
     if (state.AppClosing)
         return;
     if (answer.yes && !state.Settings.SoundsOn) {
-        writeSetting(state, SoundsKey, true);
+        StoreSetting(state, ports, SoundsKey, true);
         state.Settings.SoundsOn = true;
         ShutSoundDevice(state, ports);
         InitSounds(state, ports);
     } else if (!answer.yes && state.Settings.SoundsOn) {
         state.Settings.SoundsOn = false;
-        writeSetting(state, SoundsKey, false);
+        StoreSetting(state, ports, SoundsKey, false);
         ShutSoundDevice(state, ports);
     }
 }

@@ -5,7 +5,7 @@
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 
-#include <QSaveFile>
+#include "common/SafeSave.h"
 
 bool SaveTimetable(SimState& state, Ports& ports) {
     FileDialogOptions options;
@@ -17,13 +17,14 @@ bool SaveTimetable(SimState& state, Ports& ports) {
     const auto chosen = ports.files.chooseSaveFile(options);
     if (!chosen)
         return false;
-    QSaveFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const QByteArray bytes = WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
+    switch (SaveWholeFile(*chosen, bytes)) {
+    case SafeSaveResult::Saved:
+        break;
+    case SafeSaveResult::NotCreated:
         ports.dialogs.showError(QStringLiteral("Chyba při vytváření souboru."));
         return false;
-    }
-    const QByteArray bytes = WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    case SafeSaveResult::NotWritten:
         ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru"));
         return false;
     }

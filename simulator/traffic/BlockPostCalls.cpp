@@ -166,6 +166,17 @@ bool RunOwnPostCall(SimState& state, int post) {
         p.SegmentOccupied[std::size_t(side)] = 0;
         line.LastTrain[std::size_t(side)] = p.MsgTrain;
     }
+    // A report refused while the station has not yet had the train's arrival notice (a post near the
+    // station is passed within the minute the station waits after the departure) is made again half a
+    // minute later: the segment behind the train would otherwise stay occupied for good.
+    if (p.ReplyState == TReplyState::Refused && p.MsgKind == TMessageKind::ArrivalNotice && s != 0 &&
+        !p.Events.full()) {
+        const TStation& S = state.StationRecords[s];
+        const int k = FindEntryOfTrain(p.MsgTrain, S.Entries);
+        if (k != 0 && S.Entries[k].ArrivalNoticeReceived == NoTime)
+            AddBlockPostEvent(state, BlockPostEventCode::ReportPassedTrain, s, p.MsgTrain, post,
+                              state.SimTime + 30 * OneSecond);
+    }
     if (s != 0) {
         TStation& S = state.StationRecords[s];
         if (S.ActivePostLink != 0 && S.ActivePostLink <= PhoneLinkCapacity)

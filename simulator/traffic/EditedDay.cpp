@@ -174,3 +174,23 @@ void EndWhatEditsTookAway(SimState& state) {
     keepCallsWithTheirLinesPosts(state);
     keepTrainsOnTheirLines(state);
 }
+
+void StartEditorMode(SimState& state, const std::function<void()>& pauseDay) {
+    state.EditorMode = true;
+    state.PausedByEditor = !state.Paused;
+    if (state.PausedByEditor)
+        pauseDay();
+    state.SelectedTrain = 1;
+    state.SelectedStation = 0;
+    state.SelectedLine = 0;
+    state.SelectedBlockPost = 0;
+}
+
+void EndEditorMode(SimState& state, const std::function<void()>& resumeDay) {
+    state.EditorMode = false;
+    state.PickStationForPath = 0;
+    EndWhatEditsTookAway(state);
+    if (state.PausedByEditor && state.Paused)
+        resumeDay();
+    state.PausedByEditor = false;
+}

@@ -270,7 +270,8 @@ void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrack
 
 // Whether the head may run from the element it is on onto switch `sw` ahead of it. A switch trailed from
 // the branch it does not lie to is run through when it is free: it turns to the train's branch, so that it
-// lies as the train came and the rear frees the track behind it. One that a route or lever locks, another
+// lies as the train came and the rear frees the track behind it, and it stays there against its lever
+// (RunThrough) until the dispatcher turns that lever. One that a route or lever locks, another
 // train occupies or a throw moves stops the head short of it.
 bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
     TSwitch& w = state.Switches[sw];
@@ -290,8 +291,11 @@ bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
     if (!free(w) || (state.Switches.valid(c) && !free(state.Switches[c])))
         return false;
     w.Position = std::uint8_t(from - 1);
-    if (state.Switches.valid(c)) // its coupled switch goes over with it
+    w.RunThrough = 1;
+    if (state.Switches.valid(c)) { // its coupled switch goes over with it
         state.Switches[c].Position = std::uint8_t(w.CoupledInverted != 0 ? 1 - w.Position : w.Position);
+        state.Switches[c].RunThrough = 1;
+    }
     return true;
 }
 

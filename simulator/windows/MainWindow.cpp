@@ -280,7 +280,7 @@ void MainWindow::FirstTickWork() {
             return;
         if (state_.InitialDelayWanted) {
             state_.Settings.InitialDelays = true;
-            state_.Ini->WriteBool(SettingsSection, InitialDelaysKey, true);
+            StoreSetting(state_, ports_, InitialDelaysKey, true);
             {
                 // No tick may run on the day being replaced, also while the reload's error box is open.
                 HoldTicks hold(state_);

@@ -24,9 +24,7 @@ void MainWindow::ToggleEditorMode() {
 }
 
 void MainWindow::EnterEditorMode() {
-    state_.EditorMode = true;
-    if (!state_.Paused)
-        TogglePause();
+    StartEditorMode(state_, [this] { TogglePause(); });
     menu.pause->setEnabled(false);
     timetablePage->Repaint();
     trafficLogPage->RepaintLog();
@@ -46,24 +44,19 @@ void MainWindow::EnterEditorMode() {
         EditorFillingScope filling(state_);
         pages->setCurrentWidget(timetableEditorPage);
     }
-    state_.SelectedTrain = 1;
-    state_.SelectedStation = 0;
-    state_.SelectedLine = 0;
-    state_.SelectedBlockPost = 0;
     RefillEditorLists(state_);
     ShowStateOnPanel();
 }
 
 void MainWindow::LeaveEditorMode() {
-    state_.EditorMode = false;
+    EndEditorMode(state_, [this] { TogglePause(); });
     menu.editTimetable->setChecked(false);
     menu.pause->setEnabled(true);
+    menu.trainList->setEnabled(!state_.Paused); // the editor offered it; a pause of the user's own does not
+
     // A pick still pending would leave every page disabled outside the editor.
-    state_.PickStationForPath = 0;
     pages->setEnabled(true);
     HideEditorPages();
-    EndWhatEditsTookAway(state_);
-    TogglePause();
     ShowStateOnPanel();
     menu.loadTimetable->setEnabled(false);
     menu.saveTimetable->setEnabled(false);

@@ -103,6 +103,9 @@ void NetworkEditorPage::CreateStationRows() {
 void NetworkEditorPage::CreateLineRows() {
     lineList = NewDropDownList(this, NetworkEditorPageComponents::LineList);
     lineLength = NumberSpin(this, EditorNumber::LineLength);
+    // A length is refused below the line's longest train: the figures typed on the way to a length are
+    // no lengths, so the field stores once the typing is done (Enter, another field, the arrows).
+    lineLength->setKeyboardTracking(false);
     lineBlockKind = NumberSpin(this, EditorNumber::LineBlockKind);
     lineBlockEnd0 = NumberSpin(this, EditorNumber::LineBlockEnd0);
     lineBlockEnd1 = NumberSpin(this, EditorNumber::LineBlockEnd1);

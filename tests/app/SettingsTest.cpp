@@ -57,8 +57,8 @@ TEST(Settings, WritesOneAndZeroAtOnce) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/Simulator.ini"));
     IniFile ini(path);
-    ini.WriteBool(SettingsSection, SoundsKey, false);
-    ini.WriteBool(SettingsSection, InitialDelaysKey, true);
+    ASSERT_TRUE(ini.WriteBool(SettingsSection, SoundsKey, false));
+    ASSERT_TRUE(ini.WriteBool(SettingsSection, InitialDelaysKey, true));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
@@ -71,4 +71,31 @@ TEST(Settings, WritesOneAndZeroAtOnce) {
     ReadSettings(again, settings);
     EXPECT_FALSE(settings.SoundsOn);
     EXPECT_TRUE(settings.InitialDelays);
+}
+
+// A write changes only its key's line and keeps every other byte of the file the user may have edited;
+// what it writes reads back.
+TEST(Settings, AWriteKeepsEveryOtherByte) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"", "[Nastaveni]\nZvuky=0\n"},
+        {"; moje\n[Nastaveni]\nZpozdeni=1\nZvuky=1\n", "; moje\n[Nastaveni]\nZpozdeni=1\nZvuky=0\n"},
+        {"[Nastaveni]\r\nZvuky = 1 \r\n[Jine]\r\nZvuky=1\r\n",
+         "[Nastaveni]\r\nZvuky=0\r\n[Jine]\r\nZvuky=1\r\n"},
+        {"[nastaveni]\nZVUKY=1", "[nastaveni]\nZvuky=0"},
+        {"[Nastaveni]\nZpozdeni=1\n\n[Jine]\na=b\n", "[Nastaveni]\nZpozdeni=1\nZvuky=0\n\n[Jine]\na=b\n"},
+        {"[Nastaveni]\nZpozdeni=1", "[Nastaveni]\nZpozdeni=1\nZvuky=0\n"},
+        {"[Jine]\na=b", "[Jine]\na=b\n\n[Nastaveni]\nZvuky=0\n"},
+        {"[Nastaveni]\n[Jine]\n[Nastaveni]\nZvuky=1\n",
+         "[Nastaveni]\nZvuky=0\n[Jine]\n[Nastaveni]\nZvuky=1\n"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray after = IniWithValue(c.before, "Nastaveni", "Zvuky", "0");
+        EXPECT_EQ(after, QByteArray(c.after)) << c.before;
+        EXPECT_EQ(IniValue(after, "Nastaveni", "Zvuky"), QByteArray("0")) << c.before;
+    }
+    EXPECT_EQ(IniValue("[Nastaveni]\nZvuky=\"1\"\n", "Nastaveni", "Zvuky"), QByteArray("1"));
+    EXPECT_EQ(IniValue("[Nastaveni]\n;Zvuky=1\n", "Nastaveni", "Zvuky"), std::nullopt);
 }

@@ -11,6 +11,7 @@ struct DayBehaviour {
     int sentUnaccepted = 0;   // a train's exit route set before its next station accepted it
     int emergencyCancels = 0; // a tick in which a lit route is cancelled with its emergency button
     int randomClicks = 0;     // a tick in which a click lands anywhere on either panel
+    int switchesTurned = 0;   // a tick in which the lever of a switch a train will trail is turned against it
     int controlClicks = 0;    // a tick in which a click lands on a button or lever of the panel shown
 };
 

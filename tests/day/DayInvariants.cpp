@@ -149,9 +149,19 @@ std::string DayInvariants::routeLocks() const {
         for (int p = 1; p <= route.PairCount && p <= RoutePairPlaces; ++p)
             onRoutes.insert(route.Pairs[std::size_t(p)].Switch);
     }
-    for (int k = 1; k <= s_.Switches.count(); ++k)
-        if (s_.Switches[k].RouteLocked != 0 && onRoutes.count(k) == 0)
+    for (int k = 1; k <= s_.Switches.count(); ++k) {
+        const TSwitch& w = s_.Switches[k];
+        if (w.RouteLocked != 0 && onRoutes.count(k) == 0 && w.LockKeptForTrain == 0)
             return describe(s_, {true, k}) + " is locked by no route";
+        // An emergency cancel keeps a lock only under a standing train, until its rear leaves.
+        if (w.LockKeptForTrain != 0 && (w.Occupied == 0 || w.RouteLocked == 0))
+            return describe(s_, {true, k}) + " is kept locked without a train on it";
+    }
+    for (int k = 1; k <= s_.TrackSections.count(); ++k) {
+        const TTrackSection& t = s_.TrackSections[k];
+        if (t.LockKeptForTrain != 0 && (t.Occupied == 0 || t.RouteLocked == 0))
+            return describe(s_, {false, k}) + " is kept locked without a train on it";
+    }
     return {};
 }
 

@@ -9,7 +9,8 @@ struct SimState;
 // What must hold after every tick of a day, whatever its dispatcher does: every occupied section and
 // switch of the simulated station lies under a train (within the track circuits its head and rear are
 // in), and every element a running train stands on is occupied; every switch locked by a route lies on
-// a route that is chosen, set or entered, and every switch of a route that holds its track lies as the
+// a route that is chosen, set or entered, or under the standing train an emergency cancel kept it locked
+// for, and every switch of a route that holds its track lies as the
 // route needs; no event queue is full; no station or block post stays in a call (or rings) for longer
 // than LongestCallMinutes of simulated time; and a train that has not moved for LongestStandMinutes has
 // a reason to stand: a signal or block post at stop ahead of it, the end of the track, a switch ahead

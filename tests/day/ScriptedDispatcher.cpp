@@ -9,6 +9,7 @@
 #include "simulator/interlocking/RouteChoice.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/interlocking/SetRoute.h"
+#include "simulator/interlocking/SignalBoxLeverOperations.h"
 #include "simulator/interlocking/TrainRoutes.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/Derivations.h"
@@ -48,6 +49,28 @@ int startAhead(const SimState& s, int section, int direction) {
     return 0;
 }
 
+// Whether another train than k stands on the sections from `section` up to the first start button met
+// walking from it in `direction`: the signal's route would take that train, not k behind it. In the
+// section k's head stands in, only another train's head or rear counts.
+bool anotherTrainUpToStart(const SimState& s, int k, int section, int direction) {
+    const TTrain& t = s.LiveTrains[k];
+    for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
+        if (t.HeadLine == 0 && section == t.HeadSection) {
+            for (int j = 1; j <= s.LiveTrainCount(); ++j) {
+                const TTrain& o = s.LiveTrains[j];
+                if (j != k && o.Active != 0 && (o.HeadSection == section || o.RearSection == section))
+                    return true;
+            }
+        } else if (s.TrackSections[section].Occupied != 0) {
+            return true;
+        }
+        if (FindStartButtonAt(s, section, 0, direction) != 0)
+            return false;
+        section = s.TrackSections[section].NextSection[std::size_t(direction)];
+    }
+    return false;
+}
+
 // The line beyond a start button's boundary section, in its direction; 0 none.
 int lineBeyond(const SimState& s, const TRouteStartButton& b) {
     int section = b.StartSection;
@@ -57,6 +80,17 @@ int lineBeyond(const SimState& s, const TRouteStartButton& b) {
         section = s.TrackSections[section].NextSection[b.Direction];
     }
     return 0;
+}
+
+// A train on the line, its head or its rear.
+bool trainOnLine(const SimState& s, int line) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active != 0 &&
+            ((t.HeadStation == 0 && t.HeadLine == line) || (t.RearStation == 0 && t.RearLine == line)))
+            return true;
+    }
+    return false;
 }
 
 bool sectionFree(const SimState& s, int section) {
@@ -130,6 +164,19 @@ template <typename To> TwoListRoute findWayOn(const SimState& s, int direction, 
     });
 }
 
+// Whether route `route` of `start` to `end` would be set now: its switches free and, placed as it needs
+// them, its track free; the switches go back as they were.
+bool wouldBeSet(SimState& s, int start, int route, int end) {
+    if (!settable(s, start, route) || heldByLever(s, start))
+        return false;
+    std::vector<PlacedSwitch> placed;
+    PlaceRouteSwitches(s, route, placed);
+    bool endOccupied = false;
+    const bool ok = CheckRouteTrack(s, start, end, endOccupied);
+    RestoreSwitches(s, placed);
+    return ok;
+}
+
 // Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
 bool trainComingIn(const SimState& s, int line) {
     if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != TBlockKind::LineBlock)
@@ -157,15 +204,56 @@ ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneH
                                        RandomPort& choices)
     : s_(state), random_(ports.random), trains_(trains), atTarnovec_(state, Tarnovec, trains),
       behaviour_(behaviour), choices_(choices),
-      telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {}
+      telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {
+    telephone.wayIn = [this](int k) { return wayIn(k); };
+}
+
+bool ScriptedDispatcher::wayIn(int k) const {
+    const TTrain& t = s_.LiveTrains[k];
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
+    if (e == nullptr || e->FromStation == 0)
+        return true;
+    const TStation& st = s_.StationRecords[Tarnovec];
+    const int x = ExitTowards(st, e->FromStation);
+    const int line = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
+    if (!s_.LineRecords.valid(line))
+        return true;
+    const TLine& l = s_.LineRecords[line];
+    const int entry = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
+    if (!s_.TrackSections.valid(entry))
+        return true;
+    const int d = s_.TrackSections[entry].Line[0] == line ? 1 : 0;
+    const int start = startAhead(s_, entry, d);
+    if (start == 0 || s_.RouteStartButtons[start].List2Count != 0)
+        return true;
+    const TRouteStartButton& b = s_.RouteStartButtons[start];
+    const auto intoGroup = [&](const TRouteEndButton& eb) {
+        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+    };
+    for (int j = 1; j <= b.List1Count; ++j) {
+        const int track = s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Section;
+        if (!s_.TrackSections.valid(track) || !sectionFree(s_, track))
+            continue;
+        const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
+        if (takesTrain(s_, t, *e, track) || findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0)
+            return true;
+    }
+    return false;
+}
 
 void ScriptedDispatcher::act() {
     telephone.act();
     strayAtRandom();
+    // A start left blinking by a click at random is let go with the right button, as a dispatcher who
+    // did not mean it does: while it waits for its end, no other route can be chosen.
+    if (s_.RouteStartButtons.valid(s_.SelectingStart))
+        CancelRouteChoice(s_, s_.SelectingStart);
     if (!Chance(choices_, behaviour_.lateRoutes))
         setRoutes();
     levers.act();
     dissolveReleasedRoutes();
+    cancelStaleRoutes();
+    putShuntingSignalsBack();
     workLineBlock();
 }
 
@@ -179,10 +267,15 @@ void ScriptedDispatcher::setRoutes() {
             continue;
         const bool approaching =
             t.HeadLine != 0 && s_.LineRecords[t.HeadLine].EndStation[t.HeadDir] == Tarnovec;
-        // A train passing through records no arrival: once on its track it goes on.
+        // A train passing through records no arrival: once on its track it goes on, also from a track
+        // beyond it where its exit signal stands.
         const bool passingOnItsTrack = e->PassThrough != 0 && t.HeadStation == Tarnovec &&
                                        t.HeadSection != 0 && inGroup(s_, *e, t.HeadSection);
-        if (e->PlanArrival != NoTime && e->ActualArrival == NoTime && !passingOnItsTrack &&
+        if (passingOnItsTrack)
+            passedItsTrack_.insert(k);
+        const bool goingOn =
+            passingOnItsTrack || (t.HeadStation == Tarnovec && passedItsTrack_.count(k) != 0);
+        if (e->PlanArrival != NoTime && e->ActualArrival == NoTime && !goingOn &&
             (approaching || t.HeadStation == Tarnovec))
             setEntryRoute(k);
         else if (t.HeadStation == Tarnovec)
@@ -203,6 +296,10 @@ void ScriptedDispatcher::setEntryRoute(int k) {
                                                                                                          : 0;
     }
     if (!s_.TrackSections.valid(entrySection))
+        return;
+    // A train behind one that stands at the signal ahead, on the line or in the station, waits its turn:
+    // the route set now would be the one ahead's.
+    if (anotherTrainUpToStart(s_, k, entrySection, d))
         return;
     if (t.HeadLine == 0 && !inGroup(s_, *e, t.HeadSection) && setOnwardFrom(k, t.HeadSection, t.HeadDir))
         return; // stands at an intermediate signal short of its track
@@ -227,22 +324,65 @@ void ScriptedDispatcher::setEntryRoute(int k) {
             return;
     }
     // No route of the start reaches the train's group: a track from which a two-list route leads on into
-    // it, as the dispatcher takes a train from a line that enters only one track.
+    // it, as the dispatcher takes a train from a line that enters only one track. Only a track with such a
+    // route of its own: one that leads on only over a further track could leave the train where no way
+    // goes on once that track is taken.
     for (int j = 1; j <= b.List1Count; ++j) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
         const int route = b.RouteList1[std::size_t(j)];
+        const auto intoGroup = [&](const TRouteEndButton& eb) {
+            return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+        };
+        const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
         if (!inGroup(s_, *e, track) && sectionFree(s_, track) && settable(s_, start, route) &&
-            findWayOn(
-                s_, b.Direction, track,
-                [&](const TRouteEndButton& eb) {
-                    return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
-                }).start != 0 &&
-            setRouteTo(start, end)) {
+            findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0 && setRouteTo(start, end)) {
             setOnwardFrom(k, track, b.Direction);
             return;
         }
     }
+}
+
+bool ScriptedDispatcher::routeSettableFor(int k) {
+    const TTrain& t = s_.LiveTrains[k];
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
+    if (e == nullptr || t.HeadStation != Tarnovec || t.HeadSection == 0)
+        return false;
+    // Out towards the next station, from the train's track.
+    const TStation& st = s_.StationRecords[Tarnovec];
+    const int x = e->ToStation != 0 ? ExitTowards(st, e->ToStation) : 0;
+    const int exitLine = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
+    if (e->AcceptanceReceived != NoTime && exitLine != 0)
+        for (int start = 1; start <= s_.RouteStartButtons.count(); ++start) {
+            const TRouteStartButton& b = s_.RouteStartButtons[start];
+            if (b.Direction != t.HeadDir || b.List2Count != 0 || lineBeyond(s_, b) != exitLine)
+                continue;
+            for (int j = 1; j <= b.List1Count; ++j) {
+                const int end = b.EndList1[std::size_t(j)];
+                const TRouteEndButton& eb = s_.RouteEndButtons[end];
+                if (eb.Direction == t.HeadDir && eb.Section == t.HeadSection &&
+                    wouldBeSet(s_, start, b.RouteList1[std::size_t(j)], end))
+                    return true;
+            }
+        }
+    // Into its track group, from the signal ahead of it.
+    const int start = startAhead(s_, t.HeadSection, t.HeadDir);
+    if (start == 0 || s_.RouteStartButtons[start].List2Count != 0 || e->ActualArrival != NoTime ||
+        inGroup(s_, *e, t.HeadSection) || anotherTrainUpToStart(s_, k, t.HeadSection, t.HeadDir))
+        return false;
+    const TRouteStartButton& b = s_.RouteStartButtons[start];
+    for (int j = 1; j <= b.List1Count; ++j) {
+        const int end = b.EndList1[std::size_t(j)];
+        const int track = s_.RouteEndButtons[end].Section;
+        const bool wanted = sectionFree(s_, track) &&
+                            (takesTrain(s_, t, *e, track) ||
+                             findWayOn(s_, b.Direction, track, [&](const TRouteEndButton& eb) {
+                                 return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+                             }).start != 0);
+        if (wanted && wouldBeSet(s_, start, b.RouteList1[std::size_t(j)], end))
+            return true;
+    }
+    return false;
 }
 
 // The two-list route from the intermediate signal at `section` into a free track of the train's group.
@@ -278,6 +418,11 @@ void ScriptedDispatcher::setExitRoute(int k) {
     if (e->StopHere != 0 && ((e->ActualArrival == NoTime && e->PlanArrival != NoTime) ||
                              s_.SimTime < e->PlanDeparture - OneMinute))
         return;
+    const bool unaccepted = e->AcceptanceReceived == NoTime;
+    const auto sent = [&] {
+        if (unaccepted)
+            sentUnaccepted.insert(k);
+    };
     const TStation& st = s_.StationRecords[Tarnovec];
     const int x = ExitTowards(st, e->ToStation);
     const int wanted = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
@@ -294,8 +439,10 @@ void ScriptedDispatcher::setExitRoute(int k) {
             if (eb.Direction != t.HeadDir)
                 continue;
             if (eb.Section == t.HeadSection) {
-                if (settable(s_, start, route) && setRouteTo(start, end))
+                if (settable(s_, start, route) && setRouteTo(start, end)) {
+                    sent();
                     return;
+                }
                 continue;
             }
             // The exit signal stands at another track: the exit route from there first, then the two-list
@@ -312,8 +459,10 @@ void ScriptedDispatcher::setExitRoute(int k) {
                                                }).start != 0 &&
                                            setRouteTo(start, end)
                                      : routeInUse(s_, route);
-            if (exitSet && setFirstPartTo(k, eb.Section))
+            if (exitSet && setFirstPartTo(k, eb.Section)) {
+                sent();
                 return;
+            }
         }
     }
 }
@@ -321,15 +470,10 @@ void ScriptedDispatcher::setExitRoute(int k) {
 // A lit route cancelled with its emergency button, and a click of either button anywhere on either
 // panel: on the signal box that turns levers at random.
 void ScriptedDispatcher::strayAtRandom() {
-    if (s_.EmergencyCancelButtons.count() > 0 && Chance(choices_, behaviour_.emergencyCancels)) {
-        const int k = choices_.Random(s_.EmergencyCancelButtons.count()) + 1;
-        TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
-        button.CoverOpen = 1;
-        if (whilePressed)
-            whilePressed();
-        EmergencyCancelRoute(s_, random_, k);
-        button.CoverOpen = 0;
-    }
+    if (s_.EmergencyCancelButtons.count() > 0 && Chance(choices_, behaviour_.emergencyCancels))
+        pressEmergencyButton(choices_.Random(s_.EmergencyCancelButtons.count()) + 1);
+    if (Chance(choices_, behaviour_.switchesTurned))
+        turnASwitchAgainstATrain();
     if (Chance(choices_, behaviour_.randomClicks)) {
         const StationPanel shown = s_.ActivePanel;
         ChangeShownPanel(s_, choices_.Random(2) == 0 ? StationPanel::Dispatcher : StationPanel::SignalBox);
@@ -382,6 +526,39 @@ void ScriptedDispatcher::release(Qt::MouseButton button) {
     PanelMouseUp(s_, button);
 }
 
+// The signalman turns the lever of a switch that a train in the station is about to trail, lying towards
+// the train's branch and held by no route: the train runs it through.
+void ScriptedDispatcher::turnASwitchAgainstATrain() {
+    for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
+        const TTrain& t = s_.LiveTrains[k];
+        if (t.Active == 0 || t.HeadStation != Tarnovec || (t.HeadSection == 0 && t.HeadSwitch == 0))
+            continue;
+        const int d = t.HeadDir;
+        WalkPosition at{t.HeadSection, t.HeadSection != 0 ? 0 : t.HeadSwitch};
+        for (int step = 0; step < 6; ++step) {
+            const WalkPosition next = StepAlongTrack(s_, at, d);
+            if (next.OffTrack())
+                break;
+            if (next.Switch != 0) {
+                const TSwitch& w = s_.Switches[next.Switch];
+                const bool trailedFromItsBranch =
+                    w.FacingDirection != d &&
+                    ((at.Section != 0 && w.WaySection[std::size_t(1 + w.Position)] == at.Section) ||
+                     (at.Section == 0 && w.WaySwitch[std::size_t(1 + w.Position)] == at.Switch));
+                if (trailedFromItsBranch && w.RouteLocked == 0 && w.LeverLocked == 0 && w.Occupied == 0 &&
+                    SwitchAtRest(w))
+                    for (int lever = 1; lever <= s_.SwitchLevers.count(); ++lever)
+                        if (s_.SwitchLevers[lever].SwitchA == next.Switch ||
+                            s_.SwitchLevers[lever].SwitchB == next.Switch) {
+                            TurnSwitchLever(s_, random_, lever);
+                            return;
+                        }
+            }
+            at = next;
+        }
+    }
+}
+
 // Start button, then end button, as two clicks make them; a route that could not be set is cancelled
 // with its emergency button so that the buttons are free for a later try.
 bool ScriptedDispatcher::setRouteTo(int start, int end, int end2) {
@@ -401,21 +578,92 @@ bool ScriptedDispatcher::setRouteTo(int start, int end, int end2) {
         ++routesSet;
         return true;
     }
-    // The emergency button cancels the first of its two starts that is lit: pressed only when that is
-    // this start, never the other direction's route, which may have a train on it.
+    // An end that was not taken leaves the start waiting for it: the right button lets it go.
+    if (s_.SelectingStart == start) {
+        CancelRouteChoice(s_, start);
+        PanelMouseUp(s_, Qt::RightButton);
+    }
+    emergencyCancel(start);
+    return false;
+}
+
+// The emergency button cancels the first of its two starts that is lit: pressed only when that is this
+// start, never the other direction's route, which may have a train on it.
+void ScriptedDispatcher::emergencyCancel(int start) {
     if (s_.RouteStartButtons[start].State == ButtonState::Dark)
-        return false;
+        return;
     for (int k = 1; k <= s_.EmergencyCancelButtons.count(); ++k) {
-        TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
+        const TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
         const bool startALit = s_.RouteStartButtons.valid(button.StartA) &&
                                s_.RouteStartButtons[button.StartA].State != ButtonState::Dark;
-        if (button.StartA == start || (button.StartB == start && !startALit)) {
-            button.CoverOpen = 1;
-            EmergencyCancelRoute(s_, random_, k);
-            button.CoverOpen = 0;
+        if (button.StartA == start || (button.StartB == start && !startALit))
+            pressEmergencyButton(k);
+    }
+}
+
+// The cover opened, the button pressed, the cover closed. A departure signal that had used up the line
+// clear of a line block, cancelled before its train left, leaves the line without it for good.
+void ScriptedDispatcher::pressEmergencyButton(int k) {
+    TEmergencyCancelButton& button = s_.EmergencyCancelButtons[k];
+    const auto lineOf = [&](int start) {
+        return s_.RouteStartButtons.valid(start) ? lineBeyond(s_, s_.RouteStartButtons[start]) : 0;
+    };
+    std::set<int> lines{lineOf(button.StartA), lineOf(button.StartB)};
+    button.CoverOpen = 1;
+    if (whilePressed)
+        whilePressed();
+    EmergencyCancelRoute(s_, random_, k);
+    button.CoverOpen = 0;
+    for (const int line : lines) {
+        if (!s_.LineRecords.valid(line) || s_.LineRecords[line].BlockKind != TBlockKind::LineBlock)
+            continue;
+        const TLine& l = s_.LineRecords[line];
+        const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];
+        if (s_.BlockEnds.valid(b) && s_.BlockEnds[b].State == BlockState::ConsentReceived &&
+            s_.BlockEnds[b].LineClear == 0 && !trainOnLine(s_, line))
+            lineClearLost.insert(line);
+    }
+}
+
+// A shunting signal cleared by a click at random locks its stretch from every route: the signalman puts its
+// lever back a few minutes later, as nobody shunts there.
+void ScriptedDispatcher::putShuntingSignalsBack() {
+    for (int k = 1; k <= s_.SignalLevers.count(); ++k) {
+        const int signal = s_.SignalLevers[k].Signal;
+        if (!s_.Signals.valid(signal) || s_.Signals[signal].WhiteLamp != SignalLampState::Lit) {
+            shuntingSince_.erase(k);
+            continue;
+        }
+        const double since = shuntingSince_.try_emplace(k, s_.SimTime).first->second;
+        if ((s_.SimTime - since) * 1440.0 > ShuntingMinutes) {
+            StopSignalByLever(s_, random_, std::uint8_t(k));
+            shuntingSince_.erase(k);
         }
     }
-    return false;
+}
+
+// Routes that stay chosen, locked or set long after they were chosen, with no train in them: routes set
+// for a train that went another way, or left over from a choice at random. A dispatcher cancels them, as
+// they hold their switches and tracks from every other route.
+void ScriptedDispatcher::cancelStaleRoutes() {
+    for (int start = 1; start <= s_.RouteStartButtons.count(); ++start) {
+        const TRouteStartButton& b = s_.RouteStartButtons[start];
+        bool unused = false;
+        for (int j = 1; j <= b.List1Count; ++j) {
+            const RouteState state = s_.Routes[b.RouteList1[std::size_t(j)]].State;
+            unused = unused || state == RouteState::Chosen || state == RouteState::Locked ||
+                     state == RouteState::Set;
+        }
+        if (b.State == ButtonState::Dark || !unused) {
+            litSince_.erase(start);
+            continue;
+        }
+        const double since = litSince_.try_emplace(start, s_.SimTime).first->second;
+        if ((s_.SimTime - since) * 1440.0 > StaleRouteMinutes) {
+            emergencyCancel(start);
+            litSince_.erase(start);
+        }
+    }
 }
 
 // The block ends' buttons: the arrival notice once the arrival route is dissolved; the consent for a
@@ -427,29 +675,25 @@ void ScriptedDispatcher::workLineBlock() {
             GiveArrivalNotice(s_, b);
             continue;
         }
-        if (end.State != BlockState::Free || end.LineClear == 0 || ownTrainLeavingFor(end.NeighbourStation))
-            continue;
+        bool trainComing = false;
         for (const int k : trains_) {
             const TTimetableEntry* e = atTarnovec_.of(s_, k);
-            if (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
-                e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
-                s_.LiveTrains[k].HeadStation != Tarnovec) { // not in the station already
-                GrantBlockConsent(s_, b);
-                break;
-            }
+            trainComing =
+                trainComing ||
+                (e != nullptr && e->FromStation == end.NeighbourStation && e->AcceptanceGiven != NoTime &&
+                 e->ActualArrival == NoTime && e->ActualDeparture == NoTime && e->Finished == 0 &&
+                 s_.LiveTrains[k].HeadStation != Tarnovec); // not in the station already
         }
+        // A consent a click at random gave, with no train to come, is withdrawn: the neighbour's consent
+        // for a train of Tarnovec waits for it.
+        if (end.State == BlockState::ConsentGiven && end.LineClear != 0 && !trainComing) {
+            WithdrawBlockConsent(s_, b);
+            continue;
+        }
+        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing &&
+            !telephone.ownTrainLeavingFor(end.NeighbourStation))
+            GrantBlockConsent(s_, b);
     }
-}
-
-// A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
-bool ScriptedDispatcher::ownTrainLeavingFor(int station) const {
-    for (const int k : trains_) {
-        const TTimetableEntry* e = atTarnovec_.of(s_, k);
-        if (e != nullptr && e->ToStation == station && e->AcceptanceReceived != NoTime && e->Finished == 0 &&
-            s_.LiveTrains[k].HeadStation == Tarnovec)
-            return true;
-    }
-    return false;
 }
 
 void ScriptedDispatcher::dissolveReleasedRoutes() {

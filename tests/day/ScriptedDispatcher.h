@@ -8,6 +8,7 @@
 #include <QtCore/qnamespace.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 struct SimState;
@@ -21,8 +22,9 @@ class TelephoneHost;
 // routes: the one to the signal and the two-list route beyond it), through the same operations a click on the
 // panel's buttons reaches (start button, then end button), and dissolves the routes the trains have left
 // behind with "Ruš"; a route whose start the signal box holds is worked with its levers
-// (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted and
-// the arrival notice once that train's route is dissolved. A train leaves only once its next station has
+// (ScriptedLevers). On a line with a line block it gives the consent for a train it has accepted,
+// withdraws one that no train comes for, and gives the arrival notice once that train's route is
+// dissolved. A train leaves only once its next station has
 // accepted it: Tarnovec's telephone (ScriptedTelephone) offers it, answers the neighbours' calls and gives
 // the arrival and departure notices. A behaviour other than the good one (DayBehaviour, its chances
 // drawn from `choices`) sets routes late, sends trains unaccepted, cancels routes with the emergency
@@ -33,10 +35,34 @@ public:
                        const DayBehaviour& behaviour = {});
     ScriptedDispatcher(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
                        const DayBehaviour& behaviour, RandomPort& choices);
+    // Its telephone asks it about the way in (wayIn), so it stays where it was made.
+    ScriptedDispatcher(const ScriptedDispatcher&) = delete;
+    ScriptedDispatcher& operator=(const ScriptedDispatcher&) = delete;
     void act();
+
+    // Whether train k, not yet in the station, could be taken in now from the line it comes on: a route
+    // from the line's entry signal leads to a free track of its group, directly or over a free track from
+    // which a two-list route leads on into one.
+    bool wayIn(int k) const;
+
+    // Whether a route that takes train k on from the signal it stands at could be set now: into its
+    // track group (directly or over a track from which a two-list route leads on), or, once its next
+    // station has accepted it, out towards that station. Looks at the track as setting the route would.
+    bool routeSettableFor(int k);
 
     // How many routes it set; routes it could not set were left to a later try.
     int routesSet = 0;
+    // The trains whose exit route it set before their next station had accepted them.
+    std::set<int> sentUnaccepted;
+    // The lines whose line block its emergency cancels left without the line clear that a cleared exit
+    // signal had used up: no train can leave onto them again, as the panel has no way back.
+    std::set<int> lineClearLost;
+
+    // A route chosen, locked or set this long, never entered, is one no train will take: an entry route
+    // is set as its train sets off at the neighbour, and no line takes half an hour.
+    static constexpr double StaleRouteMinutes = 30.0;
+    // A shunting signal nobody uses stays cleared this long.
+    static constexpr double ShuntingMinutes = 5.0;
     // Called while a button or lever is held down and while an emergency button's cover is open: where
     // the window would draw the panel in the middle of the dispatcher's work.
     std::function<void()> whilePressed;
@@ -49,15 +75,22 @@ private:
     bool setFirstPartTo(int train, int section);
     bool setRouteTo(int start, int end, int end2 = 0);
     void dissolveReleasedRoutes();
+    void cancelStaleRoutes();
+    void putShuntingSignalsBack();
+    void emergencyCancel(int start);
+    void pressEmergencyButton(int button);
     void workLineBlock();
-    bool ownTrainLeavingFor(int station) const;
     void strayAtRandom();
+    void turnASwitchAgainstATrain();
     void clickAt(Qt::MouseButton button, int x, int y);
     void release(Qt::MouseButton button);
 
     SimState& s_;
     RandomPort& random_;
     std::set<int> trains_;
+    std::set<int> passedItsTrack_;        // passing trains that have been on a track of their group
+    std::map<int, double> litSince_;      // start button -> when its route was chosen
+    std::map<int, double> shuntingSince_; // signal lever -> since when its signal shows white
     StationEntries atTarnovec_;
     DayBehaviour behaviour_;
     RandomPort& choices_;

@@ -2,6 +2,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/interlocking/TrainRoutes.h"
 #include "simulator/telephone/AnswerCalls.h"
 #include "simulator/telephone/OutgoingCall.h"
 #include "simulator/telephone/TelephoneKeys.h"
@@ -24,6 +25,41 @@ const TLine* lineTowards(const SimState& s, int station) {
     const TStation& st = s.StationRecords[Tarnovec];
     const int k = ExitTowards(st, station);
     return k != 0 && s.LineRecords.valid(st.ExitLine[k]) ? &s.LineRecords[st.ExitLine[k]] : nullptr;
+}
+
+// Whether train k, come in over line `line`, has passed the line's entry signal at Tarnovec: no part of it
+// stands on the sections from the line's end up to that signal, where the next train from the line would
+// run up behind it.
+bool pastEntrySignal(const SimState& s, int k, int line) {
+    const TLine& l = s.LineRecords[line];
+    int section = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
+    if (!s.TrackSections.valid(section))
+        return true;
+    const int direction = s.TrackSections[section].Line[0] == line ? 1 : 0;
+    const TTrain& t = s.LiveTrains[k];
+    for (int n = 0; n < 10 && s.TrackSections.valid(section); ++n) {
+        if (t.HeadSection == section || t.RearSection == section)
+            return false;
+        if (FindStartButtonAt(s, section, 0, direction) != 0)
+            return true;
+        section = s.TrackSections[section].NextSection[std::size_t(direction)];
+    }
+    return true;
+}
+
+// Whether train k has a track to go to at Tarnovec: it stands on a track of its group, or one of them is
+// free. A train offered onward with every track of its group taken would hold the single line while it
+// cannot get to where it leaves from, and the trains on those tracks waiting for that line could not go.
+bool hasATrack(const SimState& s, int k, const TTimetableEntry& e) {
+    const TStation& st = s.StationRecords[Tarnovec];
+    if (e.TrackGroup < 1 || e.TrackGroup > st.TrackGroupCount)
+        return true;
+    const TTrain& t = s.LiveTrains[k];
+    for (const int track : st.TrackGroups[e.TrackGroup])
+        if (track != 0 && s.TrackSections.valid(track) &&
+            (track == t.HeadSection || s.TrackSections[track].Occupied == 0))
+            return true;
+    return false;
 }
 
 // The block post of a line nearest to Tarnovec.
@@ -94,10 +130,69 @@ void ScriptedTelephone::goOnWithIncoming() {
     const IncomingCallForm& form = s_.IncomingCall;
     if (form.ClosesWhenSpoken || !form.FirstAnswerShown || !form.FirstAnswerEnabled)
         return;
-    if (form.SecondAnswerShown && Chance(choices_, behaviour_.refusedOffers))
+    const TStation& me = s_.StationRecords[Tarnovec];
+    const bool offer = me.MsgKind == TMessageKind::Offer || me.MsgKind == TMessageKind::PredictedDeparture;
+    // A train offered over the single line that a train of Tarnovec, accepted by the same neighbour, is
+    // about to leave on is refused: accepted, it would take the line from the train that has it (over a
+    // line block the neighbour takes back its consent), and neither could go. So is a train with no way
+    // in to a free track of its group: it would stand at the entry signal, holding the line behind it.
+    const TTimetableEntry* offered = offer ? atTarnovec_.of(s_, me.MsgTrain) : nullptr;
+    const bool noWay =
+        offered != nullptr && ((offered->FromStation != 0 && ownTrainLeavingFor(offered->FromStation)) ||
+                               !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain)));
+    if (form.SecondAnswerShown && (noWay || Chance(choices_, behaviour_.refusedOffers))) {
         RefuseIncomingMessage(s_);
-    else
+        if (offer) {
+            refusedLast_[me.MsgTrain] = true;
+            refusedOnce_.insert(me.MsgTrain);
+            ++offersRefused;
+        }
+    } else {
         AcceptIncomingMessage(s_);
+        if (offer)
+            refusedLast_[me.MsgTrain] = false;
+    }
+}
+
+// A train that passes records no arrival: it has come in once it stands wholly in the station, past the
+// entry signal (standing in front of it, the next train from the line would run up behind it).
+bool ScriptedTelephone::cameIn(int k, const TTimetableEntry& e) const {
+    if (e.ActualArrival != NoTime || e.ActualDeparture != NoTime)
+        return true;
+    const TStation& me = s_.StationRecords[Tarnovec];
+    const int x = e.FromStation != 0 ? ExitTowards(me, e.FromStation) : 0;
+    const TTrain& t = s_.LiveTrains[k];
+    return t.HeadStation == Tarnovec && t.RearStation == Tarnovec &&
+           (x == 0 || pastEntrySignal(s_, k, me.ExitLine[std::size_t(x)]));
+}
+
+bool ScriptedTelephone::trainComingFrom(int station) const {
+    for (const int k : trains_) {
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
+        if (e != nullptr && e->FromStation == station && e->AcceptanceGiven != NoTime && e->Finished == 0 &&
+            !cameIn(k, *e))
+            return true;
+    }
+    return false;
+}
+
+bool ScriptedTelephone::ownTrainLeavingFor(int station) const {
+    for (const int k : trains_) {
+        const TTimetableEntry* e = atTarnovec_.of(s_, k);
+        if (e != nullptr && e->ToStation == station && e->AcceptanceReceived != NoTime && e->Finished == 0 &&
+            s_.LiveTrains[k].HeadStation == Tarnovec)
+            return true;
+    }
+    return false;
+}
+
+bool ScriptedTelephone::refusedOnce(int train) const {
+    return refusedOnce_.count(train) != 0;
+}
+
+bool ScriptedTelephone::refusedLast(int train) const {
+    const auto it = refusedLast_.find(train);
+    return it != refusedLast_.end() && it->second;
 }
 
 // The outgoing dialog: the message chosen and said once every post has joined, the answer read, the
@@ -135,8 +230,14 @@ void ScriptedTelephone::chooseMessage() {
         return;
     }
     OutgoingKindChosen(s_);
-    form.TrainIndex = int(form.Trains.indexOf(QString::number(s_.LiveTrains[call_.train].TrainNumber)));
+    // The list shows the numbers of Tarnovec's timetable rows: a train renumbered in the editor keeps
+    // its rows' number, which is the one to choose.
+    const TTimetableEntry* e = atTarnovec_.of(s_, call_.train);
+    const int number = e != nullptr ? e->TrainNumber : s_.LiveTrains[call_.train].TrainNumber;
+    form.TrainIndex = int(form.Trains.indexOf(QString::number(number)));
     if (form.TrainIndex < 0) {
+        // Not said now, tried again a minute later: the other calls go on meanwhile.
+        notBefore_[call_.train] = s_.SimTime + OneMinute;
         hangUp();
         return;
     }
@@ -153,6 +254,11 @@ void ScriptedTelephone::recordAnswer() {
         return;
     ++refusals;
     notBefore_[call_.train] = s_.SimTime + OneMinute;
+}
+
+bool ScriptedTelephone::waits(int train) const {
+    const auto it = notBefore_.find(train);
+    return it != notBefore_.end() && s_.SimTime < it->second;
 }
 
 void ScriptedTelephone::hangUp() {
@@ -190,12 +296,11 @@ void ScriptedTelephone::placeNextCall() {
     for (const int k : trains_) {
         const TTimetableEntry* e = atTarnovec_.of(s_, k);
         const TTrain& t = s_.LiveTrains[k];
-        if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime)
+        if (e == nullptr || e->FromStation == 0 || e->ArrivalNoticeGiven != NoTime || waits(k))
             continue;
         const TLine* line = lineTowards(s_, e->FromStation);
-        const bool arrived = e->ActualArrival != NoTime || e->ActualDeparture != NoTime;
         const bool rearIn = t.RearLine == 0 || &s_.LineRecords[t.RearLine] != line;
-        if (line == nullptr || line->BlockKind != TBlockKind::TelephoneOnly || !arrived || !rearIn)
+        if (line == nullptr || line->BlockKind != TBlockKind::TelephoneOnly || !cameIn(k, *e) || !rearIn)
             continue;
         const int post = line->BlockPostCount == 0 ? 0 : nearestPost(*line);
         if (ring(e->FromStation, post, TMessageKind::ArrivalNotice, k))
@@ -206,11 +311,19 @@ void ScriptedTelephone::placeNextCall() {
         if (e == nullptr || e->ToStation == 0 || e->AcceptanceReceived != NoTime || e->Finished != 0)
             continue;
         const TTrain& t = s_.LiveTrains[k];
-        const bool here = t.HeadStation == Tarnovec || (e->PlanArrival == NoTime && t.Placed != 0) ||
-                          e->ActualArrival != NoTime;
-        if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute)
+        // A train the timetable starts here created "Norm." has no track to stand on: nobody sees it
+        // ready, and nobody offers it.
+        const bool onNoTrack =
+            t.HeadStation == Tarnovec && t.HeadSection == 0 && t.HeadSwitch == 0 && t.HeadLine == 0;
+        // A train that starts here is ready once placed; one that comes from a neighbour (an edited
+        // timetable may give it no arrival here) once it is here.
+        const bool startsHere = e->FromStation == 0 && e->PlanArrival == NoTime && t.Placed != 0;
+        const bool here =
+            (t.HeadStation == Tarnovec || startsHere || e->ActualArrival != NoTime) && !onNoTrack;
+        if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute || !hasATrack(s_, k, *e) ||
+            trainComingFrom(e->ToStation))
             continue;
-        if (auto it = notBefore_.find(k); it != notBefore_.end() && s_.SimTime < it->second)
+        if (waits(k))
             continue;
         const TLine* line = lineTowards(s_, e->ToStation);
         if (line == nullptr)

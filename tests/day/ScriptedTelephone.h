@@ -4,6 +4,7 @@
 #include "day/StationEntries.h"
 #include "simulator/network/RecordCodes.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -14,20 +15,35 @@ class TelephoneHost;
 
 // Plays Tarnovec's telephone for a test day through the same calls as the telephone's keys, the ringing
 // key, the handset and the two call dialogs: it answers every call of a neighbour or a block post and
-// accepts what is said; it offers each chosen train to its next station before it leaves (a predicted
-// departure over a line block), gives the arrival notice of each chosen train that has come in and the
-// departure notice of each that has left. A behaviour other than the good one refuses offers and gives up
-// its own calls at random. Call act() before every tick.
+// accepts what is said, but for an offer of a train against a train of Tarnovec that has the line, or of a
+// train with no way in to a free track of its group; it offers each chosen train to its next station before
+// it leaves (a predicted departure over a line block) once it has a track to go to and no train is coming the
+// other way, gives the arrival notice of each chosen train that has come in (a train that passes, once it
+// stands wholly in the station past the entry signal) and the departure notice of each that has left. A
+// behaviour other than the good one refuses offers and gives up its own calls at random. Call act() before
+// every tick.
 class ScriptedTelephone {
 public:
     ScriptedTelephone(SimState& state, Ports& ports, TelephoneHost& host, std::set<int> trains,
                       const DayBehaviour& behaviour, RandomPort& choices);
     void act();
 
+    // Whether the last offer or predicted departure of `train` that a neighbour made here was refused: the
+    // dispatcher's own choice holds the train where it is.
+    bool refusedLast(int train) const;
+    // Whether it refused an offer or predicted departure of `train` at least once.
+    bool refusedOnce(int train) const;
+    // A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
+    bool ownTrainLeavingFor(int station) const;
+    // Whether a train offered from a neighbour could be taken in now (ScriptedDispatcher::wayIn); none:
+    // it could.
+    std::function<bool(int train)> wayIn;
+
     int callsPlaced = 0;
     int callsAnswered = 0;
-    int refusals = 0;
-    int noticesGiven = 0; // departure notices
+    int refusals = 0;      // answers to its own offers that held the train
+    int offersRefused = 0; // neighbours' offers and predicted departures it refused
+    int noticesGiven = 0;  // departure notices
     int callsDropped = 0;
 
 private:
@@ -45,6 +61,13 @@ private:
     void chooseMessage();
     void recordAnswer();
     void hangUp();
+    // A call about the train put off (its offer refused, or the train not in the dialog's list).
+    bool waits(int train) const;
+    // Whether train k, with its row `e` at Tarnovec, has come in from its line.
+    bool cameIn(int k, const TTimetableEntry& e) const;
+    // A train from `station` accepted here and not yet come in: the single line is its, and a train of
+    // Tarnovec offered the other way could only meet it.
+    bool trainComingFrom(int station) const;
     void placeNextCall();
     bool ring(int station, int post, TMessageKind kind, int train);
 
@@ -56,7 +79,9 @@ private:
     const DayBehaviour& behaviour_;
     RandomPort& choices_;
     Placed call_;
-    std::map<int, double> notBefore_; // train -> earliest next offer after a refusal
+    std::map<int, double> notBefore_; // train -> earliest next call about it
     std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
+    std::map<int, bool> refusedLast_; // train -> the last offer of it was refused
+    std::set<int> refusedOnce_;       // trains an offer of which was refused
     int lastKeyAnswered_ = 0;         // station keys first, then the block posts' keys
 };

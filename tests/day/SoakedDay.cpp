@@ -5,10 +5,14 @@
 #include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
+#include "simulator/timetable/SettingsCommands.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/Tick.h"
+#include "simulator/traffic/TrainSignals.h"
 
+#include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <iterator>
@@ -55,6 +59,9 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size) {
     input.behaviour.sentUnaccepted = in.next() / 16;
     input.behaviour.emergencyCancels = in.next() / 8;
     input.behaviour.randomClicks = in.next();
+    input.behaviour.switchesTurned = in.next() / 4;
+    input.speedChanges = in.next() / 8;
+    input.restarts = in.next() / 64;
     return input;
 }
 
@@ -64,31 +71,136 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
       input_(input) {
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
+    s.StartDirectory = startDirectory_.path();
+    QFile file(DefaultTimetablePath(s));
+    if (!file.open(QIODevice::WriteOnly) || file.write(timetable) != timetable.size())
+        return;
+    file.close();
     if (LoadTimetableBytes(s, ports, timetable, false) != TimetableLoadResult::Loaded)
         return;
+    restartDay();
+    SelectSpeed(s, input.speed);
+}
+
+void SoakedDay::restartDay() {
     world.dialogs.shown.clear(); // the trains a load leaves out are no fault of the day
     s.FirstTick = false;
-    ChangeShownPanel(s, StationPanel::Dispatcher);
-    SelectSpeed(s, input.speed);
+    // A day read again finds the dispatcher panel shown already: its indications are derived afresh.
+    if (!ChangeShownPanel(s, StationPanel::Dispatcher))
+        RefreshSectionIndications(s);
+    SelectSpeed(s, ticks >= input_.firstTicks ? DaySpeed : input_.speed);
     const std::set<int> trains = TrainsTheScriptRuns(s);
     LeaveOutOtherTrains(s, trains);
-    dispatcher_.emplace(s, ports, host, trains, input.behaviour, choices);
+    dispatcher_.emplace(s, ports, host, trains, input_.behaviour, choices);
     invariants_.emplace(s);
+    signalStands_.clear();
+    runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
+}
+
+void SoakedDay::editsMade() {
+    editedAt_ = s.SimTime;
 }
 
 std::string SoakedDay::tick() {
     if (++ticks == input_.firstTicks)
         SelectSpeed(s, DaySpeed);
     try {
+        if (ticks > input_.firstTicks)
+            if (std::string broken = strayAfterTheFirstStretch(); !broken.empty())
+                return broken;
+        // While paused the window's timer stands: nobody acts and no tick runs.
+        if (pausedFor_ > 0) {
+            if (--pausedFor_ == 0)
+                ResumeSimulation(s);
+            return {};
+        }
         dispatcher_->act();
         SimulationTick(s, ports, host);
     } catch (const std::exception& e) {
         return std::string("the tick threw: ") + e.what();
     }
+    countRunThroughs();
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
         if (shown.kind == QStringLiteral("error") && !IsBoxOf(DayTexts, shown.text))
             return "the tick reported an error: " + shown.text.toStdString();
-    return invariants_->Check();
+    if (std::string broken = invariants_->Check(); !broken.empty())
+        return broken;
+    return standingAtASettableSignal();
+}
+
+// After the first stretch the user now and then changes the speed for a while or pauses the day for a few
+// ticks, and once a day may answer "Počáteční zpoždění" and restart it (the menus are out of reach while a
+// call dialog is open).
+std::string SoakedDay::strayAfterTheFirstStretch() {
+    if (slowFor_ > 0 && --slowFor_ == 0)
+        SelectSpeed(s, DaySpeed);
+    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges)) {
+        if (choices.Random(2) == 0) {
+            PauseSimulation(s);
+            pausedFor_ = choices.Random(50) + 1;
+        } else {
+            SelectSpeed(s, SpeedFactors[std::size_t(choices.Random(int(std::size(SpeedFactors))))]);
+            slowFor_ = choices.Random(200) + 1;
+        }
+    }
+    const bool dialogOpen = s.IncomingCall.Open || s.OutgoingCall.Open;
+    if (restartsMade == 0 && pausedFor_ == 0 && !dialogOpen && Chance(choices, input_.restarts)) {
+        world.dialogs.answers = {choices.Random(2) == 0};
+        world.dialogs.restartAnswers = {true};
+        if (AskInitialDelays(s, ports)) {
+            ++restartsMade;
+            // The day read again may leave out trains an edit made unable to run, as any load does.
+            for (const FakeDialogs::Shown& shown : world.dialogs.shown)
+                if (shown.kind == QStringLiteral("error") && !IsBoxOf(LoadedDayTexts, shown.text))
+                    return "the restart reported an error: " + shown.text.toStdString();
+            restartDay();
+        }
+        world.dialogs.shown.clear();
+    }
+    return {};
+}
+
+void SoakedDay::countRunThroughs() {
+    for (int k = 1; k <= s.Switches.count() && std::size_t(k) < runThrough_.size(); ++k) {
+        const std::uint8_t now = s.Switches[k].RunThrough;
+        if (now != 0 && runThrough_[std::size_t(k)] == 0)
+            ++runThroughs;
+        runThrough_[std::size_t(k)] = now;
+    }
+}
+
+// Once a simulated minute: a train that has stood at a signal at stop at Tarnovec for over an hour (at an
+// entry signal, or on its track at its exit signal), where a route would take it on, is a frozen station.
+std::string SoakedDay::standingAtASettableSignal() {
+    if (s.SimTime < nextStandCheck_)
+        return {};
+    nextStandCheck_ = s.SimTime + OneMinute;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        const bool held = t.Active != 0 && t.HeadStation == s.CurrentStation && HasHoldingSignal(s, t) &&
+                          !HoldingSignalShowsProceed(s, t);
+        // A train on its track waiting for its departure time does not wait for a route.
+        const int entry = held ? FindStationEntry(s, k, s.CurrentStation) : 0;
+        const TTimetableEntry* e = entry != 0 ? &s.StationRecords[s.CurrentStation].Entries[entry] : nullptr;
+        const bool due = e == nullptr || e->PlanDeparture == NoTime || e->ActualDeparture != NoTime ||
+                         s.SimTime >= e->PlanDeparture + std::max<int>(e->DelayMinutes, t.Delay) * OneMinute;
+        if (!held || !due) {
+            signalStands_.erase(k);
+            continue;
+        }
+        std::vector<int> where{t.HeadSection, t.HeadSwitch, t.HeadPos,
+                               t.RearSection, t.RearSwitch, t.RearPos};
+        auto it = signalStands_.find(k);
+        if (it == signalStands_.end() || it->second.first != where) {
+            signalStands_[k] = {std::move(where), s.SimTime};
+            continue;
+        }
+        const double minutes = (s.SimTime - it->second.second) * 1440.0;
+        if (minutes > LongestStandAtASettableSignal && dispatcher_->routeSettableFor(k))
+            return "train " + std::to_string(t.TrainNumber) + " has stood at a signal for " +
+                   std::to_string(int(minutes)) + " minutes while a route would take it on";
+    }
+    return {};
 }
 
 std::string SoakedDay::runUntil(double until) {
@@ -104,4 +216,221 @@ std::string SoakedDay::where() const {
     std::snprintf(text, sizeof text, "seed %u, speed %dx for %d ticks, tick %d (%d:%02d:%02d)", input_.seed,
                   input_.speed, input_.firstTicks, ticks, seconds / 3600, seconds / 60 % 60, seconds % 60);
     return text;
+}
+
+std::string SoakedDay::runToTheEnd() {
+    if (std::string broken = runUntil(EndTime); !broken.empty())
+        return broken;
+    if (!loaded())
+        return {};
+    if (s.AppClosing)
+        return dispatcher_->sentUnaccepted.empty() ? "the game is over, and no train was sent unaccepted"
+                                                   : std::string();
+    return EndOfDay();
+}
+
+std::string SoakedDay::EndOfDay() const {
+    // A train that comes or goes over a line whose line clear the dispatcher's emergency cancel took.
+    const auto overLineWithoutLineClear = [this](const TTimetableEntry& e) {
+        const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+        for (const int station : {e.FromStation, e.ToStation})
+            if (const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
+                x != 0 && dispatcher_->lineClearLost.count(tarnovec.ExitLine[std::size_t(x)]) != 0)
+                return true;
+        return false;
+    };
+    // A train's row at `station`; none when it has none there.
+    const auto entryAt = [this](int station, int train) -> const TTimetableEntry* {
+        if (!s.StationRecords.valid(station))
+            return nullptr;
+        const TStation& st = s.StationRecords[station];
+        const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
+        return k != 0 ? &st.Entries[k] : nullptr;
+    };
+    // The trains that can appear in the day. An edited timetable may hold some that cannot: one made
+    // "Norm." at Tarnovec has no track to appear on, one without a departure time where it starts leaves
+    // only as the day ends, and a continuing train appears only when a train that can appear ends where it
+    // starts and names it its continuation.
+    const auto leavesInTime = [&](int k) {
+        const TTrain& t = s.LiveTrains[k];
+        const TTimetableEntry* start =
+            t.StartStation != s.CurrentStation ? entryAt(t.StartStation, k) : nullptr;
+        return start == nullptr || start->PlanDeparture != NoTime;
+    };
+    std::set<int> appears;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        const bool noTrack = t.CreationType == TCreationType::Normal && t.StartStation == s.CurrentStation;
+        if (!leavesInTime(k))
+            continue;
+        const bool takenOver =
+            t.CreationType == TCreationType::Continuing && (t.Active != 0 || t.Placed != 0);
+        if ((t.CreationType != TCreationType::Continuing && !noTrack) || takenOver)
+            appears.insert(k);
+    }
+    for (bool more = true; more;) {
+        more = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+            const TTrain& t = s.LiveTrains[k];
+            if (appears.count(k) != 0 && s.LiveTrains.valid(t.ContinuesAs) && leavesInTime(t.ContinuesAs) &&
+                s.LiveTrains[t.ContinuesAs].CreationType == TCreationType::Continuing &&
+                s.LiveTrains[t.ContinuesAs].StartStation == t.EndStation)
+                more = appears.insert(t.ContinuesAs).second || more;
+        }
+    }
+    // A train held by the dispatcher's choice, or one that cannot appear, holds the train that continues
+    // it, which is made only when it has come, and the trains its station would send after it.
+    std::set<int> held;
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    // The line between Tarnovec and `station`; 0 none.
+    const auto lineTo = [&tarnovec](int station) {
+        const int x = station != 0 ? ExitTowards(tarnovec, station) : 0;
+        return x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
+    };
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        // Refused until it could no longer come in time: accepted only after the last train due, or not
+        // at all.
+        const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
+                                    (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
+        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
+            appears.count(e.Train) == 0)
+            held.insert(e.Train);
+    }
+    // Whether every track of a group is taken by a train, one of them held.
+    const auto groupFilledByHeld = [this, &tarnovec](int group, const std::set<int>& heldTrains) {
+        if (group < 1 || group > tarnovec.TrackGroupCount)
+            return false;
+        bool byHeld = false;
+        for (const int track : tarnovec.TrackGroups[group]) {
+            if (track == 0 || !s.TrackSections.valid(track))
+                continue;
+            int on = 0;
+            for (int j = 1; j <= s.LiveTrainCount() && on == 0; ++j) {
+                const TTrain& t = s.LiveTrains[j];
+                if (t.Active != 0 && (t.HeadSection == track || t.RearSection == track))
+                    on = j;
+            }
+            if (on == 0)
+                return false;
+            byHeld = byHeld || heldTrains.count(on) != 0;
+        }
+        return byHeld;
+    };
+    // A neighbour offers its waiting trains in turn: the trains it would send after a held one wait behind
+    // it.
+    const auto ran = [](const TTimetableEntry& e) {
+        return e.ActualArrival != NoTime || e.ActualDeparture != NoTime;
+    };
+    // Whether a train has gone through Tarnovec: left it, or come in where it ends.
+    const auto through = [](const TTimetableEntry& e) {
+        return e.PlanDeparture != NoTime ? e.ActualDeparture != NoTime : e.ActualArrival != NoTime;
+    };
+    const auto plannedAt = [](const TTimetableEntry& e) {
+        return e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
+    };
+    for (bool more = true; more;) {
+        more = false;
+        for (int k = 1; k <= s.LiveTrainCount(); ++k)
+            if (held.count(k) != 0 && s.LiveTrains[k].ContinuesAs != 0)
+                more = held.insert(s.LiveTrains[k].ContinuesAs).second || more;
+        for (int from = 1; from <= s.StationCount(); ++from) {
+            double heldSince = NoTime;
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if (e.FromStation == from && held.count(e.Train) != 0 && !ran(e))
+                    heldSince = std::min(heldSince, plannedAt(e));
+            }
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if (e.FromStation == from && !ran(e) && plannedAt(e) > heldSince)
+                    more = held.insert(e.Train).second || more;
+            }
+        }
+        // Held trains fill the station: a train whose every track is taken, one of them by a held train,
+        // has nowhere to go.
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (!ran(e) && held.count(e.Train) == 0 && groupFilledByHeld(e.TrackGroup, held))
+                more = held.insert(e.Train).second || more;
+        }
+        // A held train keeps the single lines it has yet to run over: the one it was accepted onto, and
+        // the one to its next station once that station's dispatcher has taken it into its plan, who
+        // then waits for it before sending a train the other way. The trains over those lines, either
+        // way, wait for it.
+        std::set<int> linesKept;
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (held.count(e.Train) == 0)
+                continue;
+            if (e.AcceptanceGiven != NoTime && !ran(e))
+                linesKept.insert(lineTo(e.FromStation));
+            const TTimetableEntry* next = entryAt(e.ToStation, e.Train);
+            if (e.ActualDeparture == NoTime && next != nullptr && next->Accepted != 0)
+                linesKept.insert(lineTo(e.ToStation));
+        }
+        linesKept.erase(0);
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+            const TTimetableEntry& e = tarnovec.Entries[k];
+            if (!through(e) &&
+                (linesKept.count(lineTo(e.FromStation)) != 0 || linesKept.count(lineTo(e.ToStation)) != 0))
+                more = held.insert(e.Train).second || more;
+        }
+    }
+    if (editedAt_ != NoTime)
+        return linesCarryTheirTrains(held);
+    std::string failed;
+    int count = 0;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        if (!s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
+            continue; // left out of the day
+        const bool departs = e.PlanDeparture != NoTime;
+        const double planned = departs ? e.PlanDeparture : e.PlanArrival;
+        const double actual = departs ? e.ActualDeparture : e.ActualArrival;
+        if (planned >= LastDueTime || actual != NoTime || held.count(e.Train) != 0)
+            continue;
+        if (++count <= 5)
+            failed += (failed.empty() ? "" : ", ") + std::to_string(s.LiveTrains[e.Train].TrainNumber);
+    }
+    if (count == 0)
+        return {};
+    return std::to_string(count) + " trains due before 23:00 never ran through Tarnovec (" + failed +
+           (count > 5 ? ", ..." : "") + ")";
+}
+
+// Each line, each way, has carried a train since the edits where a train not held was due over it from an
+// hour after them until the last train due.
+std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    for (int l = 1; l <= s.LineCount(); ++l) {
+        const TLine& line = s.LineRecords[l];
+        const int at = line.EndStation[0] == s.CurrentStation   ? 0
+                       : line.EndStation[1] == s.CurrentStation ? 1
+                                                                : -1;
+        if (at < 0)
+            continue;
+        const int neighbour = line.EndStation[std::size_t(1 - at)];
+        for (const bool towardsTarnovec : {true, false}) {
+            bool due = false;
+            bool carried = false;
+            for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+                const TTimetableEntry& e = tarnovec.Entries[k];
+                if ((towardsTarnovec ? e.FromStation : e.ToStation) != neighbour ||
+                    !s.LiveTrains.valid(e.Train) || s.LiveTrains[e.Train].HeadStation < 0)
+                    continue;
+                const double planned =
+                    towardsTarnovec && e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
+                const double actual =
+                    towardsTarnovec && e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
+                due = due ||
+                      (held.count(e.Train) == 0 && planned > editedAt_ + OneHour && planned < LastDueTime);
+                carried = carried || (actual != NoTime && actual > editedAt_);
+            }
+            if (due && !carried)
+                return "line " + std::to_string(l) + " carried no train " +
+                       (towardsTarnovec ? "to Tarnovec" : "from Tarnovec") + " after the edits";
+        }
+    }
+    return {};
 }

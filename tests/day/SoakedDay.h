@@ -9,10 +9,15 @@
 #include "simulator/app/StdRandom.h"
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // How a soaked day runs, as a fuzz input's bytes say (missing bytes read as 0): the seed of its random
 // draws, the speed and length of its first stretch, and how far its dispatcher strays.
@@ -21,6 +26,10 @@ struct SoakInput {
     int speed = 50;
     int firstTicks = 200; // the first stretch at `speed`; the day goes on at 50x from then on
     DayBehaviour behaviour;
+    // Chances in a thousand per tick after the first stretch: the speed changed for a while or the day
+    // paused for a few ticks; "Počáteční zpoždění" answered and the day restarted (once a day).
+    int speedChanges = 0;
+    int restarts = 0;
 };
 SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
@@ -33,9 +42,18 @@ public:
     // The end of a soaked day: half an hour past midnight.
     static constexpr double EndTime = 1.0 + 30.0 / 1440.0;
 
-    // The simulator started on the timetable file's bytes; the dispatcher runs the trains through
-    // Tarnovec, every other train stays out of the day.
+    // The simulator started on the timetable file's bytes, which are also its default timetable in its
+    // start directory; the dispatcher runs the trains through Tarnovec, every other train stays out of
+    // the day.
     SoakedDay(const QByteArray& timetable, const SoakInput& input);
+
+    // After a timetable was read again (the day restarted with "Počáteční zpoždění", or "Načíst JŘ"): the
+    // dispatcher and the rules start on the new day.
+    void restartDay();
+    // After the editor mode was left (and the day restarted, when the edited timetable was read again):
+    // edits may make trains late as they please (times, preparation times, speeds, a line's length), so
+    // the day's end asks of an edited day that every line carries trains again (linesCarryTheirTrains).
+    void editsMade();
 
     // Whether the timetable loaded; a day that did not has nothing to run.
     bool loaded() const { return dispatcher_.has_value(); }
@@ -44,6 +62,26 @@ public:
     // Ticks until the clock passes `until`, a rule breaks or the game is over; the rule broken, or
     // nothing.
     std::string runUntil(double until);
+    // The whole day: ticks to EndTime, then the rules of the day's end (EndOfDay); a game over breaks them
+    // unless the dispatcher sent a train unaccepted.
+    std::string runToTheEnd();
+    // What must hold at the end of the day: every train of the day due at Tarnovec before LastDueTime has
+    // run through it, or is held by the dispatcher's choice: its offer refused the last time it was
+    // offered or refused until it was accepted too late to come in time, the line clear of its line block
+    // lost to an emergency cancel; or held by such a train: the train it continues held so, a train its
+    // station sends after it, every track of its group taken with a held train among them, or the single
+    // line it needs kept by a held train accepted onto it or awaited at its next station. A train an
+    // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
+    // on, one with no departure time where it starts, which leaves there only as the day ends, or
+    // continuing a train that never ends where it starts) holds as a held one does and is not due;
+    // after edits in the running day (editsMade), every line carries trains instead. The rule broken, or
+    // nothing.
+    std::string EndOfDay() const;
+    // Trains due later may still be on their way when the day ends.
+    static constexpr double LastDueTime = 23.0 / 24.0;
+    // A train may stand at a signal this long (simulated minutes) while a route could take it on; longer
+    // is a dispatcher who no longer sees a way that is there.
+    static constexpr double LongestStandAtASettableSignal = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
 
@@ -55,9 +93,25 @@ public:
     StdRandom choices;
     Ports ports;
     int ticks = 0;
+    int runThroughs = 0; // switches trains ran through
+    int restartsMade = 0;
+
+    const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
 
 private:
+    std::string standingAtASettableSignal();
+    std::string linesCarryTheirTrains(const std::set<int>& held) const;
+    std::string strayAfterTheFirstStretch();
+    void countRunThroughs();
+
+    QTemporaryDir startDirectory_;
+    int pausedFor_ = 0; // ticks the day stays paused
+    int slowFor_ = 0;   // ticks until the day goes back to 50x
+    std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
+    std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
+    double nextStandCheck_ = 0;
+    double editedAt_ = NoTime;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
 };

@@ -133,14 +133,6 @@ TEST(NetworkEditorCapacities, RefusedWithAMessageAndNothingChanged) {
     EXPECT_FALSE(AddEditorStop(net.state, 1).refusal.isEmpty());
     EXPECT_EQ(net.state.LineRecords[1].StopCount, LineStopCapacity);
 
-    // Five posts on a line.
-    for (int k = 1; k <= LinePostCapacity + 1; ++k)
-        ASSERT_EQ(AddEditorBlockPost(net.state).number, k);
-    for (int k = 1; k <= LinePostCapacity; ++k)
-        ASSERT_EQ(AssignBlockPostToLine(net.state, k, 1).number, k);
-    EXPECT_FALSE(AssignBlockPostToLine(net.state, LinePostCapacity + 1, 1).refusal.isEmpty());
-    EXPECT_EQ(net.state.BlockPostRecords[LinePostCapacity + 1].Line, 0);
-
     // 255 stations.
     EditorNetwork full(MaxStations - 1);
     full.line(1, 2, 100);
@@ -170,16 +162,33 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     EditorNetwork net(2);
     net.state.StationRecords[1].MapPos = QPoint(11, 20);
     net.state.StationRecords[2].MapPos = QPoint(20, 40);
-    net.line(1, 2, 1000);
+    net.line(1, 2, 3000);
     for (int k = 1; k <= 3; ++k) {
         AddEditorBlockPost(net.state);
         net.state.BlockPostRecords[k].Zkratka = QStringLiteral("H%1").arg(k);
-        ASSERT_EQ(AssignBlockPostToLine(net.state, k, 1).number, k);
     }
-    EXPECT_EQ(AssignBlockPostToLine(net.state, 2, 1).number, 0); // already on a line: nothing
+    ASSERT_EQ(AssignBlockPostToLine(net.state, 1, 1).number, 1);
+    EXPECT_EQ(AssignBlockPostToLine(net.state, 1, 1).number, 0); // already on a line: nothing
     EXPECT_EQ(net.state.BlockPostRecords[1].MapPos, QPoint(15, 30));
     EXPECT_EQ(net.state.BlockPostRecords[1].PhoneLinkCount, 2);
-    EXPECT_EQ(net.state.StationRecords[1].PostLinkCount, 3);
+    EXPECT_EQ(net.state.StationRecords[1].PostLinkCount, 1);
+    EXPECT_EQ(LineLabel(net.state, 1), QStringLiteral("S1-H1-S2"));
+    // A file may hold more posts on a line: they stay on it in their order, and each comes off alone.
+    for (int k = 2; k <= 3; ++k) {
+        TLine& line = net.state.LineRecords[1];
+        TBlockPost& p = net.state.BlockPostRecords[k];
+        p.Line = 1;
+        p.SideStation = {1, 2};
+        p.PhoneLinks[1] = TPhoneLink{TLinkState::Idle, 1};
+        p.PhoneLinks[2] = TPhoneLink{TLinkState::Idle, 2};
+        p.PhoneLinkCount = 2;
+        line.Posts[std::size_t(++line.BlockPostCount)] = k;
+        for (int s : {1, 2}) {
+            TStation& station = net.state.StationRecords[s];
+            station.PostLinkCount =
+                std::uint8_t(AddPair(TLinkState::Idle, k, station.PostLinkCount, station.PostLinks));
+        }
+    }
     EXPECT_EQ(LineLabel(net.state, 1), QStringLiteral("S1-H1-H2-H3-S2"));
 
     ASSERT_TRUE(RemoveBlockPostFromLine(net.state, 1, 2));
@@ -211,8 +220,8 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
 // post is not put on such a line, and a line with posts does not get a line block; each refusal says why.
 TEST(BlockPostOnLine, ALineWithALineBlockHasNoBlockPosts) {
     EditorNetwork net(2);
-    net.line(1, 2, 1000);
-    net.line(1, 2, 2000);
+    net.line(1, 2, 3000);
+    net.line(1, 2, 3000);
     AddEditorBlockPost(net.state);
     AddEditorBlockPost(net.state);
     net.state.LineRecords[1].BlockKind = TBlockKind::LineBlock;

@@ -1,6 +1,7 @@
 // Opening and saving through the ports: messages, the kept document and the kept file.
 
 #include "grafikon/model/DiagramCommands.h"
+#include "../fakes/FullDisk.h"
 #include "../fakes/NamedPipe.h"
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
@@ -122,6 +123,27 @@ TEST_F(CommandsTest, SaveWritesTheCurrentVersion) {
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(contents(*files.saveAnswer), WriteDiagram(doc));
     EXPECT_EQ(doc.SaveFileName, *files.saveAnswer);
+}
+
+// "Uložit" and "Uložit jako" on a full disk, over the diagram's own file and under a new name: the old
+// file keeps every byte, no new file appears, and one box says the save failed.
+TEST_F(CommandsTest, SaveOnAFullDiskLeavesTheOldFileWhole) {
+    doc = FixtureDocument();
+    const QByteArray old = WriteDiagram(FixtureDocument()).left(500);
+    const QString own = write(QStringLiteral("own.gvd"), old);
+    for (const QString& path : {own, dir.filePath(QStringLiteral("new.gvd"))}) {
+        SCOPED_TRACE(path.toStdString());
+        dialogs.errors.clear();
+        files.saveAnswer = path;
+        {
+            FullDisk full;
+            SaveGraph(doc, ports);
+        }
+        EXPECT_EQ(dialogs.errors, QStringList{WriteErrorText});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("own.gvd")});
+        EXPECT_EQ(contents(own), old);
+    }
 }
 
 TEST_F(CommandsTest, SaveThatCannotCreateItsFileLeavesTheOldFileWhole) {

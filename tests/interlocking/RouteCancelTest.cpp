@@ -2,6 +2,7 @@
 #include "interlocking/OperatedPanel.h"
 #include "simulator/interlocking/RouteCancelSound.h"
 #include "simulator/interlocking/RouteLookups.h"
+#include "simulator/interlocking/TrackOccupancy.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/station/Rest.h"
 
@@ -175,6 +176,50 @@ TEST_F(RouteCancel, EmergencyCancelLeavesASetRouteATrainAlreadyRunsOn) {
     openCoverAndCancel(PairButton);
     EXPECT_EQ(state.Routes[1].State, RouteState::Free);
     EXPECT_EQ(count(), 1);
+}
+
+// A train standing on a set route beyond its signal (at a signal further on that stays at stop): the
+// emergency cancel frees the route ahead of it for other routes and keeps the track under it occupied and
+// locked; that lock goes as the train's rear leaves it.
+TEST_F(RouteCancel, EmergencyCancelFreesWhatLiesAheadOfAStandingTrain) {
+    setRoute(1, 1);
+    const TRouteStartButton& start = state.RouteStartButtons[1];
+    const TRouteEndButton& end = state.RouteEndButtons[1];
+    std::vector<WalkPosition> route; // from the end towards the signal
+    for (WalkPosition at = StepAlongTrack(state, {end.Section, 0}, end.Direction);
+         !at.OffTrack() && at.Section != start.StartSection; at = StepAlongTrack(state, at, end.Direction))
+        route.push_back(at);
+    ASSERT_GE(route.size(), 2U);
+    const auto locked = [&](WalkPosition at) {
+        return (at.Section != 0 ? state.TrackSections[at.Section].RouteLocked
+                                : state.Switches[at.Switch].RouteLocked) != 0;
+    };
+    const WalkPosition under = route.back(); // next to the signal
+    (under.Section != 0 ? state.TrackSections[under.Section].Occupied
+                        : state.Switches[under.Switch].Occupied) = 1;
+    state.LiveTrains.allocate(4);
+    TTrain train;
+    train.Active = 1;
+    train.Standing = 1;
+    train.HeadStation = train.RearStation = state.CurrentStation;
+    train.HeadSection = train.RearSection = under.Section;
+    train.HeadSwitch = train.RearSwitch = under.Section != 0 ? 0 : under.Switch;
+    train.HeadRouteStart = 1;
+    state.LiveTrains.add(train);
+
+    openCoverAndCancel(PairButton);
+    EXPECT_EQ(state.Routes[1].State, RouteState::Free);
+    EXPECT_EQ(state.RouteStartButtons[1].State, ButtonState::Dark);
+    EXPECT_EQ(count(), 1);
+    EXPECT_TRUE(locked(under)) << "under the train";
+    for (std::size_t k = 0; k + 1 < route.size(); ++k)
+        EXPECT_FALSE(locked(route[k])) << "ahead of the train, step " << k;
+    EXPECT_FALSE(state.TrackSections[start.StartSection].RouteLocked);
+
+    // The train moves on: as its rear leaves, the lock goes with it.
+    state.LiveTrains[1].Active = 0;
+    ReleaseTrackChain(state, under.Section, under.Switch, end.Direction == 0 ? 1 : 0, state.CurrentStation);
+    EXPECT_FALSE(locked(under));
 }
 
 TEST_F(RouteCancel, EmergencyCancelOfASignalBoxRouteDarkensItsLevers) {

@@ -113,6 +113,46 @@ TEST_F(RouteSetting, AnArrivalMayEndOnAnOccupiedTrackAndThenLeavesItsSignalAtSto
     }
 }
 
+// The home signal stands at the very start of the home section: a train held there has its head at metre 0
+// of the section and occupies it. It is let in all the same; a train whose head is further in, or a
+// section occupied by another train's rear, still refuses the route.
+TEST_F(RouteSetting, ATrainHeldAtTheHomeSignalIsLetIn) {
+    const struct {
+        const char* name;
+        int headPos;
+        bool standing;
+        bool rearThere;
+        bool set;
+    } cases[] = {
+        {"held at the signal", 0, true, false, true},
+        {"running past it", 0, false, false, false},
+        {"further in", 120, true, false, false},
+        {"its rear there", 0, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        SCOPED_TRACE(c.name);
+        state.LiveTrains.allocate(2);
+        TTrain train;
+        train.Active = 1;
+        train.HeadStation = train.RearStation = state.CurrentStation;
+        train.HeadSection = HomeSection;
+        train.HeadDir = train.RearDir = 0;
+        train.HeadPos = c.headPos;
+        train.Standing = c.standing ? 1 : 0;
+        train.RearSection = c.rearThere ? HomeSection : 0;
+        state.LiveTrains.add(train);
+        state.TrackSections[HomeSection].Occupied = 1;
+        clickStart(ArrivalStart);
+        clickEnd(Track402End);
+        EXPECT_EQ(state.Routes[1].State, c.set ? RouteState::Set : RouteState::Chosen);
+        if (c.set) {
+            EXPECT_EQ(routeLockedSections(), Ints({HomeSection, Track402}));
+            EXPECT_EQ(litPanelLamps(), Ints{FindPanelSignalLamp(state.PanelSignalLamps, HomeSection, 0)});
+        }
+    }
+}
+
 TEST_F(RouteSetting, ADepartureDoesNotLookAtItsOwnEndTrack) {
     state.TrackSections[Track402].Occupied = 1;
     clickStart(DepartureStart);

@@ -1,5 +1,7 @@
 #include "interlocking/SignalBoxPanel.h"
+#include "simulator/interlocking/SwitchesFollowLevers.h"
 #include "simulator/panel/PanelIndications.h"
+#include "simulator/station/Derivations.h"
 
 namespace {
 
@@ -76,6 +78,38 @@ TEST_F(SwitchLever, TurnThrowsFreeSwitchesAfterTheirThrowTime) {
             }
         }
     }
+}
+
+// A switch a train ran through lies against its lever. Another lever's operation that makes the switches
+// follow their levers (a shunting signal put back) leaves it where the train left it; its own lever, turned
+// to where it lies, takes it back without a throw, and from then on it follows its lever as any switch.
+TEST_F(SwitchLever, ASwitchRunThroughStaysUntilItsOwnLeverMeetsIt) {
+    const int k = switchLeverWith(false);
+    ASSERT_NE(k, 0);
+    const TSwitchLever& lever = state.SwitchLevers[k];
+    TSwitch& w = state.Switches[lever.SwitchA];
+    ASSERT_EQ(w.Position, LeverAskedPosition(lever, lever.InvertA));
+    w.Position = std::uint8_t(1 - w.Position); // run through by a train
+    w.RunThrough = 1;
+    const int runThrough = w.Position;
+
+    SwitchesFollowLevers(state, random);
+    runSeconds(3);
+    EXPECT_EQ(w.Position, runThrough) << "not thrown back by another lever's operation";
+    EXPECT_EQ(state.MovingSwitchCount, 0);
+
+    clickSwitchLever(k);
+    EXPECT_EQ(lever.Turned == 0 ? 0 : 1, lever.Turned);
+    EXPECT_EQ(LeverAskedPosition(lever, lever.InvertA), runThrough) << "the lever now shows where it lies";
+    EXPECT_EQ(state.MovingSwitchCount, 0) << "no throw";
+    EXPECT_EQ(w.RunThrough, 0);
+    runSeconds(3);
+    EXPECT_EQ(w.Position, runThrough);
+
+    clickSwitchLever(k);
+    EXPECT_EQ(state.MovingSwitchCount, 1) << "an ordinary switch again";
+    runSeconds(3);
+    EXPECT_EQ(w.Position, 1 - runThrough);
 }
 
 } // namespace

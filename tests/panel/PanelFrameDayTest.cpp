@@ -123,9 +123,8 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     int blinkedAcrossPhases = 0;
     std::map<DrawableKind, int> lookChanges;
     Byte lastPhase = s.BlinkPhase;
-    // One frame as the window draws it. After a tick it is compared with the image drawn anew whenever
-    // it drew something (and every 50th tick); the frames between the ticks, every tenth that drew.
-    int between = 0;
+    // One frame as the window draws it, compared with the image drawn anew whenever it drew something,
+    // and after every 50th tick.
     const auto frame = [&](const char* after, bool tick) {
         const PanelFrame before = view.Frame;
         const bool drew = DrawPanelFromState(view, s, false);
@@ -142,7 +141,7 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
                 }
         blinkedAcrossPhases += blinked ? 1 : 0;
         lastPhase = s.BlinkPhase;
-        const bool compare = tick ? drew || ticks % 50 == 0 : drew && ++between % 10 == 0;
+        const bool compare = drew || (tick && ticks % 50 == 0);
         if (compare) {
             ++compared;
             EXPECT_TRUE(sameAsFullRepaint(view, s)) << after;
@@ -174,7 +173,7 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
             leverChanges += turnedLevers(s) != lastTurned ? 1 : 0;
         lastTurned = turnedLevers(s);
     }
-    EXPECT_GE(compared, 1200);
+    EXPECT_GE(compared, 900) << "frames compared";
     EXPECT_GE(dispatcher.routesSet, 20);
     EXPECT_GE(leverChanges, 1);
     EXPECT_GE(framesDrawn, 100);

@@ -1,6 +1,7 @@
 #include "simulator/reports/TextExports.h"
 #include "DayFixture.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FullDisk.h"
 
 #include "common/CodePage1250.h"
 
@@ -150,6 +151,40 @@ TEST(TextExports, CommandWritesTheChosenFileOrReportsTheFailure) {
     files.saveAnswer = dir.filePath(QStringLiteral("missing/export.txt"));
     ExportAcceptance(day.state, ports);
     EXPECT_EQ(dialogs.shown.back().text, QStringLiteral("Chyba při exportu časů přijetí a odhlášek."));
+}
+
+// Both exports over an earlier export on a full disk: the earlier file keeps every byte, and one box
+// (with Help) says which export failed.
+TEST(TextExports, OnAFullDiskTheOldFileStaysWhole) {
+    DayFixture day;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("export.txt"));
+    const QByteArray old("R 77\r\n------------------------------------\r\n");
+    const struct {
+        void (*command)(const SimState&, Ports&);
+        const char* message;
+    } commands[] = {{ExportGraph, "Chyba při exportu grafikonu."},
+                    {ExportAcceptance, "Chyba při exportu časů přijetí a odhlášek."}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.message);
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        FakeWorld world;
+        world.files.saveAnswer = path;
+        {
+            FullDisk full;
+            c.command(day.state, world.ports);
+        }
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        ASSERT_EQ(world.dialogs.shown.size(), 1u);
+        EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("errorHelp"));
+        EXPECT_EQ(world.dialogs.shown[0].text, QString::fromUtf8(c.message));
+    }
 }
 
 // The day goes on behind the save dialog: the file holds the day as it is when the dialog closes.

@@ -1,5 +1,6 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FullDisk.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -193,6 +194,49 @@ TEST_F(SettingsCommandsTest, FailedSoundStartLeavesSoundsOff) {
     EXPECT_EQ(stored(state, SoundsKey), QStringLiteral("0"));
     ASSERT_EQ(world.dialogs.shown.size(), 2u);
     EXPECT_EQ(world.dialogs.shown[1].kind, QStringLiteral("errorYesNo"));
+}
+
+// Both settings answered on a full disk: the settings file keeps every byte, one error box after the
+// question says the setting was not saved, and the answer holds for the rest of the run.
+TEST_F(SettingsCommandsTest, OnAFullDiskTheSettingsFileStaysWhole) {
+    const QByteArray old("; moje nastaveni\n[Nastaveni]\nZpozdeni=0\nZvuky=1\n\n[Jine]\nklic=hodnota\n");
+    const struct {
+        const char* name;
+        void (*command)(SimState&, Ports&);
+        bool (*setting)(const SimState&);
+    } cases[] = {
+        {"Počáteční zpoždění: Ano", [](SimState& s, Ports& p) { AskInitialDelays(s, p); },
+         [](const SimState& s) { return s.Settings.InitialDelays; }},
+        {"Zvuky: Ne", [](SimState& s, Ports& p) { AskSounds(s, p); },
+         [](const SimState& s) { return !s.Settings.SoundsOn; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimState s;
+        s.StartDirectory = state.StartDirectory;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Simulator.ini"));
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        s.Ini = std::make_unique<IniFile>(path);
+        FakeWorld w;
+        w.dialogs.answers = {std::string(c.name).ends_with("Ano")};
+        w.dialogs.restartAnswers = {false};
+        {
+            FullDisk full;
+            c.command(s, w.ports);
+        }
+        EXPECT_TRUE(c.setting(s));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old);
+        ASSERT_EQ(w.dialogs.shown.size(), 2u);
+        EXPECT_EQ(w.dialogs.shown[1].kind, QStringLiteral("error"));
+        EXPECT_EQ(w.dialogs.shown[1].text, SettingNotSavedText(path));
+    }
 }
 
 TEST_F(SettingsCommandsTest, HelpOpensThePageInTheStartDirectory) {

@@ -2,12 +2,14 @@
 
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
+#include "fakes/FullDisk.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableSave.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -266,6 +268,36 @@ TEST(SaveTimetable, WritesTheFileAndKeepsTheOldOneOnFailure) {
     world.files.saveAnswer.reset();
     EXPECT_FALSE(SaveTimetable(f.state, world.ports));
     EXPECT_EQ(world.dialogs.shown.size(), 1u);
+}
+
+// "Uložit JŘ" over the timetable's own file on a full disk: the file keeps every byte and one box says
+// the save failed; the timetable's file stays the one it was.
+TEST(SaveTimetable, OnAFullDiskTheOldFileStaysWhole) {
+    TimetableFixture f;
+    QTemporaryDir dir;
+    FakeWorld world;
+    const QString path = dir.filePath(QStringLiteral("den.sgv"));
+    const QByteArray old = WriteTimetable(QStringLiteral("Starý"), f.state.SimStartTime, f.state, f.state);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    ASSERT_LT(WriteTimetable(f.state.TimetableName, f.state.SimStartTime, f.state, f.state).size(), 2000);
+    f.state.TimetablePath = path;
+    world.files.saveAnswer = path;
+    bool saved = true;
+    {
+        FullDisk full;
+        saved = SaveTimetable(f.state, world.ports);
+    }
+    EXPECT_FALSE(saved);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chyba při ukládání souboru")});
+    EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("den.sgv")});
 }
 
 TEST(SaveTimetable, FirstSignalBoxNumberOnlyWithSignalBoxes) {

@@ -19,6 +19,9 @@ TEST(DayInvariants, EachRuleSpeaksUpWhenItIsBroken) {
          "occupied without a train"},
         {"a switch locked by no route", [](SimState& s) { s.Switches[1].RouteLocked = 1; },
          "locked by no route"},
+        {"a lock kept for a train that has gone",
+         [](SimState& s) { s.Switches[1].RouteLocked = s.Switches[1].LockKeptForTrain = 1; },
+         "kept locked without a train"},
         {"a running train on a track not occupied",
          [](SimState& s) {
              TTrain& t = s.LiveTrains[1];

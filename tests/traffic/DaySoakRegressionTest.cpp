@@ -2,12 +2,14 @@
 // (kept in fuzz/corpus/day/, where the soak replays them whole) to well past the moment they broke.
 
 #include "day/SoakedDay.h"
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace {
@@ -16,6 +18,30 @@ QByteArray defaultTimetable() {
     QFile file(QStringLiteral(SIM_RUN_DIRECTORY) + u'/' + DefaultTimetableName);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
+}
+
+// Train `number`'s row at Tarnovec.
+const TTimetableEntry* rowAtTarnovec(const SoakedDay& day, int number) {
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (tarnovec.Entries[k].TrainNumber == number)
+            return &tarnovec.Entries[k];
+    return nullptr;
+}
+
+// The trains due at Tarnovec before the last one due that never ran through it, but for `except`.
+std::vector<int> notRun(const SoakedDay& day, const std::set<int>& except) {
+    std::vector<int> numbers;
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        const bool departs = e.PlanDeparture != NoTime;
+        if (day.s.LiveTrains[e.Train].HeadStation >= 0 && except.count(e.TrainNumber) == 0 &&
+            (departs ? e.PlanDeparture : e.PlanArrival) < SoakedDay::LastDueTime &&
+            (departs ? e.ActualDeparture : e.ActualArrival) == NoTime)
+            numbers.push_back(e.TrainNumber);
+    }
+    return numbers;
 }
 
 // Seed 923926401 at 50x, an emergency cancel now and then: an exit route was cancelled while the train's
@@ -28,6 +54,197 @@ TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
     const std::string broken = day.runUntil(HoursMinutesSeconds(7, 0, 0));
     EXPECT_EQ(broken, "") << day.where();
     EXPECT_GE(day.s.SimTime, HoursMinutesSeconds(7, 0, 0));
+}
+
+// The rules of a day's end speak up: a train due before 23:00 that never ran, with no offer of it refused;
+// after edits in the running day, a line that no longer carries trains; a game over nobody meant; and,
+// during the day, a train left standing at a signal for over an hour where a route would take it on (a
+// dispatcher who never sets a route).
+TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
+    {
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+        EXPECT_EQ(day.EndOfDay(), "");
+        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+            if (TTimetableEntry& e = tarnovec.Entries[k]; e.PlanDeparture < HoursMinutesSeconds(12, 0, 0)) {
+                e.ActualDeparture = NoTime;
+                EXPECT_NE(day.EndOfDay().find("never ran through Tarnovec (" +
+                                              std::to_string(day.s.LiveTrains[e.Train].TrainNumber)),
+                          std::string::npos)
+                    << day.EndOfDay();
+                break;
+            }
+    }
+    {
+        // Edited at 8:00: the day's end asks that every line carries trains again.
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(8, 0, 0)), "");
+        day.editsMade();
+        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+        const int jermanice = 4;
+        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+            if (TTimetableEntry& e = tarnovec.Entries[k]; e.FromStation == jermanice)
+                e.ActualArrival = e.ActualDeparture = NoTime;
+        EXPECT_NE(day.EndOfDay().find("carried no train to Tarnovec after the edits"), std::string::npos)
+            << day.EndOfDay();
+    }
+    {
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(6, 0, 0)), "");
+        day.s.AppClosing = true; // the window closed from inside a tick
+        EXPECT_EQ(day.runToTheEnd(), "the game is over, and no train was sent unaccepted");
+    }
+    {
+        SoakInput input;
+        input.behaviour.lateRoutes = 1000; // no route is ever set
+        SoakedDay day(defaultTimetable(), input);
+        const std::string broken = day.runUntil(HoursMinutesSeconds(9, 0, 0));
+        EXPECT_NE(broken.find("minutes while a route would take it on"), std::string::npos) << broken;
+    }
+}
+
+// The soak's day whose dispatcher strays at 16x (fuzz/corpus/day/straying-dispatcher-16x) once left the
+// station frozen from 6:26: a passing train standing beyond its track after its exit route was cancelled
+// got no exit route, a start left blinking by a click at random kept every other route from being chosen,
+// routes nobody took held their switches, a shunting signal cleared at random held its stretch, and a
+// train at an entry signal occupied the section its own route begins with. It now runs to midnight with
+// every train through. The trains it sends unaccepted now and then are left out here: one of them ends
+// the day with a game over, as it may, before the day has shown the rest.
+TEST(DaySoakRegression, AStrayingDispatchersDayRunsEveryTrain) {
+    const std::vector<std::uint8_t> bytes{0x00, 0x00, 0x00, 0x03, 0x04, 0x96,
+                                          0x14, 0x64, 0x32, 0x20, 0x28, 0x1e};
+    SoakInput input = ReadSoakInput(bytes.data(), bytes.size());
+    input.behaviour.sentUnaccepted = 0;
+    SoakedDay day(defaultTimetable(), input);
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
+// After the first stretch the user changes the speed now and then, pauses the day for a few ticks and
+// answers "Počáteční zpoždění" with a restart: the day starts again from its morning on the default
+// timetable and runs to its end under every rule.
+TEST(DaySoakRegression, SpeedChangesPausesAndARestartKeepTheDayRunning) {
+    SoakInput input;
+    input.seed = 7;
+    input.speedChanges = 20;
+    input.restarts = 1000; // at the first tick after the first stretch
+    SoakedDay day(defaultTimetable(), input);
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_EQ(day.restartsMade, 1);
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
+// Seed 923926401 with a longer first stretch: 85002 stood at the entry signal from Mníšek while the train
+// behind it came up on the line, and the route set for the train behind took 85002 onto track 105, from
+// which no route leads to its track group: it stood there to midnight. The dispatcher now sets the route
+// for the train standing at the signal, and 85002 arrives.
+TEST(DaySoakRegression, ATrainOnTheLineWaitsForTheOneAtTheEntrySignal) {
+    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x3f, 0x91, 0xff, 0xc2, 0xfa};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    ASSERT_EQ(day.runUntil(HoursMinutesSeconds(10, 0, 0)), "") << day.where();
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    bool arrived = false;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (const TTimetableEntry& e = tarnovec.Entries[k]; e.TrainNumber == 85002)
+            arrived = e.ActualArrival != NoTime;
+    EXPECT_TRUE(arrived);
+}
+
+// Two edits of the timetable, read again for the day: train 6702 renumbered (its rows keep their number,
+// which the call dialog lists; the dispatcher once looked for the new one, hung up and called again for
+// ever, so that nobody else was called), and train 84004 made "Norm." at Tarnovec, where it has no track
+// to appear on (once offered to Horní Růžodol, it held that line for the rest of the day). The day runs to
+// its end with every other train through.
+TEST(DaySoakRegression, ARenumberedTrainAndATrainWithNoTrackLeaveTheOthersRunning) {
+    SoakedDay edited(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(edited.loaded());
+    SimState& s = edited.s;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k) {
+        TTrain& t = s.TimetableTrains[k];
+        if (t.TrainNumber == 6702) {
+            t.TrainNumber = 837441967;
+        } else if (t.TrainNumber == 84004) {
+            ASSERT_EQ(t.CreationType, TCreationType::Placed);
+            t.CreationType = TCreationType::Normal;
+            t.RunsOnDemand = 0;
+        }
+    }
+    SoakedDay day(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_EQ(notRun(day, {84004}), std::vector<int>{});
+}
+
+// Seed 923926401, late routes, most offers refused and most calls given up: Vesec had accepted 75004, and
+// the dispatcher accepted Vesec's 6335 while 75004 still stood in the station; Vesec took its consent
+// back, 75004 stood at its exit signal and 6335 at Vesec to midnight. The offer of a train against one
+// of Tarnovec that has the line is now refused, and both run.
+TEST(DaySoakRegression, ANeighboursTrainIsRefusedWhileATrainOfTarnovecHasTheLine) {
+    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x3f, 0x91, 0xff};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    ASSERT_NE(rowAtTarnovec(day, 75004), nullptr);
+    ASSERT_NE(rowAtTarnovec(day, 6335), nullptr);
+    EXPECT_NE(rowAtTarnovec(day, 75004)->ActualDeparture, NoTime);
+    EXPECT_NE(rowAtTarnovec(day, 6335)->ActualArrival, NoTime);
+}
+
+// Seed 536870914 at 1x, an emergency cancel now and then: the cancels left the line to Vesec without its
+// line clear, and the trains for Vesec filled the tracks of Vesec's group. Then 6926 came up behind 1154,
+// which stood at the signal from Chrastava, and the route set for 6926 took 1154 onto track 105; 1154 had
+// been offered to Jeřmanice with no track of its group free, and held the line the trains on those tracks
+// waited for; the dispatcher reported a train arrived while it stood at the entry signal, and the next
+// train from the line ran up behind it. The day now ends under its rules: the trains kept by the lost line
+// clear, and those with no track left to go to, are the dispatcher's choice.
+TEST(DaySoakRegression, ATrainWaitsBehindTheOneAtTheSignalAndNoneIsOfferedWithoutATrack) {
+    const std::vector<std::uint8_t> input{0x20, 0x00, 0x00, 0x02, 0x00, 0x64, 0x00,
+                                          0x00, 0x00, 0x02, 0x40, 0x00, 0x00};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_FALSE(day.dispatcher().lineClearLost.empty());
+}
+
+// Seed 2702259199, clicks at random, refused offers and switch levers turned against trains: 75002 stood
+// on track 410, ready for Vesec, when the dispatcher accepted Vesec's 6325, whose only way in leads over
+// that track; neither could go. A train is now refused while its way in is taken, and both run.
+TEST(DaySoakRegression, ATrainIsRefusedWhileItsOnlyWayInIsTaken) {
+    const std::vector<std::uint8_t> input{0xa1, 0x11, 0x33, 0xff, 0x05, 0xc8, 0x3f, 0x91,
+                                          0xda, 0x00, 0x00, 0x00, 0xff, 0xc2, 0xfa};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    ASSERT_NE(rowAtTarnovec(day, 6325), nullptr);
+    ASSERT_NE(rowAtTarnovec(day, 75002), nullptr);
+    EXPECT_NE(rowAtTarnovec(day, 6325)->ActualArrival, NoTime);
+    EXPECT_NE(rowAtTarnovec(day, 75002)->ActualDeparture, NoTime);
+}
+
+// Train 6502 continues as nobody in the edited timetable: 6501, which continues it at Jeřmanice, can never
+// appear, nor can the trains that continue 6501 in turn. They are no fault of the day, which runs every
+// other train: the neighbours wait for the trains that never come only on the lines those would run over.
+TEST(DaySoakRegression, AContinuingTrainNobodyLeadsToLeavesTheOthersRunning) {
+    SoakedDay edited(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(edited.loaded());
+    SimState& s = edited.s;
+    for (int k = 1; k <= s.TimetableTrainCount(); ++k)
+        if (s.TimetableTrains[k].TrainNumber == 6502)
+            s.TimetableTrains[k].ContinuesAs = 0;
+    SoakedDay day(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    ASSERT_NE(rowAtTarnovec(day, 6501), nullptr);
+    EXPECT_EQ(rowAtTarnovec(day, 6501)->ActualArrival, NoTime);
+    ASSERT_NE(rowAtTarnovec(day, 6502), nullptr);
+    EXPECT_NE(rowAtTarnovec(day, 6502)->ActualDeparture, NoTime);
 }
 
 } // namespace

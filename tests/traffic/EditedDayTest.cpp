@@ -5,6 +5,7 @@
 #include "day/SoakedDay.h"
 #include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/editor/EditorFields.h"
+#include "simulator/editor/LineEditRules.h"
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -42,14 +44,11 @@ struct EditedDay {
         }
         return false;
     }
-    // "Editovat JŘ" on, the edit, and off again.
-    void edit(const std::function<void()> change) {
-        s.EditorMode = true;
-        PauseSimulation(s);
+    // "Editovat JŘ" on, the edit, and off again, as the main window does it.
+    void edit(const std::function<void()>& change) {
+        StartEditorMode(s, [this] { PauseSimulation(s); });
         change();
-        s.EditorMode = false;
-        EndWhatEditsTookAway(s);
-        ResumeSimulation(s);
+        EndEditorMode(s, [this] { ResumeSimulation(s); });
     }
     // The next two hours keep the day's rules (a call nobody ends, a track occupied without a train and a
     // train standing without a reason all show within them).
@@ -89,51 +88,213 @@ TEST(EditedDay, ABlockPostTakenOffItsLineDuringItsCallLeavesTheCall) {
     d.runOn();
 }
 
-// A second block post put on line 3 while Jeřmanice's offer over that line rings at Tarnovec: the call goes
-// on with the line as it is now, the new post joining it, and ends.
+// A block post put on line 2 while Horní Růžodol's offer over that line rings at Tarnovec (the line is
+// free: the train is not yet accepted): the call goes on with the line as it is now, the new post joining
+// it, and ends.
 TEST(EditedDay, ABlockPostPutOnALineDuringACallOverItJoinsTheCall) {
     EditedDay d;
-    const int jermanice = 4;
-    const TStation& j = d.s.StationRecords[jermanice];
+    const int horniRuzodol = 3;
+    const TStation& h = d.s.StationRecords[horniRuzodol];
     ASSERT_TRUE(d.runUntil([&] {
-        return j.CallActive != 0 && j.ActiveLink != 0 && j.MsgKind == TMessageKind::Offer &&
-               j.PartnerAnswered == 0 && !d.s.IncomingCall.Open && !d.s.OutgoingCall.Open;
+        return h.CallActive != 0 && h.ActiveLink != 0 && h.MsgKind == TMessageKind::Offer &&
+               h.PartnerAnswered == 0 && !d.s.IncomingCall.Open && !d.s.OutgoingCall.Open;
     }));
     int added = 0;
     d.edit([&] {
         added = AddEditorBlockPost(d.s).number;
         ASSERT_NE(added, 0);
-        ASSERT_EQ(AssignBlockPostToLine(d.s, added, 3).number, added);
+        ASSERT_EQ(AssignBlockPostToLine(d.s, added, 2).refusal, QString());
     });
     EXPECT_EQ(d.s.BlockPostRecords[added].Engaged, TEngaged::StationCall);
-    EXPECT_EQ(d.s.BlockPostRecords[added].EngagedBy, jermanice);
+    EXPECT_EQ(d.s.BlockPostRecords[added].EngagedBy, horniRuzodol);
     d.runOn();
 }
 
-// Line 3 from Jeřmanice shortened to 1000 m under a train coming into Tarnovec, its rear still on the line
-// far beyond that: the rear stays on the line, at its new end, and comes in behind the head; no track
-// stays occupied without a train.
-TEST(EditedDay, ALineShortenedUnderATrainKeepsTheTrainOnIt) {
-    EditedDay d;
-    int train = 0;
-    ASSERT_TRUE(d.runUntil([&] {
-        for (int k = 1; k <= d.s.LiveTrainCount(); ++k) {
-            const TTrain& t = d.s.LiveTrains[k];
-            if (t.Active != 0 && t.HeadStation == 1 && t.RearLine == 3 && t.RearLinePos > 1500) {
-                train = k;
-                return true;
+// Whether every line still carries its trains since `since`: each line has brought a train to each of its
+// ends where one was due, and every train of the day due at Tarnovec from an hour after it until 23:00
+// has run through; what failed, or nothing.
+std::string linesCarryTheirTrains(const SimState& s, double since) {
+    std::string failed;
+    for (int l = 1; l <= s.LineCount(); ++l) {
+        const TLine& line = s.LineRecords[l];
+        for (int d = 0; d < 2; ++d) {
+            const TStation& to = s.StationRecords[line.EndStation[std::size_t(d)]];
+            int due = 0;
+            int came = 0;
+            for (int k = 1; k <= to.EntryCount(); ++k) {
+                const TTimetableEntry& e = to.Entries[k];
+                if (e.FromStation != line.EndStation[std::size_t(1 - d)] ||
+                    s.LiveTrains[e.Train].HeadStation < 0)
+                    continue;
+                due += e.PlanArrival != NoTime && e.PlanArrival > since + OneHour &&
+                       e.PlanArrival < HoursMinutesSeconds(23, 0, 0);
+                came += (e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture) > since &&
+                        (e.ActualArrival != NoTime || e.ActualDeparture != NoTime);
             }
+            if (due > 0 && came == 0)
+                failed +=
+                    "line " + std::to_string(l) + " brought no train to " + to.Nazev.toStdString() + "; ";
         }
-        return false;
+    }
+    const TStation& tarnovec = s.StationRecords[1];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        const double planned = e.PlanDeparture != NoTime ? e.PlanDeparture : e.PlanArrival;
+        const double actual = e.PlanDeparture != NoTime ? e.ActualDeparture : e.ActualArrival;
+        if (s.LiveTrains[e.Train].HeadStation >= 0 && planned > since + OneHour &&
+            planned < HoursMinutesSeconds(23, 0, 0) && actual == NoTime)
+            failed += "train " + std::to_string(s.LiveTrains[e.Train].TrainNumber) + " did not run; ";
+    }
+    return failed;
+}
+
+bool onTheLine(const SimState& s, int line) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active != 0 && t.HeadStation == 0 && t.HeadLine == line)
+            return true;
+    }
+    return false;
+}
+
+// The edits that left a line dead until midnight, each made in a running day: while a train runs on the
+// line the edit is refused and says why; once the line is free it goes in, or is refused because no day
+// could run the line so, with the reason; either way the day goes on to midnight with every line carrying
+// its trains.
+const QString OneBlockPost =
+    QStringLiteral("Na trati už je hláska Pilínkov. Vlaky se po trati hlásí jen přes jednu "
+                   "hlásku, druhou nelze přiřadit.");
+
+struct LineEdit {
+    const char* id;
+    const char* name; // what the edit does
+    int line;
+    std::function<QString(SimState&)> change;
+    QString whileBusy; // a part of the refusal while a train runs on the line
+    QString whenFree;  // the refusal once it is free; empty: the edit went in
+};
+
+const LineEdit LineEdits[] = {
+    {"NewPostBesidePilinkov", "a new block post put on line 3 beside Pilínkov", 3,
+     [](SimState& s) {
+         const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
+                                                                           : AddEditorBlockPost(s).number;
+         return AssignBlockPostToLine(s, post, 3).refusal;
+     },
+     OneBlockPost, OneBlockPost},
+    {"NewPostOnLine2", "a new block post put on line 2", 2,
+     [](SimState& s) {
+         const int post = s.BlockPostRecords[s.BlockPostCount()].Line == 0 ? s.BlockPostCount()
+                                                                           : AddEditorBlockPost(s).number;
+         return AssignBlockPostToLine(s, post, 2).refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
+    {"Line3Shortened", "line 3 cut to 100 m, then to 4000 m", 3,
+     [](SimState& s) {
+         s.SelectedLine = 3;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 100);
+         StoreEditorNumber(s, EditorNumber::LineLength, 4000);
+         return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 4000);
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Hláska Pilínkov leží 3800 m od začátku trati, trať musí být delší.")},
+    {"Line1BlockEnds", "line 1's block ends set to 3 and 4", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         QString refusal;
+         for (const auto& [field, value] :
+              {std::pair{EditorNumber::LineBlockEnd0, 3}, std::pair{EditorNumber::LineBlockEnd1, 4}}) {
+             refusal += EditorNumberRefusal(s, field, value);
+             StoreEditorNumber(s, field, value);
+         }
+         return refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Stanice Tarnovec nemá na panelu poloautomatický blok číslo 4 k trati do stanice Vesec u "
+                    "Tarnovce, k té vede její blok číslo 1.")},
+    {"Line1Shortened", "line 1 cut to 50 m, then to 1000 m", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineLength, 50);
+         StoreEditorNumber(s, EditorNumber::LineLength, 1000);
+         return refusal + EditorNumberRefusal(s, EditorNumber::LineLength, 1000);
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"),
+     QStringLiteral("Po trati jezdí vlak Mn 83001 dlouhý 220 m, trať nemůže být kratší.")},
+    {"Line1TelephoneBlock", "line 1 switched to the telephone block", 1,
+     [](SimState& s) {
+         s.SelectedLine = 1;
+         const QString refusal = EditorNumberRefusal(s, EditorNumber::LineBlockKind, 0);
+         StoreEditorNumber(s, EditorNumber::LineBlockKind, 0);
+         return refusal;
+     },
+     QStringLiteral("teď nelze měnit, jede po ní vlak"), QString()},
+};
+
+void PrintTo(const LineEdit& edit, std::ostream* os) {
+    *os << edit.name;
+}
+
+class EditsOfALine : public testing::TestWithParam<LineEdit> {};
+
+TEST_P(EditsOfALine, LeaveItCarryingItsTrains) {
+    const LineEdit& c = GetParam();
+    EditedDay d;
+    ASSERT_TRUE(
+        d.runUntil([&] { return d.s.SimTime > HoursMinutesSeconds(8, 0, 0) && onTheLine(d.s, c.line); }));
+    QString refusal;
+    d.edit([&] { refusal = c.change(d.s); });
+    EXPECT_TRUE(refusal.contains(c.whileBusy)) << refusal.toStdString();
+    ASSERT_TRUE(d.runUntil([&] { return LineInUseRefusal(d.s, c.line).isEmpty(); }));
+    const double editedAt = d.s.SimTime;
+    d.edit([&] { refusal = c.change(d.s); });
+    EXPECT_EQ(refusal.toStdString(), c.whenFree.toStdString());
+    const std::string broken = d.day.runUntil(SoakedDay::EndTime);
+    EXPECT_EQ(broken, "") << d.day.where();
+    EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
+}
+
+// One test a day, so that the days run side by side.
+INSTANTIATE_TEST_SUITE_P(EditedDay, EditsOfALine, testing::ValuesIn(LineEdits),
+                         [](const testing::TestParamInfo<LineEdit>& info) {
+                             return std::string(info.param.id);
+                         });
+
+// "Uložit JŘ" and "Načíst JŘ" in the editor mode in the middle of the day: the edited timetable read again
+// restarts the day on it, from its morning. Later that day the user pauses it and stays in the editor
+// mode a second time: leaving keeps the user's pause, and once resumed the day runs to its end under the
+// rules of the day's soak.
+TEST(EditedDay, TheEditedTimetableReadAgainRestartsTheDayAndASecondStayFollows) {
+    EditedDay d;
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(10, 0, 0) && !d.s.IncomingCall.Open &&
+               !d.s.OutgoingCall.Open;
     }));
+    bool reloaded = false;
     d.edit([&] {
-        d.s.SelectedLine = 3;
-        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::LineLength, 1000));
+        d.s.SelectedStation = 4;
+        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationMapX, 70));
+        const QString path = d.s.StartDirectory + QStringLiteral("/upraveny.sgv");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s));
+        file.close();
+        d.day.world.files.openAnswer = path;
+        reloaded = LoadTimetable(d.s, d.day.ports, true);
     });
-    const TTrain& t = d.s.LiveTrains[train];
-    EXPECT_EQ(t.RearLine, 3);
-    EXPECT_EQ(t.RearLinePos, 1000);
-    d.runOn();
+    ASSERT_TRUE(reloaded);
+    d.day.restartDay();
+    EXPECT_LT(d.s.SimTime, HoursMinutesSeconds(4, 30, 0)) << "the day starts again";
+    EXPECT_EQ(d.s.StationRecords[4].MapPos.x(), 70);
+
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(9, 0, 0) && !d.s.IncomingCall.Open && !d.s.OutgoingCall.Open;
+    }));
+    PauseSimulation(d.s);
+    d.edit([] {});
+    EXPECT_TRUE(d.s.Paused) << "the user's own pause stays";
+    ResumeSimulation(d.s);
+    EXPECT_EQ(d.day.runToTheEnd(), "") << d.day.where();
 }
 
 // The default timetable saved by an earlier editor with Tarnovec as a neighbour of kind 1: its day runs

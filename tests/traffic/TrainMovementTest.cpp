@@ -370,10 +370,12 @@ TEST(TrainMovement, HeadHeldAtTheStartOfTheSectionItEnteredOccupiesIt) {
 
 // A train runs from track "2" towards switch 2, which lies towards track "1": trailed from the branch it
 // does not lie to, a free switch is run through and turns to the train's branch, so that the track behind
-// is freed as the rear passes; a switch a route locks the other way stops the head short of it.
+// is freed as the rear passes; it stays there against its lever (RunThrough). A switch a route locks the
+// other way, or that a signal lever's shunting stretch holds, stops the head short of it.
 TEST(TrainMovement, ASwitchTrailedAgainstItsPositionIsRunThroughOrStopsTheTrain) {
-    for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked);
+    enum class Held { No, ByARoute, ByALever };
+    for (const Held held : {Held::No, Held::ByARoute, Held::ByALever}) {
+        SCOPED_TRACE(int(held));
         Through t(7, 150, 36);
         t.atTarnovec().StopHere = 0;
         TTrain& tr = t.train(t.k);
@@ -387,16 +389,20 @@ TEST(TrainMovement, ASwitchTrailedAgainstItsPositionIsRunThroughOrStopsTheTrain)
         t.s.TrackSections[3].Occupied = 1;
         TSwitch& w = t.s.Switches[2];
         ASSERT_EQ(w.Position, 0);
-        w.RouteLocked = locked ? 1 : 0;
+        w.RouteLocked = held == Held::ByARoute ? 1 : 0;
+        w.LeverLocked = held == Held::ByALever ? 1 : 0;
         t.step(t.k, 0);
-        t.runUntil(t.k, 2, 200, [&] { return tr.RearSection == 4 || (locked && tr.HeadPos == 200); });
-        if (locked) {
+        t.runUntil(t.k, 2, 200,
+                   [&] { return tr.RearSection == 4 || (held != Held::No && tr.HeadPos == 200); });
+        if (held != Held::No) {
             EXPECT_EQ(tr.HeadSection, 3);
             EXPECT_EQ(tr.HeadPos, 200) << "short of the switch";
             EXPECT_EQ(w.Position, 0);
             EXPECT_EQ(w.Occupied, 0);
+            EXPECT_EQ(w.RunThrough, 0);
         } else {
             EXPECT_EQ(w.Position, 1) << "run through";
+            EXPECT_EQ(w.RunThrough, 1);
             EXPECT_EQ(tr.RearSection, 4);
             EXPECT_EQ(t.s.TrackSections[3].Occupied, 0) << "freed behind the rear";
             EXPECT_EQ(w.Occupied, 0);

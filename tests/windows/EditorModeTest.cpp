@@ -75,6 +75,32 @@ TEST_F(EditorMode, EnteringPausesShowsThePagesAndLeavingUndoesIt) {
     EXPECT_TRUE(form.menu.pause->isEnabled());
 }
 
+// A day the user has paused before "Editovat JŘ" stays paused when the editor mode is left; one the
+// editor mode paused runs on. Twice in a row, as a user edits twice in one day.
+TEST_F(EditorMode, LeavingKeepsAPauseOfTheUsersOwn) {
+    writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
+    MainWindow& form = start();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        form.menu.pause->trigger();
+        ASSERT_TRUE(state.Paused);
+        form.menu.editTimetable->trigger();
+        form.menu.editTimetable->trigger();
+        EXPECT_FALSE(state.EditorMode);
+        EXPECT_TRUE(state.Paused);
+        EXPECT_TRUE(form.menu.pause->isChecked());
+        EXPECT_TRUE(form.menu.pause->isEnabled());
+        EXPECT_FALSE(form.menu.trainList->isEnabled());
+        EXPECT_EQ(form.windowTitle(), state.BaseCaption + QStringLiteral(" - Zkušební - Pauza"));
+        form.menu.pause->trigger();
+        ASSERT_FALSE(state.Paused);
+        form.menu.editTimetable->trigger();
+        form.menu.editTimetable->trigger();
+        EXPECT_FALSE(state.Paused);
+        EXPECT_FALSE(form.menu.pause->isChecked());
+    }
+}
+
 TEST_F(EditorMode, ANetworkAndATrainBuiltInTheEditorSaveAndLoadBack) {
     writeBytes(runDir.filePath(DefaultTimetableName), seedTimetable());
     MainWindow& form = start();

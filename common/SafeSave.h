@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Saving a whole file so that a failed save never harms the file already there: the bytes go into a new
+// file beside it, every write checked and the file synced to the disk, and only a file written whole
+// replaces the old one, in one rename. On a full disk the old file stays as it was.
+//
+// The new file has no name while it is written (a file system that cannot do that gets a hidden name,
+// "." + the file's name + SafeSaveTemporaryMark + six characters): a save killed midway leaves nothing
+// behind, or a hidden file that the next save of the same file removes once it is older than
+// StaleTemporaryMinutes. An existing file keeps its permissions; a link is saved through to its file.
+
+enum class SafeSaveResult {
+    Saved,
+    NotCreated, // the folder does not let a file be made there, or the name is not a file's
+    NotWritten, // a write, the sync or the rename failed: the old file is untouched
+};
+
+SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes);
+
+inline const QString SafeSaveTemporaryMark = QStringLiteral(".ukladani-");
+// A save takes seconds at the most; a hidden file of an earlier save this old was left by one killed.
+inline constexpr int StaleTemporaryMinutes = 10;
+
+namespace safe_save_detail {
+// The save through a named hidden file, as on a file system without unnamed files; for the tests.
+SafeSaveResult SaveThroughNamedFile(const QString& path, const QByteArray& bytes);
+} // namespace safe_save_detail
