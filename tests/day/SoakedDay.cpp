@@ -116,6 +116,8 @@ std::string SoakedDay::tick() {
         }
         dispatcher_->act();
         SimulationTick(s, ports, host);
+        if (s.SpeedFactor < s.SelectedSpeed && ++phoneSlowTicks_ == MostPhoneSlowTicks)
+            dispatcher_->answerEveryCall();
     } catch (const std::exception& e) {
         return std::string("the tick threw: ") + e.what();
     }
@@ -132,9 +134,11 @@ std::string SoakedDay::tick() {
 // ticks, and once a day may answer "Počáteční zpoždění" and restart it (the menus are out of reach while a
 // call dialog is open).
 std::string SoakedDay::strayAfterTheFirstStretch() {
+    if (slowFor_ > 0 || pausedFor_ > 0)
+        ++strayTicks_;
     if (slowFor_ > 0 && --slowFor_ == 0)
         SelectSpeed(s, DaySpeed);
-    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges)) {
+    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges) && strayTicks_ < MostStrayTicks) {
         if (choices.Random(2) == 0) {
             PauseSimulation(s);
             pausedFor_ = choices.Random(50) + 1;

@@ -107,6 +107,17 @@ private:
     QTemporaryDir startDirectory_;
     int pausedFor_ = 0; // ticks the day stays paused
     int slowFor_ = 0;   // ticks until the day goes back to 50x
+    // Ticks spent paused or slowed after the first stretch. A day slowed again and again would take
+    // hundreds of thousands of ticks (at 1x a day is 864000): beyond this budget the speed stays, so that a
+    // soaked day takes at most about twice the ticks of a day at 50x.
+    static constexpr int MostStrayTicks = 10000;
+    int strayTicks_ = 0;
+    // Ticks the telephone held the clock at 1x for a call. A dispatcher who refuses every offer and gives
+    // up its calls is on the telephone most of the day, which would then take most of the 864000 ticks of
+    // a day at 1x: after this budget it refuses and gives up no more, so that a soaked day stays within
+    // the time an input has.
+    static constexpr int MostPhoneSlowTicks = 20000;
+    int phoneSlowTicks_ = 0;
     std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
