@@ -223,6 +223,14 @@ bool ScriptedDispatcher::wayIn(int k) const {
     if (!s_.TrackSections.valid(entry))
         return true;
     const int d = s_.TrackSections[entry].Line[0] == line ? 1 : 0;
+    // A train standing in front of the entry signal: the next one would run up behind it.
+    for (int section = entry, n = 0; n < 10 && s_.TrackSections.valid(section); ++n) {
+        if (s_.TrackSections[section].Occupied != 0)
+            return false;
+        if (FindStartButtonAt(s_, section, 0, d) != 0)
+            break;
+        section = s_.TrackSections[section].NextSection[std::size_t(d)];
+    }
     const int start = startAhead(s_, entry, d);
     if (start == 0 || s_.RouteStartButtons[start].List2Count != 0)
         return true;
@@ -690,7 +698,16 @@ void ScriptedDispatcher::workLineBlock() {
             WithdrawBlockConsent(s_, b);
             continue;
         }
-        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing &&
+        // No consent while a train from the line still stands in front of the entry signal: the next
+        // one would run up behind it.
+        bool standingAtTheEntry = false;
+        for (const int k : trains_) {
+            const TTimetableEntry* e = atTarnovec_.of(s_, k);
+            standingAtTheEntry =
+                standingAtTheEntry || (e != nullptr && e->FromStation == end.NeighbourStation &&
+                                       s_.LiveTrains[k].HeadStation == Tarnovec && !telephone.cameIn(k, *e));
+        }
+        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing && !standingAtTheEntry &&
             !telephone.ownTrainLeavingFor(end.NeighbourStation))
             GrantBlockConsent(s_, b);
     }
