@@ -66,9 +66,9 @@ private:
     void hangUp();
     // A call about the train put off (its offer refused, or the train not in the dialog's list).
     bool waits(int train) const;
-    // A train from `station` accepted here and not yet come in: the single line is its, and a train of
-    // Tarnovec offered the other way could only meet it.
-    bool trainComingFrom(int station) const;
+    // A train from `station` (other than `except`) accepted here and not yet come in: the single line is
+    // its, and a train of Tarnovec offered the other way could only meet it.
+    bool trainComingFrom(int station, int except = 0) const;
     void placeNextCall();
     bool ring(int station, int post, TMessageKind kind, int train);
 
