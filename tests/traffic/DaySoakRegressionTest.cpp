@@ -48,8 +48,10 @@ std::vector<int> notRun(const SoakedDay& day, const std::set<int>& except) {
 // head ran on it, another route turned a switch in front of the train, and the section the train had
 // come from stayed occupied from 6:11 on.
 TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
-    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x36, 0x91, 0xff, 0xc2, 0xfa};
-    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    const std::vector<std::uint8_t> bytes{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x36, 0x91, 0xff, 0xc2, 0xfa};
+    SoakInput input = ReadSoakInput(bytes.data(), bytes.size());
+    input.behaviour.sentUnaccepted = 0; // a train sent unaccepted may end the day before 7:00, as it may
+    SoakedDay day(defaultTimetable(), input);
     ASSERT_TRUE(day.loaded());
     const std::string broken = day.runUntil(HoursMinutesSeconds(7, 0, 0));
     EXPECT_EQ(broken, "") << day.where();
