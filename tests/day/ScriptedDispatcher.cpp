@@ -535,7 +535,9 @@ void ScriptedDispatcher::release(Qt::MouseButton button) {
 }
 
 // The signalman turns the lever of a switch that a train in the station is about to trail, lying towards
-// the train's branch and held by no route: the train runs it through.
+// the train's branch and held by no route. Such a switch lies beyond the signal the train waits at: the
+// route set for it must bring the switch back. A train runs a switch through only on track no route
+// holds, and a running train's route holds every switch in front of it.
 void ScriptedDispatcher::turnASwitchAgainstATrain() {
     for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
         const TTrain& t = s_.LiveTrains[k];

@@ -297,8 +297,10 @@ std::string SoakedDay::EndOfDay() const {
         // at all.
         const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
                                     (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
-        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
-            appears.count(e.Train) == 0)
+        // Sent unaccepted, over a line block it stands at its exit signal for good.
+        const bool sentUnaccepted = dispatcher_->sentUnaccepted.count(e.Train) != 0;
+        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || sentUnaccepted ||
+            overLineWithoutLineClear(e) || appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
     // Whether every track of a group is taken by a train, one of them held.
@@ -369,8 +371,13 @@ std::string SoakedDay::EndOfDay() const {
                 continue;
             if (e.AcceptanceGiven != NoTime && !ran(e))
                 linesKept.insert(lineTo(e.FromStation));
+            // A train sent unaccepted has its way out set over that line already; it may have left its
+            // track and still stand in the station.
             const TTimetableEntry* next = entryAt(e.ToStation, e.Train);
-            if (e.ActualDeparture == NoTime && next != nullptr && next->Accepted != 0)
+            const bool notGone =
+                e.ActualDeparture == NoTime || s.LiveTrains[e.Train].HeadStation == s.CurrentStation;
+            if (notGone &&
+                ((next != nullptr && next->Accepted != 0) || dispatcher_->sentUnaccepted.count(e.Train) != 0))
                 linesKept.insert(lineTo(e.ToStation));
         }
         linesKept.erase(0);
@@ -403,8 +410,8 @@ std::string SoakedDay::EndOfDay() const {
            (count > 5 ? ", ..." : "") + ")";
 }
 
-// Each line, each way, has carried a train since the edits where a train not held was due over it from an
-// hour after them until the last train due.
+// Each line, each way, has carried a train since the edits, or has one on it, where a train not held was
+// due over it from an hour after them until the last train due.
 std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
     for (int l = 1; l <= s.LineCount(); ++l) {
@@ -429,7 +436,11 @@ std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
                     towardsTarnovec && e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
                 due = due ||
                       (held.count(e.Train) == 0 && planned > editedAt_ + OneHour && planned < LastDueTime);
-                carried = carried || (actual != NoTime && actual > editedAt_);
+                // Come over the line since the edits, or on it now: a line made long takes its time.
+                const TTrain& t = s.LiveTrains[e.Train];
+                const bool onTheLine = t.Active != 0 && t.HeadStation == 0 && t.HeadLine == l &&
+                                       (towardsTarnovec || e.ActualDeparture != NoTime);
+                carried = carried || (actual != NoTime && actual > editedAt_) || onTheLine;
             }
             if (due && !carried)
                 return "line " + std::to_string(l) + " carried no train " +

@@ -67,10 +67,10 @@ public:
     std::string runToTheEnd();
     // What must hold at the end of the day: every train of the day due at Tarnovec before LastDueTime has
     // run through it, or is held by the dispatcher's choice: its offer refused the last time it was
-    // offered or refused until it was accepted too late to come in time, the line clear of its line block
-    // lost to an emergency cancel; or held by such a train: the train it continues held so, a train its
-    // station sends after it, every track of its group taken with a held train among them, or the single
-    // line it needs kept by a held train accepted onto it or awaited at its next station. A train an
+    // offered or refused until it was accepted too late to come in time, sent unaccepted, the line clear
+    // of its line block lost to an emergency cancel; or held by such a train: the train it continues held so,
+    // a train its station sends after it, every track of its group taken with a held train among them, or the
+    // single line it needs kept by a held train accepted onto it or awaited at its next station. A train an
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
     // on, one with no departure time where it starts, which leaves there only as the day ends, or
     // continuing a train that never ends where it starts) holds as a held one does and is not due;
