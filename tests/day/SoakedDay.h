@@ -101,6 +101,7 @@ public:
 private:
     std::string standingAtASettableSignal();
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
+    void watchTheLines();
     std::string strayAfterTheFirstStretch();
     void countRunThroughs();
 
@@ -123,6 +124,16 @@ private:
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
     double nextStandCheck_ = 0;
     double editedAt_ = NoTime;
+    // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
+    // takes hours to run, and its single track carries one train at a time.
+    struct LineUse {
+        double busySince = NoTime; // a train on it since
+        double freeSince = NoTime; // no train on it since
+        double longestRun = 0;     // the longest time a train was on it
+        double longestFree = 0;    // the longest time no train was, from an hour after the edits
+    };
+    std::map<int, LineUse> lineUse_;
+    LineUse lineUseNow(int line) const;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
 };
