@@ -333,7 +333,11 @@ std::string reasonToStand(const SimState& s, int k) {
 std::string DayInvariants::standing() {
     for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
         const TTrain& t = s_.LiveTrains[k];
-        if (t.Active == 0) {
+        // A train an edited timetable starts here made "Norm." has no track to stand on: it stands
+        // nowhere.
+        const bool onNoTrack =
+            t.HeadStation == s_.CurrentStation && t.HeadSection == 0 && t.HeadSwitch == 0 && t.HeadLine == 0;
+        if (t.Active == 0 || onNoTrack) {
             stands_.erase(k);
             continue;
         }

@@ -15,7 +15,8 @@ struct SimState;
 // than LongestCallMinutes of simulated time; and a train that has not moved for LongestStandMinutes has
 // a reason to stand: a signal or block post at stop ahead of it, the end of the track, a switch ahead
 // lying against it that may not be run through, its time not yet come (a queued dispatch, take-out or
-// onward departure) or a call not yet made. Check() after every tick; it tells the first broken rule, or
+// onward departure) or a call not yet made (a train an edited timetable starts at the station made
+// "Norm." has no track and stands nowhere). Check() after every tick; it tells the first broken rule, or
 // nothing.
 class DayInvariants {
 public:

@@ -223,6 +223,14 @@ bool ScriptedDispatcher::wayIn(int k) const {
     if (!s_.TrackSections.valid(entry))
         return true;
     const int d = s_.TrackSections[entry].Line[0] == line ? 1 : 0;
+    // A train standing in front of the entry signal: the next one would run up behind it.
+    for (int section = entry, n = 0; n < 10 && s_.TrackSections.valid(section); ++n) {
+        if (s_.TrackSections[section].Occupied != 0)
+            return false;
+        if (FindStartButtonAt(s_, section, 0, d) != 0)
+            break;
+        section = s_.TrackSections[section].NextSection[std::size_t(d)];
+    }
     const int start = startAhead(s_, entry, d);
     if (start == 0 || s_.RouteStartButtons[start].List2Count != 0)
         return true;
@@ -527,7 +535,9 @@ void ScriptedDispatcher::release(Qt::MouseButton button) {
 }
 
 // The signalman turns the lever of a switch that a train in the station is about to trail, lying towards
-// the train's branch and held by no route: the train runs it through.
+// the train's branch and held by no route. Such a switch lies beyond the signal the train waits at: the
+// route set for it must bring the switch back. A train runs a switch through only on track no route
+// holds, and a running train's route holds every switch in front of it.
 void ScriptedDispatcher::turnASwitchAgainstATrain() {
     for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
         const TTrain& t = s_.LiveTrains[k];
@@ -690,7 +700,16 @@ void ScriptedDispatcher::workLineBlock() {
             WithdrawBlockConsent(s_, b);
             continue;
         }
-        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing &&
+        // No consent while a train from the line still stands in front of the entry signal: the next
+        // one would run up behind it.
+        bool standingAtTheEntry = false;
+        for (const int k : trains_) {
+            const TTimetableEntry* e = atTarnovec_.of(s_, k);
+            standingAtTheEntry =
+                standingAtTheEntry || (e != nullptr && e->FromStation == end.NeighbourStation &&
+                                       s_.LiveTrains[k].HeadStation == Tarnovec && !telephone.cameIn(k, *e));
+        }
+        if (end.State == BlockState::Free && end.LineClear != 0 && trainComing && !standingAtTheEntry &&
             !telephone.ownTrainLeavingFor(end.NeighbourStation))
             GrantBlockConsent(s_, b);
     }

@@ -39,6 +39,11 @@ public:
     ScriptedDispatcher(const ScriptedDispatcher&) = delete;
     ScriptedDispatcher& operator=(const ScriptedDispatcher&) = delete;
     void act();
+    // From now on it refuses no offer and gives up no call of its own.
+    void answerEveryCall() {
+        behaviour_.refusedOffers = 0;
+        behaviour_.droppedCalls = 0;
+    }
 
     // Whether train k, not yet in the station, could be taken in now from the line it comes on: a route
     // from the line's entry signal leads to a free track of its group, directly or over a free track from

@@ -137,9 +137,12 @@ void ScriptedTelephone::goOnWithIncoming() {
     // line block the neighbour takes back its consent), and neither could go. So is a train with no way
     // in to a free track of its group: it would stand at the entry signal, holding the line behind it.
     const TTimetableEntry* offered = offer ? atTarnovec_.of(s_, me.MsgTrain) : nullptr;
-    const bool noWay =
-        offered != nullptr && ((offered->FromStation != 0 && ownTrainLeavingFor(offered->FromStation)) ||
-                               !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain)));
+    // A second train from the same neighbour waits until the first has come in: the single line is the
+    // first one's.
+    const bool noWay = offered != nullptr &&
+                       ((offered->FromStation != 0 && (ownTrainLeavingFor(offered->FromStation) ||
+                                                       trainComingFrom(offered->FromStation, me.MsgTrain))) ||
+                        !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain)));
     if (form.SecondAnswerShown && (noWay || Chance(choices_, behaviour_.refusedOffers))) {
         RefuseIncomingMessage(s_);
         if (offer) {
@@ -166,8 +169,10 @@ bool ScriptedTelephone::cameIn(int k, const TTimetableEntry& e) const {
            (x == 0 || pastEntrySignal(s_, k, me.ExitLine[std::size_t(x)]));
 }
 
-bool ScriptedTelephone::trainComingFrom(int station) const {
+bool ScriptedTelephone::trainComingFrom(int station, int except) const {
     for (const int k : trains_) {
+        if (k == except)
+            continue;
         const TTimetableEntry* e = atTarnovec_.of(s_, k);
         if (e != nullptr && e->FromStation == station && e->AcceptanceGiven != NoTime && e->Finished == 0 &&
             !cameIn(k, *e))

@@ -35,6 +35,9 @@ public:
     bool refusedOnce(int train) const;
     // A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
     bool ownTrainLeavingFor(int station) const;
+    // Whether train k, with its row `e` at Tarnovec, has come in from its line: arrived, or (a train that
+    // passes) wholly in the station past the entry signal.
+    bool cameIn(int k, const TTimetableEntry& e) const;
     // Whether a train offered from a neighbour could be taken in now (ScriptedDispatcher::wayIn); none:
     // it could.
     std::function<bool(int train)> wayIn;
@@ -63,11 +66,9 @@ private:
     void hangUp();
     // A call about the train put off (its offer refused, or the train not in the dialog's list).
     bool waits(int train) const;
-    // Whether train k, with its row `e` at Tarnovec, has come in from its line.
-    bool cameIn(int k, const TTimetableEntry& e) const;
-    // A train from `station` accepted here and not yet come in: the single line is its, and a train of
-    // Tarnovec offered the other way could only meet it.
-    bool trainComingFrom(int station) const;
+    // A train from `station` (other than `except`) accepted here and not yet come in: the single line is
+    // its, and a train of Tarnovec offered the other way could only meet it.
+    bool trainComingFrom(int station, int except = 0) const;
     void placeNextCall();
     bool ring(int station, int post, TMessageKind kind, int train);
 

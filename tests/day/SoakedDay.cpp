@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <exception>
 #include <iterator>
@@ -99,6 +100,7 @@ void SoakedDay::restartDay() {
 
 void SoakedDay::editsMade() {
     editedAt_ = s.SimTime;
+    lineUse_.clear();
 }
 
 std::string SoakedDay::tick() {
@@ -116,10 +118,14 @@ std::string SoakedDay::tick() {
         }
         dispatcher_->act();
         SimulationTick(s, ports, host);
+        if (s.SpeedFactor < s.SelectedSpeed && ++phoneSlowTicks_ == MostPhoneSlowTicks)
+            dispatcher_->answerEveryCall();
     } catch (const std::exception& e) {
         return std::string("the tick threw: ") + e.what();
     }
     countRunThroughs();
+    if (editedAt_ != NoTime)
+        watchTheLines();
     for (const FakeDialogs::Shown& shown : world.dialogs.shown)
         if (shown.kind == QStringLiteral("error") && !IsBoxOf(DayTexts, shown.text))
             return "the tick reported an error: " + shown.text.toStdString();
@@ -132,9 +138,11 @@ std::string SoakedDay::tick() {
 // ticks, and once a day may answer "Počáteční zpoždění" and restart it (the menus are out of reach while a
 // call dialog is open).
 std::string SoakedDay::strayAfterTheFirstStretch() {
+    if (slowFor_ > 0 || pausedFor_ > 0)
+        ++strayTicks_;
     if (slowFor_ > 0 && --slowFor_ == 0)
         SelectSpeed(s, DaySpeed);
-    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges)) {
+    if (pausedFor_ == 0 && Chance(choices, input_.speedChanges) && strayTicks_ < MostStrayTicks) {
         if (choices.Random(2) == 0) {
             PauseSimulation(s);
             pausedFor_ = choices.Random(50) + 1;
@@ -293,8 +301,10 @@ std::string SoakedDay::EndOfDay() const {
         // at all.
         const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
                                     (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
-        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || overLineWithoutLineClear(e) ||
-            appears.count(e.Train) == 0)
+        // Sent unaccepted, over a line block it stands at its exit signal for good.
+        const bool sentUnaccepted = dispatcher_->sentUnaccepted.count(e.Train) != 0;
+        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || sentUnaccepted ||
+            overLineWithoutLineClear(e) || appears.count(e.Train) == 0)
             held.insert(e.Train);
     }
     // Whether every track of a group is taken by a train, one of them held.
@@ -365,8 +375,13 @@ std::string SoakedDay::EndOfDay() const {
                 continue;
             if (e.AcceptanceGiven != NoTime && !ran(e))
                 linesKept.insert(lineTo(e.FromStation));
+            // A train sent unaccepted has its way out set over that line already; it may have left its
+            // track and still stand in the station.
             const TTimetableEntry* next = entryAt(e.ToStation, e.Train);
-            if (e.ActualDeparture == NoTime && next != nullptr && next->Accepted != 0)
+            const bool notGone =
+                e.ActualDeparture == NoTime || s.LiveTrains[e.Train].HeadStation == s.CurrentStation;
+            if (notGone &&
+                ((next != nullptr && next->Accepted != 0) || dispatcher_->sentUnaccepted.count(e.Train) != 0))
                 linesKept.insert(lineTo(e.ToStation));
         }
         linesKept.erase(0);
@@ -399,8 +414,57 @@ std::string SoakedDay::EndOfDay() const {
            (count > 5 ? ", ..." : "") + ")";
 }
 
-// Each line, each way, has carried a train since the edits where a train not held was due over it from an
-// hour after them until the last train due.
+namespace {
+
+// The part of [from, to] from an hour after the edits until the last train due, in days.
+double withinTheDueHours(double from, double to, double editedAt) {
+    return std::max(0.0, std::min(to, SoakedDay::LastDueTime) - std::max(from, editedAt + OneHour));
+}
+
+} // namespace
+
+// A line is taken while a train's head or rear is on it.
+void SoakedDay::watchTheLines() {
+    for (int l = 1; l <= s.LineCount(); ++l) {
+        bool busy = false;
+        for (int k = 1; k <= s.LiveTrainCount() && !busy; ++k) {
+            const TTrain& t = s.LiveTrains[k];
+            busy = t.Active != 0 &&
+                   ((t.HeadStation == 0 && t.HeadLine == l) || (t.RearStation == 0 && t.RearLine == l));
+        }
+        LineUse& use = lineUse_[l];
+        if (busy && use.busySince == NoTime) {
+            if (use.freeSince != NoTime)
+                use.longestFree =
+                    std::max(use.longestFree, withinTheDueHours(use.freeSince, s.SimTime, editedAt_));
+            use.busySince = s.SimTime;
+            use.freeSince = NoTime;
+        } else if (!busy && use.freeSince == NoTime) {
+            if (use.busySince != NoTime)
+                use.longestRun = std::max(use.longestRun, s.SimTime - use.busySince);
+            use.freeSince = s.SimTime;
+            use.busySince = NoTime;
+        }
+    }
+}
+
+// The use of a line with its stretch still running closed now.
+SoakedDay::LineUse SoakedDay::lineUseNow(int line) const {
+    const auto found = lineUse_.find(line);
+    if (found == lineUse_.end())
+        return {};
+    LineUse use = found->second;
+    if (use.busySince != NoTime)
+        use.longestRun = std::max(use.longestRun, s.SimTime - use.busySince);
+    if (use.freeSince != NoTime)
+        use.longestFree = std::max(use.longestFree, withinTheDueHours(use.freeSince, s.SimTime, editedAt_));
+    return use;
+}
+
+// Each line, each way, has carried a train since the edits, or has one on it, where a train not held was
+// due over it from an hour after them until the last train due. A way that carried none is excused when
+// the other way did and the line was never free, in the hours trains were due, for as long as a train
+// took to run it: on a line made that long the trains of one way may take every gap there is.
 std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
     for (int l = 1; l <= s.LineCount(); ++l) {
@@ -411,9 +475,10 @@ std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
         if (at < 0)
             continue;
         const int neighbour = line.EndStation[std::size_t(1 - at)];
+        std::array<bool, 2> due{}; // towards Tarnovec, from Tarnovec
+        std::array<bool, 2> carried{};
         for (const bool towardsTarnovec : {true, false}) {
-            bool due = false;
-            bool carried = false;
+            const std::size_t way = towardsTarnovec ? 0 : 1;
             for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
                 const TTimetableEntry& e = tarnovec.Entries[k];
                 if ((towardsTarnovec ? e.FromStation : e.ToStation) != neighbour ||
@@ -423,13 +488,21 @@ std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
                     towardsTarnovec && e.PlanArrival != NoTime ? e.PlanArrival : e.PlanDeparture;
                 const double actual =
                     towardsTarnovec && e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
-                due = due ||
-                      (held.count(e.Train) == 0 && planned > editedAt_ + OneHour && planned < LastDueTime);
-                carried = carried || (actual != NoTime && actual > editedAt_);
+                due[way] = due[way] || (held.count(e.Train) == 0 && planned > editedAt_ + OneHour &&
+                                        planned < LastDueTime);
+                // Come over the line since the edits, or on it now: a line made long takes its time.
+                const TTrain& t = s.LiveTrains[e.Train];
+                const bool onTheLine = t.Active != 0 && t.HeadStation == 0 && t.HeadLine == l &&
+                                       (towardsTarnovec || e.ActualDeparture != NoTime);
+                carried[way] = carried[way] || (actual != NoTime && actual > editedAt_) || onTheLine;
             }
-            if (due && !carried)
+        }
+        const LineUse use = lineUseNow(l);
+        for (const std::size_t way : {std::size_t(0), std::size_t(1)}) {
+            const bool takenByTheOtherWay = carried[1 - way] && use.longestFree < use.longestRun;
+            if (due[way] && !carried[way] && !takenByTheOtherWay)
                 return "line " + std::to_string(l) + " carried no train " +
-                       (towardsTarnovec ? "to Tarnovec" : "from Tarnovec") + " after the edits";
+                       (way == 0 ? "to Tarnovec" : "from Tarnovec") + " after the edits";
         }
     }
     return {};

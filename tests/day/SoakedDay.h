@@ -67,10 +67,10 @@ public:
     std::string runToTheEnd();
     // What must hold at the end of the day: every train of the day due at Tarnovec before LastDueTime has
     // run through it, or is held by the dispatcher's choice: its offer refused the last time it was
-    // offered or refused until it was accepted too late to come in time, the line clear of its line block
-    // lost to an emergency cancel; or held by such a train: the train it continues held so, a train its
-    // station sends after it, every track of its group taken with a held train among them, or the single
-    // line it needs kept by a held train accepted onto it or awaited at its next station. A train an
+    // offered or refused until it was accepted too late to come in time, sent unaccepted, the line clear
+    // of its line block lost to an emergency cancel; or held by such a train: the train it continues held so,
+    // a train its station sends after it, every track of its group taken with a held train among them, or the
+    // single line it needs kept by a held train accepted onto it or awaited at its next station. A train an
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
     // on, one with no departure time where it starts, which leaves there only as the day ends, or
     // continuing a train that never ends where it starts) holds as a held one does and is not due;
@@ -101,17 +101,39 @@ public:
 private:
     std::string standingAtASettableSignal();
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
+    void watchTheLines();
     std::string strayAfterTheFirstStretch();
     void countRunThroughs();
 
     QTemporaryDir startDirectory_;
     int pausedFor_ = 0; // ticks the day stays paused
     int slowFor_ = 0;   // ticks until the day goes back to 50x
+    // Ticks spent paused or slowed after the first stretch. A day slowed again and again would take
+    // hundreds of thousands of ticks (at 1x a day is 864000): beyond this budget the speed stays, so that a
+    // soaked day takes at most about twice the ticks of a day at 50x.
+    static constexpr int MostStrayTicks = 10000;
+    int strayTicks_ = 0;
+    // Ticks the telephone held the clock at 1x for a call. A dispatcher who refuses every offer and gives
+    // up its calls is on the telephone most of the day, which would then take most of the 864000 ticks of
+    // a day at 1x: after this budget it refuses and gives up no more, so that a soaked day stays within
+    // the time an input has.
+    static constexpr int MostPhoneSlowTicks = 20000;
+    int phoneSlowTicks_ = 0;
     std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
     std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
     double nextStandCheck_ = 0;
     double editedAt_ = NoTime;
+    // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
+    // takes hours to run, and its single track carries one train at a time.
+    struct LineUse {
+        double busySince = NoTime; // a train on it since
+        double freeSince = NoTime; // no train on it since
+        double longestRun = 0;     // the longest time a train was on it
+        double longestFree = 0;    // the longest time no train was, from an hour after the edits
+    };
+    std::map<int, LineUse> lineUse_;
+    LineUse lineUseNow(int line) const;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
 };

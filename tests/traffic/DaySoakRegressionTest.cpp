@@ -48,8 +48,10 @@ std::vector<int> notRun(const SoakedDay& day, const std::set<int>& except) {
 // head ran on it, another route turned a switch in front of the train, and the section the train had
 // come from stayed occupied from 6:11 on.
 TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
-    const std::vector<std::uint8_t> input{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x36, 0x91, 0xff, 0xc2, 0xfa};
-    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    const std::vector<std::uint8_t> bytes{0x37, 0x11, 0xff, 0x81, 0x05, 0xc8, 0x36, 0x91, 0xff, 0xc2, 0xfa};
+    SoakInput input = ReadSoakInput(bytes.data(), bytes.size());
+    input.behaviour.sentUnaccepted = 0; // a train sent unaccepted may end the day before 7:00, as it may
+    SoakedDay day(defaultTimetable(), input);
     ASSERT_TRUE(day.loaded());
     const std::string broken = day.runUntil(HoursMinutesSeconds(7, 0, 0));
     EXPECT_EQ(broken, "") << day.where();
@@ -213,19 +215,20 @@ TEST(DaySoakRegression, ATrainWaitsBehindTheOneAtTheSignalAndNoneIsOfferedWithou
     EXPECT_FALSE(day.dispatcher().lineClearLost.empty());
 }
 
-// Seed 2702259199, clicks at random, refused offers and switch levers turned against trains: 75002 stood
-// on track 410, ready for Vesec, when the dispatcher accepted Vesec's 6325, whose only way in leads over
-// that track; neither could go. A train is now refused while its way in is taken, and both run.
+// Seed 2702259199, clicks at random, refused offers and switch levers turned against trains, the day
+// restarted once: 75002 (which runs on demand) stood on track 410, ready for Vesec, when the dispatcher
+// accepted Vesec's 6325, whose only way in leads over that track; neither could go. A train is now refused
+// while its way in is taken, or while a train from its line still stands in front of the entry signal, and
+// the day runs under every rule.
 TEST(DaySoakRegression, ATrainIsRefusedWhileItsOnlyWayInIsTaken) {
     const std::vector<std::uint8_t> input{0xa1, 0x11, 0x33, 0xff, 0x05, 0xc8, 0x3f, 0x91,
                                           0xda, 0x00, 0x00, 0x00, 0xff, 0xc2, 0xfa};
     SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
     ASSERT_TRUE(day.loaded());
     EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
     ASSERT_NE(rowAtTarnovec(day, 6325), nullptr);
-    ASSERT_NE(rowAtTarnovec(day, 75002), nullptr);
     EXPECT_NE(rowAtTarnovec(day, 6325)->ActualArrival, NoTime);
-    EXPECT_NE(rowAtTarnovec(day, 75002)->ActualDeparture, NoTime);
 }
 
 // Train 6502 continues as nobody in the edited timetable: 6501, which continues it at Jeřmanice, can never
