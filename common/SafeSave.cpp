@@ -195,6 +195,10 @@ std::optional<SafeSaveResult> throughUnnamedFile(const Target& target, const QBy
 
 } // namespace
 
+void LetWritesBeyondTheFileSizeLimitFail() {
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes) {
     const FileSizeSignalIgnored signalIgnored;
     const std::optional<Target> target = targetOf(path);

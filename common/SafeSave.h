@@ -20,6 +20,11 @@ enum class SafeSaveResult {
 
 SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes);
 
+// For a whole program: a write beyond the file size limit of the user's shell (ulimit -f) fails, as a
+// write to a full disk does, instead of ending the program with SIGXFSZ. The sound library grows a
+// shared-memory file at start-up, and no save would ever get to say that it failed.
+void LetWritesBeyondTheFileSizeLimitFail();
+
 inline const QString SafeSaveTemporaryMark = QStringLiteral(".ukladani-");
 // A save takes seconds at the most; a hidden file of an earlier save this old was left by one killed.
 inline constexpr int StaleTemporaryMinutes = 10;

@@ -4,12 +4,14 @@
 #include "common/CzechTranslation.h"
 #include "common/GuardedApplication.h"
 #include "common/ProgramIcon.h"
+#include "common/SafeSave.h"
 #include "common/StartDirectory.h"
 #include "grafikon/windows/DiagramWindow.h"
 #include "grafikon/windows/EditorStartUp.h"
 #include "grafikon/windows/QtEditorPorts.h"
 
 int main(int argc, char** argv) {
+    LetWritesBeyondTheFileSizeLimitFail();
     GuardedApplication application(argc, argv);
     InstallCzechQtTranslation(application);
     grafikon::SetApplicationTitle();

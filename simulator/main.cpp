@@ -3,6 +3,7 @@
 #include "common/CzechTranslation.h"
 #include "common/GuardedApplication.h"
 #include "common/ProgramIcon.h"
+#include "common/SafeSave.h"
 #include "common/StartDirectory.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StdRandom.h"
@@ -25,6 +26,7 @@
 namespace {
 
 int ProgramMain(int argc, char** argv) {
+    LetWritesBeyondTheFileSizeLimitFail();
     GuardedApplication application(argc, argv);
     InstallCzechQtTranslation(application);
     auto state = std::make_unique<SimState>();

@@ -8,8 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <utime.h>
 
 namespace {
@@ -124,6 +129,37 @@ TEST(SafeSave, AFileSizeLimitFailsTheSaveAndLeavesTheProgramRunning) {
         EXPECT_EQ(everyFile(dir), QStringList{QStringLiteral("jr.sgv")});
         EXPECT_EQ(afterwards, SIG_DFL);
     }
+}
+
+// A program started under a file size limit is not ended by the first write beyond it (the sound
+// library's, say, at start-up): with the signal let go for the whole program the write fails and the
+// program goes on. Without it the same write ends the process.
+TEST(SafeSaveDeathTest, AProgramUnderAFileSizeLimitOutlivesAWriteBeyondIt) {
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("velky.bin")));
+    const auto writeBeyondTheLimit = [&path] {
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const int file = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        // The write that reaches the limit is cut short; the next one starts beyond it.
+        const QByteArray bytes(3000, 'x');
+        for (int k = 0; k < 3; ++k)
+            if (::write(file, bytes.constData(), std::size_t(bytes.size())) < 0)
+                std::_Exit(errno == EFBIG ? 7 : 8);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(
+        {
+            LetWritesBeyondTheFileSizeLimitFail();
+            writeBeyondTheLimit();
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            writeBeyondTheLimit();
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
 }
 
 // A save killed while it wrote under a hidden name leaves that file; the next save of the same file
