@@ -144,6 +144,14 @@ bool TrainInCircuitOf(const SimState& state, int section, int sw, int station) {
     return circuitsWithTrains(state, station).count({section, section != 0 ? 0 : sw}) != 0;
 }
 
+bool OtherTrainInCircuitOf(const SimState& state, const TTrain& self, int section, int sw, int station) {
+    std::set<Element> circuits;
+    for (int k = 1; k <= state.LiveTrainCount(); ++k)
+        if (state.LiveTrains[k].Active != 0 && &state.LiveTrains[k] != &self)
+            addTrainCircuits(state, state.LiveTrains[k], station, circuits);
+    return circuits.count({section, section != 0 ? 0 : sw}) != 0;
+}
+
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station) {
     const bool shown = station == state.CurrentStation;
     Position at{section, section != 0 ? 0 : sw};

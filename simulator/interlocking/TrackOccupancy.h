@@ -1,6 +1,7 @@
 #pragma once
 
 struct SimState;
+struct TTrain;
 
 // What a moving train does to the track circuits of the simulated station. A circuit is the run of
 // sections and switches between two boundaries; the walks follow the switches' positions.
@@ -17,6 +18,8 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
 // Whether a running train of `station` is in the element's circuit: on the element, or on another element
 // of its circuit (the walks that free circuits behind trains keep such elements occupied).
 bool TrainInCircuitOf(const SimState& state, int section, int sw, int station);
+// The same for the running trains other than `self`: whether the element's occupancy is another train's.
+bool OtherTrainInCircuitOf(const SimState& state, const TTrain& self, int section, int sw, int station);
 
 // A switch's legs and sections on the signal-box panel: blinking red while it throws, else red when
 // occupied, white when locked, off when free.

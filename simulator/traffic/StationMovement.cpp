@@ -272,7 +272,8 @@ void passOrHoldAtSignal(TrainStep& step, int S, TTimetableEntry& e, const TTrack
 // the branch it does not lie to is run through when it is free: it turns to the train's branch, so that it
 // lies as the train came and the rear frees the track behind it, and it stays there against its lever
 // (RunThrough) until the dispatcher turns that lever. One that a route or lever locks, another
-// train occupies or a throw moves stops the head short of it.
+// train occupies or a throw moves stops the head short of it. A switch in the circuit the head is in
+// was marked occupied by this train as it entered the circuit: that occupancy holds no one back.
 bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
     TSwitch& w = state.Switches[sw];
     if (w.FacingDirection == t.HeadDir)
@@ -284,11 +285,13 @@ bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
             from = int(way);
     if (from == 0 || from == 1 + w.Position)
         return true;
-    const auto free = [](const TSwitch& x) {
-        return x.RouteLocked == 0 && x.LeverLocked == 0 && x.Occupied == 0 && SwitchAtRest(x);
+    const auto free = [&state, &t](int k) {
+        const TSwitch& x = state.Switches[k];
+        return x.RouteLocked == 0 && x.LeverLocked == 0 && SwitchAtRest(x) &&
+               (x.Occupied == 0 || !OtherTrainInCircuitOf(state, t, 0, k, t.HeadStation));
     };
     const int c = w.CoupledSwitch;
-    if (!free(w) || (state.Switches.valid(c) && !free(state.Switches[c])))
+    if (!free(sw) || (state.Switches.valid(c) && !free(c)))
         return false;
     w.Position = std::uint8_t(from - 1);
     w.RunThrough = 1;

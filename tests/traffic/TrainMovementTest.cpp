@@ -370,11 +370,13 @@ TEST(TrainMovement, HeadHeldAtTheStartOfTheSectionItEnteredOccupiesIt) {
 
 // A train runs from track "2" towards switch 2, which lies towards track "1": trailed from the branch it
 // does not lie to, a free switch is run through and turns to the train's branch, so that the track behind
-// is freed as the rear passes; it stays there against its lever (RunThrough). A switch a route locks the
-// other way, or that a signal lever's shunting stretch holds, stops the head short of it.
+// is freed as the rear passes; it stays there against its lever (RunThrough). So is one that lies in the
+// circuit the train is in, which the train itself marked occupied. A switch a route locks the other way,
+// that a signal lever's shunting stretch holds, or that another train stands on stops the head short of it.
 TEST(TrainMovement, ASwitchTrailedAgainstItsPositionIsRunThroughOrStopsTheTrain) {
-    enum class Held { No, ByARoute, ByALever };
-    for (const Held held : {Held::No, Held::ByARoute, Held::ByALever}) {
+    enum class Held { No, InTheTrainsOwnCircuit, ByARoute, ByALever, ByAnotherTrain };
+    for (const Held held :
+         {Held::No, Held::InTheTrainsOwnCircuit, Held::ByARoute, Held::ByALever, Held::ByAnotherTrain}) {
         SCOPED_TRACE(int(held));
         Through t(7, 150, 36);
         t.atTarnovec().StopHere = 0;
@@ -391,14 +393,28 @@ TEST(TrainMovement, ASwitchTrailedAgainstItsPositionIsRunThroughOrStopsTheTrain)
         ASSERT_EQ(w.Position, 0);
         w.RouteLocked = held == Held::ByARoute ? 1 : 0;
         w.LeverLocked = held == Held::ByALever ? 1 : 0;
+        if (held == Held::InTheTrainsOwnCircuit) {
+            t.s.TrackSections[3].Boundary[1] = 0;
+            w.BranchBoundary = {0, 0};
+            w.Occupied = 1;
+        }
+        if (held == Held::ByAnotherTrain) {
+            TTrain other = tr;
+            other.HeadDir = other.RearDir = 0;
+            other.HeadSection = other.RearSection = 0;
+            other.HeadSwitch = other.RearSwitch = 2;
+            other.HeadPos = other.RearPos = 0;
+            t.s.LiveTrains.add(other);
+            w.Occupied = 1;
+        }
+        const bool runsThrough = held == Held::No || held == Held::InTheTrainsOwnCircuit;
         t.step(t.k, 0);
-        t.runUntil(t.k, 2, 200,
-                   [&] { return tr.RearSection == 4 || (held != Held::No && tr.HeadPos == 200); });
-        if (held != Held::No) {
+        t.runUntil(t.k, 2, 200, [&] { return tr.RearSection == 4 || (!runsThrough && tr.HeadPos == 200); });
+        if (!runsThrough) {
             EXPECT_EQ(tr.HeadSection, 3);
             EXPECT_EQ(tr.HeadPos, 200) << "short of the switch";
             EXPECT_EQ(w.Position, 0);
-            EXPECT_EQ(w.Occupied, 0);
+            EXPECT_EQ(w.Occupied, held == Held::ByAnotherTrain ? 1 : 0);
             EXPECT_EQ(w.RunThrough, 0);
         } else {
             EXPECT_EQ(w.Position, 1) << "run through";
