@@ -144,12 +144,17 @@ bool TrainInCircuitOf(const SimState& state, int section, int sw, int station) {
     return circuitsWithTrains(state, station).count({section, section != 0 ? 0 : sw}) != 0;
 }
 
-bool OtherTrainInCircuitOf(const SimState& state, const TTrain& self, int section, int sw, int station) {
+bool SwitchAheadTakenByAnotherTrain(const SimState& state, const TTrain& self, int sw) {
+    if (state.Switches[sw].Occupied == 0)
+        return false;
+    const Position head{self.HeadSection, self.HeadSection != 0 ? 0 : self.HeadSwitch};
+    if (head.end() || exitBoundary(state, head, self.HeadDir) || entryBoundary(state, {0, sw}, self.HeadDir))
+        return true;
     std::set<Element> circuits;
     for (int k = 1; k <= state.LiveTrainCount(); ++k)
         if (state.LiveTrains[k].Active != 0 && &state.LiveTrains[k] != &self)
-            addTrainCircuits(state, state.LiveTrains[k], station, circuits);
-    return circuits.count({section, section != 0 ? 0 : sw}) != 0;
+            addTrainCircuits(state, state.LiveTrains[k], self.HeadStation, circuits);
+    return circuits.count({0, sw}) != 0;
 }
 
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station) {

@@ -18,8 +18,10 @@ void ReleaseTrackChain(SimState& state, int section, int sw, int direction, int 
 // Whether a running train of `station` is in the element's circuit: on the element, or on another element
 // of its circuit (the walks that free circuits behind trains keep such elements occupied).
 bool TrainInCircuitOf(const SimState& state, int section, int sw, int station);
-// The same for the running trains other than `self`: whether the element's occupancy is another train's.
-bool OtherTrainInCircuitOf(const SimState& state, const TTrain& self, int section, int sw, int station);
+// Whether switch `sw`, next ahead of the head of `self`, is occupied by another train. The head marked its
+// own circuit occupied ahead of it as it entered it; a switch of that circuit is taken only when another
+// train is in the circuit too. One beyond a boundary is taken whenever it is occupied.
+bool SwitchAheadTakenByAnotherTrain(const SimState& state, const TTrain& self, int sw);
 
 // A switch's legs and sections on the signal-box panel: blinking red while it throws, else red when
 // occupied, white when locked, off when free.

@@ -285,13 +285,12 @@ bool mayRunOntoSwitch(SimState& state, const TTrain& t, int sw) {
             from = int(way);
     if (from == 0 || from == 1 + w.Position)
         return true;
-    const auto free = [&state, &t](int k) {
-        const TSwitch& x = state.Switches[k];
-        return x.RouteLocked == 0 && x.LeverLocked == 0 && SwitchAtRest(x) &&
-               (x.Occupied == 0 || !OtherTrainInCircuitOf(state, t, 0, k, t.HeadStation));
+    const auto unlocked = [](const TSwitch& x) {
+        return x.RouteLocked == 0 && x.LeverLocked == 0 && SwitchAtRest(x);
     };
     const int c = w.CoupledSwitch;
-    if (!free(sw) || (state.Switches.valid(c) && !free(c)))
+    if (!unlocked(w) || SwitchAheadTakenByAnotherTrain(state, t, sw) ||
+        (state.Switches.valid(c) && (!unlocked(state.Switches[c]) || state.Switches[c].Occupied != 0)))
         return false;
     w.Position = std::uint8_t(from - 1);
     w.RunThrough = 1;
