@@ -130,10 +130,11 @@ void freeElement(SimState& state, Position at, bool shown) {
     }
 }
 
-std::set<Element> circuitsWithTrains(const SimState& state, int station) {
+// The circuits the running trains of `station` are in, but for train `except`.
+std::set<Element> circuitsWithTrains(const SimState& state, int station, const TTrain* except = nullptr) {
     std::set<Element> circuits;
     for (int k = 1; k <= state.LiveTrainCount(); ++k)
-        if (state.LiveTrains[k].Active != 0)
+        if (state.LiveTrains[k].Active != 0 && &state.LiveTrains[k] != except)
             addTrainCircuits(state, state.LiveTrains[k], station, circuits);
     return circuits;
 }
@@ -150,11 +151,7 @@ bool SwitchAheadTakenByAnotherTrain(const SimState& state, const TTrain& self, i
     const Position head{self.HeadSection, self.HeadSection != 0 ? 0 : self.HeadSwitch};
     if (head.end() || exitBoundary(state, head, self.HeadDir) || entryBoundary(state, {0, sw}, self.HeadDir))
         return true;
-    std::set<Element> circuits;
-    for (int k = 1; k <= state.LiveTrainCount(); ++k)
-        if (state.LiveTrains[k].Active != 0 && &state.LiveTrains[k] != &self)
-            addTrainCircuits(state, state.LiveTrains[k], self.HeadStation, circuits);
-    return circuits.count({0, sw}) != 0;
+    return circuitsWithTrains(state, self.HeadStation, &self).count({0, sw}) != 0;
 }
 
 void OccupyTrackChain(SimState& state, int section, int sw, int direction, int station) {
