@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <bit>
+#include <unordered_map>
 
 namespace grafikon {
 
@@ -20,23 +21,28 @@ void LabelImageStore::follow(const DiagramDocument& doc) {
     if (labels_ == doc.LabelsRevision && byLabel_.size() == doc.TrainLabels.size())
         return;
     labels_ = doc.LabelsRevision;
-    std::unordered_map<Look, Sizes, LookHash> kept;
-    kept.reserve(doc.TrainLabels.size());
-    byLabel_.resize(doc.TrainLabels.size());
+    // The images made so far by look; labels of one look made theirs in different sizes, all are taken.
+    std::unordered_map<Look, Sizes*, LookHash> made;
+    made.reserve(looks_.size());
+    for (size_t j = 0; j < looks_.size(); ++j) {
+        const auto [found, first] = made.emplace(std::move(looks_[j]), &byLabel_[j]);
+        if (!first)
+            for (size_t c = 0; c < PaintBoxFontClasses; ++c)
+                if ((*found->second)[c].isNull())
+                    (*found->second)[c] = byLabel_[j][c];
+    }
+    std::vector<Sizes> images(doc.TrainLabels.size());
+    std::vector<Look> looks;
+    looks.reserve(doc.TrainLabels.size());
     for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
         const TTrainLabel& label = doc.TrainLabels[i];
         Look look{label.Text, label.ColourFlag != 0, label.Angle};
-        auto found = kept.find(look);
-        if (found == kept.end()) {
-            // Taken over with its images from the labels followed before, else begun without any.
-            if (auto before = byLook_.extract(look))
-                found = kept.insert(std::move(before)).position;
-            else
-                found = kept.emplace(std::move(look), Sizes{}).first;
-        }
-        byLabel_[i] = &found->second;
+        if (const auto found = made.find(look); found != made.end())
+            images[i] = *found->second;
+        looks.push_back(std::move(look));
     }
-    byLook_ = std::move(kept);
+    byLabel_ = std::move(images);
+    looks_ = std::move(looks);
 }
 
 } // namespace grafikon

@@ -10,16 +10,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace grafikon {
 
-// The train labels' turned images in each size of the paint-box font, kept by what makes an image: the
-// label's text, colour and angle. Following a revision of the document's labels finds each label's
-// images by its place in the list: a label placed elsewhere keeps its images, and a label retyped,
-// recoloured or turned has none in a size until it is drawn in it; the images of looks no label has any
-// more are let go.
+// The train labels' turned images in each size of the paint-box font, by the labels' places in the
+// document's list. What makes an image is the label's text, colour and angle: following a new revision of
+// the labels, each label takes the images of the label of its look followed before, so that a label
+// placed elsewhere or copied keeps them, a label retyped, recoloured or turned has none until it is drawn,
+// and the images of looks no label has any more are let go.
 class LabelImageStore {
 public:
     using Sizes = std::array<QImage, PaintBoxFontClasses>;
@@ -27,8 +26,8 @@ public:
     // Takes the document's labels as they are; nothing to do while their revision stays.
     void follow(const DiagramDocument& doc);
     // The images of the label at this place in the list followed last.
-    Sizes& of(std::uint32_t label) { return *byLabel_[label]; }
-    const Sizes& of(std::uint32_t label) const { return *byLabel_[label]; }
+    Sizes& of(std::uint32_t label) { return byLabel_[label]; }
+    const Sizes& of(std::uint32_t label) const { return byLabel_[label]; }
 
 private:
     struct Look {
@@ -42,9 +41,9 @@ private:
         std::size_t operator()(const Look& look) const;
     };
 
-    // A node map: an entry keeps its place while others come and go, and is moved whole between maps.
-    std::unordered_map<Look, Sizes, LookHash> byLook_;
-    std::vector<Sizes*> byLabel_;
+    // Side by side, as the labels lie in the list, so that a drawing finds a label's images at once.
+    std::vector<Sizes> byLabel_;
+    std::vector<Look> looks_;
     std::optional<std::uint64_t> labels_; // the LabelsRevision followed
 };
 

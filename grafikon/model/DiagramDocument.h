@@ -140,7 +140,8 @@ std::uint64_t NewRevision();
 void ContentChanged(DiagramDocument& doc);
 // Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
 void LabelsChanged(DiagramDocument& doc);
-// Something changed how a part is drawn, not where it lies: a station's kind, a train's flags.
+// Something changed how a part is drawn, not where it lies: a station's kind (or which record it is
+// linked to), a train's flags.
 void DrawingChanged(DiagramDocument& doc);
 
 // Puts a new label first, as the lists have it; the caller fills it.
