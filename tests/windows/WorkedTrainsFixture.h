@@ -29,8 +29,9 @@
 class WorkedTrainsFixture : public CallDialogsFixture {
 protected:
     // The main window on the default timetable after its first tick, at 50 times speed.
-    MainWindow& startDay() {
-        MainWindow& f = startAtFullSpeed();
+    MainWindow& startDay() { return startDay(world.ports); }
+    MainWindow& startDay(Ports& ports) {
+        MainWindow& f = startAtFullSpeed(ports);
         places = DispatcherPlaces(state);
         routes = DispatcherRouteRows(state, places);
         boxRoutes = SignalBoxRouteRows(state);
