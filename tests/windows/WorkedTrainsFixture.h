@@ -16,6 +16,7 @@
 #include "simulator/windows/PanelPaintBox.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -150,7 +151,8 @@ protected:
         tick();
     }
     // The kind and the train chosen, "Zavolat"; returns the answer, the dialog closed with "Zrušit".
-    QString call(QPushButton* lineKey, const QString& kind, const QString& train) {
+    // With `time` ("4:53"), that time is chosen after "Čas:" in place of the one the dialog offers.
+    QString call(QPushButton* lineKey, const QString& kind, const QString& train, const QString& time = {}) {
         if (!openCall(lineKey))
             return {};
         chooseKind(kind);
@@ -158,6 +160,16 @@ protected:
         EXPECT_EQ(trains.size(), 1) << train.toStdString();
         if (trains.size() == 1)
             outgoingCall.trainList->setCurrentItem(trains.front());
+        if (!time.isEmpty()) {
+            const QStringList parts = time.split(QLatin1Char(':'));
+            for (const auto& [list, text] : {std::pair{outgoingCall.hourList, parts.value(0)},
+                                             std::pair{outgoingCall.minuteList, parts.value(1)}}) {
+                const int index = list->findText(text);
+                EXPECT_GE(index, 0) << text.toStdString();
+                list->setCurrentIndex(index);
+                emit list->activated(index);
+            }
+        }
         outgoingCall.callButton->click();
         // The message goes out once it is spoken, by the dialog's timer in real time; the answer comes
         // with the ticks after it.
@@ -170,8 +182,8 @@ protected:
         closeCall();
         return answer;
     }
-    QString call(int link, const QString& kind, const QString& train) {
-        return call(lineKey(link), kind, train);
+    QString call(int link, const QString& kind, const QString& train, const QString& time = {}) {
+        return call(lineKey(link), kind, train, time);
     }
     QString callPost(const QString& kind, const QString& train) {
         return call(key(QStringLiteral("HlaskaTelefon1")), kind, train);
