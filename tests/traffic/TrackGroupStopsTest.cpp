@@ -4,11 +4,15 @@
 
 #include "traffic/DefaultDay.h"
 
+#include "DispatcherRouteTable.h"
 #include "TrackGroupTable.h"
+#include "simulator/reports/ListRows.h"
 #include "simulator/reports/TrackList.h"
 #include "simulator/traffic/TickSteps.h"
 #include "simulator/traffic/TrainStep.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -117,4 +121,41 @@ TEST(TrackGroups, EveryTrainStopsOnEachTrackOfItsGroupAndOnNoOtherTrack) {
             }
         }
     EXPECT_GT(runs, 1000);
+}
+
+// What the help tells a dispatcher to look at before taking a train from Vesec: its only way in is track
+// 410, the one track of place V, and Lv 75002 is put onto 410 at 17:45 to leave for Vesec at 18:00, with
+// no arrival and "Urč..k." 410 in the timetable list. Trains from Horní Růžodol come in on tracks 401 to 406
+// only.
+TEST(TrackGroups, TheOnlyWayInFromVesecIsTrack410WhereLv75002IsPutAt1745) {
+    DefaultDay day;
+    SimState& s = day.s;
+    const std::vector<DispatcherPlace> places = DispatcherPlaces(s);
+    const auto tracksOf = [&](const QString& name) {
+        for (const DispatcherPlace& place : places)
+            if (place.name == name)
+                return place.tracks[0];
+        return QStringList();
+    };
+    EXPECT_EQ(tracksOf(QStringLiteral("V")), QStringList{QStringLiteral("410")});
+    EXPECT_EQ(tracksOf(QStringLiteral("HR")).join(u','), QStringLiteral("402,401,404,406,403,405"));
+
+    const int k = *day.trainsNumbered({75002}).begin();
+    const int e = FindStationEntry(s, k, Tarnovec);
+    const TimetableRow row = TimetableRowTexts(s, Tarnovec, e, true);
+    EXPECT_EQ(row.columns[4].text, QString()) << "no arrival";
+    EXPECT_EQ(row.columns[6].text.toStdString(), "18:00");
+    EXPECT_EQ(row.columns[9].text.toStdString(), "410");
+    EXPECT_EQ(row.columns[10].text.toStdString(), "Vt");
+    EXPECT_EQ(ListTimeText(s.LiveTrains[k].PlaceTime).toStdString(), "17:45");
+
+    QFile file(QStringLiteral(SIM_RUN_DIRECTORY "/Help/obsah.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(file.readAll());
+    page = page.mid(page.indexOf(QStringLiteral("id=\"jedina-cesta\"")));
+    page.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    for (const QString& words :
+         {QStringLiteral("jediná kolej, 410"), QStringLiteral("na koleje 401 až 406"),
+          QStringLiteral("Lv 75002 na koleji 410 od 17:45 do 18:00"), QStringLiteral("„Urč..k.“ 410")})
+        EXPECT_TRUE(page.contains(words)) << words.toStdString();
 }

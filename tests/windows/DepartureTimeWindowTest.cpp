@@ -48,4 +48,8 @@ TEST_F(DepartureTimeWindow, AStartingTrainLeavesAtItsOwnTimeWhateverTimeTheNeigh
         ASSERT_TRUE(tickUntil([&] { return state.Routes[out.route].State == RouteState::Released; }));
         cancelGroup(place(c.place).departureStart);
     }
+    EXPECT_TRUE(
+        helpSection(QStringLiteral("ktery-cas"))
+            .contains(QStringLiteral("Os 6901, který má odjezd 4:50, odjede ve 4:50, i když Chrastavě "
+                                     "řeknete 4:53")));
 }

@@ -98,6 +98,9 @@ TEST_F(PlacementQuestionWindow, Os6901WaitsThenGoesOntoTrack107AndLeavesAtItsTim
               (QStringList{QStringLiteral("101"), QStringLiteral("105"), QStringLiteral("107")}));
     EXPECT_NEAR(asked[0].time, at(4, 30), 10 * OneSecond);
     EXPECT_EQ(trackColumn(6901), QString()) << "not placed";
+    const QString step1 = helpStep(QStringLiteral("os-6901"), QStringLiteral("Krok 1"));
+    EXPECT_TRUE(step1.contains(asked[0].text)) << step1.toStdString();
+    EXPECT_TRUE(step1.contains(QStringLiteral("se seznamem kolejí 101, 105 a 107")));
 
     // Krok 2: two minutes later the same question; 107 chosen, "Postavit na jinou kolej …".
     answers.push_back([this] {
@@ -119,6 +122,10 @@ TEST_F(PlacementQuestionWindow, Os6901WaitsThenGoesOntoTrack107AndLeavesAtItsTim
         TimetableRowTexts(state, state.CurrentStation, entryOf(6701), true).columns[9].text.toStdString(),
         "101");
     EXPECT_NEAR(state.LiveTrains[entry(6701).Train].PlaceTime, at(4, 45), OneSecond);
+    EXPECT_TRUE(helpStep(QStringLiteral("os-6901"), QStringLiteral("Krok 3"))
+                    .contains(QStringLiteral("ve 4:45 se na ni přistaví Os 6701 (má „Urč..k.“ 101)")));
+    EXPECT_EQ(TimetableRowTexts(state, state.CurrentStation, k, true).columns[9].text.toStdString(), "105")
+        << "Urč..k. stays";
 
     // Krok 3: the route set too early taken down with "NR CH", which counts.
     emergencyCancel(QStringLiteral("CH"));

@@ -88,6 +88,14 @@ TEST_F(TelephoneQuestionsWindow, AnOfferTurnedDownComesAgainAndTheLineKeyGetsThr
     }
     EXPECT_EQ(refused.size(), 2U);
     EXPECT_LT(shortestGap, 30 * OneSecond);
+    const QString section = helpSection(QStringLiteral("odmitnuti"));
+    for (const QString& words :
+         {QStringLiteral("nabídne znovu asi za dvě minuty"),
+          QStringLiteral("klidně pár sekund po předchozím hovoru"),
+          QStringLiteral("Jeřmanice od 5:11 Os 6501 a Pn 66101"),
+          QStringLiteral(
+              "Dokud je linka zvolená (svítí nad ní červená kontrolka), soused vám po ní nezavolá")})
+        EXPECT_TRUE(section.contains(words)) << words.toStdString();
 }
 
 TEST_F(TelephoneQuestionsWindow, TheHandsetHeldDownKeepsEveryLineKeyDeadUntilItIsClicked) {
@@ -128,4 +136,9 @@ TEST_F(TelephoneQuestionsWindow, TheHandsetHeldDownKeepsEveryLineKeyDeadUntilItI
     EXPECT_TRUE(openRinging(3).contains(QStringLiteral("Přijmete vlak 6501")));
     EXPECT_TRUE(incomingCall.isVisible());
     turnDown();
+    const QString section = helpSection(QStringLiteral("prichozi"));
+    for (const QString& words :
+         {QStringLiteral("otevře klávesa volající linky hovor jako obvykle"),
+          QStringLiteral("nic neudělá žádná klávesa linky"), QStringLiteral("Klikněte nejdřív na sluchátko")})
+        EXPECT_TRUE(section.contains(words)) << words.toStdString();
 }

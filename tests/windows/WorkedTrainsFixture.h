@@ -374,17 +374,29 @@ protected:
 
     // The words of the help's step under the heading `heading` of the example `id`, as the page reads.
     static QString helpStep(const QString& id, const QString& heading) {
-        QFile file(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/Help/obsah.html"));
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        const QString page = QString::fromUtf8(file.readAll());
+        const QString page = helpPage();
         const qsizetype example = page.indexOf(QStringLiteral("id=\"%1\"").arg(id));
         const qsizetype from = page.indexOf(QStringLiteral("<h3>%1").arg(heading), example);
         if (example < 0 || from < 0)
             return {};
-        QString step = page.mid(from, page.indexOf(QStringLiteral("</div>"), from) - from);
-        step.replace(QRegularExpression(QStringLiteral("<[^>]+>")), QString());
-        return step.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+        return plainText(page.mid(from, page.indexOf(QStringLiteral("</div>"), from) - from));
+    }
+    // The words of the help's section whose heading has the id `id`, up to the next heading with an id.
+    static QString helpSection(const QString& id) {
+        const QString page = helpPage();
+        const qsizetype from = page.indexOf(QStringLiteral("id=\"%1\"").arg(id));
+        if (from < 0)
+            return {};
+        const qsizetype end = page.indexOf(QRegularExpression(QStringLiteral("<h[23] id=")), from + 1);
+        return plainText(page.mid(from, end < 0 ? -1 : end - from));
+    }
+    static QString helpPage() {
+        QFile file(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/Help/obsah.html"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    static QString plainText(QString html) {
+        html.replace(QRegularExpression(QStringLiteral("<[^>]+>")), QString());
+        return html.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     }
 
     // Os 6502 as the first-train walk-through works it, up to the departure notice.

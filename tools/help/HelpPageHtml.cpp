@@ -1,6 +1,7 @@
 #include "HelpPageHtml.h"
 
 #include "simulator/app/PanelFonts.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationState.h"
 
 #include <QBuffer>
@@ -322,7 +323,7 @@ QString ReleaseLeverName(int lever) {
     return Named(QLatin1Char('U'), lever);
 }
 
-std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station, QSize panel) {
+std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station) {
     std::vector<LeverNamePlace> places;
     AddButtonLevers(station.RouteLockLevers, RouteLockLeverName, "cestna", places);
     AddButtonLevers(station.RouteSetLevers, RouteSetLeverName, "cestna", places);
@@ -341,7 +342,7 @@ std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station, Q
     }
     taken.push_back(KnobBox(station.LampTestButton.X, station.LampTestButton.Y));
     taken.push_back(NameBox(LampTestName, station.LampTestButton.X + 6, station.LampTestButton.Y + 4, false));
-    const QRect inside(QPoint(0, 0), panel);
+    const QRect inside(0, 0, PanelImageWidth, PanelImageHeight);
     std::vector<QRect> names;
     std::vector<std::pair<QPoint, QPoint>> leads;
     for (LeverNamePlace& place : places) {
@@ -393,7 +394,7 @@ QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
                        "vyhybkova");
     // Each button lever's name leads by a line to the point of the lever that takes a click, marked by a
     // ring; the lines first, so that no name lies under another's line.
-    const std::vector<LeverNamePlace> places = ButtonLeverNamePlaces(station, panel.size());
+    const std::vector<LeverNamePlace> places = ButtonLeverNamePlaces(station);
     for (const LeverNamePlace& place : places) {
         const QPoint end = NearestPointOf(place.box.adjusted(-1, -1, 1, 1), place.point);
         svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3.5\" y2=\"%4.5\" class=\"k-pace\"/>\n")

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <map>
 #include <utility>
@@ -25,9 +24,9 @@ QString SignalClearLeverName(int lever); // "P3"
 QString ReleaseLeverName(int lever);     // "U3"
 
 // Where the lever map writes the name of a lever that a route uses and that is drawn as a button (the
-// route-lock, route-set, signal-clear and release levers): beside its button, clear of the panel's
-// captions, of every button and knob and of the other names, with the line from the name to the lever's
-// point crossing no other button.
+// route-lock, route-set, signal-clear and release levers): beside its button, inside the panel image, clear
+// of the panel's captions, of every button and knob and of the other names, with the line from the name to
+// the lever's point crossing no other button and no other name's line.
 struct LeverNamePlace {
     QString name;
     QString cssClass;
@@ -35,7 +34,7 @@ struct LeverNamePlace {
     QPoint baseline; // the left end of the name's baseline
     QRect box;       // the box the name covers, in the page's font for names
 };
-std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station, QSize panel);
+std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station);
 
 // The signal-box panel image with every lever's name written beside it, as an inline SVG picture; a line
 // leads from each button lever's name to the lever's point, marked by a ring; the signal levers, which no
