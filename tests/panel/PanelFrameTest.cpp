@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -46,18 +45,9 @@ struct LoneDrawing : testing::Test {
         scratch.Canvas.Sprites.clear();
     }
 
-    // Element `element` as the last full repaint drew it.
-    const PanelDrawnElement& drawn(const Element& element) const {
-        for (const PanelDrawnElement& d : view.Frame.Drawn)
-            if (d.Kind == element.first && d.Index == element.second)
-                return d;
-        throw std::logic_error("an element the panel does not draw");
-    }
-
     // `change` applied to the state, then the frame: its picture must be the one before with each of
-    // `alone` drawn over it, in that order, with the canvas the full repaint drew it with. Each of them
-    // must look otherwise after the change, unless it need not (then one that looks the same is not
-    // drawn).
+    // `alone` drawn over it, in that order, as its kind's row draws it. Each of them must look otherwise
+    // after the change, unless it need not (then one that looks the same is not drawn).
     ::testing::AssertionResult framesAsDrawnAlone(const std::function<void()>& change,
                                                   std::vector<Element> alone, bool mustChange = true) {
         scratch.PanelBitmap = view.PanelBitmap.copy();
@@ -77,11 +67,8 @@ struct LoneDrawing : testing::Test {
         DrawPanelFromState(view, state, false);
         {
             const PanelPainting painting(scratch);
-            for (const Element& element : alone) {
-                static_cast<PanelCanvasSettings&>(scratch.Canvas) =
-                    view.Frame.Settings[std::size_t(drawn(element).Settings)];
+            for (const Element& element : alone)
                 DrawDrawable(scratch, state, element.first, element.second);
-            }
         }
         int differing = 0;
         QPoint first;
