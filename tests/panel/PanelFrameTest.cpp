@@ -167,40 +167,48 @@ TEST_F(LoneDrawing, TheLampTestShowsEveryPositionLampWhole) {
     EXPECT_TRUE(framesAsDrawnAlone([this] { EndLampTest(state); }, out));
 }
 
-// A lever turned with the left button: the lever is drawn whole, then the legs of its switches start to
-// blink over it; the throw's end puts them out, again over the pointer.
-TEST_F(LoneDrawing, ALeverThrowDrawsTheLeverThenItsBlinkingLegs) {
+// Every switch lever turned with the left button, each from the panel at rest: the lever is drawn whole,
+// then the legs of its switches start to blink over it; the throw's end puts them out, again over the
+// pointer.
+TEST_F(LoneDrawing, EveryLeverThrowDrawsTheLeverThenItsBlinkingLegs) {
     show(StationPanel::SignalBox);
-    state.BlinkPhase = 1;
-    int k = 0;
-    for (int j = 1; j <= state.SwitchLevers.count() && k == 0; ++j)
-        if (state.SwitchLevers[j].SwitchB != 0 && state.SwitchLevers[j].OutOfUse == 0)
-            k = j;
-    ASSERT_NE(k, 0);
-    const TSwitchLever& lever = state.SwitchLevers[k];
-    std::vector<Element> legs;
-    for (const int w : {lever.SwitchA, lever.SwitchB})
-        for (const int leg : state.Switches[w].LegElement)
-            if (leg != 0)
-                legs.push_back({DrawableKind::IndicationElement, leg});
-    std::sort(legs.begin(), legs.end());
-    std::vector<Element> turned{{DrawableKind::SwitchLever, k}};
-    turned.insert(turned.end(), legs.begin(), legs.end());
-    EXPECT_TRUE(framesAsDrawnAlone(
-        [&] {
-            PanelMouseDown(state, random, Qt::LeftButton, lever.X, lever.Y);
-            PanelMouseUp(state, Qt::LeftButton);
-        },
-        turned));
-    EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 0; }, legs)) << "the dark half of the blink";
-    EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 1; }, legs)) << "the lit half";
-    EXPECT_TRUE(framesAsDrawnAlone(
-        [&] {
-            state.SimTime += 3.0 / 86400.0;
-            CompleteSwitchThrows(state);
-        },
-        legs));
-    EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
+    const int levers = state.SwitchLevers.count();
+    ASSERT_GE(levers, 20);
+    for (int k = 1; k <= levers; ++k) {
+        SCOPED_TRACE(testing::Message() << "lever " << k);
+        state = SimState{};
+        view = PanelView{};
+        show(StationPanel::SignalBox);
+        state.BlinkPhase = 1;
+        const TSwitchLever& lever = state.SwitchLevers[k];
+        std::vector<Element> legs;
+        for (const int w : {lever.SwitchA, lever.SwitchB})
+            if (state.Switches.valid(w))
+                for (const int leg : state.Switches[w].LegElement)
+                    if (leg != 0)
+                        legs.push_back({DrawableKind::IndicationElement, leg});
+        ASSERT_FALSE(legs.empty());
+        std::sort(legs.begin(), legs.end());
+        std::vector<Element> turned{{DrawableKind::SwitchLever, k}};
+        turned.insert(turned.end(), legs.begin(), legs.end());
+        EXPECT_TRUE(framesAsDrawnAlone(
+            [&] {
+                PanelMouseDown(state, random, Qt::LeftButton, lever.X, lever.Y);
+                PanelMouseUp(state, Qt::LeftButton);
+            },
+            turned));
+        for (int j = 1; j <= levers; ++j)
+            EXPECT_EQ(state.SwitchLevers[j].Turned, j == k ? 1 : 0) << "lever " << j << " turned";
+        EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 0; }, legs)) << "the dark half of the blink";
+        EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 1; }, legs)) << "the lit half";
+        EXPECT_TRUE(framesAsDrawnAlone(
+            [&] {
+                state.SimTime += 3.0 / 86400.0;
+                CompleteSwitchThrows(state);
+            },
+            legs));
+        EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
+    }
 }
 
 // Every element of both panels whose look can change, changed one at a time (and changed back): the frame
