@@ -330,8 +330,18 @@ TEST_F(LoneDrawing, EveryKindIsDrawnAloneOnTopWhenItsLookChanges) {
                 keep(state.ReleaseLampPairs[i]);
                 changes = {[&, i] { state.ReleaseLampPairs[i].State = ReleaseLampState::RedWhite; }};
                 break;
-            default:
+            case K::SealedButton:
+            case K::DispatcherLabel:
+            case K::PanelDot:
+            case K::LampTestButton:
+            case K::SignalBoxLabel:
+                EXPECT_FALSE(DrawableLookCanChange(element.Kind)) << "kind " << int(element.Kind);
                 continue; // its look never changes
+            }
+            // A kind the switch does not name has nothing to compare: it fails until it is given its changes.
+            if (changes.empty()) {
+                ADD_FAILURE() << "no change of kind " << int(element.Kind) << " to compare";
+                continue;
             }
             for (std::size_t c = 0; c < changes.size(); ++c)
                 EXPECT_TRUE(framesAsDrawnAlone(changes[c], {{element.Kind, i}}))
