@@ -188,17 +188,19 @@ std::uint32_t DrawableLook(const SimState& state, DrawableKind kind, int index) 
 
 void TakeLooks(const SimState& state, std::vector<PanelDrawnElement>& drawn,
                std::vector<std::size_t>& changed) {
-    std::size_t first = 0;
-    while (first < drawn.size()) {
-        const DrawableKind kind = drawn[first].Kind;
-        std::size_t end = first + 1;
-        while (end < drawn.size() && drawn[end].Kind == kind)
-            ++end;
+    // The elements come kind by kind: each kind's run is looked at in one pass, with its row's look.
+    const std::size_t count = drawn.size();
+    std::size_t k = 0;
+    while (k < count) {
+        const DrawableKind kind = drawn[k].Kind;
         withKind(kind, [&](const auto& row) {
-            if (row.look == nullptr)
+            if (row.look == nullptr) {
+                while (k < count && drawn[k].Kind == kind)
+                    ++k;
                 return;
+            }
             const auto& records = row.records(state);
-            for (std::size_t k = first; k < end; ++k) {
+            for (; k < count && drawn[k].Kind == kind; ++k) {
                 PanelDrawnElement& element = drawn[k];
                 const std::uint32_t now =
                     records.valid(element.Index) ? row.look(state, records.data()[element.Index]) : 0u;
@@ -208,6 +210,5 @@ void TakeLooks(const SimState& state, std::vector<PanelDrawnElement>& drawn,
                 changed.push_back(k);
             }
         });
-        first = end;
     }
 }
