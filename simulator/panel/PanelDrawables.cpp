@@ -18,12 +18,13 @@ PanelCanvasSettings canvasOf(const QColor& pen, int penWidth, const QColor& brus
 }
 
 constexpr bool ClearBrush = true;
+constexpr bool SolidBrush = false;
 const PanelCanvasSettings GrayOutlines = canvasOf(PanelColour::Gray, 1, PanelColour::Gray);
 const PanelCanvasSettings TwoPixelStrokes = canvasOf(PanelColour::Gray, 2, PanelColour::Gray);
 const PanelCanvasSettings SilverKnobs = canvasOf(PanelColour::Gray, 1, PanelColour::Silver);
 const PanelCanvasSettings BlackCaptions = canvasOf(PanelColour::Gray, 1, PanelColour::Gray, ClearBrush);
 const PanelCanvasSettings WhiteCountsOnBlack =
-    canvasOf(PanelColour::Gray, 1, PanelColour::Black, false, PanelColour::White, 7);
+    canvasOf(PanelColour::Gray, 1, PanelColour::Black, SolidBrush, PanelColour::White, 7);
 
 // A kind of element: its records (one element each, 1 to the count), its look (none: it always looks the
 // same), its drawer, the canvas settings its drawing starts from, whether its drawer restores button

@@ -211,6 +211,37 @@ TEST_F(LoneDrawing, EveryLeverThrowDrawsTheLeverThenItsBlinkingLegs) {
     }
 }
 
+// An element drawn alone draws from its kind's own canvas settings, whatever the drawing before it left:
+// every element of both panels drawn, one after another, once after a black pen on a white brush and once
+// after a wide red pen, a clear brush and a large yellow font, gives the same picture.
+TEST_F(LoneDrawing, EveryElementDrawsTheSameWhateverCanvasItFinds) {
+    PanelCanvasSettings strange;
+    strange.PenColor = Qt::red;
+    strange.PenWidth = 5;
+    strange.BrushColor = Qt::blue;
+    strange.BrushClear = true;
+    strange.FontSize = 14;
+    strange.FontColor = Qt::yellow;
+    strange.PenPos = QPoint(300, 200);
+    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
+        SCOPED_TRACE(int(CodeValue(panel)));
+        state = SimState{};
+        view = PanelView{};
+        show(panel);
+        ASSERT_GT(view.Frame.Drawn.size(), 100U);
+        PanelView afterStrange = scratch;
+        for (PanelView* drawing : {&scratch, &afterStrange}) {
+            const PanelPainting painting(*drawing);
+            for (const PanelDrawnElement& element : view.Frame.Drawn) {
+                static_cast<PanelCanvasSettings&>(drawing->Canvas) =
+                    drawing == &scratch ? PanelCanvasSettings{} : strange;
+                DrawDrawable(*drawing, state, element.Kind, element.Index);
+            }
+        }
+        EXPECT_TRUE(scratch.PanelBitmap == afterStrange.PanelBitmap);
+    }
+}
+
 // Every element of both panels whose look can change, changed one at a time (and changed back): the frame
 // draws it alone, on top.
 TEST_F(LoneDrawing, EveryKindIsDrawnAloneOnTopWhenItsLookChanges) {
