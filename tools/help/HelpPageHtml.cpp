@@ -64,6 +64,7 @@ std::vector<QRect> CaptionBoxes(const StationState& station) {
     return boxes;
 }
 
+// The lamp test button's name on the lever map.
 const QString LampTestName = QStringLiteral("zkouška žárovek");
 
 // The box a button lever's image covers.
@@ -93,9 +94,8 @@ QRect KnobBox(int x, int y) {
     return {x - 9, y - 9, 19, 19};
 }
 
-// Where a name of `width` x `height` pixels may go round a button lever at (x, y), nearest first: as the
-// left end of its baseline. Above and below the button, then beside it, then on the diagonals, each a step
-// further out in turn.
+// Where a name `width` pixels wide may go round a button lever at (x, y), as the left end of its baseline:
+// above and below the button, beside it and on the diagonals, each a step further out in turn.
 std::vector<QPoint> NameSpots(int x, int y, int width) {
     std::vector<QPoint> spots;
     for (const int d : {0, 6, 12, 18, 24, 30}) {
