@@ -3,8 +3,9 @@
 // tracks by then stand there at once with red dots, Vesec and Jeřmanice call at once with their first
 // trains of the day, both are turned down, and Os 6502, offered for a minute after the clock, leaves as soon
 // as its signal clears, two hours late in the traffic log while the timetable list still shows 4:30. Once
-// it has reached Jeřmanice, Jeřmanice offers its two late trains in turn, and Lv 75022 goes first. "Uložit
-// JŘ" writes the start time the file was read with, not the clock's.
+// it has reached Jeřmanice, Jeřmanice offers its two late trains in turn, and Lv 75022 goes first. Vesec,
+// answered a minute late, names the time it is answered at. "Uložit JŘ" writes the start time the file was
+// read with, not the clock's.
 
 #include "WorkedTrainsFixture.h"
 
@@ -73,7 +74,10 @@ TEST_F(LateStartWindow, TheDayFrom630StartsWithItsFirstTrainsAndOs6502LeavesTwoH
     // Krok 1: "Editovat JŘ", "Načíst JŘ" and the file: the day starts anew at 6:30:00, the clock stands and
     // the caption ends with "Pauza"; "Editovat JŘ" again and the clock runs.
     EXPECT_FALSE(form->menu.loadTimetable->isEnabled()) << "only in the editor";
+    // The top bar's clock, "Label1" of the window design.
+    const QLabel* clock = form->Component<QLabel>(QStringLiteral("Label1"));
     form->menu.editTimetable->trigger();
+    const QString shownBefore = clock->text();
     world.files.openAnswer = fileFrom630();
     form->menu.loadTimetable->trigger();
     EXPECT_EQ(state.SimTime, at(6, 30));
@@ -81,6 +85,8 @@ TEST_F(LateStartWindow, TheDayFrom630StartsWithItsFirstTrainsAndOs6502LeavesTwoH
     EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral(" - Pauza")))
         << form->windowTitle().toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("titulek okna končí slovem „Pauza“")));
+    EXPECT_EQ(clock->text(), shownBefore) << "the top bar still shows the time the editor was switched on at";
+    EXPECT_TRUE(page.contains(QStringLiteral("horní lišta ukazuje ještě čas, kdy jste editor zapnuli")));
     form->menu.editTimetable->trigger();
     EXPECT_FALSE(state.Paused);
 
@@ -89,6 +95,9 @@ TEST_F(LateStartWindow, TheDayFrom630StartsWithItsFirstTrainsAndOs6502LeavesTwoH
     // Jeřmanice ring.
     const std::vector<PlacedTrainRow> rows = PlacedTrainRows(state, state);
     tick();
+    EXPECT_TRUE(clock->text().trimmed().startsWith(QStringLiteral("6:30:0"))) << clock->text().toStdString();
+    EXPECT_TRUE(helpStep(QStringLiteral("od-630"), QStringLiteral("Krok 1"))
+                    .contains(QStringLiteral("hodiny se rozběhnou od 6:30:00")));
     QStringList placed;
     for (const PlacedTrainRow& row : rows)
         if (row.placeTime <= at(6, 30)) {
@@ -144,6 +153,11 @@ TEST_F(LateStartWindow, TheDayFrom630StartsWithItsFirstTrainsAndOs6502LeavesTwoH
         outgoingCall.trainList->findItems(QStringLiteral("6502"), Qt::MatchExactly).value(0));
     EXPECT_EQ(outgoingCall.hourList->currentText() + u':' + outgoingCall.minuteList->currentText(),
               QStringLiteral("6:31"));
+    const QString message = outgoingCall.messageText->text();
+    EXPECT_EQ(message.toStdString(),
+              "Vlak 75021 dojel. Přijmete vlak 6502 s odjezdem z Tarnovce v 6:31? Novotný.");
+    EXPECT_TRUE(helpStep(QStringLiteral("od-630"), QStringLiteral("Krok 5"))
+                    .contains(QStringLiteral("„%1“").arg(message)));
     closeCall();
     const QString accepted = call(3, QStringLiteral("Nabídka vlaku"), QStringLiteral("6502"));
     EXPECT_TRUE(
@@ -177,12 +191,27 @@ TEST_F(LateStartWindow, TheDayFrom630StartsWithItsFirstTrainsAndOs6502LeavesTwoH
     // Krok 7: Jeřmanice's arrival notice for Os 6502 reaches the keeper about 6:38; Vesec has called again
     // every two minutes meanwhile. Then Jeřmanice offers Pn 66101 and R 1141 in turn: one turned down, and
     // Lv 75022 offered right after goes first.
+    // Answered a minute late, Vesec's next announcement says the time it is answered at.
+    ASSERT_TRUE(tickUntil([&] { return rings(1) && phoneFree(); }, 20000));
+    const double rang = state.SimTime;
+    ASSERT_TRUE(tickUntil([&] { return state.SimTime > rang + 70 * OneSecond; }, 20000));
+    const QString late = openRinging(1);
+    EXPECT_TRUE(late.endsWith(QStringLiteral(" v %1.").arg(TimeToText(false, state.SimTime).trimmed())))
+        << late.toStdString();
+    turnDown();
+    vesecCalls.push_back(state.SimTime);
+    EXPECT_TRUE(helpSection(QStringLiteral("co-vas-ceka"))
+                    .contains(QStringLiteral("přijmete-li hovor až po tomto čase, řekne soused čas, kdy jste "
+                                             "hovor přijali")));
+
     const int jr = lineTo(QStringLiteral("Jř"));
     ASSERT_TRUE(tickTurningVesecDown(
         [&] { return LineLabelCaption(state, jr) == QStringLiteral("Ta|--|S|Pi|S|--|S|Jř"); }));
     EXPECT_NEAR(state.SimTime, at(6, 38), OneMinute);
     ASSERT_GE(vesecCalls.size(), 3U);
-    for (std::size_t k = 1; k < vesecCalls.size(); ++k)
+    // Each rings about two minutes after the last was turned down.
+    EXPECT_NEAR(rang - vesecCalls[0], 2 * OneMinute, 15 * OneSecond);
+    for (std::size_t k = 2; k < vesecCalls.size(); ++k)
         EXPECT_NEAR(vesecCalls[k] - vesecCalls[k - 1], 2 * OneMinute, 15 * OneSecond);
     ASSERT_TRUE(tickTurningVesecDown([&] { return rings(3) && phoneFree(); }));
     const QString next = openRinging(3);
