@@ -126,23 +126,6 @@ QString TextRefusal(const QString& text, const QString& malformed) {
     return refusal.isEmpty() ? malformed : refusal;
 }
 
-QString LineLabel(const NetworkModel& network, int line) {
-    if (!network.LineRecords.valid(line))
-        return {};
-    const TLine& l = network.LineRecords[line];
-    const auto shortName = [&network](int station) {
-        return network.StationRecords.valid(station) ? network.StationRecords[station].ZkracenyNazev
-                                                     : QString();
-    };
-    QString label = shortName(l.EndStation[0]) + u'-';
-    for (int k = 1; k <= std::min<int>(l.BlockPostCount, LinePostCapacity); ++k) {
-        const int post = l.Posts[std::size_t(k)];
-        if (network.BlockPostRecords.valid(post))
-            label += network.BlockPostRecords[post].Zkratka + u'-';
-    }
-    return label + shortName(l.EndStation[1]);
-}
-
 EditorResult AddEditorStation(NetworkModel& network, int selected, int direction) {
     if (!network.StationRecords.valid(selected))
         return {};
@@ -265,20 +248,23 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     return {post, {}};
 }
 
-bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position) {
+EditorResult RemoveBlockPostFromLine(SimState& state, int line, int position) {
+    NetworkModel& network = state;
     if (!network.LineRecords.valid(line))
-        return false;
+        return {};
     TLine& l = network.LineRecords[line];
     const int count = std::min<int>(l.BlockPostCount, LinePostCapacity);
     if (position < 1 || position > count)
-        return false;
+        return {};
+    if (QString refusal = PostOffLineRefusal(state, line); !refusal.isEmpty())
+        return {0, refusal};
     const int post = l.Posts[std::size_t(position)];
     for (int k = position; k < count; ++k)
         l.Posts[std::size_t(k)] = l.Posts[std::size_t(k + 1)];
     l.Posts[std::size_t(count)] = 0;
     l.BlockPostCount = std::uint8_t(count - 1);
     if (!network.BlockPostRecords.valid(post))
-        return true;
+        return {post, {}};
     TBlockPost& p = network.BlockPostRecords[post];
     p.PhoneLinks = PhoneLinkList{};
     p.PhoneLinkCount = 0;
@@ -301,5 +287,5 @@ bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position) {
         s.PostLinks[std::size_t(last)] = TPhoneLink{};
         s.PostLinkCount = std::uint8_t(last - 1);
     }
-    return true;
+    return {post, {}};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/LineLabel.h"
+
 #include <QString>
 
 struct SimState;
@@ -26,9 +28,6 @@ bool StoreBlockPostText(TBlockPost& post, const QString& text);
 // (the edit's own message, "Chyba v textu stanice" and the like).
 QString TextRefusal(const QString& text, const QString& malformed);
 
-// The label of a line in the line list: start short name, the posts' abbreviations, end short name.
-QString LineLabel(const NetworkModel& network, int line);
-
 // The result of an editor command: the new record's number, or 0 with the message to show.
 struct EditorResult {
     int number = 0;
@@ -47,5 +46,7 @@ EditorResult AddEditorBlockPost(NetworkModel& network);
 // block posts (their signalmen clear their signals only for the offers they overhear, which such a line
 // does not have), a line has one post, the post lies between the line's ends and the line is free.
 EditorResult AssignBlockPostToLine(SimState& state, int post, int line);
-// "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it; false when there is none.
-bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position);
+// "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it and gives its number; 0
+// without refusal when there is none. Refused, as the line's other edits are, while the running day
+// stands on the line (PostOffLineRefusal).
+EditorResult RemoveBlockPostFromLine(SimState& state, int line, int position);

@@ -78,7 +78,7 @@ TEST(EditedDay, ABlockPostTakenOffItsLineDuringItsCallLeavesTheCall) {
         const TLine& l = d.s.LineRecords[line];
         for (int k = 1; k <= l.BlockPostCount; ++k) {
             if (l.Posts[std::size_t(k)] == post) {
-                ASSERT_TRUE(RemoveBlockPostFromLine(d.s, line, k));
+                ASSERT_EQ(RemoveBlockPostFromLine(d.s, line, k).refusal, QString());
             }
         }
     });
@@ -317,6 +317,37 @@ TEST(EditedDay, ATimetableWithTarnovecAsANeighbourRunsOnceTheEditorMakesItSimula
         ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationKind, 0));
     });
     d.runOn(); // the day goes on, without trains, until the timetable is opened again
+    const QByteArray saved = WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s);
+    EXPECT_EQ(saved, defaultTimetable());
+
+    EditedDay mended(saved);
+    ASSERT_TRUE(mended.day.loaded());
+    EXPECT_GT(mended.s.LiveTrainCount(), 150);
+    const std::string broken = mended.day.runUntil(HoursMinutesSeconds(7, 5, 0));
+    EXPECT_EQ(broken, "") << mended.day.where();
+    EXPECT_GE(mended.s.SimTime, HoursMinutesSeconds(7, 5, 0));
+    EXPECT_TRUE(mended.day.world.dialogs.shown.empty());
+}
+
+// The default timetable as an earlier editor saved it once "Typ st." 0 had been set on Tarnovec as a
+// neighbour: Tarnovec of kind 0 without its track. Its day runs no train and keeps its rules; "Typ st." 0
+// stored on Tarnovec as it is (no other value first) mends it within the program, and the timetable
+// saved and opened again runs its morning past 7:00 at 50x without an error box.
+TEST(EditedDay, ATimetableWithTarnovecOfKindZeroWithoutItsTrackRunsOnceTheEditorBindsIt) {
+    const QByteArray kindZero = WithTarnovecWithoutItsTrack(defaultTimetable(), EditedDay().s);
+    ASSERT_FALSE(kindZero.isEmpty());
+    EditedDay d(kindZero);
+    ASSERT_TRUE(d.day.loaded());
+    EXPECT_EQ(d.s.LiveTrainCount(), 0);
+    EXPECT_EQ(d.day.runUntil(HoursMinutesSeconds(6, 0, 0)), "") << d.day.where();
+
+    d.s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY); // where the default timetable lies
+    d.edit([&] {
+        d.s.SelectedStation = 1;
+        ASSERT_EQ(d.s.StationRecords[1].StationKind, TStationKind::Simulated);
+        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationKind, 0));
+    });
+    EXPECT_EQ(d.s.StationRecords[1].TrackSections, &d.s.TrackSections);
     const QByteArray saved = WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s);
     EXPECT_EQ(saved, defaultTimetable());
 
