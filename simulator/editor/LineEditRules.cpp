@@ -187,7 +187,3 @@ QString PostOnLineRefusal(const SimState& state, int post, int line) {
             .arg(l.Length);
     return {};
 }
-
-QString PostOffLineRefusal(const SimState& state, int line) {
-    return LineInUseRefusal(state, line);
-}

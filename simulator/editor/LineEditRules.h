@@ -33,7 +33,3 @@ QString PostLocationRefusal(const SimState& state, int post, int location);
 // reports and arrival notices of its trains go through; the post lies between the line's ends; the line
 // is free.
 QString PostOnLineRefusal(const SimState& state, int post, int line);
-
-// `line`'s block post taken off it: the line free, as for its other edits; a train running on it would
-// lose the signalman it passes, and an offer or report the one that hears it.
-QString PostOffLineRefusal(const SimState& state, int line);

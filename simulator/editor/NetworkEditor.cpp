@@ -248,23 +248,20 @@ EditorResult AssignBlockPostToLine(SimState& state, int post, int line) {
     return {post, {}};
 }
 
-EditorResult RemoveBlockPostFromLine(SimState& state, int line, int position) {
-    NetworkModel& network = state;
+bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position) {
     if (!network.LineRecords.valid(line))
-        return {};
+        return false;
     TLine& l = network.LineRecords[line];
     const int count = std::min<int>(l.BlockPostCount, LinePostCapacity);
     if (position < 1 || position > count)
-        return {};
-    if (QString refusal = PostOffLineRefusal(state, line); !refusal.isEmpty())
-        return {0, refusal};
+        return false;
     const int post = l.Posts[std::size_t(position)];
     for (int k = position; k < count; ++k)
         l.Posts[std::size_t(k)] = l.Posts[std::size_t(k + 1)];
     l.Posts[std::size_t(count)] = 0;
     l.BlockPostCount = std::uint8_t(count - 1);
     if (!network.BlockPostRecords.valid(post))
-        return {post, {}};
+        return true;
     TBlockPost& p = network.BlockPostRecords[post];
     p.PhoneLinks = PhoneLinkList{};
     p.PhoneLinkCount = 0;
@@ -287,5 +284,5 @@ EditorResult RemoveBlockPostFromLine(SimState& state, int line, int position) {
         s.PostLinks[std::size_t(last)] = TPhoneLink{};
         s.PostLinkCount = std::uint8_t(last - 1);
     }
-    return {post, {}};
+    return true;
 }

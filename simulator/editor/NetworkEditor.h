@@ -46,7 +46,5 @@ EditorResult AddEditorBlockPost(NetworkModel& network);
 // block posts (their signalmen clear their signals only for the offers they overhear, which such a line
 // does not have), a line has one post, the post lies between the line's ends and the line is free.
 EditorResult AssignBlockPostToLine(SimState& state, int post, int line);
-// "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it and gives its number; 0
-// without refusal when there is none. Refused, as the line's other edits are, while the running day
-// stands on the line (PostOffLineRefusal).
-EditorResult RemoveBlockPostFromLine(SimState& state, int line, int position);
+// "Odstr. hl. z trati": takes the line's post at `position` (1-based) off it; false when there is none.
+bool RemoveBlockPostFromLine(NetworkModel& network, int line, int position);

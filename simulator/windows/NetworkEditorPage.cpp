@@ -520,11 +520,7 @@ void NetworkEditorPage::AssignPost() {
 void NetworkEditorPage::RemovePost() {
     if (state_.EditorFilling || linePostList->currentIndex() < 0)
         return;
-    const EditorResult removed =
-        RemoveBlockPostFromLine(state_, state_.SelectedLine, linePostList->currentIndex() + 1);
-    if (!removed.refusal.isEmpty())
-        context_.ports.dialogs.showError(removed.refusal);
-    if (removed.number == 0)
+    if (!RemoveBlockPostFromLine(state_, state_.SelectedLine, linePostList->currentIndex() + 1))
         return;
     {
         EditorFillingScope filling(state_);

@@ -134,39 +134,3 @@ TEST(LineEditRules, ALineInUseKeepsWhatItsTrainsRunBy) {
     EXPECT_TRUE(StoreEditorNumber(n.state, EditorNumber::LineLength, 4000));
     EXPECT_TRUE(StoreEditorNumber(n.state, EditorNumber::PostLocation, 1500));
 }
-
-// "Odstr. hl. z trati" changes the line as its other edits do: while a train runs on it, or its post
-// holds it, the post stays and the refusal says why; once the line is free the post comes off.
-TEST(LineEditRules, ABlockPostStaysOnALineInUse) {
-    LineNetwork n;
-    n.state.BlockPostRecords[n.post].Location = 1000;
-    ASSERT_EQ(AssignBlockPostToLine(n.state, n.post, 1).number, n.post);
-    const QString prefix = QStringLiteral("Trať S1-Zkrat-S2 teď nelze měnit, ");
-    const QString suffix = QStringLiteral(". Změňte ji, až bude volná.");
-    TTrain& t = n.state.LiveTrains[n.running];
-    TBlockPost& p = n.state.BlockPostRecords[n.post];
-    const struct {
-        const char* because;
-        std::function<void(bool)> hold; // the line held (true) or let go (false)
-    } holds[] = {
-        {"jede po ní vlak Os 6501",
-         [&](bool held) {
-             t.HeadStation = held ? 0 : 1;
-             t.HeadLine = held ? 1 : 0;
-         }},
-        {"hláska Název ji má obsazenou", [&](bool held) { p.SegmentOccupied[1] = held ? 1 : 0; }},
-    };
-    for (const auto& h : holds) {
-        SCOPED_TRACE(h.because);
-        h.hold(true);
-        const EditorResult refused = RemoveBlockPostFromLine(n.state, 1, 1);
-        EXPECT_EQ(refused.number, 0);
-        EXPECT_EQ(refused.refusal, prefix + QString::fromUtf8(h.because) + suffix);
-        EXPECT_EQ(n.line1().BlockPostCount, 1);
-        EXPECT_EQ(p.Line, 1);
-        h.hold(false);
-    }
-    EXPECT_EQ(RemoveBlockPostFromLine(n.state, 1, 1).number, n.post);
-    EXPECT_EQ(n.line1().BlockPostCount, 0);
-    EXPECT_EQ(p.Line, 0);
-}

@@ -147,7 +147,7 @@ TEST(NetworkEditorSelections, NothingHappensWithoutRecords) {
     EXPECT_EQ(AddEditorStation(empty, 0, 0).number, 0);
     EXPECT_EQ(AddEditorStop(empty, 0).number, 0);
     EXPECT_EQ(AssignBlockPostToLine(empty, 1, 1).number, 0);
-    EXPECT_EQ(RemoveBlockPostFromLine(empty, 1, 1).number, 0);
+    EXPECT_FALSE(RemoveBlockPostFromLine(empty, 1, 1));
     for (int field = 0; field <= int(EditorNumber::Probability); ++field)
         EXPECT_FALSE(StoreEditorNumber(empty, EditorNumber(field), 5)) << field;
     for (int field = 0; field <= int(EditorFlag::PostSignalmanMale); ++field)
@@ -191,7 +191,7 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     }
     EXPECT_EQ(LineLabel(net.state, 1), QStringLiteral("S1-H1-H2-H3-S2"));
 
-    ASSERT_EQ(RemoveBlockPostFromLine(net.state, 1, 2).number, 2);
+    ASSERT_TRUE(RemoveBlockPostFromLine(net.state, 1, 2));
     const TLine& l = net.state.LineRecords[1];
     EXPECT_EQ(l.BlockPostCount, 2);
     EXPECT_EQ(l.Posts[1], 1);
@@ -210,10 +210,10 @@ TEST(BlockPostOnLine, PutOnAndTakenOffKeepsOrderAndLinks) {
     TStation& a = net.state.StationRecords[1];
     a.PostLinks = PhoneLinkList{};
     a.PostLinkCount = 0;
-    ASSERT_EQ(RemoveBlockPostFromLine(net.state, 1, 1).number, 1);
+    ASSERT_TRUE(RemoveBlockPostFromLine(net.state, 1, 1));
     EXPECT_EQ(a.PostLinkCount, 0);
     EXPECT_EQ(net.state.StationRecords[2].PostLinkCount, 1);
-    EXPECT_EQ(RemoveBlockPostFromLine(net.state, 1, 2).number, 0);
+    EXPECT_FALSE(RemoveBlockPostFromLine(net.state, 1, 2));
 }
 
 // A line with a line block has no block posts (their signalmen would never clear their signals on it): a

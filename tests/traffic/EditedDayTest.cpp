@@ -78,7 +78,7 @@ TEST(EditedDay, ABlockPostTakenOffItsLineDuringItsCallLeavesTheCall) {
         const TLine& l = d.s.LineRecords[line];
         for (int k = 1; k <= l.BlockPostCount; ++k) {
             if (l.Posts[std::size_t(k)] == post) {
-                ASSERT_EQ(RemoveBlockPostFromLine(d.s, line, k).refusal, QString());
+                ASSERT_TRUE(RemoveBlockPostFromLine(d.s, line, k));
             }
         }
     });
@@ -257,6 +257,77 @@ TEST_P(EditsOfALine, LeaveItCarryingItsTrains) {
 // One test a day, so that the days run side by side.
 INSTANTIATE_TEST_SUITE_P(EditedDay, EditsOfALine, testing::ValuesIn(LineEdits),
                          [](const testing::TestParamInfo<LineEdit>& info) {
+                             return std::string(info.param.id);
+                         });
+
+// "Odstr. hl. z trati" is the one edit of a line that goes in while a train runs on it: Pilínkov taken off
+// line 3 (7600 m from Jeřmanice to Tarnovec, the post at 3800 m) under a train on each side of it, each
+// way. Leaving the editor mode ends what the post took part in, the train runs on without it, and the
+// day goes on to midnight under its rules with every line carrying its trains.
+struct PostUnderATrain {
+    const char* id;
+    const char* name;
+    int towards; // the train's direction: 1 to Tarnovec, 0 to Jeřmanice
+    bool passed; // the whole train beyond the post
+};
+
+const PostUnderATrain PostsUnderATrain[] = {
+    {"ToTarnovecBeforeThePost", "a train to Tarnovec before the post", 1, false},
+    {"ToTarnovecPastThePost", "a train to Tarnovec past the post", 1, true},
+    {"ToJermaniceBeforeThePost", "a train to Jeřmanice before the post", 0, false},
+    {"ToJermanicePastThePost", "a train to Jeřmanice past the post", 0, true},
+};
+
+void PrintTo(const PostUnderATrain& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Whether a train of direction `towards` runs wholly on `line` on the given side of the post at `post`.
+bool trainAtPost(const SimState& s, int line, int post, int towards, bool passed) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active == 0 || t.HeadStation != 0 || t.RearStation != 0 || t.HeadLine != line ||
+            t.RearLine != line || t.HeadDir != towards)
+            continue;
+        const bool headBefore = towards == 1 ? t.HeadLinePos < post : t.HeadLinePos > post;
+        const bool rearPast = towards == 1 ? t.RearLinePos > post : t.RearLinePos < post;
+        if (passed ? rearPast : headBefore)
+            return true;
+    }
+    return false;
+}
+
+class PostTakenOff : public testing::TestWithParam<PostUnderATrain> {};
+
+TEST_P(PostTakenOff, UnderATrainLeavesTheLineCarryingItsTrains) {
+    const PostUnderATrain& c = GetParam();
+    EditedDay d;
+    const int post = pilinkov(d.s);
+    ASSERT_NE(post, 0);
+    const int line = d.s.BlockPostRecords[post].Line;
+    const int location = d.s.BlockPostRecords[post].Location;
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(6, 0, 0) &&
+               trainAtPost(d.s, line, location, c.towards, c.passed);
+    }));
+    const double editedAt = d.s.SimTime;
+    d.edit([&] {
+        const TLine& l = d.s.LineRecords[line];
+        for (int k = 1; k <= l.BlockPostCount; ++k) {
+            if (l.Posts[std::size_t(k)] == post) {
+                ASSERT_TRUE(RemoveBlockPostFromLine(d.s, line, k));
+            }
+        }
+    });
+    EXPECT_EQ(d.s.LineRecords[line].BlockPostCount, 0);
+    EXPECT_EQ(d.s.BlockPostRecords[post].Line, 0);
+    const std::string broken = d.day.runUntil(SoakedDay::EndTime);
+    EXPECT_EQ(broken, "") << d.day.where();
+    EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedDay, PostTakenOff, testing::ValuesIn(PostsUnderATrain),
+                         [](const testing::TestParamInfo<PostUnderATrain>& info) {
                              return std::string(info.param.id);
                          });
 
