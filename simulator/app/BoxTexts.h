@@ -91,6 +91,10 @@ inline const QStringList DayTexts{
     NoStartTrackText,
 };
 
+// A station's or block post's name put into a box: a file may give it none, and a box names every record
+// it speaks of, so a record without a name goes by its number.
+QString NameInBox(const QString& name, int number);
+
 // Whether `shown` is one of `texts`, or several of them in one box, joined by spaces, each with any
 // text in place of its %1 to %9.
 bool IsBoxOf(const QStringList& texts, const QString& shown);

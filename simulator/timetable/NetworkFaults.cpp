@@ -18,11 +18,13 @@ const RecordArray<TBlockEnd>* panelBlockEnds(const NetworkModel& network, int st
 }
 
 QString stationName(const NetworkModel& network, int station) {
-    return network.StationRecords.valid(station) ? network.StationRecords[station].Nazev : QString();
+    return NameInBox(
+        network.StationRecords.valid(station) ? network.StationRecords[station].Nazev : QString(), station);
 }
 
 QString postName(const NetworkModel& network, int post) {
-    return network.BlockPostRecords.valid(post) ? network.BlockPostRecords[post].Nazev : QString();
+    return NameInBox(network.BlockPostRecords.valid(post) ? network.BlockPostRecords[post].Nazev : QString(),
+                     post);
 }
 
 QString trainLabel(const TTrain& t) {

@@ -58,10 +58,11 @@ QString SimulatedStationKindProblem(const NetworkModel& network) {
     if (!network.StationRecords.valid(SimulatedStationNumber))
         return {};
     const TStation& s = network.StationRecords[SimulatedStationNumber];
+    const QString name = NameInBox(s.Nazev, SimulatedStationNumber);
     if (s.StationKind == TStationKind::Simulated)
-        return s.TrackSections != nullptr ? QString() : SimulatedStationTrackText.arg(s.Nazev);
+        return s.TrackSections != nullptr ? QString() : SimulatedStationTrackText.arg(name);
     // One pass, so that a name holding "%2" stays as it is.
-    return SimulatedStationKindText.arg(s.Nazev, QString::number(int(CodeValue(s.StationKind))));
+    return SimulatedStationKindText.arg(name, QString::number(int(CodeValue(s.StationKind))));
 }
 
 bool SimulatedWithoutTrack(const NetworkModel& network, int station) {

@@ -270,6 +270,31 @@ TEST(DefaultTimetable, SavedWithTarnovecOfKindZeroWithoutItsTrackItRunsNoTrainUn
     EXPECT_EQ(sim.world.dialogs.shown.size(), 1u);
 }
 
+// A file may give station 1 no name: the box names it by its number.
+TEST(DefaultTimetable, AStationWithoutANameIsNamedByItsNumberInTheLoadsBox) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    for (const bool neighbour : {true, false}) {
+        LoadedTimetable loaded;
+        const QByteArray file =
+            neighbour ? WithTarnovecAsNeighbour(BuiltFile(), s) : WithTarnovecWithoutItsTrack(BuiltFile(), s);
+        ASSERT_EQ(ReadTimetable(file, s, loaded), TimetableReadResult::Ok);
+        loaded.Network.StationRecords[SimulatedStation].Nazev.clear();
+        sim.world.dialogs.shown.clear();
+        ASSERT_EQ(LoadTimetableBytes(
+                      s, sim.world.ports,
+                      WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, s), true),
+                  TimetableLoadResult::Loaded);
+        ASSERT_EQ(sim.world.dialogs.texts().size(), 1);
+        const QString box = sim.world.dialogs.texts()[0];
+        EXPECT_TRUE(box.contains(QStringLiteral("stanice číslo 1 je v jízdním řádu uložena jako typ ")))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("vyberte stanici číslo 1,"))) << box.toStdString();
+        EXPECT_TRUE(IsBoxOf(LoadedDayTexts, box)) << box.toStdString();
+    }
+}
+
 namespace {
 
 int pilinkov(const NetworkModel& n) {
@@ -337,6 +362,12 @@ TEST(DefaultTimetable, AFileWithANetworkTheEditorRefusesOpensWithABoxNamingEachF
         {"a block post beyond its line's end",
          [](NetworkModel& n) { n.BlockPostRecords[pilinkov(n)].Location = 8000; },
          {farPost}},
+        {"a block post without a name beyond its line's end",
+         [](NetworkModel& n) {
+             n.BlockPostRecords[pilinkov(n)].Location = 8000;
+             n.BlockPostRecords[pilinkov(n)].Nazev.clear();
+         },
+         {QStringLiteral("Hláska číslo 1 leží 8000 m od začátku trati ")}},
         {"a block end the panel does not have",
          [](NetworkModel& n) { n.LineRecords[1].BlockEndIndex[1] = 3; },
          {wrongEnd}},
