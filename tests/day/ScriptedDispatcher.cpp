@@ -187,6 +187,20 @@ bool trainComingIn(const SimState& s, int line) {
                                     s.BlockEnds[b].State == BlockState::TrainArrived);
 }
 
+// Whether a train that starts standing at Tarnovec is to be put onto `track` before `by`: not placed yet,
+// its placing time earlier. The planned track occupancy shows it as a bar on the track's row from its
+// placing time, and the day puts it there unasked when the track is free: neither occupied nor under a
+// route.
+bool placedOnBefore(const SimState& s, int track, double by) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active == 0 && t.Placed == 0 && t.PlaceTime != NoTime && t.StartStation == Tarnovec &&
+            t.HeadSection == track && t.PlaceTime < by)
+            return true;
+    }
+    return false;
+}
+
 bool routeInUse(const SimState& s, int route) {
     const RouteState state = s.Routes[route].State;
     return state == RouteState::Locked || state == RouteState::Set || state == RouteState::Entered ||
@@ -205,10 +219,10 @@ ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneH
     : s_(state), random_(ports.random), trains_(trains), atTarnovec_(state, Tarnovec, trains),
       behaviour_(behaviour), choices_(choices),
       telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {
-    telephone.wayIn = [this](int k) { return wayIn(k); };
+    telephone.wayIn = [this](int k, double departs) { return wayIn(k, departs); };
 }
 
-bool ScriptedDispatcher::wayIn(int k) const {
+bool ScriptedDispatcher::wayIn(int k, double departs) const {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr || e->FromStation == 0)
@@ -219,6 +233,15 @@ bool ScriptedDispatcher::wayIn(int k) const {
     if (!s_.LineRecords.valid(line))
         return true;
     const TLine& l = s_.LineRecords[line];
+    // By then the train has run over the line and is on its way through the track it comes in on, with
+    // its entry route holding that track from the moment it sets off.
+    const int speed = std::max<int>(1, e->SpeedLate != 0 ? e->SpeedLate : t.Speed);
+    const double through = std::max(s_.SimTime, departs) + double(l.Length) / (speed * 1000.0) / 24.0 +
+                           WayInMarginMinutes * OneMinute;
+    // A track it may come in on: free, and no train is to be placed on it before then.
+    const auto open = [&](int track) {
+        return s_.TrackSections.valid(track) && sectionFree(s_, track) && !placedOnBefore(s_, track, through);
+    };
     const int entry = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
     if (!s_.TrackSections.valid(entry))
         return true;
@@ -236,11 +259,11 @@ bool ScriptedDispatcher::wayIn(int k) const {
         return true;
     const TRouteStartButton& b = s_.RouteStartButtons[start];
     const auto intoGroup = [&](const TRouteEndButton& eb) {
-        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+        return takesTrain(s_, t, *e, eb.Section) && open(eb.Section);
     };
     for (int j = 1; j <= b.List1Count; ++j) {
         const int track = s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Section;
-        if (!s_.TrackSections.valid(track) || !sectionFree(s_, track))
+        if (!open(track))
             continue;
         const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
         if (takesTrain(s_, t, *e, track) || findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0)

@@ -231,6 +231,26 @@ TEST(DaySoakRegression, ATrainIsRefusedWhileItsOnlyWayInIsTaken) {
     EXPECT_NE(rowAtTarnovec(day, 6325)->ActualArrival, NoTime);
 }
 
+// Seed 2702260223 at 50x, late routes, most offers refused, calls given up, switch levers turned against
+// trains, speed changes and restarts: at 17:42 the dispatcher accepted Vesec's 6325, whose only way in is
+// track 410, free then; at 17:45 the day placed 75002 on track 410 (a free track takes a train that starts
+// there unasked), bound for Vesec over the same line, and neither could move again. A train is now refused
+// while a train is to be placed on its way in before it can be through, and both run.
+TEST(DaySoakRegression, NoTrainIsPlacedOnTheOnlyWayInOfAnAcceptedTrain) {
+    const std::vector<std::uint8_t> input{0xa1, 0x11, 0x37, 0xff, 0x05, 0xc8, 0x3f, 0x99,
+                                          0xda, 0x00, 0x00, 0x00, 0xff, 0xc2, 0x94};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    for (const int number : {6325, 75002}) {
+        ASSERT_NE(rowAtTarnovec(day, number), nullptr);
+        EXPECT_TRUE(rowAtTarnovec(day, number)->ActualArrival != NoTime ||
+                    rowAtTarnovec(day, number)->ActualDeparture != NoTime)
+            << number;
+    }
+}
+
 // Train 6502 continues as nobody in the edited timetable: 6501, which continues it at Jeřmanice, can never
 // appear, nor can the trains that continue 6501 in turn. They are no fault of the day, which runs every
 // other train: the neighbours wait for the trains that never come only on the lines those would run over.
