@@ -57,9 +57,12 @@ public:
     // waiting at the entry signal.
     static constexpr double WayInMarginMinutes = 15.0;
 
-    // Whether a route that takes train k on from the signal it stands at could be set now: into its
-    // track group (directly or over a track from which a two-list route leads on), or, once its next
-    // station has accepted it, out towards that station. Looks at the track as setting the route would.
+    // Whether a route that takes train k on from the signal it stands at could be set now, by the
+    // buttons or by the signal box's levers where the signal box holds its start: into its track group
+    // (directly or over a track from which a two-list route leads on, or from an intermediate signal by a
+    // two-list route), or, once its next station has accepted it, out towards that station (from its
+    // track, or over the two-list route to the track where the exit signal stands). Looks at the track
+    // as setting the route would.
     bool routeSettableFor(int k);
 
     // How many routes it set; routes it could not set were left to a later try.
@@ -80,6 +83,7 @@ public:
     std::function<void()> whilePressed;
 
 private:
+    bool wouldBeSet(int start, int end, int end2 = 0);
     void setRoutes();
     void setEntryRoute(int train);
     void setExitRoute(int train);

@@ -74,7 +74,8 @@ public:
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
     // on, one with no departure time where it starts, which leaves there only as the day ends, or
     // continuing a train that never ends where it starts) holds as a held one does and is not due;
-    // after edits in the running day (editsMade), every line carries trains instead. The rule broken, or
+    // after edits in the running day (editsMade), every line carries trains instead: each way, a train
+    // has reached its other end since the edits, or one is on it still on its way. The rule broken, or
     // nothing.
     std::string EndOfDay() const;
     // Trains due later may still be on their way when the day ends.
@@ -82,6 +83,9 @@ public:
     // A train may stand at a signal this long (simulated minutes) while a route could take it on; longer
     // is a dispatcher who no longer sees a way that is there.
     static constexpr double LongestStandAtASettableSignal = 60.0;
+    // A train on a line is on its way over it while it has moved within this long (simulated minutes):
+    // a line made long carries a train that takes hours to run it, but not one that stands on it.
+    static constexpr double LongestStandOnALine = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
 
@@ -102,6 +106,7 @@ private:
     std::string standingAtASettableSignal();
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
     void watchTheLines();
+    bool onItsWay(int train) const;
     std::string strayAfterTheFirstStretch();
     void countRunThroughs();
 
@@ -121,7 +126,12 @@ private:
     int phoneSlowTicks_ = 0;
     std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
-    std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
+    struct SignalStand {
+        std::vector<int> where;
+        double since = NoTime;
+        bool settableAtTheLastCheck = false; // a route would have taken it on a minute ago
+    };
+    std::map<int, SignalStand> signalStands_; // by train
     double nextStandCheck_ = 0;
     double editedAt_ = NoTime;
     // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
@@ -129,10 +139,13 @@ private:
     struct LineUse {
         double busySince = NoTime; // a train on it since
         double freeSince = NoTime; // no train on it since
-        double longestRun = 0;     // the longest time a train was on it
+        double longestRun = 0;     // the longest time a train was on it on its way
+        double lastMoved = 0;      // while busy: when a train on it last moved
         double longestFree = 0;    // the longest time no train was, from an hour after the edits
     };
     std::map<int, LineUse> lineUse_;
+    // Since the edits, the trains whose head is on a line: where (line, metre), since when.
+    std::map<int, std::pair<std::pair<int, int>, double>> headsOnLines_;
     LineUse lineUseNow(int line) const;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;
