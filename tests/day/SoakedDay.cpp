@@ -1,8 +1,11 @@
 #include "day/SoakedDay.h"
 
+#include "fakes/FullDisk.h"
 #include "simulator/app/BoxTexts.h"
+#include "simulator/app/Settings.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/interlocking/PanelSwitching.h"
+#include "simulator/reports/TextExports.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/SettingsCommands.h"
@@ -63,6 +66,7 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size) {
     input.behaviour.switchesTurned = in.next() / 4;
     input.speedChanges = in.next() / 8;
     input.restarts = in.next() / 64;
+    input.menuCommands = in.next() / 8;
     return input;
 }
 
@@ -73,6 +77,8 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
     s.StartDirectory = startDirectory_.path();
+    // The settings the day's commands write ("Zvuky", "Počáteční zpoždění") go into a file of its own.
+    s.Ini = std::make_unique<IniFile>(startDirectory_.filePath(QStringLiteral("Simulator.ini")));
     QFile file(DefaultTimetablePath(s));
     if (!file.open(QIODevice::WriteOnly) || file.write(timetable) != timetable.size())
         return;
@@ -108,6 +114,8 @@ void SoakedDay::editsMade() {
 std::string SoakedDay::tick() {
     if (++ticks == input_.firstTicks)
         SelectSpeed(s, DaySpeed);
+    if (ticks > MostTicks)
+        return "the day has run " + std::to_string(ticks) + " ticks, more than any day keeping its budgets";
     try {
         if (ticks > input_.firstTicks)
             if (std::string broken = strayAfterTheFirstStretch(); !broken.empty())
@@ -167,6 +175,116 @@ std::string SoakedDay::strayAfterTheFirstStretch() {
         }
         world.dialogs.shown.clear();
     }
+    if (pausedFor_ == 0 && !dialogOpen && Chance(choices, input_.menuCommands))
+        return useTheMenu();
+    return {};
+}
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A command of the menu in the middle of the day, a quarter of them on a disk that is full after a few
+// bytes: "Zvuky" answered either way, its setting written; "Export grafikonu" or the export of the
+// acceptance times into a file written before; "Načíst JŘ" of a timetable file cut short, which is
+// refused and leaves the day as it was; or, once a day, "Načíst JŘ" of the day's own timetable, which
+// starts the day again from its morning. A file is written whole, or the old one stays with an error box
+// saying so, and only where the disk is full.
+std::string SoakedDay::useTheMenu() {
+    ++menuCommandsMade;
+    world.dialogs.shown.clear();
+    const int command = choices.Random(reloadsMade == 0 ? 4 : 3);
+    const bool full = choices.Random(4) == 0;
+    const rlim_t room = rlim_t(choices.Random(24));
+    // The boxes the command showed, its question left out.
+    const auto boxes = [this] {
+        QStringList texts;
+        for (const FakeDialogs::Shown& shown : world.dialogs.shown)
+            if (shown.kind != QStringLiteral("question"))
+                texts << shown.text;
+        return texts;
+    };
+    const auto failed = [&](const std::string& what) {
+        return what + (full ? " (on a full disk)" : "") + ": [" +
+               boxes().join(QStringLiteral("] [")).toStdString() + "]";
+    };
+    const auto onlyBox = [&](const QString& text) { return boxes() == QStringList{text}; };
+    switch (command) {
+    case 0: {
+        const QByteArray before = contentOf(s.Ini->path());
+        const bool wasOn = s.Settings.SoundsOn;
+        world.dialogs.answers = {choices.Random(2) == 0};
+        {
+            std::optional<FullDisk> disk;
+            if (full)
+                disk.emplace(room);
+            AskSounds(s, ports);
+        }
+        const QByteArray after = contentOf(s.Ini->path());
+        const bool written =
+            boxes().isEmpty() && IniValue(after, SettingsSection.toLatin1(), SoundsKey.toLatin1()) ==
+                                     QByteArray(s.Settings.SoundsOn ? "1" : "0");
+        const bool refused = full && after == before && onlyBox(SettingNotSavedText(s.Ini->path()));
+        const bool untouched = boxes().isEmpty() && after == before;
+        if (s.Settings.SoundsOn != wasOn ? !written && !refused : !untouched)
+            return failed("\"Zvuky\" did not keep its setting");
+        break;
+    }
+    case 1: {
+        const bool graph = choices.Random(2) == 0;
+        const QString path = startDirectory_.filePath(QStringLiteral("export.txt"));
+        world.files.saveAnswer = path;
+        const QByteArray before = contentOf(path);
+        const QByteArray lines = graph ? GraphExport(s) : AcceptanceExport(s);
+        {
+            std::optional<FullDisk> disk;
+            if (full)
+                disk.emplace(room);
+            if (graph)
+                ExportGraph(s, ports);
+            else
+                ExportAcceptance(s, ports);
+        }
+        const QString failure = graph ? QStringLiteral("Chyba při exportu grafikonu.")
+                                      : QStringLiteral("Chyba při exportu časů přijetí a odhlášek.");
+        const QByteArray after = contentOf(path);
+        if (!(boxes().isEmpty() && after == lines) && !(full && after == before && onlyBox(failure)))
+            return failed("the export was neither written whole nor refused with the old file kept");
+        break;
+    }
+    case 2: {
+        const QString path = startDirectory_.filePath(QStringLiteral("jiny.sgv"));
+        const QByteArray timetable = contentOf(DefaultTimetablePath(s));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(timetable.left(choices.Random(int(timetable.size())))) < 0)
+            return "the timetable cut short could not be written";
+        file.close();
+        world.files.openAnswer = path;
+        const int trains = s.LiveTrainCount();
+        const double now = s.SimTime;
+        if (LoadTimetable(s, ports, true) || s.LiveTrainCount() != trains || s.SimTime != now ||
+            boxes().size() != 1 || !IsBoxOf(LoadRefusalTexts, boxes().front()))
+            return failed("a timetable cut short was not refused with the day kept");
+        break;
+    }
+    default:
+        world.files.openAnswer = DefaultTimetablePath(s);
+        if (!LoadTimetable(s, ports, true))
+            return failed("the day's own timetable did not load again");
+        for (const QString& box : boxes())
+            if (!IsBoxOf(LoadedDayTexts, box))
+                return failed("the day's own timetable, read again, reported an error");
+        ++reloadsMade;
+        restartDay();
+        break;
+    }
+    world.dialogs.shown.clear();
     return {};
 }
 

@@ -30,6 +30,8 @@ struct SoakInput {
     // paused for a few ticks; "Počáteční zpoždění" answered and the day restarted (once a day).
     int speedChanges = 0;
     int restarts = 0;
+    // A chance in a thousand per tick after the first stretch: a command of the menu (useTheMenu).
+    int menuCommands = 0;
 };
 SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
@@ -99,6 +101,14 @@ public:
     int ticks = 0;
     int runThroughs = 0; // switches trains ran through
     int restartsMade = 0;
+    int menuCommandsMade = 0;
+    int reloadsMade = 0; // "Načíst JŘ" of the day's own timetable
+    // The most ticks a soaked day takes. A day at 50x is some 18 000 ticks; its restarts (with
+    // "Počáteční zpoždění", "Načíst JŘ" and the edited day's reloads, each from the morning again), the
+    // stray ticks slowed or paused (MostStrayTicks) and the calls at 1x (MostPhoneSlowTicks) add to it, to
+    // some 50 000 in the soak's corpus. A day beyond this bound has run away, however fast the machine:
+    // one at 1x takes 864 000.
+    static constexpr int MostTicks = 200000;
 
     const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
 
@@ -108,6 +118,7 @@ private:
     void watchTheLines();
     bool onItsWay(int train) const;
     std::string strayAfterTheFirstStretch();
+    std::string useTheMenu();
     void countRunThroughs();
 
     QTemporaryDir startDirectory_;

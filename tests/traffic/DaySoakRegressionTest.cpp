@@ -201,6 +201,23 @@ TEST(DaySoakRegression, SpeedChangesPausesAndARestartKeepTheDayRunning) {
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
 }
 
+// After the first stretch the user now and then uses the menu, a quarter of the time on a disk that is
+// full: "Zvuky" turned on and off, its setting written; both exports written over an earlier one; a
+// timetable file cut short opened with "Načíst JŘ" and refused; and once the day's own timetable read
+// again, which starts the day anew. Every file is written whole or refused with the old one kept, and
+// the day runs to its end under every rule.
+TEST(DaySoakRegression, MenuCommandsOnADiskThatFillsKeepTheDayRunning) {
+    SoakInput input;
+    input.seed = 11;
+    input.menuCommands = 10;
+    SoakedDay day(defaultTimetable(), input);
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_GE(day.menuCommandsMade, 20);
+    EXPECT_EQ(day.reloadsMade, 1);
+}
+
 // Seed 923926401 with a longer first stretch: 85002 stood at the entry signal from Mníšek while the train
 // behind it came up on the line, and the route set for the train behind took 85002 onto track 105, from
 // which no route leads to its track group: it stood there to midnight. The dispatcher now sets the route
