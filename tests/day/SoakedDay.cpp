@@ -66,7 +66,7 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size) {
     input.behaviour.switchesTurned = in.next() / 4;
     input.speedChanges = in.next() / 8;
     input.restarts = in.next() / 64;
-    input.menuCommands = in.next() / 8;
+    input.menuCommands = in.next() / 32;
     return input;
 }
 
@@ -175,7 +175,8 @@ std::string SoakedDay::strayAfterTheFirstStretch() {
         }
         world.dialogs.shown.clear();
     }
-    if (pausedFor_ == 0 && !dialogOpen && Chance(choices, input_.menuCommands))
+    if (pausedFor_ == 0 && !dialogOpen && menuCommandsMade < MostMenuCommands &&
+        Chance(choices, input_.menuCommands))
         return useTheMenu();
     return {};
 }

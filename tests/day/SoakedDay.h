@@ -102,6 +102,9 @@ public:
     int runThroughs = 0; // switches trains ran through
     int restartsMade = 0;
     int menuCommandsMade = 0;
+    // A day's commands of the menu: each writes a file and syncs it, or reads a timetable, and a day
+    // with hundreds of them would take several times as long as one without.
+    static constexpr int MostMenuCommands = 40;
     int reloadsMade = 0; // "Načíst JŘ" of the day's own timetable
     // The most ticks a soaked day takes. A day at 50x is some 18 000 ticks; its restarts (with
     // "Počáteční zpoždění", "Načíst JŘ" and the edited day's reloads, each from the morning again), the
