@@ -4,7 +4,6 @@
 #include "simulator/panel/PanelTextImages.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 PanelCanvas::PanelCanvas(PanelView& view) : PanelCanvas(view.PanelBitmap, view.Canvas) {}
@@ -103,21 +102,6 @@ const PanelPainting::Font& PanelPainting::useFont(const QString& name, int point
         painter_->setFont(font_.font);
     }
     return font_;
-}
-
-namespace {
-
-bool sameBytes(const QColor& a, const QColor& b) {
-    return std::memcmp(&a, &b, sizeof(QColor)) == 0;
-}
-
-} // namespace
-
-bool SameCanvasSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b) {
-    return a.PenWidth == b.PenWidth && a.BrushClear == b.BrushClear && a.FontSize == b.FontSize &&
-           a.PenPos == b.PenPos && sameBytes(a.PenColor, b.PenColor) &&
-           sameBytes(a.BrushColor, b.BrushColor) && sameBytes(a.FontColor, b.FontColor) &&
-           a.FontName == b.FontName;
 }
 
 void PanelCanvas::noteRuns(const std::vector<PanelShapeSpan>& runs, QPoint offset) const {

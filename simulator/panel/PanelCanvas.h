@@ -118,7 +118,3 @@ private:
     Font font_;
     std::optional<QFontMetrics> metrics_;
 };
-
-// Whether two sets of canvas settings are the same. Colours are compared by their bytes: made the same way
-// they are equal, and two colours made otherwise only count as different.
-bool SameCanvasSettings(const PanelCanvasSettings& a, const PanelCanvasSettings& b);

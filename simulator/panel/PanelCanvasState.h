@@ -95,17 +95,8 @@ struct PanelCanvasSettings {
     QPoint PenPos;
 };
 
-// An element as it looks, kept as the pixels its drawing set (see panel/PanelSprites.h): the canvas
-// settings it was drawn with and left, and its pixels by runs.
-struct PanelSprite {
-    PanelCanvasSettings Before;
-    PanelCanvasSettings After;
-    PanelImageSpans Pixels;
-};
-
-// The canvas of the panel image: its settings, which the drawers share the way the panel drawing
-// expects (several draw with what the caller leaves, so they outlive a single drawing call), and what
-// it keeps to draw quickly.
+// The canvas of the panel image: its settings, which each drawing of an element starts from its kind's
+// row (panel/PanelDrawables.h) and its drawer changes as it draws, and what it keeps to draw quickly.
 struct PanelCanvasState : PanelCanvasSettings {
     // The one painter a whole repaint draws with, while it is open (see PanelPainting in panel/).
     PanelPainting* Painting = nullptr;
@@ -113,7 +104,8 @@ struct PanelCanvasState : PanelCanvasSettings {
     std::unordered_map<PanelShapeKey, PanelShapePixels, PanelShapeKeyHash> ShapePixels;
     std::unordered_map<qint64, PanelImageSpans> ImageSpans; // by the image's cache key
     QImage ShapeScratch;                                    // where a new shape is drawn to find its pixels
-    std::unordered_map<std::uint64_t, PanelSprite> Sprites; // by element and look, see panel/PanelSprites.h
+    // An element as it looks, kept as the pixels its drawing set, by element and look (panel/PanelSprites.h).
+    std::unordered_map<std::uint64_t, PanelImageSpans> Sprites;
     // While false, every element is drawn by its drawer and nothing is kept of it: a drawing that checks
     // what was drawn from the pixels kept.
     bool KeepSprites = true;

@@ -6,17 +6,30 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct SimState;
 struct PanelView;
 
-// The elements of both panels by kind: one row per kind (PanelDrawables.cpp) names its records, its look
-// and its drawer. A look is what an element shows, as one number: while the number stays the same, drawing
-// the element again gives the same pixels (its place never changes). Each kind's look is defined beside
-// its drawer; a kind without one always looks the same.
+// The elements of both panels by kind: one row per kind (PanelDrawables.cpp) holds everything its drawing
+// needs: its records, its look, its drawer, the canvas settings its drawing starts from and whether it is
+// drawn from the panel's background. A look is what an element shows, as one number: while the number
+// stays the same, drawing the element again gives the same pixels (its place never changes). Each kind's
+// look is defined beside its drawer; a kind without one always looks the same.
 
-// Draws element index of the kind with the canvas as the caller leaves it, as a full repaint does.
+// The kinds a full repaint of the panel draws, in its order: a later kind lies over an earlier one.
+std::span<const DrawableKind> PanelDrawingOrder(StationPanel panel);
+
+// How many elements of the kind a full repaint of the panel shown draws, numbered from 1: none of a kind
+// drawn from the panel's background while the view has not kept that background.
+int DrawableCount(const PanelView& view, const SimState& state, DrawableKind kind);
+
+// Whether an element of the kind can look otherwise than it does (the kind has a look).
+bool DrawableLookCanChange(DrawableKind kind);
+
+// Draws element index of the kind as a full repaint draws it: from its row's canvas settings, whatever
+// the canvas was left with. It leaves the canvas as its drawer does.
 void DrawDrawable(PanelView& view, const SimState& state, DrawableKind kind, int index);
 
 // What the element shows now; 0 for a kind whose look never changes or a number outside its records.

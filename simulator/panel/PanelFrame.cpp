@@ -25,16 +25,14 @@ bool drawChartIfDue(PanelView& view, const SimState& state) {
 }
 
 void drawAlone(PanelView& view, const SimState& state, PanelDrawnElement& drawn) {
-    PanelFrame& frame = view.Frame;
-    static_cast<PanelCanvasSettings&>(view.Canvas) = frame.Settings[std::size_t(drawn.Settings)];
     DrawKeptElement(view, state, drawn.Kind, drawn.Index, drawn.Look);
-    drawn.DrawnAlone = ++frame.DrawnAloneCount;
+    drawn.DrawnAlone = ++view.Frame.DrawnAloneCount;
 }
 
 // Each element whose look changed is drawn again alone, on top, as the operation that changed it would
 // have drawn it: nothing is drawn again over it. A switch lever turned in the same event as the strokes
 // that cross its square is drawn first, so that those strokes lie over it as its turn and the throw that
-// follows leave them.
+// follows leave them. The canvas is left with the settings it had.
 bool drawChangedElements(PanelView& view, const SimState& state) {
     PanelFrame& frame = view.Frame;
     std::vector<std::size_t> changed;

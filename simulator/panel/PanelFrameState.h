@@ -2,13 +2,13 @@
 
 #include "simulator/panel/PanelViewGuard.h"
 
-#include "simulator/panel/PanelCanvasState.h"
 #include "simulator/station/StationCodes.h"
 
 #include <cstdint>
 #include <vector>
 
-// Every kind of element a full repaint of a panel draws, each by a drawer of its own.
+// Every kind of element a full repaint of a panel draws, each by a drawer of its own, from its row in
+// PanelDrawables.cpp.
 enum class DrawableKind : std::uint8_t {
     DispatcherSignalLamp,
     RouteEndButton,
@@ -33,13 +33,12 @@ enum class DrawableKind : std::uint8_t {
     SignalBoxLabel,
 };
 
-// One element as the last full repaint drew it: showing what, and with which canvas settings, so that it
-// can be drawn again alone, the same way, once what it shows changes; and whether it has been drawn so.
+// One element as the last full repaint drew it: showing what, so that it can be drawn again alone, as its
+// row draws it, once what it shows changes; and whether it has been drawn so.
 struct PanelDrawnElement {
     DrawableKind Kind{};
     int Index = 0;
     std::uint32_t Look = 0; // as last drawn
-    int Settings = 0;       // into PanelFrame::Settings
     // Its place among the drawings of single elements since the full repaint (1 the first); 0 while it
     // has not been drawn alone since.
     std::uint32_t DrawnAlone = 0;
@@ -53,8 +52,6 @@ struct PanelFrame {
     bool Valid = false;
     StationPanel Panel = StationPanel::Dispatcher;
     std::vector<PanelDrawnElement> Drawn;
-    // The canvas settings the elements were drawn with, each once.
-    std::vector<PanelCanvasSettings> Settings;
     // How many single elements have been drawn since the full repaint.
     std::uint32_t DrawnAloneCount = 0;
     // The whole minute the planned-occupancy chart shows the time of; -1 before its first drawing.

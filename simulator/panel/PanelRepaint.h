@@ -16,8 +16,9 @@ inline constexpr int PanelImageHeight = 370;
 void EnsurePanelBitmap(PanelView& view, const SimState& state);
 
 // Rebuilds the image of the active panel in full (creating it when needed); the first full repaint of a
-// panel captures its background before any button is drawn. Notes in the frame how each element was
-// drawn, so that later changes draw only what changed (see PanelFrame.h).
+// panel captures its background before any button is drawn. Notes in the frame what each element shows,
+// so that later changes draw only what changed (see PanelFrame.h). The canvas is left with the settings
+// it had.
 void RepaintActivePanel(PanelView& view, const SimState& state);
 
 // A panel's track drawing: black, 4 wide; a diagonal kind-1 line diagonalWidth wide.

@@ -68,24 +68,17 @@ void DrawKeptElement(PanelView& view, const SimState& state, DrawableKind kind, 
         return;
     }
     const std::uint64_t key = spriteKey(state.ActivePanel, kind, index, look);
-    if (const auto found = canvas.Sprites.find(key);
-        found != canvas.Sprites.end() && SameCanvasSettings(found->second.Before, canvas)) {
-        const PanelSprite& sprite = found->second;
-        setKeptPixels(view.PanelBitmap, sprite.Pixels);
-        if (!SameCanvasSettings(canvas, sprite.After))
-            static_cast<PanelCanvasSettings&>(canvas) = sprite.After;
+    if (const auto found = canvas.Sprites.find(key); found != canvas.Sprites.end()) {
+        setKeptPixels(view.PanelBitmap, found->second);
         return;
     }
-    PanelSprite sprite{canvas, {}, {}};
     PanelWrittenRuns written;
     canvas.Written = &written;
     DrawDrawable(view, state, kind, index);
     canvas.Written = nullptr;
     if (!written.Exact)
         return;
-    sprite.After = canvas;
-    sprite.Pixels = pixelsAt(view.PanelBitmap, std::move(written.Runs));
     if (canvas.Sprites.size() >= SpriteCapacity)
         canvas.Sprites.clear();
-    canvas.Sprites.insert_or_assign(key, std::move(sprite));
+    canvas.Sprites.insert_or_assign(key, pixelsAt(view.PanelBitmap, std::move(written.Runs)));
 }

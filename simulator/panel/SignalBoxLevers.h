@@ -21,7 +21,7 @@ void DrawRouteLockLever(PanelView& view, const SimState& state, int lever);
 void DrawSignalLever(PanelView& view, const SimState& state, int lever);
 void DrawSignalClearLever(PanelView& view, const SimState& state, int lever);
 // The knob with its pointer, over the square under it restored from its first drawing (kept in the view's
-// SwitchLeverSquares; brush silver and pen gray from the caller).
+// SwitchLeverSquares; brush silver and pen gray from the caller, as its kind's row sets them).
 void DrawSwitchLever(PanelView& view, const SimState& state, int lever);
 void DrawPanelDot(PanelView& view, const SimState& state, int dot);
 void DrawLampTestButton(PanelView& view, const SimState& state);

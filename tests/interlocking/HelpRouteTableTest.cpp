@@ -236,6 +236,90 @@ TEST_F(HelpRouteTable, LeverNamesCoverNoCaptionOfThePanel) {
     EXPECT_GT(checked, 50);
 }
 
+// Every lever a route uses that is drawn as a button has one name on the lever map, and the name's line
+// leads to the one lever it names: a click at the line's end, the ring, takes that lever and no other
+// (the release levers with the right button, as they are worked), a click at the top of its button takes
+// none. No name lies on a button or on another name, and no line crosses another button.
+TEST_F(HelpRouteTable, EachLeverNameLeadsToTheOneLeverItNames) {
+    const std::vector<LeverNamePlace> places = ButtonLeverNamePlaces(state);
+    const QString map = SignalBoxLeverMap(state, QImage(1, 1, QImage::Format_RGB32));
+    struct Lever {
+        QString name;
+        int x;
+        int y;
+        const PressVariant* pressed;
+        Qt::MouseButton button;
+    };
+    std::vector<Lever> levers;
+    for (int k = 1; k <= state.RouteLockLevers.count(); ++k)
+        levers.push_back({RouteLockLeverName(k), state.RouteLockLevers[k].X, state.RouteLockLevers[k].Y,
+                          &state.RouteLockLevers[k].Pressed, Qt::LeftButton});
+    for (int k = 1; k <= state.RouteSetLevers.count(); ++k)
+        levers.push_back({RouteSetLeverName(k), state.RouteSetLevers[k].X, state.RouteSetLevers[k].Y,
+                          &state.RouteSetLevers[k].Pressed, Qt::LeftButton});
+    for (int k = 1; k <= state.SignalClearLevers.count(); ++k)
+        levers.push_back({SignalClearLeverName(k), state.SignalClearLevers[k].X, state.SignalClearLevers[k].Y,
+                          &state.SignalClearLevers[k].Pressed, Qt::LeftButton});
+    for (int k = 1; k <= state.ReleaseLevers.count(); ++k)
+        levers.push_back({ReleaseLeverName(k), state.ReleaseLevers[k].X, state.ReleaseLevers[k].Y,
+                          &state.ReleaseLevers[k].Pressed, Qt::RightButton});
+    std::vector<const PressVariant*> every;
+    for (const Lever& lever : levers)
+        every.push_back(lever.pressed);
+    for (int k = 1; k <= state.SignalLevers.count(); ++k)
+        every.push_back(&state.SignalLevers[k].Pressed);
+    const auto pressedLevers = [&] {
+        return std::count_if(every.begin(), every.end(),
+                             [](const PressVariant* p) { return *p != PressVariant::Released; });
+    };
+    std::vector<QRect> buttons;
+    for (const Lever& lever : levers)
+        buttons.push_back(QRect(lever.x - 4, lever.y - 9, 9, 12));
+    for (int k = 1; k <= state.SignalLevers.count(); ++k)
+        buttons.push_back(QRect(state.SignalLevers[k].X - 4, state.SignalLevers[k].Y - 9, 9, 12));
+
+    ASSERT_EQ(places.size(), levers.size());
+    for (const Lever& lever : levers) {
+        SCOPED_TRACE(lever.name.toStdString());
+        const auto named = std::count_if(places.begin(), places.end(),
+                                         [&](const LeverNamePlace& p) { return p.name == lever.name; });
+        ASSERT_EQ(named, 1);
+        const LeverNamePlace& place = *std::find_if(
+            places.begin(), places.end(), [&](const LeverNamePlace& p) { return p.name == lever.name; });
+        EXPECT_EQ(place.point, QPoint(lever.x, lever.y));
+        EXPECT_TRUE(map.contains(QStringLiteral("x2=\"%1.5\" y2=\"%2.5\"").arg(lever.x).arg(lever.y)));
+        EXPECT_TRUE(map.contains(QStringLiteral("<text x=\"%1\" y=\"%2\" class=\"cestna\">%3</text>")
+                                     .arg(place.baseline.x())
+                                     .arg(place.baseline.y())
+                                     .arg(lever.name)));
+
+        PanelMouseDown(state, random, lever.button, place.point.x(), place.point.y());
+        EXPECT_NE(*lever.pressed, PressVariant::Released) << "the ring takes the lever";
+        EXPECT_EQ(pressedLevers(), 1) << "and no other";
+        PanelMouseUp(state, lever.button);
+        PanelMouseDown(state, random, lever.button, place.point.x(), place.point.y() - 8);
+        EXPECT_EQ(pressedLevers(), 0) << "the top of the button takes nothing";
+        PanelMouseUp(state, lever.button);
+
+        const QRect name = place.box;
+        const QPoint end = QPoint(std::clamp(lever.x, name.left() - 1, name.right() + 1),
+                                  std::clamp(lever.y, name.top() - 1, name.bottom() + 1));
+        for (const QRect& button : buttons) {
+            EXPECT_FALSE(button.intersects(name)) << "the name lies on a button";
+            if (button.contains(lever.x, lever.y))
+                continue;
+            for (int n = 0; n <= 20; ++n)
+                EXPECT_FALSE(button.contains(end + (QPoint(lever.x, lever.y) - end) * n / 20))
+                    << "its line crosses another button";
+        }
+        for (const LeverNamePlace& other : places) {
+            if (other.name != place.name) {
+                EXPECT_FALSE(other.box.intersects(name)) << other.name.toStdString();
+            }
+        }
+    }
+}
+
 // The help's table of what the lamp test shows, checked on the panel: with every lever in its normal
 // position, and again with every lever turned, the button "KPV" held lights the leg the table names for
 // each switch, and each switch's two legs run differently, so that the table tells them apart.

@@ -7,6 +7,7 @@
 #include "panel/PanelTestSupport.h"
 #include "simulator/app/StdRandom.h"
 #include "simulator/interlocking/PanelSwitching.h"
+#include "simulator/panel/PanelDrawables.h"
 #include "simulator/panel/PanelFrame.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/traffic/Tick.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -76,16 +78,6 @@ bool releaseLampsLit(const SimState& s) {
     return false;
 }
 
-// Every kind of element whose look can change.
-constexpr DrawableKind ChangingKinds[] = {
-    DrawableKind::DispatcherSignalLamp, DrawableKind::RouteEndButton,        DrawableKind::RouteStartButton,
-    DrawableKind::GroupCancelButton,    DrawableKind::EmergencyCancelButton, DrawableKind::BlockEnd,
-    DrawableKind::IndicationElement,    DrawableKind::CancelCounter,         DrawableKind::SignalLever,
-    DrawableKind::SignalClearLever,     DrawableKind::StationSignal,         DrawableKind::RouteLockLever,
-    DrawableKind::SwitchLever,          DrawableKind::ReleaseLever,          DrawableKind::RouteSetLever,
-    DrawableKind::ReleaseLampPair,
-};
-
 // The default day up to a quarter of an hour into its busiest hour, at 50x but for a minute of it at the
 // normal speed: trains placed, offered and run through the station, routes set and dissolved on both
 // panels, the signal box's levers worked, clicks at random anywhere and on the buttons and levers of either
@@ -93,7 +85,8 @@ constexpr DrawableKind ChangingKinds[] = {
 // shown switched every ten minutes. After every tick, after the dispatcher's work before it and while the
 // dispatcher holds a button down, the panel is drawn from the state as the window draws it; in the half
 // hour around the start of the busiest hour, which holds all of these, each image drawn is compared with
-// the image drawn anew. Every kind of element whose look can change has changed it on the way.
+// the image drawn anew. Every kind of element the panels draw whose look can change has changed it on the
+// way.
 TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     DefaultDay day;
     SimState& s = day.s;
@@ -122,6 +115,7 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     int framesDrawn = 0;
     int blinkedAcrossPhases = 0;
     std::map<DrawableKind, int> lookChanges;
+    std::set<DrawableKind> kindsDrawn; // by the full repaints of both panels
     Byte lastPhase = s.BlinkPhase;
     // One frame as the window draws it, compared with the image drawn anew whenever it drew something,
     // and after every 50th tick.
@@ -133,12 +127,16 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
         framesDrawn += drew ? 1 : 0;
         const PanelFrame& now = view.Frame;
         bool blinked = false;
-        if (before.Valid && before.Panel == now.Panel && before.Drawn.size() == now.Drawn.size())
+        if (before.Valid && before.Panel == now.Panel && before.Drawn.size() == now.Drawn.size()) {
             for (std::size_t k = 0; k < now.Drawn.size(); ++k)
                 if (now.Drawn[k].Look != before.Drawn[k].Look) {
                     ++lookChanges[now.Drawn[k].Kind];
                     blinked = blinked || (s.BlinkPhase != lastPhase && blinks(s, now.Drawn[k]));
                 }
+        } else {
+            for (const PanelDrawnElement& element : now.Drawn)
+                kindsDrawn.insert(element.Kind);
+        }
         blinkedAcrossPhases += blinked ? 1 : 0;
         lastPhase = s.BlinkPhase;
         const bool compare = drew || (tick && ticks % 50 == 0);
@@ -178,8 +176,14 @@ TEST(PanelFrameDay, EveryFrameDrawsWhatTheImageDrawnAnewShows) {
     EXPECT_GE(leverChanges, 1);
     EXPECT_GE(framesDrawn, 100);
     EXPECT_GE(blinkedAcrossPhases, 10) << "what blinks blinks across the halves of the blink";
-    for (const DrawableKind kind : ChangingKinds)
-        EXPECT_GT(lookChanges[kind], 0) << "no element of kind " << int(kind) << " changed its look";
+    EXPECT_TRUE(kindsDrawn.contains(DrawableKind::CancelCounter) &&
+                kindsDrawn.contains(DrawableKind::SwitchLever))
+        << "both panels drawn in full";
+    for (const DrawableKind kind : kindsDrawn) {
+        if (DrawableLookCanChange(kind)) {
+            EXPECT_GT(lookChanges[kind], 0) << "no element of kind " << int(kind) << " changed its look";
+        }
+    }
 }
 
 } // namespace

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -46,18 +45,9 @@ struct LoneDrawing : testing::Test {
         scratch.Canvas.Sprites.clear();
     }
 
-    // Element `element` as the last full repaint drew it.
-    const PanelDrawnElement& drawn(const Element& element) const {
-        for (const PanelDrawnElement& d : view.Frame.Drawn)
-            if (d.Kind == element.first && d.Index == element.second)
-                return d;
-        throw std::logic_error("an element the panel does not draw");
-    }
-
     // `change` applied to the state, then the frame: its picture must be the one before with each of
-    // `alone` drawn over it, in that order, with the canvas the full repaint drew it with. Each of them
-    // must look otherwise after the change, unless it need not (then one that looks the same is not
-    // drawn).
+    // `alone` drawn over it, in that order, as its kind's row draws it. Each of them must look otherwise
+    // after the change, unless it need not (then one that looks the same is not drawn).
     ::testing::AssertionResult framesAsDrawnAlone(const std::function<void()>& change,
                                                   std::vector<Element> alone, bool mustChange = true) {
         scratch.PanelBitmap = view.PanelBitmap.copy();
@@ -77,11 +67,8 @@ struct LoneDrawing : testing::Test {
         DrawPanelFromState(view, state, false);
         {
             const PanelPainting painting(scratch);
-            for (const Element& element : alone) {
-                static_cast<PanelCanvasSettings&>(scratch.Canvas) =
-                    view.Frame.Settings[std::size_t(drawn(element).Settings)];
+            for (const Element& element : alone)
                 DrawDrawable(scratch, state, element.first, element.second);
-            }
         }
         int differing = 0;
         QPoint first;
@@ -180,40 +167,79 @@ TEST_F(LoneDrawing, TheLampTestShowsEveryPositionLampWhole) {
     EXPECT_TRUE(framesAsDrawnAlone([this] { EndLampTest(state); }, out));
 }
 
-// A lever turned with the left button: the lever is drawn whole, then the legs of its switches start to
-// blink over it; the throw's end puts them out, again over the pointer.
-TEST_F(LoneDrawing, ALeverThrowDrawsTheLeverThenItsBlinkingLegs) {
+// Every switch lever turned with the left button, each from the panel at rest: the lever is drawn whole,
+// then the legs of its switches start to blink over it; the throw's end puts them out, again over the
+// pointer.
+TEST_F(LoneDrawing, EveryLeverThrowDrawsTheLeverThenItsBlinkingLegs) {
     show(StationPanel::SignalBox);
-    state.BlinkPhase = 1;
-    int k = 0;
-    for (int j = 1; j <= state.SwitchLevers.count() && k == 0; ++j)
-        if (state.SwitchLevers[j].SwitchB != 0 && state.SwitchLevers[j].OutOfUse == 0)
-            k = j;
-    ASSERT_NE(k, 0);
-    const TSwitchLever& lever = state.SwitchLevers[k];
-    std::vector<Element> legs;
-    for (const int w : {lever.SwitchA, lever.SwitchB})
-        for (const int leg : state.Switches[w].LegElement)
-            if (leg != 0)
-                legs.push_back({DrawableKind::IndicationElement, leg});
-    std::sort(legs.begin(), legs.end());
-    std::vector<Element> turned{{DrawableKind::SwitchLever, k}};
-    turned.insert(turned.end(), legs.begin(), legs.end());
-    EXPECT_TRUE(framesAsDrawnAlone(
-        [&] {
-            PanelMouseDown(state, random, Qt::LeftButton, lever.X, lever.Y);
-            PanelMouseUp(state, Qt::LeftButton);
-        },
-        turned));
-    EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 0; }, legs)) << "the dark half of the blink";
-    EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 1; }, legs)) << "the lit half";
-    EXPECT_TRUE(framesAsDrawnAlone(
-        [&] {
-            state.SimTime += 3.0 / 86400.0;
-            CompleteSwitchThrows(state);
-        },
-        legs));
-    EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
+    const int levers = state.SwitchLevers.count();
+    ASSERT_GE(levers, 20);
+    for (int k = 1; k <= levers; ++k) {
+        SCOPED_TRACE(testing::Message() << "lever " << k);
+        state = SimState{};
+        view = PanelView{};
+        show(StationPanel::SignalBox);
+        state.BlinkPhase = 1;
+        const TSwitchLever& lever = state.SwitchLevers[k];
+        std::vector<Element> legs;
+        for (const int w : {lever.SwitchA, lever.SwitchB})
+            if (state.Switches.valid(w))
+                for (const int leg : state.Switches[w].LegElement)
+                    if (leg != 0)
+                        legs.push_back({DrawableKind::IndicationElement, leg});
+        ASSERT_FALSE(legs.empty());
+        std::sort(legs.begin(), legs.end());
+        std::vector<Element> turned{{DrawableKind::SwitchLever, k}};
+        turned.insert(turned.end(), legs.begin(), legs.end());
+        EXPECT_TRUE(framesAsDrawnAlone(
+            [&] {
+                PanelMouseDown(state, random, Qt::LeftButton, lever.X, lever.Y);
+                PanelMouseUp(state, Qt::LeftButton);
+            },
+            turned));
+        for (int j = 1; j <= levers; ++j)
+            EXPECT_EQ(state.SwitchLevers[j].Turned, j == k ? 1 : 0) << "lever " << j << " turned";
+        EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 0; }, legs)) << "the dark half of the blink";
+        EXPECT_TRUE(framesAsDrawnAlone([&] { state.BlinkPhase = 1; }, legs)) << "the lit half";
+        EXPECT_TRUE(framesAsDrawnAlone(
+            [&] {
+                state.SimTime += 3.0 / 86400.0;
+                CompleteSwitchThrows(state);
+            },
+            legs));
+        EXPECT_TRUE(FrameMatchesFullRepaint(view, state));
+    }
+}
+
+// An element drawn alone draws from its kind's own canvas settings, whatever the drawing before it left:
+// every element of both panels drawn, one after another, once after a black pen on a white brush and once
+// after a wide red pen, a clear brush and a large yellow font, gives the same picture.
+TEST_F(LoneDrawing, EveryElementDrawsTheSameWhateverCanvasItFinds) {
+    PanelCanvasSettings strange;
+    strange.PenColor = Qt::red;
+    strange.PenWidth = 5;
+    strange.BrushColor = Qt::blue;
+    strange.BrushClear = true;
+    strange.FontSize = 14;
+    strange.FontColor = Qt::yellow;
+    strange.PenPos = QPoint(300, 200);
+    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
+        SCOPED_TRACE(int(CodeValue(panel)));
+        state = SimState{};
+        view = PanelView{};
+        show(panel);
+        ASSERT_GT(view.Frame.Drawn.size(), 100U);
+        PanelView afterStrange = scratch;
+        for (PanelView* drawing : {&scratch, &afterStrange}) {
+            const PanelPainting painting(*drawing);
+            for (const PanelDrawnElement& element : view.Frame.Drawn) {
+                static_cast<PanelCanvasSettings&>(drawing->Canvas) =
+                    drawing == &scratch ? PanelCanvasSettings{} : strange;
+                DrawDrawable(*drawing, state, element.Kind, element.Index);
+            }
+        }
+        EXPECT_TRUE(scratch.PanelBitmap == afterStrange.PanelBitmap);
+    }
 }
 
 // Every element of both panels whose look can change, changed one at a time (and changed back): the frame
@@ -335,8 +361,18 @@ TEST_F(LoneDrawing, EveryKindIsDrawnAloneOnTopWhenItsLookChanges) {
                 keep(state.ReleaseLampPairs[i]);
                 changes = {[&, i] { state.ReleaseLampPairs[i].State = ReleaseLampState::RedWhite; }};
                 break;
-            default:
+            case K::SealedButton:
+            case K::DispatcherLabel:
+            case K::PanelDot:
+            case K::LampTestButton:
+            case K::SignalBoxLabel:
+                EXPECT_FALSE(DrawableLookCanChange(element.Kind)) << "kind " << int(element.Kind);
                 continue; // its look never changes
+            }
+            // A kind the switch does not name has nothing to compare: it fails until it is given its changes.
+            if (changes.empty()) {
+                ADD_FAILURE() << "no change of kind " << int(element.Kind) << " to compare";
+                continue;
             }
             for (std::size_t c = 0; c < changes.size(); ++c)
                 EXPECT_TRUE(framesAsDrawnAlone(changes[c], {{element.Kind, i}}))

@@ -85,8 +85,6 @@ QImage FreshPanelImage(PanelView& view, const SimState& state) {
         const PanelPainting painting(view);
         for (const std::size_t k : drawnAlone) {
             const PanelDrawnElement& element = view.Frame.Drawn[k];
-            static_cast<PanelCanvasSettings&>(view.Canvas) =
-                view.Frame.Settings[std::size_t(element.Settings)];
             DrawDrawable(view, state, element.Kind, element.Index);
         }
     }

@@ -3,6 +3,7 @@
 #include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 #include "SwitchLegTable.h"
+#include "TrackGroupTable.h"
 
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
@@ -48,9 +49,10 @@ TEST(HelpPage, IsSelfContainedAndHasTheWalkThrough) {
     EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
     EXPECT_FALSE(
         page.contains(QRegularExpression(QStringLiteral("(href|src)=\"(?!#|data:image/png;base64,)"))));
-    EXPECT_TRUE(page.contains(QStringLiteral("<h2 id=\"prvni-vlak\">13. Jízda prvního vlaku</h2>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<h2 id=\"prvni-vlak\">14. Jízda prvního vlaku</h2>")));
     EXPECT_FALSE(page.contains(LeverMapPlaceholder));
     EXPECT_FALSE(page.contains(RouteTablePlaceholder));
+    EXPECT_FALSE(page.contains(TrackGroupsPlaceholder));
     // Every internal link has its target.
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
     for (auto it = link.globalMatch(page); it.hasNext();) {
@@ -321,4 +323,39 @@ TEST(HelpPage, ExclusionAndLampTestTablesAreThoseOfTheStation) {
                                      QRegularExpression::escape(choice.endTrack) + QStringLiteral("\\b"));
         EXPECT_TRUE(table.contains(row)) << start.toStdString() << choice.endTrack.toStdString();
     }
+}
+
+// The page's table of track groups is the one the timetable the program ships gives: every group of
+// Tarnovec with its tracks, and every train with an entry there, under the group its entry names.
+TEST(HelpPage, TrackGroupTableIsThatOfTheShippedTimetable) {
+    SimState state;
+    BuildBuiltinStation(state);
+    QFile file(QString::fromLocal8Bit(qgetenv("SIM_RUN_DIR")) + QStringLiteral("/GVD 2000-2001.sgv"));
+    LoadedTimetable loaded;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(ReadTimetable(file.readAll(), state, loaded), TimetableReadResult::Ok);
+    const std::vector<TrackGroupTableRow> rows = TrackGroupTableRows(state, loaded.Network);
+    const QString page = RunHelpPage();
+    EXPECT_TRUE(page.contains(TrackGroupTable(rows)));
+
+    const TStation& ta = loaded.Network.StationRecords[1];
+    ASSERT_EQ(ta.StationKind, TStationKind::Simulated);
+    ASSERT_EQ(rows.size(), std::size_t(ta.TrackGroupCount));
+    std::size_t listed = 0;
+    for (const TrackGroupTableRow& row : rows) {
+        ASSERT_FALSE(row.tracks.isEmpty()) << row.group;
+        EXPECT_EQ(row.tracks.size(), qsizetype(row.sections.size()));
+        EXPECT_TRUE(page.contains(QStringLiteral("id=\"skupina-%1\"").arg(row.group)));
+        for (const TrackGroupTrains& use : row.trains) {
+            listed += use.trains.size();
+            for (const int train : use.trains) {
+                const int k = FindEntryOfTrain(train, ta.PlanEntryCount(), ta.PlanEntries);
+                ASSERT_NE(k, 0);
+                EXPECT_EQ(ta.PlanEntries[k].TrackGroup, row.group) << use.numbers.join(u' ').toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(listed, std::size_t(ta.PlanEntryCount()));
+    // Tarnovec's first group holds the tracks of R 1141, as its worked example says.
+    EXPECT_EQ(rows[0].tracks.join(u','), QStringLiteral("1,2,4,6"));
 }

@@ -25,8 +25,9 @@ protected:
     }
 
     // The main window shown, its first tick done and the clock at 50 times speed, ticked by hand.
-    MainWindow& startAtFullSpeed() {
-        MainWindow& f = start();
+    MainWindow& startAtFullSpeed() { return startAtFullSpeed(world.ports); }
+    MainWindow& startAtFullSpeed(Ports& ports) {
+        MainWindow& f = start(ports);
         tickByHand();
         showAndPaint();
         f.Tick();

@@ -26,7 +26,7 @@ public:
     void ResortAbbreviations() override {}
 };
 
-bool ReadNeighbours(const SimState& state, HelpFacts& facts, const QString& path, QString& error) {
+bool ReadTimetableFacts(const SimState& state, HelpFacts& facts, const QString& path, QString& error) {
     QFile file(path);
     LoadedTimetable loaded;
     if (!file.open(QIODevice::ReadOnly) ||
@@ -42,6 +42,7 @@ bool ReadNeighbours(const SimState& state, HelpFacts& facts, const QString& path
                 facts.neighbours[line] = network.StationRecords[end].ZkracenyNazev;
                 facts.destinations[line] = network.StationRecords[end].NazevZ;
             }
+    facts.trackGroups = TrackGroupTableRows(state, network);
     return true;
 }
 
@@ -65,7 +66,7 @@ bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDi
     // Switching only chooses the panel; it is drawn from the state as the window draws it.
     RepaintActivePanel(view, state);
     facts.dispatcherPanel = view.PanelBitmap.copy();
-    return ReadNeighbours(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
+    return ReadTimetableFacts(state, facts, runDirectory + QLatin1Char('/') + DefaultTimetableName, error);
 }
 
 QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText) {
@@ -77,6 +78,7 @@ QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, cons
         {{LeverMapPlaceholder, SignalBoxLeverMap(state, facts.signalBoxPanel)},
          {RouteTablePlaceholder, SignalBoxRouteTable(state, SignalBoxRouteRows(state))},
          {SwitchLegsPlaceholder, SwitchLegTable(SwitchLegRows(state))},
+         {TrackGroupsPlaceholder, TrackGroupTable(facts.trackGroups)},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
          {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
          {RouteExclusionsPlaceholder,

@@ -1,24 +1,31 @@
 #pragma once
 
+#include "TrackGroupTable.h"
+
 #include <QImage>
 #include <QString>
 #include <map>
+#include <vector>
 
 struct SimState;
 
 // What the help page shows of the station besides its records: both panels as start-up paints them and
-// the stations beyond its lines, as the default timetable names them.
+// the stations beyond its lines and the station's track groups with their trains, as the default timetable
+// has them.
 struct HelpFacts {
     QImage signalBoxPanel;
     QImage dispatcherPanel;
     std::map<int, QString> neighbours;   // by line: the far station's short name ("Jeřmanice")
     std::map<int, QString> destinations; // by line: the far station's name after "do" ("Jeřmanic")
+    std::vector<TrackGroupTableRow> trackGroups;
 };
 
 // Builds the station and both panels as start-up does, with the button images of runDirectory/BMP, paints
-// both panels and reads the default timetable of runDirectory for the names of the neighbours; false with
+// both panels and reads the default timetable of runDirectory for the names of the neighbours and the
+// track groups; false with
 // `error` set when the images or the timetable cannot be read.
 bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDirectory, QString& error);
 
-// The help page: the template with the lever map, the place map and both route tables of the station.
+// The help page: the template with the lever map, the place map, both route tables and the track groups of
+// the station.
 QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, const QString& templateText);

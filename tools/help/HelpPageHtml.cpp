@@ -1,6 +1,7 @@
 #include "HelpPageHtml.h"
 
 #include "simulator/app/PanelFonts.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationState.h"
 
 #include <QBuffer>
@@ -8,6 +9,7 @@
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -62,6 +64,9 @@ std::vector<QRect> CaptionBoxes(const StationState& station) {
     return boxes;
 }
 
+// The lamp test button's name on the lever map.
+const QString LampTestName = QStringLiteral("zkouška žárovek");
+
 // The box a button lever's image covers.
 QRect ButtonBox(int x, int y) {
     return {x - 4, y - 9, 10, 12};
@@ -72,29 +77,76 @@ template <typename Levers> void AddButtonBoxes(const Levers& levers, std::vector
         boxes.push_back(ButtonBox(levers[k].X, levers[k].Y));
 }
 
-// Button levers get their name above the button, or, where a caption of the panel or another lever lies
-// there (the route levers stand in rows 20 pixels apart between their groups' captions), on the button
-// itself; switch knobs get theirs to the upper right of the knob.
 template <typename Levers, typename Name>
-QString ButtonLeverNames(const Levers& levers, Name name, const char* cssClass,
-                         const std::vector<QRect>& taken) {
-    QString out;
+void AddButtonLevers(const Levers& levers, Name name, const char* cssClass,
+                     std::vector<LeverNamePlace>& out) {
     for (int k = 1; k <= levers.count(); ++k) {
-        const int x = levers[k].X;
-        const int y = levers[k].Y;
-        const QRect above = NameBox(name(k), x - 5, y - 11, false);
-        const QRect own = ButtonBox(x, y);
-        const bool free = std::none_of(taken.begin(), taken.end(),
-                                       [&](const QRect& box) { return box != own && box.intersects(above); });
-        out +=
-            free ? MapName(x - 5, y - 11, name(k), cssClass)
-                 : QStringLiteral(
-                       "<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" class=\"%3 na-tlacitku\">%4</text>\n")
-                       .arg(x + 1)
-                       .arg(y + 2)
-                       .arg(QString::fromLatin1(cssClass), name(k));
+        LeverNamePlace place;
+        place.name = name(k);
+        place.cssClass = QString::fromLatin1(cssClass);
+        place.point = {levers[k].X, levers[k].Y};
+        out.push_back(place);
     }
-    return out;
+}
+
+// The square a switch lever's knob and pointer keep of the panel.
+QRect KnobBox(int x, int y) {
+    return {x - 9, y - 9, 19, 19};
+}
+
+// Where a name `width` pixels wide may go round a button lever at (x, y), as the left end of its baseline:
+// above and below the button, beside it and on the diagonals, each a step further out in turn.
+std::vector<QPoint> NameSpots(int x, int y, int width) {
+    std::vector<QPoint> spots;
+    for (const int d : {0, 6, 12, 18, 24, 30}) {
+        spots.push_back({x - width / 2, y - 11 - d});
+        spots.push_back({x - width / 2, y + 13 + d});
+        spots.push_back({x + 7 + d, y + 1});
+        spots.push_back({x - 7 - d - width, y + 1});
+        spots.push_back({x + 7 + d, y - 11 - d});
+        spots.push_back({x - 7 - d - width, y - 11 - d});
+        spots.push_back({x + 7 + d, y + 13 + d});
+        spots.push_back({x - 7 - d - width, y + 13 + d});
+    }
+    return spots;
+}
+
+// Whether the straight line from `a` to `b` runs through `box`.
+bool Crosses(QPoint a, QPoint b, const QRect& box) {
+    const int steps = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+    for (int n = 0; n <= steps; ++n) {
+        const int x = a.x() + (steps == 0 ? 0 : (b.x() - a.x()) * n / steps);
+        const int y = a.y() + (steps == 0 ? 0 : (b.y() - a.y()) * n / steps);
+        if (box.contains(x, y))
+            return true;
+    }
+    return false;
+}
+
+// Whether the segments a-b and c-d meet.
+bool SegmentsMeet(QPoint a, QPoint b, QPoint c, QPoint d) {
+    const auto side = [](QPoint p, QPoint q, QPoint r) {
+        const long long cross =
+            1LL * (q.x() - p.x()) * (r.y() - p.y()) - 1LL * (q.y() - p.y()) * (r.x() - p.x());
+        return (cross > 0) - (cross < 0);
+    };
+    const auto within = [](QPoint p, QPoint q, QPoint r) {
+        return std::min(p.x(), q.x()) <= r.x() && r.x() <= std::max(p.x(), q.x()) &&
+               std::min(p.y(), q.y()) <= r.y() && r.y() <= std::max(p.y(), q.y());
+    };
+    const int d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+    if (d1 * d2 < 0 && d3 * d4 < 0)
+        return true;
+    return (d1 == 0 && within(c, d, a)) || (d2 == 0 && within(c, d, b)) || (d3 == 0 && within(a, b, c)) ||
+           (d4 == 0 && within(a, b, d));
+}
+
+// The longest line from a lever's name to its point, in panel pixels.
+constexpr int MaxLead = 40;
+
+// The point of `box` nearest to `p`.
+QPoint NearestPointOf(const QRect& box, QPoint p) {
+    return {std::clamp(p.x(), box.left(), box.right()), std::clamp(p.y(), box.top(), box.bottom())};
 }
 
 QString CourseName(StrokeCourse course) {
@@ -238,6 +290,21 @@ QString ExcludingRoutes(const StationState& station, const std::vector<Dispatche
     return parts.isEmpty() ? QStringLiteral("žádná cesta jiného místa") : parts.join(QStringLiteral("; "));
 }
 
+// What a train does at the station, as the group table says it.
+QString CallName(StationCall call) {
+    switch (call) {
+    case StationCall::Starts:
+        return QStringLiteral("začíná");
+    case StationCall::Ends:
+        return QStringLiteral("končí");
+    case StationCall::Stops:
+        return QStringLiteral("zastaví a jede dál");
+    case StationCall::Passes:
+        return QStringLiteral("projíždí (pr)");
+    }
+    return {};
+}
+
 } // namespace
 
 QString SwitchLeverName(int lever) {
@@ -256,22 +323,99 @@ QString ReleaseLeverName(int lever) {
     return Named(QLatin1Char('U'), lever);
 }
 
+std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station) {
+    std::vector<LeverNamePlace> places;
+    AddButtonLevers(station.RouteLockLevers, RouteLockLeverName, "cestna", places);
+    AddButtonLevers(station.RouteSetLevers, RouteSetLeverName, "cestna", places);
+    AddButtonLevers(station.SignalClearLevers, SignalClearLeverName, "cestna", places);
+    AddButtonLevers(station.ReleaseLevers, ReleaseLeverName, "cestna", places);
+    std::vector<QRect> taken = CaptionBoxes(station);
+    std::vector<QRect> buttons;
+    for (const LeverNamePlace& place : places)
+        buttons.push_back(ButtonBox(place.point.x(), place.point.y()));
+    AddButtonBoxes(station.SignalLevers, buttons);
+    taken.insert(taken.end(), buttons.begin(), buttons.end());
+    for (int k = 1; k <= station.SwitchLevers.count(); ++k) {
+        const TSwitchLever& lever = station.SwitchLevers[k];
+        taken.push_back(KnobBox(lever.X, lever.Y));
+        taken.push_back(NameBox(SwitchLeverName(k), lever.X + 6, lever.Y - 5, false));
+    }
+    taken.push_back(KnobBox(station.LampTestButton.X, station.LampTestButton.Y));
+    taken.push_back(NameBox(LampTestName, station.LampTestButton.X + 6, station.LampTestButton.Y + 4, false));
+    const QRect inside(0, 0, PanelImageWidth, PanelImageHeight);
+    std::vector<QRect> names;
+    std::vector<std::pair<QPoint, QPoint>> leads;
+    for (LeverNamePlace& place : places) {
+        const int x = place.point.x();
+        const int y = place.point.y();
+        const int width = NameBox(place.name, 0, 0, false).width();
+        const std::vector<QPoint> spots = NameSpots(x, y, width);
+        // The free spot whose name lies nearest to the lever's point, the first of equals.
+        place.baseline = spots.front();
+        int nearest = -1;
+        for (const QPoint& spot : spots) {
+            const QRect box = NameBox(place.name, spot.x(), spot.y(), false).adjusted(-1, -1, 1, 1);
+            const QRect own = ButtonBox(x, y);
+            const QPoint end = NearestPointOf(box, place.point);
+            const bool free = inside.contains(box) &&
+                              std::none_of(taken.begin(), taken.end(),
+                                           [&box](const QRect& other) { return other.intersects(box); }) &&
+                              std::none_of(buttons.begin(), buttons.end(), [&](const QRect& button) {
+                                  return button != own && Crosses(end, place.point, button);
+                              });
+            const QPoint away = end - place.point;
+            const int distance = QPoint::dotProduct(away, away);
+            const bool clearOfLeads =
+                std::none_of(leads.begin(), leads.end(),
+                             [&](const std::pair<QPoint, QPoint>& lead) {
+                                 return SegmentsMeet(lead.first, lead.second, end, place.point) ||
+                                        Crosses(lead.first, lead.second, box);
+                             }) &&
+                std::none_of(names.begin(), names.end(),
+                             [&](const QRect& name) { return Crosses(end, place.point, name); });
+            if (free && clearOfLeads && distance <= MaxLead * MaxLead &&
+                (nearest < 0 || distance < nearest)) {
+                place.baseline = spot;
+                nearest = distance;
+            }
+        }
+        place.box = NameBox(place.name, place.baseline.x(), place.baseline.y(), false);
+        taken.push_back(place.box.adjusted(-1, -1, 1, 1));
+        names.push_back(place.box.adjusted(-1, -1, 1, 1));
+        leads.push_back({NearestPointOf(place.box.adjusted(-1, -1, 1, 1), place.point), place.point});
+    }
+    return places;
+}
+
 QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
     QString svg = MapWithPicture(panel, QStringLiteral("Panel stavědla č. 3 s označením pák"));
     for (int k = 1; k <= station.SwitchLevers.count(); ++k)
         svg += MapName(station.SwitchLevers[k].X + 6, station.SwitchLevers[k].Y - 5, SwitchLeverName(k),
                        "vyhybkova");
-    std::vector<QRect> taken = CaptionBoxes(station);
-    AddButtonBoxes(station.RouteLockLevers, taken);
-    AddButtonBoxes(station.RouteSetLevers, taken);
-    AddButtonBoxes(station.SignalClearLevers, taken);
-    AddButtonBoxes(station.ReleaseLevers, taken);
-    svg += ButtonLeverNames(station.RouteLockLevers, RouteLockLeverName, "cestna", taken);
-    svg += ButtonLeverNames(station.RouteSetLevers, RouteSetLeverName, "cestna", taken);
-    svg += ButtonLeverNames(station.SignalClearLevers, SignalClearLeverName, "cestna", taken);
-    svg += ButtonLeverNames(station.ReleaseLevers, ReleaseLeverName, "cestna", taken);
-    svg += MapName(station.LampTestButton.X + 6, station.LampTestButton.Y + 4,
-                   QStringLiteral("zkouška žárovek"), "vyhybkova");
+    // Each button lever's name leads by a line to the point of the lever that takes a click, marked by a
+    // ring; the lines first, so that no name lies under another's line.
+    const std::vector<LeverNamePlace> places = ButtonLeverNamePlaces(station);
+    for (const LeverNamePlace& place : places) {
+        const QPoint end = NearestPointOf(place.box.adjusted(-1, -1, 1, 1), place.point);
+        svg += QStringLiteral("<line x1=\"%1\" y1=\"%2\" x2=\"%3.5\" y2=\"%4.5\" class=\"k-pace\"/>\n")
+                   .arg(end.x())
+                   .arg(end.y())
+                   .arg(place.point.x())
+                   .arg(place.point.y());
+    }
+    for (const LeverNamePlace& place : places)
+        svg += QStringLiteral("<circle cx=\"%1.5\" cy=\"%2.5\" r=\"2\" class=\"bod\"/>\n")
+                   .arg(place.point.x())
+                   .arg(place.point.y());
+    // The signal levers, which no route needs, only have their point marked.
+    for (int k = 1; k <= station.SignalLevers.count(); ++k)
+        svg += QStringLiteral("<circle cx=\"%1.5\" cy=\"%2.5\" r=\"2\" class=\"bod navestni\"/>\n")
+                   .arg(station.SignalLevers[k].X)
+                   .arg(station.SignalLevers[k].Y);
+    for (const LeverNamePlace& place : places)
+        svg += MapName(place.baseline.x(), place.baseline.y(), place.name,
+                       place.cssClass.toLatin1().constData());
+    svg += MapName(station.LampTestButton.X + 6, station.LampTestButton.Y + 4, LampTestName, "vyhybkova");
     svg += QStringLiteral("</svg>\n");
     return svg;
 }
@@ -397,6 +541,33 @@ QString RouteExclusionTable(const StationState& station, const std::vector<Dispa
         html += QStringLiteral("<tr><td>%1 %2 → %3</td><td>%4</td></tr>\n")
                     .arg(places[choice.place].name, StartButtonCaption(station, choice.start), EndList(same),
                          ExcludingRoutes(station, places, choices, exclusions[c]));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+QString TrackGroupTable(const std::vector<TrackGroupTableRow>& rows) {
+    QString html = QStringLiteral("<table class=\"skupiny\">\n"
+                                  "<tr><th>Skupina</th><th>Koleje</th><th>Druh</th><th>Ze směru</th>"
+                                  "<th>Na směr</th><th>V Tarnovci</th><th>Vlaky</th></tr>\n");
+    const auto orDash = [](const QString& text) { return text.isEmpty() ? QStringLiteral("–") : text; };
+    for (const TrackGroupTableRow& row : rows) {
+        const std::size_t span = std::max<std::size_t>(row.trains.size(), 1);
+        const QString head = QStringLiteral("<td rowspan=\"%1\">%2</td><td rowspan=\"%1\">%3</td>")
+                                 .arg(span)
+                                 .arg(row.group)
+                                 .arg(row.tracks.join(QStringLiteral(", ")));
+        if (row.trains.empty())
+            html += QStringLiteral("<tr id=\"skupina-%1\">%2<td colspan=\"5\">žádný vlak</td></tr>\n")
+                        .arg(row.group)
+                        .arg(head);
+        for (std::size_t k = 0; k < row.trains.size(); ++k) {
+            const TrackGroupTrains& use = row.trains[k];
+            html += QStringLiteral("<tr%1>%2<td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td></tr>\n")
+                        .arg(k == 0 ? QStringLiteral(" id=\"skupina-%1\"").arg(row.group) : QString(),
+                             k == 0 ? head : QString(), use.kind, orDash(use.from), orDash(use.to),
+                             CallName(use.call), use.numbers.join(QStringLiteral(", ")));
+        }
     }
     html += QStringLiteral("</table>\n");
     return html;

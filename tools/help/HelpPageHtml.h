@@ -4,8 +4,11 @@
 #include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 #include "SwitchLegTable.h"
+#include "TrackGroupTable.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <map>
 #include <utility>
@@ -20,7 +23,22 @@ QString RouteSetLeverName(int lever);    // "S3"
 QString SignalClearLeverName(int lever); // "P3"
 QString ReleaseLeverName(int lever);     // "U3"
 
-// The signal-box panel image with every lever's name written beside it, as an inline SVG picture.
+// Where the lever map writes the name of a lever that a route uses and that is drawn as a button (the
+// route-lock, route-set, signal-clear and release levers): beside its button, inside the panel image, clear
+// of the panel's captions, of every button and knob and of the other names, with the line from the name to
+// the lever's point crossing no other button and no other name's line.
+struct LeverNamePlace {
+    QString name;
+    QString cssClass;
+    QPoint point;    // the lever's point: a click within 4 pixels of it takes the lever
+    QPoint baseline; // the left end of the name's baseline
+    QRect box;       // the box the name covers, in the page's font for names
+};
+std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station);
+
+// The signal-box panel image with every lever's name written beside it, as an inline SVG picture; a line
+// leads from each button lever's name to the lever's point, marked by a ring; the signal levers, which no
+// route needs, have their point marked without a name.
 QString SignalBoxLeverMap(const StationState& station, const QImage& panel);
 
 // The table of what the lamp test shows of each switch lever: the course of the lit leg of each of its
@@ -50,6 +68,10 @@ QString RouteExclusionTable(const StationState& station, const std::vector<Dispa
                             const std::vector<RouteChoiceRow>& choices,
                             const std::vector<std::vector<std::size_t>>& exclusions);
 
+// The table of the station's track groups: each group's tracks and the trains whose timetable entry names
+// it, by kind, direction and what they do at the station.
+QString TrackGroupTable(const std::vector<TrackGroupTableRow>& rows);
+
 // The template with each placeholder replaced by its generated part; the placeholder names are the
 // page's own.
 QString FillHelpTemplate(const QString& page, const std::vector<std::pair<QString, QString>>& parts);
@@ -60,3 +82,4 @@ inline const QString PlaceMapPlaceholder = QStringLiteral("@DISPATCHER_PLACES@")
 inline const QString DispatcherRoutesPlaceholder = QStringLiteral("@DISPATCHER_ROUTES@");
 inline const QString RouteExclusionsPlaceholder = QStringLiteral("@ROUTE_EXCLUSIONS@");
 inline const QString SwitchLegsPlaceholder = QStringLiteral("@SWITCH_LEGS@");
+inline const QString TrackGroupsPlaceholder = QStringLiteral("@TRACK_GROUPS@");
