@@ -13,6 +13,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,8 @@ private:
     bool restore_ = false;
 };
 
-// The file a save writes: the path itself, or the file a link leads to.
+// The file a save writes: the path itself, or the file a link leads to (through every link of a chain),
+// whether that file exists or is yet to be made, as a file created through the link would be.
 struct Target {
     QString path;
     QString folder;
@@ -48,10 +50,32 @@ struct Target {
     mode_t mode = 0;
 };
 
+// The kernel's own limit on the links followed in one name.
+constexpr int MostLinksFollowed = 40;
+
+// The name a link names, a relative one taken from the link's folder; empty when `path` is no link.
+QString linkedName(const QString& path) {
+    const QByteArray link = QFile::encodeName(path);
+    QByteArray to(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), to.data(), std::size_t(to.size()));
+    if (length <= 0 || length >= to.size())
+        return {};
+    const QString name = QFile::decodeName(to.left(length));
+    return QDir::isAbsolutePath(name) ? name : QFileInfo(path).absolutePath() + QLatin1Char('/') + name;
+}
+
 std::optional<Target> targetOf(const QString& path) {
-    QFileInfo info(path);
-    if (info.isSymLink() && info.exists())
-        info = QFileInfo(info.canonicalFilePath());
+    QString at = QFileInfo(path).absoluteFilePath();
+    for (int followed = 0;; ++followed) {
+        struct stat link {};
+        if (::lstat(QFile::encodeName(at).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            break;
+        const QString next = linkedName(at);
+        if (next.isEmpty() || followed == MostLinksFollowed)
+            return std::nullopt;
+        at = next;
+    }
+    const QFileInfo info(at);
     Target target;
     target.path = info.absoluteFilePath();
     target.folder = info.absolutePath();
@@ -67,6 +91,35 @@ std::optional<Target> targetOf(const QString& path) {
         target.mode = st.st_mode & 07777;
     }
     return target;
+}
+
+// A file held open for writing, closed with its owner.
+class OpenFile {
+public:
+    explicit OpenFile(int fd = -1) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+    // Closed by the caller, which learns whether the close failed.
+    bool close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The existing file opened for writing, as creating it over the old one would open it: the kernel's own
+// rule says whether the user may write it (root may, whatever its permissions say; nobody may on a
+// file system mounted read-only). -1 when the user may not. The file is not changed.
+int openedForWriting(const Target& target) {
+    // A pipe put in the file's place meanwhile is not waited on.
+    return ::open(QFile::encodeName(target.path).constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
 }
 
 QString temporaryPrefix(const Target& target) {
@@ -193,6 +246,60 @@ std::optional<SafeSaveResult> throughUnnamedFile(const Target& target, const QBy
     return renamedOver(name, target) ? SafeSaveResult::Saved : SafeSaveResult::NotWritten;
 }
 
+// The existing file written over, for a folder that takes no new file beside it: as creating the file
+// over the old one would write it, but with the room for the new bytes taken first, so that a full disk
+// or a file size limit fails the save before the first old byte is touched. Then the bytes, the new
+// length, the sync, and the size the file has at the end checked. A failure after the first byte may
+// leave the file part old, part new.
+SafeSaveResult writtenOver(OpenFile& file, const QByteArray& bytes) {
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
+        return SafeSaveResult::NotWritten;
+    const off_t oldSize = st.st_size;
+    const off_t newSize = off_t(bytes.size());
+    if (newSize > oldSize && ::posix_fallocate(file.fd(), oldSize, newSize - oldSize) != 0) {
+        // The room taken up to the failure is given back; the old bytes were not touched.
+        static_cast<void>(::ftruncate(file.fd(), oldSize));
+        return SafeSaveResult::NotWritten;
+    }
+    const char* at = bytes.constData();
+    off_t offset = 0;
+    while (offset < newSize) {
+        const ssize_t written = ::pwrite(file.fd(), at + offset, std::size_t(newSize - offset), offset);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return SafeSaveResult::NotWritten;
+        offset += written;
+    }
+    if (::ftruncate(file.fd(), newSize) != 0 || !syncedToDisk(file.fd()) || ::fstat(file.fd(), &st) != 0 ||
+        st.st_size != newSize || !file.close())
+        return SafeSaveResult::NotWritten;
+    return SafeSaveResult::Saved;
+}
+
+// A new file beside the old one, first without a name where `unnamedFirst` asks for it; where the folder
+// takes no new file and the old file is there for the user to write, the old file written over.
+SafeSaveResult saved(const QString& path, const QByteArray& bytes, bool unnamedFirst) {
+    const FileSizeSignalIgnored signalIgnored;
+    const std::optional<Target> target = targetOf(path);
+    if (!target)
+        return SafeSaveResult::NotCreated;
+    // A file the user may not write is refused as creating it over the old one would be, and kept.
+    OpenFile old(target->exists ? openedForWriting(*target) : -1);
+    if (target->exists && old.fd() < 0)
+        return SafeSaveResult::NotCreated;
+    removeStaleTemporaries(*target);
+    std::optional<SafeSaveResult> result;
+    if (unnamedFirst)
+        result = throughUnnamedFile(*target, bytes);
+    if (!result)
+        result = throughNamedFile(*target, bytes);
+    if (*result == SafeSaveResult::NotCreated && old.fd() >= 0)
+        return writtenOver(old, bytes);
+    return *result;
+}
+
 } // namespace
 
 void LetWritesBeyondTheFileSizeLimitFail() {
@@ -200,25 +307,13 @@ void LetWritesBeyondTheFileSizeLimitFail() {
 }
 
 SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes) {
-    const FileSizeSignalIgnored signalIgnored;
-    const std::optional<Target> target = targetOf(path);
-    if (!target)
-        return SafeSaveResult::NotCreated;
-    removeStaleTemporaries(*target);
-    if (const std::optional<SafeSaveResult> result = throughUnnamedFile(*target, bytes))
-        return *result;
-    return throughNamedFile(*target, bytes);
+    return saved(path, bytes, true);
 }
 
 namespace safe_save_detail {
 
 SafeSaveResult SaveThroughNamedFile(const QString& path, const QByteArray& bytes) {
-    const FileSizeSignalIgnored signalIgnored;
-    const std::optional<Target> target = targetOf(path);
-    if (!target)
-        return SafeSaveResult::NotCreated;
-    removeStaleTemporaries(*target);
-    return throughNamedFile(*target, bytes);
+    return saved(path, bytes, false);
 }
 
 } // namespace safe_save_detail

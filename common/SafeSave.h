@@ -10,12 +10,20 @@
 // The new file has no name while it is written (a file system that cannot do that gets a hidden name,
 // "." + the file's name + SafeSaveTemporaryMark + six characters): a save killed midway leaves nothing
 // behind, or a hidden file that the next save of the same file removes once it is older than
-// StaleTemporaryMinutes. An existing file keeps its permissions; a link is saved through to its file.
-
+// StaleTemporaryMinutes. An existing file keeps its permissions. A link is saved through to the file it
+// names (through a chain of links), which is made when it does not exist yet; the link stays.
+//
+// A file is saved only where creating it over the old one would be let: an existing file the user may not
+// write (read-only, by the kernel's own rule, so that root may) is refused as NotCreated and kept as it
+// is, although the rename would need no more than the folder's permission. Where the folder takes no new
+// file (the user may not write in it) but the user may write the old file, the old file is written over
+// instead: the room for the new bytes taken first, so that a full disk fails before the first old byte
+// is touched, then written, synced and its size checked; a failure after that (NotWritten) may leave it
+// part old, part new.
 enum class SafeSaveResult {
     Saved,
-    NotCreated, // the folder does not let a file be made there, or the name is not a file's
-    NotWritten, // a write, the sync or the rename failed: the old file is untouched
+    NotCreated, // the user may not write the file, nor make one in its folder, or the name is not a file's
+    NotWritten, // a write, the sync or the rename failed: the old file is untouched (but see above)
 };
 
 SafeSaveResult SaveWholeFile(const QString& path, const QByteArray& bytes);

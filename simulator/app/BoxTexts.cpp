@@ -17,3 +17,7 @@ bool IsBoxOf(const QStringList& texts, const QString& shown) {
                                  QRegularExpression::DotMatchesEverythingOption);
     return !texts.isEmpty() && box.match(shown).hasMatch();
 }
+
+QString NameInBox(const QString& name, int number) {
+    return name.isEmpty() ? QStringLiteral("číslo %1").arg(number) : name;
+}

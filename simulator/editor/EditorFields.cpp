@@ -54,9 +54,9 @@ bool storeStation(SimState& state, EditorNumber field, int value) {
         s.Length = value;
         break;
     case EditorNumber::StationKind:
-        // Station 1 without a track becomes the simulated station again with the built-in track.
-        if (TStationKind(byte(value)) == TStationKind::Simulated &&
-            s.StationKind != TStationKind::Simulated && s.TrackSections == nullptr)
+        // Station 1 without a track, of either kind, becomes the simulated station again with the
+        // built-in track.
+        if (TStationKind(byte(value)) == TStationKind::Simulated && s.TrackSections == nullptr)
             return BindToBuiltInTrack(state, state.SelectedStation);
         s.StationKind = TStationKind(byte(value));
         break;
@@ -191,7 +191,7 @@ QString EditorNumberRefusal(const SimState& state, EditorNumber field, int value
         return QStringLiteral("Stanice %1 je simulovaná stanice s kolejištěm a panely simulátoru, její typ "
                               "nelze změnit.")
             .arg(s.Nazev);
-    if (s.TrackSections == nullptr && kind == TStationKind::Simulated && s.StationKind != kind &&
+    if (s.TrackSections == nullptr && kind == TStationKind::Simulated &&
         !CanBindToBuiltInTrack(state, state.SelectedStation))
         return QStringLiteral("Stanice %1 nemá kolejiště simulátoru, a proto nemůže být simulovanou stanicí "
                               "(typ 0).")

@@ -4,6 +4,7 @@
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/station/PanelTables.h"
+#include "simulator/timetable/NetworkFaults.h"
 
 namespace {
 
@@ -65,49 +66,23 @@ QString busyBecause(const SimState& state, int line) {
     return {};
 }
 
-// The longest train that runs over the line between its two ends, by the entries of `list` (the running
-// day's or the timetable's) and the trains they name.
-const TTrain* longestOver(const SimState& state, const TLine& l, bool live) {
-    const RecordArray<TTrain>& trains = live ? state.LiveTrains : state.TimetableTrains;
-    const TTrain* longest = nullptr;
-    for (int e = 0; e < 2; ++e) {
-        const int from = l.EndStation[std::size_t(e)];
-        if (!state.StationRecords.valid(from))
-            continue;
-        const TStation& st = state.StationRecords[from];
-        const EntryList& entries = live ? st.Entries : st.PlanEntries;
-        for (int k = 1; k <= entries.count(); ++k) {
-            const TTimetableEntry& entry = entries[k];
-            if (entry.ToStation != l.EndStation[std::size_t(1 - e)] || !trains.valid(entry.Train))
-                continue;
-            const TTrain& t = trains[entry.Train];
-            if (longest == nullptr || t.TrainLength > longest->TrainLength)
-                longest = &t;
-        }
-    }
-    return longest;
-}
-
 // Why block end `index` cannot be the line's at its end `end`, whatever the running day does.
-QString wrongBlockEnd(const SimState& state, const TLine& l, int end, int index) {
+QString wrongBlockEnd(const SimState& state, int line, int end, int index) {
+    if (BlockEndFits(state, line, end, index))
+        return {};
+    const TLine& l = state.LineRecords[line];
     const int station = l.EndStation[std::size_t(end)];
-    const RecordArray<TBlockEnd>* ends = panelBlockEnds(state, station);
-    if (index == 0 || ends == nullptr)
-        return {};
     const int other = l.EndStation[std::size_t(1 - end)];
-    if (ends->valid(index) && (*ends)[index].NeighbourStation == other)
-        return {};
     const QString otherName =
         state.StationRecords.valid(other) ? state.StationRecords[other].Nazev : QString();
-    for (int k = 1; k <= ends->count(); ++k)
-        if ((*ends)[k].NeighbourStation == other)
-            return QStringLiteral(
-                       "Stanice %1 nemá na panelu poloautomatický blok číslo %2 k trati do stanice %3, "
-                       "k té vede její blok číslo %4.")
-                .arg(state.StationRecords[station].Nazev)
-                .arg(index)
-                .arg(otherName)
-                .arg(k);
+    if (const int k = BlockEndTowardsOtherEnd(state, line, end); k != 0)
+        return QStringLiteral(
+                   "Stanice %1 nemá na panelu poloautomatický blok číslo %2 k trati do stanice %3, "
+                   "k té vede její blok číslo %4.")
+            .arg(state.StationRecords[station].Nazev)
+            .arg(index)
+            .arg(otherName)
+            .arg(k);
     return QStringLiteral("Stanice %1 nemá na panelu poloautomatický blok k trati do stanice %2, zadejte 0.")
         .arg(state.StationRecords[station].Nazev)
         .arg(otherName);
@@ -139,7 +114,7 @@ QString LineLengthRefusal(const SimState& state, int line, int length) {
                 .arg(state.BlockPostRecords[l.Posts[std::size_t(k)]].Nazev)
                 .arg(state.BlockPostRecords[l.Posts[std::size_t(k)]].Location);
     for (const bool live : {true, false})
-        if (const TTrain* t = longestOver(state, l, live); t != nullptr && length < t->TrainLength)
+        if (const TTrain* t = LongestTrainOver(state, line, live); t != nullptr && length < t->TrainLength)
             return QStringLiteral("Po trati jezdí vlak %1 dlouhý %2 m, trať nemůže být kratší.")
                 .arg(TrainLabel(*t))
                 .arg(t->TrainLength);
@@ -158,7 +133,8 @@ QString LineBlockKindRefusal(const SimState& state, int line, int kind) {
     if (QString busy = LineInUseRefusal(state, line); !busy.isEmpty())
         return busy;
     for (int end = 0; end < 2; ++end)
-        if (QString wrong = wrongBlockEnd(state, l, end, l.BlockEndIndex[std::size_t(end)]); !wrong.isEmpty())
+        if (QString wrong = wrongBlockEnd(state, line, end, l.BlockEndIndex[std::size_t(end)]);
+            !wrong.isEmpty())
             return wrong;
     return {};
 }
@@ -171,7 +147,7 @@ QString LineBlockEndRefusal(const SimState& state, int line, int end, int index)
         return {};
     if (QString busy = LineInUseRefusal(state, line); !busy.isEmpty())
         return busy;
-    return wrongBlockEnd(state, l, end, index);
+    return wrongBlockEnd(state, line, end, index);
 }
 
 QString PostLocationRefusal(const SimState& state, int post, int location) {
@@ -183,7 +159,7 @@ QString PostLocationRefusal(const SimState& state, int post, int location) {
     if (QString busy = LineInUseRefusal(state, p.Line); !busy.isEmpty())
         return busy;
     const int length = state.LineRecords[p.Line].Length;
-    if (location <= 0 || location >= length)
+    if (!PostLiesOnLine(location, length))
         return QStringLiteral("Hláska musí ležet na trati, mezi 1 a %1 m od jejího začátku.").arg(length - 1);
     return {};
 }
@@ -203,7 +179,7 @@ QString PostOnLineRefusal(const SimState& state, int post, int line) {
     if (QString busy = LineInUseRefusal(state, line); !busy.isEmpty())
         return busy;
     const int location = state.BlockPostRecords[post].Location;
-    if (location <= 0 || location >= l.Length)
+    if (!PostLiesOnLine(location, l.Length))
         return QStringLiteral(
                    "Hláska leží %1 m od začátku trati, trať je ale dlouhá jen %2 m. Nejprve změňte "
                    "umístění hlásky.")

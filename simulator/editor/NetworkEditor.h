@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/network/LineLabel.h"
+
 #include <QString>
 
 struct SimState;
@@ -25,9 +27,6 @@ bool StoreBlockPostText(TBlockPost& post, const QString& text);
 // Why such a text was refused: the characters the file cannot hold when it has any, else `malformed`
 // (the edit's own message, "Chyba v textu stanice" and the like).
 QString TextRefusal(const QString& text, const QString& malformed);
-
-// The label of a line in the line list: start short name, the posts' abbreviations, end short name.
-QString LineLabel(const NetworkModel& network, int line);
 
 // The result of an editor command: the new record's number, or 0 with the message to show.
 struct EditorResult {

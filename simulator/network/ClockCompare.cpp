@@ -13,6 +13,22 @@ bool IsFuture(double simTime, double t) {
     return simTime < t;
 }
 
+double ShiftedTime(int h, int m, int s, double t) {
+    return t + h / 24.0 + m / 1440.0 + s / 86400.0;
+}
+
+bool SimTimeBefore(double simTime, int h, int m, int s, double t) {
+    return simTime < ShiftedTime(h, m, s, t);
+}
+
+bool TimeAfter(double a, double b) {
+    return a > b;
+}
+
+bool TimePlusAfter(int h, int m, int s, double t, double limit) {
+    return limit < ShiftedTime(h, m, s, t);
+}
+
 bool ByteInList(int value, std::span<const std::uint8_t> list) {
     for (std::uint8_t entry : list)
         if (entry == value)

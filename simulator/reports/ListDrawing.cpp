@@ -85,9 +85,11 @@ void DrawTrafficLogRow(QPainter& painter, const QRect& r, bool selected, const T
                 }
             }
         }
-        // Lines along the row's top and bottom edges.
+        // Lines along the row's top edge and along its bottom edge, which is the first pixel row below
+        // the row: there the next row draws its own top line, so one line parts two rows and the lower
+        // text keeps the row's last pixel row clear of it.
         painter.drawLine(r.left(), r.top(), r.right(), r.top());
-        painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+        painter.drawLine(r.left(), r.bottom() + 1, r.right(), r.bottom() + 1);
     }
     painter.restore();
 }

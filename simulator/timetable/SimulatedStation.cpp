@@ -46,9 +46,10 @@ bool builtInTrackHeld(const SimState& state) {
     return false;
 }
 
+// Station 1 of either kind without a track, while no station holds the built-in track.
 bool mayBind(const SimState& state, int station) {
     return station == SimulatedStationNumber && state.StationRecords.valid(station) &&
-           state.StationRecords[station].StationKind != TStationKind::Simulated && !builtInTrackHeld(state);
+           !builtInTrackHeld(state);
 }
 
 } // namespace
@@ -57,10 +58,17 @@ QString SimulatedStationKindProblem(const NetworkModel& network) {
     if (!network.StationRecords.valid(SimulatedStationNumber))
         return {};
     const TStation& s = network.StationRecords[SimulatedStationNumber];
+    const QString name = NameInBox(s.Nazev, SimulatedStationNumber);
     if (s.StationKind == TStationKind::Simulated)
-        return {};
+        return s.TrackSections != nullptr ? QString() : SimulatedStationTrackText.arg(name);
     // One pass, so that a name holding "%2" stays as it is.
-    return SimulatedStationKindText.arg(s.Nazev, QString::number(int(CodeValue(s.StationKind))));
+    return SimulatedStationKindText.arg(name, QString::number(int(CodeValue(s.StationKind))));
+}
+
+bool SimulatedWithoutTrack(const NetworkModel& network, int station) {
+    return network.StationRecords.valid(station) &&
+           network.StationRecords[station].StationKind == TStationKind::Simulated &&
+           network.StationRecords[station].TrackSections == nullptr;
 }
 
 bool CanBindToBuiltInTrack(const SimState& state, int station) {

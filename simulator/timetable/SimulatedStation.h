@@ -10,18 +10,22 @@ struct SimState;
 inline constexpr int SimulatedStationNumber = 1;
 
 // For a timetable whose station 1 is not of kind 0 (an earlier editor could save the simulated station
-// as a neighbour, which drops its track and track groups from the file): the box that names the station
-// and its kind and says how to mend it. No train of such a day runs. Empty for any other timetable.
+// as a neighbour, which drops its track and track groups from the file), or is of kind 0 without the
+// built-in track (that neighbour set back to kind 0 and saved): the box that names the station and its
+// kind and says how to mend it. No train of such a day runs. Empty for any other timetable.
 QString SimulatedStationKindProblem(const NetworkModel& network);
+
+// Whether `station` is of kind 0 but bound to no track: "Typ st." 0 stored on it binds it, if it can be.
+bool SimulatedWithoutTrack(const NetworkModel& network, int station);
 
 // The default timetable as the program was built with it, for a program whose default timetable file
 // binds no station to the built-in track: present where the program links sim_built_in_timetable.
 inline const QString BuiltInTimetableCopy = QStringLiteral(":/tarnovec/GVD 2000-2001.sgv");
 
-// "Typ st." 0 for station `station` without a track: whether it may become the simulated station again.
-// It must be station 1, no station may hold the built-in track, and the default timetable (the file
-// beside the program, else the copy built into it) must bind a station to it, whose binding and track
-// groups it takes.
+// "Typ st." 0 for station `station` without a track, of kind 1 or already of kind 0: whether it may become
+// the simulated station again. It must be station 1, no station may hold the built-in track, and the default
+// timetable (the file beside the program, else the copy built into it) must bind a station to it, whose
+// binding and track groups it takes.
 bool CanBindToBuiltInTrack(const SimState& state, int station);
 
 // Makes station `station` the simulated station with the built-in track: kind 0, its dispatcher panel,

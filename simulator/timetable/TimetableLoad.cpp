@@ -6,6 +6,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/InstantiateTimetable.h"
+#include "simulator/timetable/NetworkFaults.h"
 #include "simulator/timetable/SimulatedStation.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableWindowsHost.h"
@@ -57,6 +58,19 @@ void restore(SimState& state, Ports& ports, const NetworkModel& previous, const 
 
 } // namespace
 
+QString LoadedDayBox(const NetworkModel& network, const std::vector<int>& notPlaced) {
+    QStringList sentences;
+    const QString kind = SimulatedStationKindProblem(network);
+    if (!kind.isEmpty())
+        sentences << kind;
+    if (const QStringList faults = NetworkFaults(network); !faults.isEmpty())
+        sentences << NetworkFaultsText << faults << NetworkFaultsMendText;
+    // Without its simulated station no train runs, and none is left out for a reason of its own.
+    if (kind.isEmpty() && !notPlaced.empty())
+        sentences << LeftOutMessage(network, notPlaced);
+    return sentences.join(u' ');
+}
+
 TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
                                        bool interactive, TimetableWindowsHost* host) {
     LoadedTimetable loaded;
@@ -90,10 +104,8 @@ TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByt
     }
     if (host != nullptr)
         host->SetCaption(MainCaption(state));
-    if (const QString problem = SimulatedStationKindProblem(state); !problem.isEmpty())
-        ports.dialogs.showError(problem);
-    else if (!notPlaced.empty())
-        ports.dialogs.showError(LeftOutMessage(state, notPlaced));
+    if (const QString box = LoadedDayBox(state, notPlaced); !box.isEmpty())
+        ports.dialogs.showError(box);
     return TimetableLoadResult::Loaded;
 }
 

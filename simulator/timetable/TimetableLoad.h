@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
+struct NetworkModel;
 struct SimState;
 struct Ports;
 class TimetableWindowsHost;
@@ -30,6 +33,11 @@ enum class TimetableLoadResult {
 // `interactive` the editor's lists are refilled; the caption is set on success.
 TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
                                        bool interactive, TimetableWindowsHost* host = nullptr);
+
+// The one box of a load whose day started, empty when it has nothing to say: a station 1 that is not the
+// simulated station with its track (SimulatedStationKindProblem), the network's faults with where the
+// editor mends them (NetworkFaults), and the trains the day left out (`notPlaced`, LeftOutMessage).
+QString LoadedDayBox(const NetworkModel& network, const std::vector<int>& notPlaced);
 
 // "Načíst JŘ". With a sender the file is chosen in the open dialog (nothing happens on cancel); without
 // one the default timetable is read. The file is read and checked whole before anything loaded is

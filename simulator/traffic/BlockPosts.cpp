@@ -3,6 +3,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/BlockPostSteps.h"
 #include "simulator/traffic/SimulatedCalls.h"
 #include "simulator/traffic/Tick.h"
@@ -88,7 +89,7 @@ bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
     for (int n = 0; n < present && k <= state.BlockPostRecords[post].Events.count(); ++n) {
         auto& queue = state.BlockPostRecords[post].Events;
         TBlockPostEvent& event = queue[k];
-        if (state.SimTime < event.DueTime) {
+        if (IsFuture(state.SimTime, event.DueTime)) {
             ++k;
             continue;
         }

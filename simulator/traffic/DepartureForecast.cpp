@@ -50,7 +50,7 @@ struct Forecast {
     }
     Verdict moveTo(double t) {
         d = std::min(t, E.PlanDeparture);
-        if (d - 5 * OneMinute <= now())
+        if (!SimTimeBefore(now(), 0, -5, 0, d))
             return Verdict::Moved;
         return waitForDeparture();
     }
@@ -189,14 +189,14 @@ double ForecastDeparture(SimState& state, RandomPort& random, int S, int k, int 
                station.ExitSide[std::size_t(x)] % 2};
     const double now = state.SimTime;
     if (E.FromStation == 0) {
-        const double r = (random.Random(150) + 150) * OneSecond;
-        const double planned = E.PlanDeparture + train.Delay * OneMinute;
-        if (E.NextCheckTime < E.PlanDeparture + (train.Delay - 5) * OneMinute && now < planned + r) {
-            E.NextCheckTime = planned - r;
+        const int r = random.Random(150) + 150; // seconds
+        if (TimePlusAfter(0, train.Delay - 5, 0, E.PlanDeparture, E.NextCheckTime) &&
+            SimTimeBefore(now, 0, train.Delay, r, E.PlanDeparture)) {
+            E.NextCheckTime = ShiftedTime(0, train.Delay, -r, E.PlanDeparture);
             return 0;
         }
-        f.d = planned;
-        if (f.d - 5 * OneMinute > now) {
+        f.d = ShiftedTime(0, train.Delay, 0, E.PlanDeparture);
+        if (SimTimeBefore(now, 0, -5, 0, f.d)) {
             f.waitForDeparture();
             return 0;
         }
@@ -228,7 +228,7 @@ double ForecastDeparture(SimState& state, RandomPort& random, int S, int k, int 
     }
     if (E.PassThrough == 0 && ByteInList(train.Kind, StoppingKinds))
         f.d = std::max(f.d, E.PlanDeparture);
-    if (f.d - 5 * OneMinute > now) {
+    if (SimTimeBefore(now, 0, -5, 0, f.d)) {
         f.waitForDeparture();
         return 0;
     }

@@ -2,6 +2,7 @@
 // the forecast compares them by.
 
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/DepartureForecast.h"
 #include "simulator/traffic/ForecastSteps.h"
 
@@ -57,8 +58,8 @@ double fromAnnounced(double said, const TTimetableEntry& x, double lateAfter) {
 double departureFromPrevious(const ForecastContext& c, int F, const TTimetableEntry& J) {
     const double now = c.now();
     if (startsAt(c.state, J, F)) {
-        double e0 = J.PlanDeparture + delayOf(c.state, J) * OneMinute;
-        if (e0 < now) {
+        double e0 = ShiftedTime(0, delayOf(c.state, J), 0, J.PlanDeparture);
+        if (TimeAfter(now, e0)) {
             if (!c.passing)
                 e0 = now + 4 * OneMinute;
             else if (c.lineUnlocked(c.line))
@@ -71,7 +72,7 @@ double departureFromPrevious(const ForecastContext& c, int F, const TTimetableEn
     if (isSet(J.NeighbourPredictedDeparture))
         return fromAnnounced(J.NeighbourPredictedDeparture, J, 3 * OneMinute);
     double e0 = 0;
-    if (now >= J.PrevDeparture + J.DelayMinutes * OneMinute) {
+    if (!SimTimeBefore(now, 0, J.DelayMinutes, 0, J.PrevDeparture)) {
         e0 = now + 3 * OneMinute + RunTime(J);
     } else {
         e0 = J.PlanArrival + J.DelayMinutes * OneMinute;
@@ -87,15 +88,16 @@ double departureFromPrevious(const ForecastContext& c, int F, const TTimetableEn
 double departureTwoBack(const ForecastContext& c, int G, const TTimetableEntry& K) {
     const double now = c.now();
     if (startsAt(c.state, K, G)) {
-        const double e = K.PlanDeparture + delayOf(c.state, K) * OneMinute;
-        return e < now && c.lineUnlocked(LineTowards(c.state, c.T, G)) ? now + 2 * OneMinute : e;
+        const double e = ShiftedTime(0, delayOf(c.state, K), 0, K.PlanDeparture);
+        return TimeAfter(now, e) && c.lineUnlocked(LineTowards(c.state, c.T, G)) ? now + 2 * OneMinute : e;
     }
     if (isSet(K.DepartureNoticeReceived))
         return K.DepartureNoticeReceived;
     if (isSet(K.NeighbourPredictedDeparture))
         return K.NeighbourPredictedDeparture;
-    const double planned = K.PrevDeparture + K.DelayMinutes * OneMinute;
-    const double e = now >= planned ? now + 2 * OneMinute : planned;
+    const double planned = ShiftedTime(0, K.DelayMinutes, 0, K.PrevDeparture);
+    const double e =
+        !SimTimeBefore(now, 0, K.DelayMinutes, 0, K.PrevDeparture) ? now + 2 * OneMinute : planned;
     const int back = K.FromStation;
     return std::max(e, c.latestArrival(LineTowards(c.state, G, back), back, G));
 }
@@ -140,7 +142,7 @@ double SameDirectionDeparture(const ForecastContext& c, const TTimetableEntry& j
     const TTrain* train = trainOf(c.state, j);
     double e = j.PlanDeparture;
     if (j.FromStation == 0) {
-        e = j.PlanDeparture + delayOf(c.state, j) * OneMinute;
+        e = ShiftedTime(0, delayOf(c.state, j), 0, j.PlanDeparture);
     } else if (train != nullptr && train->HeadStation == c.S) {
         e = std::max(now + (isSet(j.ActualArrival) ? 0 : 30 * OneSecond), j.PlanDeparture);
     } else if (isSet(j.DepartureNoticeReceived)) {
@@ -171,8 +173,8 @@ void OppositeDepartureArrival(const ForecastContext& c, const TTimetableEntry& j
     e = j.PrevDeparture;
     if (const TTimetableEntry* J = entryAt(c.state, c.T, j.Train)) {
         if (startsAt(c.state, *J, c.T)) {
-            e = J->PlanDeparture + delayOf(c.state, *J) * OneMinute;
-            if (e < now && c.lineUnlocked(c.line))
+            e = ShiftedTime(0, delayOf(c.state, *J), 0, J->PlanDeparture);
+            if (TimeAfter(now, e) && c.lineUnlocked(c.line))
                 e = now + 2 * OneMinute;
         } else {
             double from = NoTime;

@@ -130,10 +130,10 @@ void closeAcceptedOffer(Judged& j) {
 
 // The arrival notice of a train that S sent: it must have been accepted, have left at least `minutes`
 // ago and not been notified yet.
-void judgeArrivalNotice(Judged& j, double minutes) {
+void judgeArrivalNotice(Judged& j, int minutes) {
     if (j.e.AcceptanceReceived == NoTime) {
         j.answer.give(TReplyState::Refused, NotYetAccepted);
-    } else if (j.now() < j.e.ActualDeparture + minutes * OneMinute) {
+    } else if (SimTimeBefore(j.now(), 0, minutes, 0, j.e.ActualDeparture)) {
         j.answer.give(TReplyState::Refused, NotYetLeft);
     } else if (j.e.ArrivalNoticeReceived != NoTime) {
         j.answer.give(TReplyState::Refused, AlreadyNotified);
@@ -153,11 +153,11 @@ void judgePredictedDeparture(Judged& j, Ports& ports) {
     const int s = ports.random.Random(59);
     const int n = ports.random.Random(2);
     const double said = j.station.MsgTime;
-    if (j.now() < said - (n + 5) * OneMinute - s * OneSecond) {
+    if (SimTimeBefore(j.now(), 0, -(n + 5), -s, said)) {
         j.answer.give(TReplyState::Refused, PredictedTooEarly);
         return;
     }
-    if (j.now() >= said + OneMinute) {
+    if (!SimTimeBefore(j.now(), 0, 1, 0, said)) {
         j.answer.give(TReplyState::Refused, PredictedTooLate);
         return;
     }

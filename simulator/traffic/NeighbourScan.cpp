@@ -3,6 +3,7 @@
 
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/DepartureForecast.h"
 #include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/NeighbourSupport.h"
@@ -78,7 +79,7 @@ bool dueForOffer(SimState& state, TStation& station, TTimetableEntry& e) {
         return false;
     if (e.Accepted == 0) {
         if (e.NextCheckTime != NoTime &&
-            (now < e.PlanArrival - 50 * OneMinute || now < e.PlanDeparture - 50 * OneMinute))
+            (SimTimeBefore(now, 0, -50, 0, e.PlanArrival) || SimTimeBefore(now, 0, -50, 0, e.PlanDeparture)))
             return false;
         if (!state.LiveTrains.valid(e.Train) || state.LiveTrains[e.Train].HeadStation == 0)
             return false;
@@ -86,9 +87,9 @@ bool dueForOffer(SimState& state, TStation& station, TTimetableEntry& e) {
             return false;
         e.Accepted = 1;
     }
-    if (now < e.PlanDeparture - 3 * OneMinute && now < e.NextCheckTime)
+    if (SimTimeBefore(now, 0, -3, 0, e.PlanDeparture) && IsFuture(now, e.NextCheckTime))
         return false;
-    if (e.NextCheckTime != NoTime && now < e.NextCheckTime)
+    if (e.NextCheckTime != NoTime && IsFuture(now, e.NextCheckTime))
         return false;
     const int delay = state.LiveTrains.valid(e.Train) ? state.LiveTrains[e.Train].Delay : 0;
     if (e.FromStation == 0 && delay != 0) {

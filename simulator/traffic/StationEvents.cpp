@@ -2,6 +2,7 @@
 
 #include "common/TimeOfDay.h"
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/StationEventHandlers.h"
 
 namespace {
@@ -63,7 +64,7 @@ void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station
     // place is looked at in the next tick. A full queue drains the same way, half its due events a tick.
     for (int k = 1; k <= state.StationRecords[station].Events.count(); ++k) {
         const TStationEvent event = state.StationRecords[station].Events[k];
-        if (state.SimTime < event.DueTime)
+        if (IsFuture(state.SimTime, event.DueTime))
             continue;
         StationEventCall call{state, ports, host, station, event};
         const EventOutcome outcome = carryOut(call);

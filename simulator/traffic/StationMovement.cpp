@@ -7,6 +7,7 @@
 #include "simulator/interlocking/ShownIndications.h"
 #include "simulator/interlocking/TrackOccupancy.h"
 #include "simulator/interlocking/TrainRoutes.h"
+#include "simulator/network/ClockCompare.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainSignals.h"
@@ -141,8 +142,8 @@ void handleArrival(TrainStep& step) {
             endOnPlatform(step, S, k, e);
         return;
     }
-    double due = e.PlanDeparture + e.DelayMinutes * OneMinute;
-    if (state.SimTime >= due - 30 * OneMinute)
+    double due = e.PlanDeparture + e.DelayMinutes / 1440.0;
+    if (!SimTimeBefore(state.SimTime, 0, -30, 0, due))
         due = state.SimTime + seconds(30);
     AddStationEvent(state, StationEventCode::DispatchFromPlatform, k, 0, S, due);
 }
@@ -180,8 +181,8 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
         endOnPlatform(step, S, k, e);
         return true;
     }
-    const double delay = e.FromStation == 0 ? t.Delay * OneMinute : 0.0;
-    if (e.PlanDeparture != NoTime && e.PlanDeparture + delay < state.SimTime &&
+    const int delay = e.FromStation == 0 ? t.Delay : 0;
+    if (e.PlanDeparture != NoTime && TimeAfter(state.SimTime, e.PlanDeparture + delay / 1440.0) &&
         !hasQueued(state.StationRecords[S], StationEventCode::DispatchFromPlatform, k)) {
         step.ports.dialogs.showMessage(MissingDispatchText);
         AddStationEvent(state, StationEventCode::DispatchFromPlatform, k, 0, S, state.SimTime);

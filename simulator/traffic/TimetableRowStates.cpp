@@ -1,10 +1,12 @@
 #include "simulator/traffic/TimetableRowStates.h"
 
 #include "simulator/app/SimState.h"
+#include "simulator/network/ClockCompare.h"
 
 namespace {
 
-constexpr double DueAhead = 5 * OneMinute;
+// A row falls due this many minutes before its time.
+constexpr int DueAheadMinutes = 5;
 
 bool trainIsSomewhere(const SimState& state, int train) {
     if (!state.LiveTrains.valid(train))
@@ -16,14 +18,15 @@ bool trainIsSomewhere(const SimState& state, int train) {
 // The "no time" marker is tested for itself: the simulated clock passes 1.0 at midnight, and an entry
 // without a planned departure must not fall due then.
 bool rowDue(const SimState& state, const TTimetableEntry& e) {
-    const double delay = e.DelayMinutes * OneMinute;
+    const double delay = e.DelayMinutes / 1440.0;
     const bool hasArrival = e.PlanArrival != NoTime;
     const bool arrived = e.ActualArrival != NoTime;
-    if (e.PlanDeparture != NoTime && state.SimTime >= e.PlanDeparture + delay - DueAhead &&
+    if (e.PlanDeparture != NoTime &&
+        !SimTimeBefore(state.SimTime, 0, -DueAheadMinutes, 0, e.PlanDeparture + delay) &&
         (!hasArrival || arrived))
         return true;
     return hasArrival && !arrived && e.DepartureNoticeReceived != NoTime &&
-           state.SimTime >= e.PlanArrival + delay - DueAhead;
+           !SimTimeBefore(state.SimTime, 0, -DueAheadMinutes, 0, e.PlanArrival + delay);
 }
 
 } // namespace

@@ -102,8 +102,9 @@ void ApplyDepartureSpeed(TTrain& train, const TTimetableEntry& entry, double sim
         return;
     const double t = entry.ActualDeparture != NoTime ? entry.ActualDeparture : simTime;
     // One km/h more for a train on time; the top speed of a byte stays the top speed.
-    train.Speed = t <= entry.PlanDeparture + OneMinute ? std::uint8_t(std::min(255, entry.SpeedOnTime + 1))
-                                                       : entry.SpeedLate;
+    train.Speed = !TimeAfter(t, ShiftedTime(0, 1, 0, entry.PlanDeparture))
+                      ? std::uint8_t(std::min(255, entry.SpeedOnTime + 1))
+                      : entry.SpeedLate;
 }
 
 void LogEntryRow(SimState& state, TickHost& host, int station, int entry) {

@@ -6,6 +6,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/editor/NetworkEditor.h"
 #include "simulator/editor/TimetableEditor.h"
+#include "simulator/timetable/SimulatedStation.h"
 #include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/EditorContext.h"
 #include "simulator/windows/EditorFieldControls.h"
@@ -171,6 +172,7 @@ void NetworkEditorPage::CreatePostRows() {
 void NetworkEditorPage::ConnectHandlers() {
     ConnectNumberSpins(this, [this](EditorNumber field, int value) { NumberChanged(field, value); });
     ConnectFlagBoxes(this, [this](EditorFlag field, bool set) { FlagChanged(field, set); });
+    connect(stationKind, &QSpinBox::editingFinished, this, &NetworkEditorPage::StationKindConfirmed);
     connect(stationList, &QComboBox::activated, this, &NetworkEditorPage::StationChosen);
     connect(lineList, &QComboBox::activated, this, &NetworkEditorPage::LineChosen);
     connect(stopList, &QComboBox::activated, this, &NetworkEditorPage::StopChosen);
@@ -344,6 +346,14 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
         EnableWithCaption(lineBlockEnd0, TBlockKind(value) != TBlockKind::TelephoneOnly);
         EnableWithCaption(lineBlockEnd1, TBlockKind(value) != TBlockKind::TelephoneOnly);
     }
+}
+
+void NetworkEditorPage::StationKindConfirmed() {
+    // A station of kind 0 without its track shows 0, and 0 typed over it changes no value: the
+    // confirmation stores it, which binds the station to the built-in track.
+    if (!state_.EditorFilling && stationKind->value() == CodeValue(TStationKind::Simulated) &&
+        SimulatedWithoutTrack(state_, state_.SelectedStation))
+        NumberChanged(EditorNumber::StationKind, stationKind->value());
 }
 
 void NetworkEditorPage::FlagChanged(EditorFlag field, bool set) {

@@ -1,6 +1,7 @@
 #include "common/SafeSave.h"
 #include "fakes/FullDisk.h"
 #include "fakes/NamedPipe.h"
+#include "fakes/OrdinaryUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,4 +194,127 @@ TEST(SafeSave, NoFileIsMadeWhereNoneCanBe) {
             EXPECT_EQ(route.save(path, "novy"), SafeSaveResult::NotCreated) << path.toStdString();
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("slozka.sgv"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("chybi"))));
+}
+
+// A file the user made read-only, saved over as the user: refused as creating the file over it would be,
+// by both routes, directly, through a link, and in a folder that takes no new file either. The file keeps
+// its bytes and is the same file; nothing is left beside it.
+TEST(SafeSave, AFileTheUserMayNotWriteIsKept) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        for (const Route& route : Routes)
+            for (const mode_t folderMode : {mode_t(0700), mode_t(0500)})
+                for (const bool throughALink : {false, true}) {
+                    CheckFolder dir;
+                    const QString path = dir.file(QStringLiteral("grafikon.gvd"), "stary", 0444);
+                    const ino_t identity = FileIdentity(path);
+                    QString saved = path;
+                    if (throughALink) {
+                        saved = dir.filePath(QStringLiteral("odkaz.gvd"));
+                        QFile::link(QStringLiteral("grafikon.gvd"), saved);
+                    }
+                    const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+                    dir.setMode(folderMode);
+                    const std::string where = std::string(route.name) +
+                                              (folderMode == 0700 ? "" : ", folder 0500") +
+                                              (throughALink ? ", through a link" : "") + ": ";
+                    if (route.save(saved, "novy") != SafeSaveResult::NotCreated)
+                        failed += where + "not refused; ";
+                    if (FileBytes(path) != "stary" || FileIdentity(path) != identity)
+                        failed += where + "the file changed; ";
+                    if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) != before)
+                        failed += where + "a file was left beside it; ";
+                }
+        return failed;
+    });
+}
+
+// Root may write a file without write permission, and so a save run as root writes it, as creating the
+// file over it would; it keeps its permissions.
+TEST(SafeSave, RootSavesOverAReadOnlyFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may write a read-only file";
+    for (const Route& route : Routes) {
+        SCOPED_TRACE(route.name);
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("jr.sgv"), "stary");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        EXPECT_EQ(route.save(path, "novy"), SafeSaveResult::Saved);
+        EXPECT_EQ(contents(path), "novy");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+    }
+}
+
+// A file the user may write, in a folder that takes no new file: the file itself is written over, the
+// same file with its permissions, longer or shorter than it was, with nothing left beside it. On a full
+// disk the room for a longer file is not there before the first byte is written, and the old file keeps
+// every byte.
+TEST(SafeSave, AWritableFileInAFolderThatTakesNoNewFileIsWrittenOver) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        for (const Route& route : Routes) {
+            const std::string where = std::string(route.name) + ": ";
+            CheckFolder dir;
+            const QString path = dir.file(QStringLiteral("jr.sgv"), bytesOf(3000), 0640);
+            const ino_t identity = FileIdentity(path);
+            dir.setMode(0500);
+            for (const int size : {35000, 844, 0}) {
+                if (route.save(path, bytesOf(size)) != SafeSaveResult::Saved ||
+                    FileBytes(path) != bytesOf(size))
+                    failed += where + "not saved at size " + std::to_string(size) + "; ";
+            }
+            struct stat st {};
+            if (FileIdentity(path) != identity || ::stat(QFile::encodeName(path).constData(), &st) != 0 ||
+                (st.st_mode & 07777) != 0640)
+                failed += where + "another file, or other permissions; ";
+            if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) !=
+                QStringList{QStringLiteral("jr.sgv")})
+                failed += where + "a file was left beside it; ";
+
+            dir.setMode(0700);
+            route.save(path, bytesOf(3000));
+            dir.setMode(0500);
+            for (const rlim_t room : {rlim_t(0), rlim_t(3000)}) {
+                SafeSaveResult result;
+                {
+                    FullDisk full(room);
+                    result = route.save(path, bytesOf(35000));
+                }
+                if (result != SafeSaveResult::NotWritten || FileBytes(path) != bytesOf(3000))
+                    failed += where + "a full disk with room " + std::to_string(room) + " harmed the file; ";
+            }
+        }
+        return failed;
+    });
+}
+
+// A link to a file not made yet makes the file it names, through a chain of links and a relative name as
+// well, and stays a link; a link into a folder that is not there, or a loop of links, makes nothing.
+TEST(SafeSave, ALinkToAFileNotYetMadeMakesTheFileItNames) {
+    for (const Route& route : Routes) {
+        SCOPED_TRACE(route.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("data")));
+        const QString first = dir.filePath(QStringLiteral("odkaz.sgv"));
+        const QString second = dir.filePath(QStringLiteral("data/dalsi.sgv"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("data/dalsi.sgv"), first));
+        ASSERT_TRUE(QFile::link(QStringLiteral("jr.sgv"), second));
+        EXPECT_EQ(route.save(first, "novy"), SafeSaveResult::Saved);
+        EXPECT_EQ(contents(dir.filePath(QStringLiteral("data/jr.sgv"))), "novy");
+        EXPECT_TRUE(QFileInfo(first).isSymLink());
+        EXPECT_TRUE(QFileInfo(second).isSymLink());
+        EXPECT_EQ(everyFile(dir), QStringList{QStringLiteral("odkaz.sgv")});
+
+        const QString astray = dir.filePath(QStringLiteral("jinam.sgv"));
+        ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("chybi/jr.sgv")), astray));
+        EXPECT_EQ(route.save(astray, "novy"), SafeSaveResult::NotCreated);
+        const QString loop = dir.filePath(QStringLiteral("kruh.sgv"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("kruh.sgv"), loop));
+        EXPECT_EQ(route.save(loop, "novy"), SafeSaveResult::NotCreated);
+        EXPECT_TRUE(QFileInfo(astray).isSymLink());
+        EXPECT_TRUE(QFileInfo(loop).isSymLink());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("chybi"))));
+    }
 }

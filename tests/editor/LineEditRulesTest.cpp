@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Horní and Dolní joined by a line of 3000 m, a block post not yet on it and a timetable train of 400 m

@@ -17,3 +17,15 @@ inline QByteArray WithTarnovecAsNeighbour(const QByteArray& timetable, const Lin
     tarnovec.Length = 0;
     return WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, links);
 }
+
+// The same file as the earlier editor saved it once "Typ st." 0 had been set on that neighbour again:
+// station 1 of kind 0, the simulated station's kind, but bound to no panel and no track, with no track
+// groups. Empty when `timetable` does not read.
+inline QByteArray WithTarnovecWithoutItsTrack(const QByteArray& timetable, const LinkTables& links) {
+    LoadedTimetable loaded;
+    if (ReadTimetable(WithTarnovecAsNeighbour(timetable, links), links, loaded) != TimetableReadResult::Ok)
+        return {};
+    TStation& tarnovec = loaded.Network.StationRecords[1];
+    tarnovec.StationKind = TStationKind::Simulated;
+    return WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, links);
+}

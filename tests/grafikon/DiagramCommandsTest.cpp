@@ -3,6 +3,7 @@
 #include "grafikon/model/DiagramCommands.h"
 #include "../fakes/FullDisk.h"
 #include "../fakes/NamedPipe.h"
+#include "../fakes/OrdinaryUser.h"
 #include "DiagramFixture.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
@@ -155,4 +156,41 @@ TEST_F(CommandsTest, SaveThatCannotCreateItsFileLeavesTheOldFileWhole) {
     SaveGraph(doc, ports);
     EXPECT_EQ(dialogs.errors, QStringList{CreateErrorText});
     EXPECT_TRUE(QFileInfo(blocked).isDir());
+}
+
+// "Uložit jako" as an ordinary user over a diagram made read-only: one box, as creating the file would
+// give, and the file keeps its bytes. A diagram the user may write, in a folder that takes no new file,
+// is written over without a box.
+TEST(DiagramSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        DiagramDocument doc = FixtureDocument();
+        {
+            CheckFolder dir;
+            const QString path = dir.file(QStringLiteral("grafikon.gvd"), "stary", 0444);
+            FakeEditorDialogs dialogs;
+            FakeEditorFiles files;
+            EditorPorts ports{dialogs, files};
+            files.saveAnswer = path;
+            SaveGraph(doc, ports);
+            if (FileBytes(path) != "stary")
+                failed += "the read-only file changed; ";
+            if (dialogs.errors != QStringList{CreateErrorText} || !dialogs.helpErrors.isEmpty())
+                failed += Differs("boxes", CreateErrorText, dialogs.errors.join(u'|')) + "; ";
+        }
+        {
+            CheckFolder dir;
+            const QString path = dir.file(QStringLiteral("grafikon.gvd"), "stary", 0644);
+            dir.setMode(0500);
+            FakeEditorDialogs dialogs;
+            FakeEditorFiles files;
+            EditorPorts ports{dialogs, files};
+            files.saveAnswer = path;
+            SaveGraph(doc, ports);
+            if (FileBytes(path) != WriteDiagram(doc) || !dialogs.errors.isEmpty())
+                failed += "a writable file in a read-only folder not saved: " +
+                          dialogs.errors.join(u'|').toStdString();
+        }
+        return failed;
+    });
 }

@@ -139,6 +139,29 @@ TEST(TrafficLogRows, DrawnRowShowsEachCellInItsColumn) {
     }
 }
 
+// One line parts two rows: a row draws the line along its top edge and the one along its bottom edge on
+// the first pixel row below it, where the next row's top line goes; its own last pixel row stays white, so
+// that the lower text keeps clear of the line under it.
+TEST(TrafficLogRows, OneLinePartsTwoRowsAndTheTextKeepsClearOfIt) {
+    DayFixture day;
+    ComputeLogColumns(day.state, LogWidths);
+    const int height = TrafficLogRowHeight();
+    for (const LogCase& c : LogCases) {
+        const int entry = FindEntryOfTrain(c.train, day.state.StationRecords[1].Entries);
+        const TrafficLogRow row = TrafficLogRowTexts(day.state, 1, entry);
+        QImage image(481, height + 1, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawTrafficLogRow(painter, QRect(0, 0, 481, height), false, &row, day.state.LogColumns);
+        painter.end();
+        for (const int x : {0, 240, 480}) {
+            EXPECT_EQ(image.pixel(x, 0), qRgb(0, 0, 0)) << c.what << " top line";
+            EXPECT_EQ(image.pixel(x, height), qRgb(0, 0, 0)) << c.what << " line below the row";
+        }
+        EXPECT_FALSE(inked(image, QRect(0, height - 1, 481, 1))) << c.what << " above the line below";
+    }
+}
+
 TEST(TrafficLogRows, PausedRowIsBlankAndSelectedRowNavy) {
     DayFixture day;
     ComputeLogColumns(day.state, LogWidths);

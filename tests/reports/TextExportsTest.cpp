@@ -2,6 +2,7 @@
 #include "DayFixture.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FullDisk.h"
+#include "fakes/OrdinaryUser.h"
 
 #include "common/CodePage1250.h"
 
@@ -185,6 +186,49 @@ TEST(TextExports, OnAFullDiskTheOldFileStaysWhole) {
         EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("errorHelp"));
         EXPECT_EQ(world.dialogs.shown[0].text, QString::fromUtf8(c.message));
     }
+}
+
+// Both exports as an ordinary user over an earlier export made read-only: one box (with Help) says which
+// export failed, and the file keeps its bytes. An export the user may write, in a folder that takes no
+// new file, is written over without a box.
+TEST(TextExports, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        DayFixture day;
+        const struct {
+            void (*command)(const SimState&, Ports&);
+            QByteArray (*bytes)(const SimState&);
+            QString message;
+        } commands[] = {{ExportGraph, GraphExport, QStringLiteral("Chyba při exportu grafikonu.")},
+                        {ExportAcceptance, AcceptanceExport,
+                         QStringLiteral("Chyba při exportu časů přijetí a odhlášek.")}};
+        for (const auto& c : commands) {
+            const std::string where = c.message.toStdString() + ": ";
+            {
+                CheckFolder dir;
+                const QString path = dir.file(QStringLiteral("export.txt"), "stary", 0444);
+                FakeWorld world;
+                world.files.saveAnswer = path;
+                c.command(day.state, world.ports);
+                if (FileBytes(path) != "stary")
+                    failed += where + "the read-only file changed; ";
+                if (world.dialogs.shown.size() != 1 || world.dialogs.shown[0].text != c.message ||
+                    world.dialogs.shown[0].kind != QStringLiteral("errorHelp"))
+                    failed += where + Differs("boxes", c.message, world.dialogs.texts().join(u'|')) + "; ";
+            }
+            {
+                CheckFolder dir;
+                const QString path = dir.file(QStringLiteral("export.txt"), "stary", 0644);
+                dir.setMode(0500);
+                FakeWorld world;
+                world.files.saveAnswer = path;
+                c.command(day.state, world.ports);
+                if (FileBytes(path) != c.bytes(day.state) || !world.dialogs.shown.empty())
+                    failed += where + "a writable file in a read-only folder not saved; ";
+            }
+        }
+        return failed;
+    });
 }
 
 // The day goes on behind the save dialog: the file holds the day as it is when the dialog closes.

@@ -1,8 +1,10 @@
 #include "DefaultTimetableBuild.h"
 #include "fakes/FakePorts.h"
 #include "fakes/TarnovecAsNeighbour.h"
+#include "simulator/app/BoxTexts.h"
 #include "simulator/app/SimState.h"
 #include "simulator/editor/EditorFields.h"
+#include "simulator/network/LineLabel.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -232,6 +235,182 @@ TEST(DefaultTimetable, SavedWithTarnovecAsANeighbourItRunsNoTrainUntilTheEditorM
     EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());
     EXPECT_FALSE(EditorNumberRefusal(s, EditorNumber::StationKind, 1).isEmpty()) << "it keeps its track";
     EXPECT_EQ(sim.world.dialogs.shown.size(), 1u);
+}
+
+// The default timetable saved by an earlier editor once "Typ st." 0 had been set on Tarnovec as a
+// neighbour: Tarnovec of kind 0, but without the built-in track. It opens, its day runs no train, and
+// the one box names the station and says how to mend it; "Typ st." 0 stored on Tarnovec as it is binds
+// it to the built-in track again, and the timetable saved is the default timetable.
+TEST(DefaultTimetable, SavedWithTarnovecOfKindZeroWithoutItsTrackItRunsNoTrainUntilTheEditorMendsIt) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const QByteArray kindZero = WithTarnovecWithoutItsTrack(BuiltFile(), s);
+    ASSERT_FALSE(kindZero.isEmpty());
+
+    ASSERT_EQ(LoadTimetableBytes(s, sim.world.ports, kindZero, true), TimetableLoadResult::Loaded);
+    EXPECT_EQ(sim.world.dialogs.texts(),
+              QStringList{QStringLiteral(
+                  "Simulovaná stanice musí mít kolejiště simulátoru: stanice Tarnovec je v jízdním řádu "
+                  "uložena jako typ 0 bez kolejiště, a proto dnes nepojede žádný vlak. Opravíte to v "
+                  "editoru: „Editovat JŘ“, na stránce „Editace tratí a stanic“ vyberte stanici Tarnovec, do "
+                  "„Typ st.“ zadejte 0 a potvrďte klávesou Enter, jízdní řád uložte („Uložit JŘ“) a znovu "
+                  "jej načtěte („Načíst JŘ“).")});
+    EXPECT_EQ(sim.station(SimulatedStation).StationKind, TStationKind::Simulated);
+    EXPECT_EQ(sim.station(SimulatedStation).TrackSections, nullptr);
+    EXPECT_EQ(s.LiveTrainCount(), 0);
+
+    s.SelectedStation = SimulatedStation;
+    EXPECT_EQ(EditorNumberRefusal(s, EditorNumber::StationKind, 0), QString());
+    ASSERT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0));
+    EXPECT_EQ(sim.station(SimulatedStation).TrackSections, &s.TrackSections);
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());
+    EXPECT_TRUE(StoreEditorNumber(s, EditorNumber::StationKind, 0)) << "bound, it stays as it is";
+    EXPECT_EQ(WriteTimetable(s.TimetableName, s.SimStartTime, s, s), BuiltFile());
+    EXPECT_EQ(sim.world.dialogs.shown.size(), 1u);
+}
+
+// A file may give station 1 no name: the box names it by its number.
+TEST(DefaultTimetable, AStationWithoutANameIsNamedByItsNumberInTheLoadsBox) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    for (const bool neighbour : {true, false}) {
+        LoadedTimetable loaded;
+        const QByteArray file =
+            neighbour ? WithTarnovecAsNeighbour(BuiltFile(), s) : WithTarnovecWithoutItsTrack(BuiltFile(), s);
+        ASSERT_EQ(ReadTimetable(file, s, loaded), TimetableReadResult::Ok);
+        loaded.Network.StationRecords[SimulatedStation].Nazev.clear();
+        sim.world.dialogs.shown.clear();
+        ASSERT_EQ(LoadTimetableBytes(
+                      s, sim.world.ports,
+                      WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, s), true),
+                  TimetableLoadResult::Loaded);
+        ASSERT_EQ(sim.world.dialogs.texts().size(), 1);
+        const QString box = sim.world.dialogs.texts()[0];
+        EXPECT_TRUE(box.contains(QStringLiteral("stanice číslo 1 je v jízdním řádu uložena jako typ ")))
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("vyberte stanici číslo 1,"))) << box.toStdString();
+        EXPECT_TRUE(IsBoxOf(LoadedDayTexts, box)) << box.toStdString();
+    }
+}
+
+namespace {
+
+int pilinkov(const NetworkModel& n) {
+    for (int k = 1; k <= n.BlockPostCount(); ++k)
+        if (n.BlockPostRecords[k].Zkratka == QStringLiteral("Pi"))
+            return k;
+    return 0;
+}
+
+// The default timetable with its network changed as an earlier editor let it be saved.
+QByteArray DefaultTimetableChanged(const SimState& links, const std::function<void(NetworkModel&)>& change) {
+    LoadedTimetable loaded;
+    EXPECT_EQ(ReadTimetable(BuiltFile(), links, loaded), TimetableReadResult::Ok);
+    GiveRoomForEditing(loaded.Network);
+    change(loaded.Network);
+    return WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, links);
+}
+
+// A second block post on Jeřmanice's line, 5000 m from its end there.
+void secondPost(NetworkModel& n) {
+    TBlockPost lesni = n.BlockPostRecords[pilinkov(n)];
+    lesni.Nazev = QStringLiteral("Lesní");
+    lesni.Zkratka = QStringLiteral("Le");
+    lesni.Location = 5000;
+    n.BlockPostRecords.add(lesni);
+    TLine& line = n.LineRecords[lesni.Line];
+    line.Posts[std::size_t(++line.BlockPostCount)] = n.BlockPostCount();
+}
+
+} // namespace
+
+// Files whose network the network editor now refuses, as an earlier editor saved them: each opens with
+// its day (as the reader takes it), and one box names each fault with where the editor mends it. Their
+// lines are 1 Vesec u Tarnovce (line block, Tarnovec's block end 1), 2 Horní Růžodol (2800 m), 3
+// Jeřmanice (7600 m, Pilínkov 3800 m from Jeřmanice).
+TEST(DefaultTimetable, AFileWithANetworkTheEditorRefusesOpensWithABoxNamingEachFault) {
+    StartedSimulator sim;
+    ASSERT_TRUE(sim.loaded);
+    SimState& s = sim.s();
+    const int trains = s.LiveTrainCount();
+    const auto label = [&s](int line) { return LineLabel(s, line); };
+    const QString shortLine = QStringLiteral("Trať %1 je dlouhá 100 m, jezdí po ní ale vlak ").arg(label(2));
+    const QString farPost =
+        QStringLiteral("Hláska Pilínkov leží 8000 m od začátku trati %1, která je dlouhá 7600 m, tedy ne "
+                       "mezi jejími konci: u hlásky nastavte „Umístění:“ mezi 1 a 7599 m, nebo u trati "
+                       "větší „Délka:“.")
+            .arg(label(3));
+    const QString wrongEnd =
+        QStringLiteral("Trať %1 má u stanice Tarnovec poloautomatický blok číslo 3, který panel stanice "
+                       "k této trati nemá: u trati nastavte „PB1:“ 1.")
+            .arg(label(1));
+    const QString postOnBlock =
+        QStringLiteral("Trať %1 má poloautomatický blok (typ z.z. 1), a přesto na ní leží hláska "
+                       "Pilínkov: u trati vyberte v „Hlaska:“ hlásku Pilínkov a stiskněte „Odstr. "
+                       "hl. z trati“.")
+            .arg(label(3));
+    const struct {
+        const char* what;
+        std::function<void(NetworkModel&)> change;
+        QStringList faults; // a sentence, or for a line too short the beginning of its sentence
+    } cases[] = {
+        {"a line shorter than its longest train",
+         [](NetworkModel& n) { n.LineRecords[2].Length = 100; },
+         {shortLine}},
+        {"a block post beyond its line's end",
+         [](NetworkModel& n) { n.BlockPostRecords[pilinkov(n)].Location = 8000; },
+         {farPost}},
+        {"a block post without a name beyond its line's end",
+         [](NetworkModel& n) {
+             n.BlockPostRecords[pilinkov(n)].Location = 8000;
+             n.BlockPostRecords[pilinkov(n)].Nazev.clear();
+         },
+         {QStringLiteral("Hláska číslo 1 leží 8000 m od začátku trati ")}},
+        {"a block end the panel does not have",
+         [](NetworkModel& n) { n.LineRecords[1].BlockEndIndex[1] = 3; },
+         {wrongEnd}},
+        {"a second block post on a line", secondPost, {}},
+        {"a block post on a line with a line block",
+         [](NetworkModel& n) { n.LineRecords[3].BlockKind = TBlockKind::LineBlock; },
+         {postOnBlock}},
+        {"all of them",
+         [](NetworkModel& n) {
+             n.LineRecords[2].Length = 100;
+             n.BlockPostRecords[pilinkov(n)].Location = 8000;
+             n.LineRecords[1].BlockEndIndex[1] = 3;
+         },
+         {wrongEnd, shortLine, farPost}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.world.dialogs.shown.clear();
+        ASSERT_EQ(LoadTimetableBytes(s, sim.world.ports, DefaultTimetableChanged(s, c.change), true),
+                  TimetableLoadResult::Loaded);
+        EXPECT_GT(s.LiveTrainCount(), trains / 2) << "the day runs";
+        ASSERT_EQ(sim.world.dialogs.shown.size(), 1u);
+        const QString box = sim.world.dialogs.shown[0].text;
+        EXPECT_TRUE(IsBoxOf(LoadedDayTexts, box)) << box.toStdString();
+        EXPECT_TRUE(box.startsWith(NetworkFaultsText + u' ')) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(u' ' + NetworkFaultsMendText)) << box.toStdString();
+        qsizetype at = 0;
+        for (const QString& fault : c.faults) {
+            at = box.indexOf(fault, at);
+            EXPECT_GE(at, 0) << fault.toStdString() << " in " << box.toStdString();
+        }
+    }
+    sim.world.dialogs.shown.clear();
+    ASSERT_EQ(LoadTimetableBytes(s, sim.world.ports, DefaultTimetableChanged(s, secondPost), true),
+              TimetableLoadResult::Loaded);
+    EXPECT_EQ(
+        sim.world.dialogs.texts(),
+        QStringList{NetworkFaultsText + u' ' +
+                    QStringLiteral("Na trati %1 je kromě hlásky Pilínkov i hláska Lesní, vlaky se ale po "
+                                   "trati hlásí jen přes jednu: u trati vyberte v „Hlaska:“ hlásku Lesní a "
+                                   "stiskněte „Odstr. hl. z trati“.")
+                        .arg(LineLabel(s, 3)) +
+                    u' ' + NetworkFaultsMendText});
 }
 
 TEST(DefaultTimetable, RebuildsByteIdenticallyFromItsSource) {

@@ -1,6 +1,7 @@
 #include "simulator/timetable/SettingsCommands.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FullDisk.h"
+#include "fakes/OrdinaryUser.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -237,6 +238,52 @@ TEST_F(SettingsCommandsTest, OnAFullDiskTheSettingsFileStaysWhole) {
         EXPECT_EQ(w.dialogs.shown[1].kind, QStringLiteral("error"));
         EXPECT_EQ(w.dialogs.shown[1].text, SettingNotSavedText(path));
     }
+}
+
+// "Zvuky: Ne" as an ordinary user. A settings file made read-only is refused with the box after the
+// question and keeps its bytes; one the user may write, in a configuration folder that takes no new
+// file, is written over without a box; and where that folder holds no settings file, the box says the
+// setting was not saved. The answer holds for the rest of the run every time.
+TEST(SettingsSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        const QByteArray old("[Nastaveni]\nZpozdeni=0\nZvuky=1\n");
+        const struct {
+            const char* name;
+            mode_t fileMode; // 0: no file
+            mode_t folderMode;
+            QByteArray after;
+            bool box;
+        } cases[] = {
+            {"a read-only file", 0444, 0700, old, true},
+            {"a writable file in a read-only folder", 0644, 0500, "[Nastaveni]\nZpozdeni=0\nZvuky=0\n",
+             false},
+            {"no file in a read-only folder", 0, 0500, "(not readable)", true},
+        };
+        for (const auto& c : cases) {
+            const std::string where = std::string(c.name) + ": ";
+            CheckFolder config;
+            const QString path = config.filePath(QStringLiteral("Simulator.ini"));
+            if (c.fileMode != 0)
+                config.file(QStringLiteral("Simulator.ini"), old, c.fileMode);
+            config.setMode(c.folderMode);
+            SimState s;
+            s.Ini = std::make_unique<IniFile>(path);
+            FakeWorld w;
+            w.dialogs.answers = {false};
+            AskSounds(s, w.ports);
+            if (s.Settings.SoundsOn)
+                failed += where + "the answer does not hold; ";
+            if (FileBytes(path) != c.after)
+                failed += where + "the file holds " + FileBytes(path).toStdString() + "; ";
+            const QStringList boxes =
+                c.box ? QStringList{QStringLiteral("Chcete přehrávat zvuky?"), SettingNotSavedText(path)}
+                      : QStringList{QStringLiteral("Chcete přehrávat zvuky?")};
+            if (w.dialogs.texts() != boxes)
+                failed += where + Differs("boxes", boxes.join(u'|'), w.dialogs.texts().join(u'|')) + "; ";
+        }
+        return failed;
+    });
 }
 
 TEST_F(SettingsCommandsTest, HelpOpensThePageInTheStartDirectory) {

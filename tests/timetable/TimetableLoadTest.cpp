@@ -3,6 +3,7 @@
 #include "TimetableFixture.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FullDisk.h"
+#include "fakes/OrdinaryUser.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/timetable/InstantiateTimetable.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -298,6 +299,49 @@ TEST(SaveTimetable, OnAFullDiskTheOldFileStaysWhole) {
     EXPECT_EQ(world.dialogs.texts(), QStringList{QStringLiteral("Chyba při ukládání souboru")});
     EXPECT_EQ(world.dialogs.shown[0].kind, QStringLiteral("error"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("den.sgv")});
+}
+
+// "Uložit JŘ" as an ordinary user over a timetable made read-only: refused with one box, as creating the
+// file would be; the file keeps its bytes and the timetable's file stays the one it was. A timetable the
+// user may write, in a folder that takes no new file, is written over without a box.
+TEST(SaveTimetable, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        TimetableFixture f;
+        const QByteArray bytes =
+            WriteTimetable(f.state.TimetableName, f.state.SimStartTime, f.state, f.state);
+        {
+            CheckFolder dir;
+            const QString path = dir.file(QStringLiteral("den.sgv"), "stary", 0444);
+            FakeWorld world;
+            f.state.TimetablePath = QStringLiteral("/jinde/den.sgv");
+            world.files.saveAnswer = path;
+            if (SaveTimetable(f.state, world.ports))
+                failed += "a read-only file saved; ";
+            if (FileBytes(path) != "stary")
+                failed += "the read-only file changed; ";
+            if (world.dialogs.texts() != QStringList{QStringLiteral("Chyba při vytváření souboru.")})
+                failed += Differs("boxes", QStringLiteral("Chyba při vytváření souboru."),
+                                  world.dialogs.texts().join(u'|')) +
+                          "; ";
+            if (f.state.TimetablePath != QStringLiteral("/jinde/den.sgv"))
+                failed += "the timetable's file changed; ";
+        }
+        {
+            CheckFolder dir;
+            const QString path = dir.file(QStringLiteral("den.sgv"), "stary", 0644);
+            dir.setMode(0500);
+            FakeWorld world;
+            world.files.saveAnswer = path;
+            if (!SaveTimetable(f.state, world.ports) || FileBytes(path) != bytes ||
+                !world.dialogs.texts().isEmpty())
+                failed += "a writable file in a read-only folder not saved: " +
+                          world.dialogs.texts().join(u'|').toStdString();
+            if (f.state.TimetablePath != path)
+                failed += "the saved file is not the timetable's; ";
+        }
+        return failed;
+    });
 }
 
 TEST(SaveTimetable, FirstSignalBoxNumberOnlyWithSignalBoxes) {

@@ -1,5 +1,6 @@
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
+#include "PlacedTrainTable.h"
 #include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 #include "SwitchLegTable.h"
@@ -53,6 +54,7 @@ TEST(HelpPage, IsSelfContainedAndHasTheWalkThrough) {
     EXPECT_FALSE(page.contains(LeverMapPlaceholder));
     EXPECT_FALSE(page.contains(RouteTablePlaceholder));
     EXPECT_FALSE(page.contains(TrackGroupsPlaceholder));
+    EXPECT_FALSE(page.contains(PlacedTrainsPlaceholder));
     // Every internal link has its target.
     const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
     for (auto it = link.globalMatch(page); it.hasNext();) {
@@ -358,4 +360,45 @@ TEST(HelpPage, TrackGroupTableIsThatOfTheShippedTimetable) {
     EXPECT_EQ(listed, std::size_t(ta.PlanEntryCount()));
     // Tarnovec's first group holds the tracks of R 1141, as its worked example says.
     EXPECT_EQ(rows[0].tracks.join(u','), QStringLiteral("1,2,4,6"));
+}
+
+// The page's table of the trains put onto Tarnovec's tracks is the one the shipped timetable gives: every
+// train that starts there standing on a track, in the timetable's order, each with the trains above it on
+// the same track.
+TEST(HelpPage, PlacedTrainTableIsThatOfTheShippedTimetable) {
+    SimState state;
+    BuildBuiltinStation(state);
+    QFile file(QString::fromLocal8Bit(qgetenv("SIM_RUN_DIR")) + QStringLiteral("/GVD 2000-2001.sgv"));
+    LoadedTimetable loaded;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_EQ(ReadTimetable(file.readAll(), state, loaded), TimetableReadResult::Ok);
+    const std::vector<PlacedTrainRow> rows = PlacedTrainRows(state, loaded.Network);
+    const QString page = RunHelpPage();
+    EXPECT_TRUE(page.contains(PlacedTrainTable(rows)));
+    EXPECT_FALSE(page.contains(PlacedTrainsPlaceholder));
+
+    const NetworkModel& n = loaded.Network;
+    std::size_t placed = 0;
+    for (int k = 1; k <= n.TimetableTrainCount(); ++k)
+        if (n.TimetableTrains[k].CreationType == TCreationType::Placed)
+            ++placed;
+    ASSERT_EQ(rows.size(), placed);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const TTrain& t = n.TimetableTrains[rows[i].train];
+        EXPECT_EQ(t.StartStation, 1);
+        EXPECT_EQ(rows[i].section, t.HeadSection);
+        EXPECT_EQ(rows[i].placeTime, t.PlaceTime);
+        EXPECT_LT(rows[i].placeTime, rows[i].departure) << rows[i].name.toStdString();
+        if (i > 0) {
+            EXPECT_LT(rows[i - 1].train, rows[i].train) << "in the timetable's order";
+        }
+        QStringList above;
+        for (std::size_t j = 0; j < i; ++j)
+            if (rows[j].section == rows[i].section)
+                above << rows[j].name;
+        EXPECT_EQ(rows[i].before, above);
+    }
+    // The first trains of the day, as the chapter on a later start names them.
+    EXPECT_EQ(rows[0].name, QStringLiteral("Os 6502"));
+    EXPECT_EQ(rows[0].track, QStringLiteral("2"));
 }

@@ -260,6 +260,77 @@ INSTANTIATE_TEST_SUITE_P(EditedDay, EditsOfALine, testing::ValuesIn(LineEdits),
                              return std::string(info.param.id);
                          });
 
+// "Odstr. hl. z trati" is the one edit of a line that goes in while a train runs on it: Pilínkov taken off
+// line 3 (7600 m from Jeřmanice to Tarnovec, the post at 3800 m) under a train on each side of it, each
+// way. Leaving the editor mode ends what the post took part in, the train runs on without it, and the
+// day goes on to midnight under its rules with every line carrying its trains.
+struct PostUnderATrain {
+    const char* id;
+    const char* name;
+    int towards; // the train's direction: 1 to Tarnovec, 0 to Jeřmanice
+    bool passed; // the whole train beyond the post
+};
+
+const PostUnderATrain PostsUnderATrain[] = {
+    {"ToTarnovecBeforeThePost", "a train to Tarnovec before the post", 1, false},
+    {"ToTarnovecPastThePost", "a train to Tarnovec past the post", 1, true},
+    {"ToJermaniceBeforeThePost", "a train to Jeřmanice before the post", 0, false},
+    {"ToJermanicePastThePost", "a train to Jeřmanice past the post", 0, true},
+};
+
+void PrintTo(const PostUnderATrain& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Whether a train of direction `towards` runs wholly on `line` on the given side of the post at `post`.
+bool trainAtPost(const SimState& s, int line, int post, int towards, bool passed) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active == 0 || t.HeadStation != 0 || t.RearStation != 0 || t.HeadLine != line ||
+            t.RearLine != line || t.HeadDir != towards)
+            continue;
+        const bool headBefore = towards == 1 ? t.HeadLinePos < post : t.HeadLinePos > post;
+        const bool rearPast = towards == 1 ? t.RearLinePos > post : t.RearLinePos < post;
+        if (passed ? rearPast : headBefore)
+            return true;
+    }
+    return false;
+}
+
+class PostTakenOff : public testing::TestWithParam<PostUnderATrain> {};
+
+TEST_P(PostTakenOff, UnderATrainLeavesTheLineCarryingItsTrains) {
+    const PostUnderATrain& c = GetParam();
+    EditedDay d;
+    const int post = pilinkov(d.s);
+    ASSERT_NE(post, 0);
+    const int line = d.s.BlockPostRecords[post].Line;
+    const int location = d.s.BlockPostRecords[post].Location;
+    ASSERT_TRUE(d.runUntil([&] {
+        return d.s.SimTime > HoursMinutesSeconds(6, 0, 0) &&
+               trainAtPost(d.s, line, location, c.towards, c.passed);
+    }));
+    const double editedAt = d.s.SimTime;
+    d.edit([&] {
+        const TLine& l = d.s.LineRecords[line];
+        for (int k = 1; k <= l.BlockPostCount; ++k) {
+            if (l.Posts[std::size_t(k)] == post) {
+                ASSERT_TRUE(RemoveBlockPostFromLine(d.s, line, k));
+            }
+        }
+    });
+    EXPECT_EQ(d.s.LineRecords[line].BlockPostCount, 0);
+    EXPECT_EQ(d.s.BlockPostRecords[post].Line, 0);
+    const std::string broken = d.day.runUntil(SoakedDay::EndTime);
+    EXPECT_EQ(broken, "") << d.day.where();
+    EXPECT_EQ(linesCarryTheirTrains(d.s, editedAt), "") << "edited at " << editedAt * 24;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditedDay, PostTakenOff, testing::ValuesIn(PostsUnderATrain),
+                         [](const testing::TestParamInfo<PostUnderATrain>& info) {
+                             return std::string(info.param.id);
+                         });
+
 // "Uložit JŘ" and "Načíst JŘ" in the editor mode in the middle of the day: the edited timetable read again
 // restarts the day on it, from its morning. Later that day the user pauses it and stays in the editor
 // mode a second time: leaving keeps the user's pause, and once resumed the day runs to its end under the
@@ -317,6 +388,37 @@ TEST(EditedDay, ATimetableWithTarnovecAsANeighbourRunsOnceTheEditorMakesItSimula
         ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationKind, 0));
     });
     d.runOn(); // the day goes on, without trains, until the timetable is opened again
+    const QByteArray saved = WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s);
+    EXPECT_EQ(saved, defaultTimetable());
+
+    EditedDay mended(saved);
+    ASSERT_TRUE(mended.day.loaded());
+    EXPECT_GT(mended.s.LiveTrainCount(), 150);
+    const std::string broken = mended.day.runUntil(HoursMinutesSeconds(7, 5, 0));
+    EXPECT_EQ(broken, "") << mended.day.where();
+    EXPECT_GE(mended.s.SimTime, HoursMinutesSeconds(7, 5, 0));
+    EXPECT_TRUE(mended.day.world.dialogs.shown.empty());
+}
+
+// The default timetable as an earlier editor saved it once "Typ st." 0 had been set on Tarnovec as a
+// neighbour: Tarnovec of kind 0 without its track. Its day runs no train and keeps its rules; "Typ st." 0
+// stored on Tarnovec as it is (no other value first) mends it within the program, and the timetable
+// saved and opened again runs its morning past 7:00 at 50x without an error box.
+TEST(EditedDay, ATimetableWithTarnovecOfKindZeroWithoutItsTrackRunsOnceTheEditorBindsIt) {
+    const QByteArray kindZero = WithTarnovecWithoutItsTrack(defaultTimetable(), EditedDay().s);
+    ASSERT_FALSE(kindZero.isEmpty());
+    EditedDay d(kindZero);
+    ASSERT_TRUE(d.day.loaded());
+    EXPECT_EQ(d.s.LiveTrainCount(), 0);
+    EXPECT_EQ(d.day.runUntil(HoursMinutesSeconds(6, 0, 0)), "") << d.day.where();
+
+    d.s.StartDirectory = QStringLiteral(SIM_RUN_DIRECTORY); // where the default timetable lies
+    d.edit([&] {
+        d.s.SelectedStation = 1;
+        ASSERT_EQ(d.s.StationRecords[1].StationKind, TStationKind::Simulated);
+        ASSERT_TRUE(StoreEditorNumber(d.s, EditorNumber::StationKind, 0));
+    });
+    EXPECT_EQ(d.s.StationRecords[1].TrackSections, &d.s.TrackSections);
     const QByteArray saved = WriteTimetable(d.s.TimetableName, d.s.SimStartTime, d.s, d.s);
     EXPECT_EQ(saved, defaultTimetable());
 

@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -346,6 +347,49 @@ TEST_F(EditorMode, ATimetableWithTarnovecAsANeighbourIsMendedInTheEditor) {
     EXPECT_EQ(state.LiveTrainCount(), trains);
     form.menu.editTimetable->trigger();
     EXPECT_FALSE(state.Paused);
+    EXPECT_EQ(world.dialogs.texts().size(), 1) << world.dialogs.texts().join(u'|').toStdString();
+}
+
+// A timetable an earlier editor saved with Tarnovec of kind 0 but without its track, opened with "Načíst
+// JŘ": its one box says how to mend it. "Typ st." shows 0, and 0 typed over it and confirmed with Enter,
+// no other value first, binds Tarnovec to the built-in track; the timetable saved and opened again is
+// the default timetable with every train of its day, without another box.
+TEST_F(EditorMode, ATimetableWithTarnovecOfKindZeroWithoutItsTrackIsMendedByTypingZero) {
+    copyDefaultTimetable();
+    MainWindow& form = start();
+    ASSERT_TRUE(world.dialogs.shown.empty());
+    const int trains = state.LiveTrainCount();
+    const QByteArray original = readBytes(runDir.filePath(DefaultTimetableName));
+    const QString kindZero = runDir.filePath(QStringLiteral("tarnovec-bez-kolejiste.sgv"));
+    writeBytes(kindZero, WithTarnovecWithoutItsTrack(original, state));
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.menu.editTimetable->trigger();
+    world.files.openAnswer = kindZero;
+    form.menu.loadTimetable->trigger();
+    ASSERT_EQ(world.dialogs.texts().size(), 1);
+    EXPECT_TRUE(world.dialogs.texts()[0].startsWith(
+        QStringLiteral("Simulovaná stanice musí mít kolejiště simulátoru: stanice Tarnovec je v jízdním řádu "
+                       "uložena jako typ 0")));
+    EXPECT_EQ(state.LiveTrainCount(), 0);
+
+    form.pages->setCurrentWidget(form.networkEditorPage);
+    choose(network.stationList, 0);
+    ASSERT_EQ(network.stationKind->value(), 0);
+    ASSERT_EQ(state.StationRecords[1].TrackSections, nullptr);
+    QTest::keyClick(network.stationKind, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(network.stationKind, QStringLiteral("0"));
+    QTest::keyClick(network.stationKind, Qt::Key_Return);
+    EXPECT_EQ(state.StationRecords[1].TrackSections, &state.TrackSections);
+    EXPECT_EQ(network.stationKind->value(), 0);
+    EXPECT_FALSE(network.stationLength->isEnabled());
+
+    const QString saved = runDir.filePath(QStringLiteral("opraveny.sgv"));
+    world.files.saveAnswer = saved;
+    form.menu.saveTimetable->trigger();
+    EXPECT_EQ(readBytes(saved), original);
+    world.files.openAnswer = saved;
+    form.menu.loadTimetable->trigger();
+    EXPECT_EQ(state.LiveTrainCount(), trains);
     EXPECT_EQ(world.dialogs.texts().size(), 1) << world.dialogs.texts().join(u'|').toStdString();
 }
 

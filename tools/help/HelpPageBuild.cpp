@@ -43,6 +43,7 @@ bool ReadTimetableFacts(const SimState& state, HelpFacts& facts, const QString& 
                 facts.destinations[line] = network.StationRecords[end].NazevZ;
             }
     facts.trackGroups = TrackGroupTableRows(state, network);
+    facts.placedTrains = PlacedTrainRows(state, network);
     return true;
 }
 
@@ -79,6 +80,7 @@ QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, cons
          {RouteTablePlaceholder, SignalBoxRouteTable(state, SignalBoxRouteRows(state))},
          {SwitchLegsPlaceholder, SwitchLegTable(SwitchLegRows(state))},
          {TrackGroupsPlaceholder, TrackGroupTable(facts.trackGroups)},
+         {PlacedTrainsPlaceholder, PlacedTrainTable(facts.placedTrains)},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
          {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
          {RouteExclusionsPlaceholder,

@@ -1,5 +1,6 @@
 #include "HelpPageHtml.h"
 
+#include "common/TextUtils.h"
 #include "simulator/app/PanelFonts.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationState.h"
@@ -568,6 +569,24 @@ QString TrackGroupTable(const std::vector<TrackGroupTableRow>& rows) {
                              k == 0 ? head : QString(), use.kind, orDash(use.from), orDash(use.to),
                              CallName(use.call), use.numbers.join(QStringLiteral(", ")));
         }
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
+QString PlacedTrainTable(const std::vector<PlacedTrainRow>& rows) {
+    QString html = QStringLiteral("<table class=\"pristaveni\">\n"
+                                  "<tr><th>Vlak</th><th>Kolej</th><th>Přistavení</th><th>Odjezd</th>"
+                                  "<th>Na směr</th><th>Jede</th><th>Na téže koleji před ním</th></tr>\n");
+    const auto time = [](double t) { return TimeToText(false, t).trimmed(); };
+    for (const PlacedTrainRow& row : rows) {
+        const QString runs = row.probability != 0 ? QStringLiteral("někdy (1:%1)").arg(row.probability)
+                                                  : QStringLiteral("vždy");
+        const QString before =
+            row.before.isEmpty() ? QStringLiteral("–") : row.before.join(QStringLiteral(", "));
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td>"
+                               "<td>%7</td></tr>\n")
+                    .arg(row.name, row.track, time(row.placeTime), time(row.departure), row.to, runs, before);
     }
     html += QStringLiteral("</table>\n");
     return html;

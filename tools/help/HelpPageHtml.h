@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispatcherRouteTable.h"
+#include "PlacedTrainTable.h"
 #include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
 #include "SwitchLegTable.h"
@@ -72,6 +73,11 @@ QString RouteExclusionTable(const StationState& station, const std::vector<Dispa
 // it, by kind, direction and what they do at the station.
 QString TrackGroupTable(const std::vector<TrackGroupTableRow>& rows);
 
+// The table of the trains the timetable puts onto the station's tracks: each train's track, the time it is
+// put there, its departure and where it goes, whether it runs every day, and the trains above it that are
+// put onto the same track.
+QString PlacedTrainTable(const std::vector<PlacedTrainRow>& rows);
+
 // The template with each placeholder replaced by its generated part; the placeholder names are the
 // page's own.
 QString FillHelpTemplate(const QString& page, const std::vector<std::pair<QString, QString>>& parts);
@@ -83,3 +89,4 @@ inline const QString DispatcherRoutesPlaceholder = QStringLiteral("@DISPATCHER_R
 inline const QString RouteExclusionsPlaceholder = QStringLiteral("@ROUTE_EXCLUSIONS@");
 inline const QString SwitchLegsPlaceholder = QStringLiteral("@SWITCH_LEGS@");
 inline const QString TrackGroupsPlaceholder = QStringLiteral("@TRACK_GROUPS@");
+inline const QString PlacedTrainsPlaceholder = QStringLiteral("@PLACED_TRAINS@");
