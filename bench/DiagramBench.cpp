@@ -15,16 +15,17 @@
 
 #include "common/TimeOfDay.h"
 #include "grafikon/NetworkDiagram.h"
+#include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/drawing/DiagramIndex.h"
+#include "grafikon/drawing/LabelImagesAhead.h"
 #include "grafikon/model/DiagramFile.h"
-#include "grafikon/model/DiagramFrame.h"
-#include "grafikon/model/DiagramIndex.h"
-#include "grafikon/model/LabelImagesAhead.h"
 #include "grafikon/model/PathLabels.h"
 #include "grafikon/model/ViewCommands.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <memory>
 
 using namespace grafikon;
 
@@ -102,13 +103,13 @@ DiagramDocument BusyLine() {
     return doc;
 }
 
-// Draws the view as after a change of the document, again and again.
-void DrawAfresh(benchmark::State& state, DiagramDocument& doc, DiagramView view) {
-    DiagramFrame frame;
-    DrawResult drawn = ShowView(frame, DesignedPaintBox(), doc, view); // what stays is made once
+// Draws the view afresh through the drawing, as after a change of the document, again and again.
+void DrawAfresh(benchmark::State& state, DiagramDrawing& drawing, const DiagramDocument& doc,
+                DiagramView view) {
+    DrawResult drawn = ShowView(drawing, DesignedPaintBox(), doc, view); // what stays is made once
     for (auto _ : state) {
-        doc.RedrawAll = true;
-        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        drawing.forgetPicture();
+        drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
         benchmark::DoNotOptimize(drawn);
     }
     state.SetLabel(ViewName(doc, view, drawn));
@@ -120,7 +121,8 @@ void DrawBusyLine(benchmark::State& state) {
     const int zoom = int(state.range(0));
     CreateTrainLabels(doc, AtZoom(zoom).labelMetrics());
     BuildTimeLabels(doc);
-    DrawAfresh(state, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
+    DiagramDrawing drawing;
+    DrawAfresh(state, drawing, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
 }
 
 struct NetworkSize {
@@ -167,6 +169,19 @@ DiagramDocument& Network(size_t size) {
     return doc;
 }
 
+// Each network's drawing, kept from benchmark to benchmark as its document is and as the window keeps its
+// own: the index, the measures and the label images are made by the first benchmark that needs them. Each
+// benchmark starts from a picture of its own.
+std::unique_ptr<DiagramDrawing> NetworkDrawings[std::size(NetworkSizes)];
+
+DiagramDrawing& NetworkDrawing(size_t size) {
+    std::unique_ptr<DiagramDrawing>& drawing = NetworkDrawings[size];
+    if (!drawing)
+        drawing = std::make_unique<DiagramDrawing>();
+    drawing->forgetPicture();
+    return *drawing;
+}
+
 // The view every network benchmark starts from: its middle at noon and the middle of the line.
 DiagramView NoonMidLine(const DiagramDocument& doc, int zoom) {
     return Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0);
@@ -179,35 +194,35 @@ void Count(benchmark::State& state, const DiagramDocument& doc) {
 
 // range(0): zoom level; range(1): the network (0 real, 1 long, 2 dense).
 void DrawNetworkDiagram(benchmark::State& state) {
-    DiagramDocument& doc = Network(size_t(state.range(1)));
+    const DiagramDocument& doc = Network(size_t(state.range(1)));
     Count(state, doc);
-    DrawAfresh(state, doc, NoonMidLine(doc, int(state.range(0))));
+    DrawAfresh(state, NetworkDrawing(size_t(state.range(1))), doc, NoonMidLine(doc, int(state.range(0))));
 }
 
 // range(0): the zoom clicked onto; range(1): 1 zooming in onto it, 0 out; range(2): the network. The
 // view before the click is noon and the middle of the line, and keeps its place as the window does.
 void ZoomClick(benchmark::State& state) {
-    DiagramDocument& doc = Network(size_t(state.range(2)));
+    const DiagramDocument& doc = Network(size_t(state.range(2)));
     Count(state, doc);
     const int zoom = int(state.range(0));
     const bool in = state.range(1) != 0;
-    DiagramFrame frame;
+    DiagramDrawing& drawing = NetworkDrawing(size_t(state.range(2)));
     DiagramView view;
     DrawResult drawn;
     const auto click = [&] {
         view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
-        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), doc, view));
-        (in ? ZoomIn : ZoomOut)(view, doc, bars, DesignedPaintBox());
+        ScrollState bars = BarsOf(ShowView(drawing, DesignedPaintBox(), doc, view));
+        (in ? ZoomIn : ZoomOut)(view, bars, DesignedPaintBox());
     };
     click(); // the first visit of a zoom makes what it keeps
-    drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+    drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
     for (auto _ : state) {
         state.PauseTiming();
         view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
-        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), doc, view));
+        ScrollState bars = BarsOf(ShowView(drawing, DesignedPaintBox(), doc, view));
         state.ResumeTiming();
-        (in ? ZoomIn : ZoomOut)(view, doc, bars, DesignedPaintBox());
-        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        (in ? ZoomIn : ZoomOut)(view, bars, DesignedPaintBox());
+        drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
         benchmark::DoNotOptimize(drawn);
     }
     state.SetLabel(ViewName(doc, view, drawn));
@@ -218,29 +233,27 @@ void ZoomClick(benchmark::State& state) {
 // zoom after the diagram was opened, which makes the label images of its font size for every label in
 // view.
 void FirstZoomClick(benchmark::State& state) {
-    DiagramDocument& doc = Network(0);
+    const DiagramDocument& doc = Network(0);
     Count(state, doc);
-    CurrentIndex(doc); // copied with the document
+    const DiagramIndex index = BuildDiagramIndex(doc);
     const int zoom = int(state.range(0));
     const bool in = zoom > MinZoomLevel;
-    DiagramFrame frame;
     DiagramView view;
     DrawResult drawn;
     for (auto _ : state) {
         state.PauseTiming();
-        DiagramDocument opened = doc;
-        opened.Measures.reset();
-        for (TTrainLabel& label : opened.TrainLabels)
-            label.forgetImages();
-        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
-        ScrollState bars = BarsOf(DiagramExtent(opened, view, DesignedPaintBox()));
-        ClampToExtent(view, DiagramExtent(opened, view, DesignedPaintBox()));
+        auto opened = std::make_unique<DiagramDrawing>();
+        opened->index = index;
+        opened->labelImages.follow(doc); // the labels as the drawing after opening found them, no image made
+        view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(DiagramExtent(*opened, doc, view, DesignedPaintBox()));
+        ClampToExtent(view, DiagramExtent(*opened, doc, view, DesignedPaintBox()));
         state.ResumeTiming();
-        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
-        drawn = ShowView(frame, DesignedPaintBox(), opened, view);
+        (in ? ZoomIn : ZoomOut)(view, bars, DesignedPaintBox());
+        drawn = ShowView(*opened, DesignedPaintBox(), doc, view);
         benchmark::DoNotOptimize(drawn);
         state.PauseTiming();
-        opened = DiagramDocument(); // let go untimed
+        opened.reset(); // let go untimed
         state.ResumeTiming();
     }
     state.SetLabel(ViewName(doc, view, drawn));
@@ -250,31 +263,29 @@ void FirstZoomClick(benchmark::State& state) {
 // onto a zoom after opening as the user meets it: the window drew the view before the click and, while it
 // waited, made the label images of the zoom clicks from there (LabelImagesAhead), which the click finds.
 void ZoomClickAfterOpening(benchmark::State& state) {
-    DiagramDocument& doc = Network(size_t(state.range(1)));
+    const DiagramDocument& doc = Network(size_t(state.range(1)));
     Count(state, doc);
-    CurrentIndex(doc); // copied with the document
+    const DiagramIndex index = BuildDiagramIndex(doc);
     const int zoom = int(state.range(0));
     const bool in = zoom > MinZoomLevel;
     DiagramView view;
     DrawResult drawn;
     for (auto _ : state) {
         state.PauseTiming();
-        DiagramDocument opened = doc;
-        for (TTrainLabel& label : opened.TrainLabels)
-            label.forgetImages();
-        DiagramFrame frame;
-        view = NoonMidLine(opened, in ? zoom - 1 : zoom + 1);
-        ScrollState bars = BarsOf(ShowView(frame, DesignedPaintBox(), opened, view));
+        auto opened = std::make_unique<DiagramDrawing>();
+        opened->index = index;
+        view = NoonMidLine(doc, in ? zoom - 1 : zoom + 1);
+        ScrollState bars = BarsOf(ShowView(*opened, DesignedPaintBox(), doc, view));
         LabelImagesAhead ahead;
-        ahead.follow(opened, view, DesignedPaintBox());
-        while (ahead.work(opened, [] { return true; })) {
+        ahead.follow(doc, view, DesignedPaintBox());
+        while (ahead.work(*opened, doc, [] { return true; })) {
         }
         state.ResumeTiming();
-        (in ? ZoomIn : ZoomOut)(view, opened, bars, DesignedPaintBox());
-        drawn = ShowView(frame, DesignedPaintBox(), opened, view);
+        (in ? ZoomIn : ZoomOut)(view, bars, DesignedPaintBox());
+        drawn = ShowView(*opened, DesignedPaintBox(), doc, view);
         benchmark::DoNotOptimize(drawn);
         state.PauseTiming();
-        opened = DiagramDocument(); // let go untimed
+        opened.reset(); // let go untimed
         state.ResumeTiming();
     }
     state.SetLabel(ViewName(doc, view, drawn));
@@ -284,13 +295,13 @@ void ZoomClickAfterOpening(benchmark::State& state) {
 // with Shift held. One arrow key per iteration, from noon and the middle of the line onwards, turning
 // back at the end of the scroll bar's range.
 void ScrollStep(benchmark::State& state) {
-    DiagramDocument& doc = Network(size_t(state.range(2)));
+    const DiagramDocument& doc = Network(size_t(state.range(2)));
     Count(state, doc);
     const bool vertical = state.range(1) != 0;
     const bool shift = state.range(3) != 0;
-    DiagramFrame frame;
+    DiagramDrawing& drawing = NetworkDrawing(size_t(state.range(2)));
     DiagramView view = NoonMidLine(doc, int(state.range(0)));
-    DrawResult drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+    DrawResult drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
     const std::string from = ViewName(doc, view, drawn);
     ScrollState bars = BarsOf(drawn);
     ArrowKey key = vertical ? ArrowKey::Up : ArrowKey::Left;
@@ -318,7 +329,7 @@ void ScrollStep(benchmark::State& state) {
             key = back(key);
             ScrollByKey(view, bars, key, shift);
         }
-        drawn = ShowView(frame, DesignedPaintBox(), doc, view);
+        drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
         bars = BarsOf(drawn);
         benchmark::DoNotOptimize(drawn);
     }
@@ -378,6 +389,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (std::unique_ptr<DiagramDrawing>& drawing : NetworkDrawings)
+        drawing.reset();
     for (DiagramDocument& doc : Networks)
         doc = DiagramDocument();
     return 0;

@@ -5,19 +5,19 @@
 // highlight moved, numbers typed, points inserted and deleted, times typed through the time mask, the
 // two check boxes, the label questions), label picking, dragging and dropping, the import of an export
 // text, zooming, scrolling, panning, the train search, and saving and opening again. Then the diagram is
-// drawn as the window shows it, and saved: the file must open with every field it holds as the commands
-// left it, and save again to the same bytes. After every
-// command the index by which drawing finds the diagram's parts is made, as the window's drawing makes it,
-// and must be the one the document makes anew: a command that changed the document without saying so
-// would leave it stale.
+// drawn as the window shows it, by the drawing that followed the commands, and must be what a fresh
+// drawing shows; and saved: the file must open with every field it holds as the commands left it, and
+// save again to the same bytes. After every command the index by which the drawing finds the diagram's
+// parts is made, as the window's drawing makes it, and must be the one the document makes anew: a
+// command that changed the document without saying so would leave it stale.
 
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "FuzzRun.h"
 #include "common/CodePage1250.h"
 #include "grafikon/NetworkDiagram.h"
+#include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/model/DiagramFile.h"
-#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/EditorTextUtils.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
@@ -33,7 +33,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 using namespace grafikon;
 
@@ -154,13 +153,9 @@ public:
 
     void run(Command command);
     const DiagramDocument& document() const { return doc_; }
-    // The diagram drawn as the paint box shows it in the view the commands left.
-    void draw() {
-        // One image for every input: a fresh one would cost more than the drawing.
-        static QImage box(PaintBox, QImage::Format_RGB32);
-        doc_.RedrawAll = true;
-        DrawGraph(box, doc_, view_);
-    }
+    // The diagram shown as the paint box shows it in the view the commands left, by the drawing that
+    // followed them, and as a fresh drawing shows it.
+    void draw();
     void checkIndex();
 
 private:
@@ -192,6 +187,7 @@ private:
     ScriptedDialogs dialogs_;
     DiagramDocument doc_;
     DiagramView view_;
+    DiagramDrawing drawing_;
     ScrollState bars_;
     QPoint panStart_;
     StationGrid stationGrid_{{}};
@@ -336,12 +332,16 @@ void Editor::trainCommand(Command command) {
         ContentChanged(doc_);
         return;
     case Command::TickCancelling:
-        if (train)
+        if (train) {
             train->Cancelling = train->Cancelling ? 0 : 1;
+            DrawingChanged(doc_);
+        }
         return;
     case Command::TickOnDemand:
-        if (train)
+        if (train) {
             train->OnDemand = train->OnDemand ? 0 : 1;
+            DrawingChanged(doc_);
+        }
         return;
     default:
         FinishEditTrains(doc_, dialogs_, metrics());
@@ -393,9 +393,9 @@ void Editor::viewCommand(Command command) {
         return;
     case Command::Zoom:
         if (in_.ConsumeBool())
-            ZoomIn(view_, doc_, bars_, PaintBox);
+            ZoomIn(view_, bars_, PaintBox);
         else
-            ZoomOut(view_, doc_, bars_, PaintBox);
+            ZoomOut(view_, bars_, PaintBox);
         return;
     case Command::ScrollByKey:
         ScrollByKey(view_, bars_, ArrowKey(in_.ConsumeIntegralInRange(0, 3)), in_.ConsumeBool());
@@ -409,7 +409,7 @@ void Editor::viewCommand(Command command) {
         FindTrain(view_, doc_, dialogs_, AnyText(in_, 6));
         return;
     case Command::EndHighlight:
-        EndHighlight(view_, doc_);
+        EndHighlight(view_);
         return;
     default:
         // Saving without a document does nothing.
@@ -421,9 +421,17 @@ void Editor::viewCommand(Command command) {
 }
 
 void Editor::checkIndex() {
-    // What drawing would find the parts by now: what the index kept, and what a change emptied made anew.
-    FuzzCheck(CurrentIndex(doc_) == BuildDiagramIndex(doc_),
+    // What drawing would find the parts by now: what the index kept, and what a change made anew.
+    FuzzCheck(CurrentIndex(drawing_, doc_) == BuildDiagramIndex(doc_),
               "the index follows every change of the document");
+}
+
+void Editor::draw() {
+    ShowView(drawing_, PaintBox, doc_, view_);
+    DiagramDrawing fresh;
+    DiagramView freshView = view_;
+    ShowView(fresh, PaintBox, doc_, freshView);
+    FuzzCheck(drawing_.frame.image == fresh.frame.image, "the drawing shows what a fresh drawing shows");
 }
 
 // The first field the file holds in which the opened diagram differs from the one the commands made;
@@ -451,7 +459,7 @@ std::string FirstStoredDifference(const DiagramDocument& made, const DiagramDocu
     if (made.TrainLabels.size() != opened.TrainLabels.size())
         return "label count";
     for (size_t i = 0; i < made.TrainLabels.size(); ++i)
-        if (!made.TrainLabels[i].sameAs(opened.TrainLabels[opened.TrainLabels.size() - 1 - i]))
+        if (!(made.TrainLabels[i] == opened.TrainLabels[opened.TrainLabels.size() - 1 - i]))
             return "label " + std::to_string(i + 1);
     return {};
 }
@@ -477,30 +485,11 @@ void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
     FuzzCheck(WriteDiagram(opened) == saved, "an opened diagram saves to the bytes it was opened from");
 }
 
-// A copy that shares no kind record with the original, so that the commands leave the original as it
-// was.
 size_t StopCount(const DiagramDocument& doc) {
     size_t stops = 0;
     for (const TGraphTrain& train : doc.Trains)
         stops += train.Stops.size();
     return stops;
-}
-
-DiagramDocument Separate(const DiagramDocument& doc) {
-    DiagramDocument copy = doc;
-    std::unordered_map<const TGraphStationKind*, StationKindRef> copies;
-    for (StationKindRef& kind : copy.StationKinds) {
-        auto own = std::make_shared<TGraphStationKind>(*kind);
-        copies[kind.get()] = own;
-        kind = own;
-    }
-    for (TGraphStation& station : copy.Stations)
-        if (station.Kind) {
-            const auto found = copies.find(station.Kind.get());
-            station.Kind =
-                found != copies.end() ? found->second : std::make_shared<TGraphStationKind>(*station.Kind);
-        }
-    return copy;
 }
 
 DiagramDocument Opened(const QByteArray& bytes) {
@@ -543,7 +532,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const InputTimer timer(data, size);
     FuzzedDataProvider in(data, size);
     const std::vector<DiagramDocument>& files = OpenedFiles();
-    Editor editor(in, Separate(files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]));
+    // A copy of its own: the commands leave the diagram opened as it was.
+    Editor editor(in, files[in.ConsumeIntegralInRange<size_t>(0, files.size() - 1)]);
     const bool large = StopCount(editor.document()) > MostStopsOfSmallDocument;
     const int commands = large ? MaxCommandsOnLargeNetwork : MaxCommands;
     const int checkEvery = large ? CommandsPerIndexCheckOnLargeNetwork : 1;

@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "FuzzRun.h"
+#include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
-#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
@@ -28,8 +28,8 @@ const QSize PaintBox(1000, 600);
 constexpr int ZoomLevels[] = {4, 10};
 
 // Drawn as the window draws after opening, scrolled to the first train's origin, where paths and labels
-// lie.
-void DrawAtZoom(DiagramDocument& doc, int zoom) {
+// lie, by the drawing that showed the diagram before.
+void DrawAtZoom(DiagramDrawing& drawing, const DiagramDocument& doc, int zoom) {
     DiagramView view;
     view.ZoomLevel = zoom;
     view.Scale = zoom / 2.0;
@@ -44,8 +44,7 @@ void DrawAtZoom(DiagramDocument& doc, int zoom) {
     // One image for every input: a fresh one would cost more than the drawing (under the address
     // sanitizer every large allocation comes on new pages).
     static QImage box(PaintBox, QImage::Format_RGB32);
-    doc.RedrawAll = true;
-    DrawGraph(box, doc, view);
+    DrawGraph(box, drawing, doc, view);
 }
 
 } // namespace
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const DiagramDocument before = SeedDiagram();
     DiagramDocument doc = before;
     if (ReadDiagram(doc, bytes, QStringLiteral("fuzz.gvd"), metrics) != GvdReadResult::Ok) {
-        FuzzCheck(SameContent(doc, before), "a refused file leaves the document as it was");
+        FuzzCheck(doc == before, "a refused file leaves the document as it was");
         return 0;
     }
     // Reading puts the labels in reverse order: put back in the file's order, what was read writes the
@@ -73,7 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     FuzzCheck(ReadDiagram(again, first, {}, metrics) == GvdReadResult::Ok, "a written diagram reads back");
     std::reverse(again.TrainLabels.begin(), again.TrainLabels.end());
     FuzzCheck(WriteDiagram(again) == first, "a diagram read back writes the same bytes");
+    DiagramDrawing drawing;
     for (int zoom : ZoomLevels)
-        DrawAtZoom(doc, zoom);
+        DrawAtZoom(drawing, doc, zoom);
     return 0;
 }

@@ -18,7 +18,6 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
     const auto name = ports.files.chooseOpenFile(DiagramFileDialogOptions(doc));
     if (!name)
         return false;
-    doc.RedrawAll = true;
     RegularFileContents file = ReadRegularFile(*name, MaxDiagramFileSize);
     if (file.status == RegularFileStatus::CannotOpen)
         file = ReadRegularFile(*name, MaxDiagramFileSize);
@@ -45,7 +44,6 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
         ports.dialogs.showError(ReadErrorText);
         break;
     }
-    doc.RedrawAll = true;
     return true;
 }
 

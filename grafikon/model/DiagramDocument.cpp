@@ -1,6 +1,8 @@
 #include "grafikon/model/DiagramDocument.h"
 
 #include <algorithm>
+#include <atomic>
+#include <unordered_map>
 
 namespace grafikon {
 
@@ -12,54 +14,82 @@ bool SameKind(const StationKindRef& a, const StationKindRef& b) {
     return *a == *b;
 }
 
+// Gives the document kind records of its own in place of those it shares with another, each station
+// linked to the copy of its record (or to a copy of its own, were its record no longer in the list).
+void OwnStationKinds(DiagramDocument& doc) {
+    std::unordered_map<const TGraphStationKind*, StationKindRef> copies;
+    for (StationKindRef& kind : doc.StationKinds) {
+        if (!kind)
+            continue;
+        auto own = std::make_shared<TGraphStationKind>(*kind);
+        copies.emplace(kind.get(), own);
+        kind = std::move(own);
+    }
+    for (TGraphStation& station : doc.Stations)
+        if (station.Kind) {
+            const auto found = copies.find(station.Kind.get());
+            station.Kind =
+                found != copies.end() ? found->second : std::make_shared<TGraphStationKind>(*station.Kind);
+        }
+}
+
 } // namespace
 
+DiagramDocument::DiagramDocument(const DiagramDocument& other) : DiagramContent(other) {
+    OwnStationKinds(*this);
+}
+
+DiagramDocument& DiagramDocument::operator=(const DiagramDocument& other) {
+    if (this != &other) {
+        DiagramContent::operator=(other);
+        OwnStationKinds(*this);
+    }
+    return *this;
+}
+
+bool DiagramDocument::operator==(const DiagramDocument& o) const {
+    if (Stations.size() != o.Stations.size() || StationKinds.size() != o.StationKinds.size())
+        return false;
+    for (size_t i = 0; i < Stations.size(); ++i) {
+        const TGraphStation& s = Stations[i];
+        const TGraphStation& t = o.Stations[i];
+        if (s.Name != t.Name || s.Km != t.Km || !SameKind(s.Kind, t.Kind))
+            return false;
+    }
+    for (size_t i = 0; i < StationKinds.size(); ++i)
+        if (!SameKind(StationKinds[i], o.StationKinds[i]))
+            return false;
+    // The kilometre table is made from the stations (BuildStationKmTable).
+    return Trains == o.Trains && TrainLabels == o.TrainLabels && TimeLabels == o.TimeLabels &&
+           OldDopravnaList == o.OldDopravnaList && OldStationList2 == o.OldStationList2 && MaxKm == o.MaxKm &&
+           NoDocument == o.NoDocument && SaveFileName == o.SaveFileName;
+}
+
+std::uint64_t NewRevision() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void ContentChanged(DiagramDocument& doc) {
-    doc.Index.trainsChanged();
-    doc.Index.labelsChanged();
-    DrawingChanged(doc);
+    doc.Revision = doc.TrainsRevision = doc.LabelsRevision = NewRevision();
 }
 
 void LabelsChanged(DiagramDocument& doc) {
-    doc.Index.labelsChanged();
-    DrawingChanged(doc);
+    doc.Revision = doc.LabelsRevision = NewRevision();
 }
 
 void DrawingChanged(DiagramDocument& doc) {
-    ++doc.Revision;
+    doc.Revision = NewRevision();
 }
 
 namespace {
 
 // The legend and the kilometre strip are measured from the stations alone.
 void StationsChanged(DiagramDocument& doc) {
-    ContentChanged(doc);
-    if (doc.Measures)
-        doc.Measures->stationsChanged();
+    doc.Revision = doc.TrainsRevision = doc.LabelsRevision = doc.StationsRevision = NewRevision();
 }
 
 } // namespace
-
-bool SameContent(const DiagramDocument& a, const DiagramDocument& b) {
-    if (a.Stations.size() != b.Stations.size() || a.StationKinds.size() != b.StationKinds.size() ||
-        a.TrainLabels.size() != b.TrainLabels.size())
-        return false;
-    for (size_t i = 0; i < a.Stations.size(); ++i) {
-        const TGraphStation& s = a.Stations[i];
-        const TGraphStation& t = b.Stations[i];
-        if (s.Name != t.Name || s.Km != t.Km || !SameKind(s.Kind, t.Kind))
-            return false;
-    }
-    for (size_t i = 0; i < a.StationKinds.size(); ++i)
-        if (!SameKind(a.StationKinds[i], b.StationKinds[i]))
-            return false;
-    for (size_t i = 0; i < a.TrainLabels.size(); ++i)
-        if (!a.TrainLabels[i].sameAs(b.TrainLabels[i]))
-            return false;
-    return a.Trains == b.Trains && a.TimeLabels == b.TimeLabels && a.OldDopravnaList == b.OldDopravnaList &&
-           a.OldStationList2 == b.OldStationList2 && a.MaxKm == b.MaxKm && a.NoDocument == b.NoDocument &&
-           a.SaveFileName == b.SaveFileName;
-}
 
 TTrainLabel& NewTrainLabel(DiagramDocument& doc) {
     LabelsChanged(doc);
@@ -154,10 +184,10 @@ void NewDocument(DiagramDocument& doc) {
     FreeTrainLabels(doc);
     doc.NoDocument = true;
     doc.SaveFileName.clear();
-    doc.RedrawAll = true;
 }
 
 void LinkStationKinds(DiagramDocument& doc, MissingKind missing) {
+    DrawingChanged(doc);
     const size_t count = doc.Stations.size();
     // The first record of each station's number, found in one pass over the records.
     std::vector<StationKindRef> first(count + 1);

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "grafikon/model/DiagramIndex.h"
-#include "grafikon/model/ZoomMeasures.h"
-
-#include <QImage>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -73,20 +69,8 @@ struct TTrainLabel {
     std::uint8_t ColourFlag = 0;
     std::uint8_t Centred = 0;
     double Angle = 0.0;
-    QImage Bitmap; // the rotated image as last drawn; null until drawn
-    // The rotated image in each size of the paint-box font, made when first drawn in it. The text, the
-    // colour and the angle make the rest, so each stays until one of those changes (forgetImages).
-    std::array<QImage, PaintBoxFontClasses> Images;
 
-    void forgetImages() {
-        Bitmap = QImage();
-        Images = {};
-    }
-
-    bool sameAs(const TTrainLabel& o) const {
-        return Text == o.Text && Time == o.Time && Km == o.Km && Ascending == o.Ascending &&
-               ColourFlag == o.ColourFlag && Centred == o.Centred && Angle == o.Angle;
-    }
+    bool operator==(const TTrainLabel&) const = default;
 };
 
 struct TTimeLabel {
@@ -102,9 +86,10 @@ struct TTimeLabel {
 inline constexpr std::int32_t BareKmOffset = 1000;
 inline constexpr std::int32_t LowestPoint = -1999;
 
-// One train diagram as the editor holds it. The lists keep the orders the editor relies on: stations
-// and trains in line and creation order, stops in running order, labels newest first.
-struct DiagramDocument {
+// Everything a diagram holds. The lists keep the orders the editor relies on: stations and trains in line
+// and creation order, stops in running order, labels newest first. The kind records are shared between
+// the list of kinds and the stations linked to them.
+struct DiagramContent {
     std::vector<TGraphStation> Stations;
     std::vector<StationKindRef> StationKinds;
     std::vector<TGraphTrain> Trains;
@@ -117,34 +102,47 @@ struct DiagramDocument {
     std::int32_t MaxKm = 0;
 
     bool NoDocument = true;
-    bool RedrawAll = true;
-    bool RebuildLabelImages = false;
     QString SaveFileName; // the save dialog's file name
 
-    // What drawing derives from the rest and keeps between drawings: where the parts lie, emptied as far
-    // as a change of the stations, trains or labels touches it (ContentChanged, LabelsChanged) and made
-    // anew by the next drawing; and what the zoom drawn last measured, of the stations as well,
-    // measured anew when the station list changes (BuildStationKmTable, FreeStations).
-    DiagramIndex Index;
-    KeptMeasures Measures;
-    // Counts the changes of what is drawn, so that a picture of the diagram knows whether it still shows
-    // the document.
+    // Stamps of the last changes (NewRevision), by which a drawing knows whether what it made from the
+    // document still holds: of anything drawn; of the trains' parts (their paths and minute digits) and
+    // of the train labels, which are found by where they lie among the stations; and of the stations'
+    // names and kilometres, which the legend and the kilometre strip are measured from.
     std::uint64_t Revision = 0;
+    std::uint64_t TrainsRevision = 0;
+    std::uint64_t LabelsRevision = 0;
+    std::uint64_t StationsRevision = 0;
+};
+
+// One train diagram as the editor holds it, a plain value: a copy is a document of its own, its kind
+// records its own and linked to its stations as the original's are, so that a command on the one leaves
+// the other as it was. Two documents are equal when they hold the same stations, kinds, trains, labels,
+// lists, name and extent, whatever their revisions.
+struct DiagramDocument : DiagramContent {
+    DiagramDocument() = default;
+    DiagramDocument(const DiagramDocument& other);
+    DiagramDocument& operator=(const DiagramDocument& other);
+    DiagramDocument(DiagramDocument&&) noexcept = default;
+    DiagramDocument& operator=(DiagramDocument&&) noexcept = default;
+
+    bool operator==(const DiagramDocument& other) const;
 
     int TrainLabelCount() const { return int(TrainLabels.size()); }
     int TimeLabelCount() const { return int(TimeLabels.size()); }
 };
+
+// A stamp later than every one before it in this run of the program: two documents, copies of one
+// another or not, never take the same stamp for different changes.
+std::uint64_t NewRevision();
 
 // The trains or labels have changed: drawing finds their parts anew. (A change of the stations is
 // followed by BuildStationKmTable, which says so.)
 void ContentChanged(DiagramDocument& doc);
 // Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
 void LabelsChanged(DiagramDocument& doc);
-// Something changed how a part is drawn, not where it lies: a station's kind, a train's flags.
+// Something changed how a part is drawn, not where it lies: a station's kind (or which record it is
+// linked to), a train's flags.
 void DrawingChanged(DiagramDocument& doc);
-
-// Field by field, the station kinds by content, the label images and what drawing derived left out.
-bool SameContent(const DiagramDocument& a, const DiagramDocument& b);
 
 // Puts a new label first, as the lists have it; the caller fills it.
 TTrainLabel& NewTrainLabel(DiagramDocument& doc);
@@ -180,12 +178,12 @@ void FreeTrainLabels(DiagramDocument& doc);
 void FreeTimeLabels(DiagramDocument& doc);
 void FreeOldStationLists(DiagramDocument& doc);
 
-// Empties the document but keeps the station kinds for a station list entered again; marks a full redraw.
+// Empties the document but keeps the station kinds for a station list entered again.
 void NewDocument(DiagramDocument& doc);
 
 enum class MissingKind { Leave, AddZastavka, AddDopravna };
 // Links each station to the first kind record with its number; a station without one gets a new record
-// put first in StationKinds when asked.
+// put first in StationKinds when asked. The stations' lines are drawn in their kinds' pens anew.
 void LinkStationKinds(DiagramDocument& doc, MissingKind missing);
 
 } // namespace grafikon

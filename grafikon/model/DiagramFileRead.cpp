@@ -134,7 +134,6 @@ void Replace(DiagramDocument& doc, ReadDiagramData&& data, const GvdLayout& layo
     doc.OldStationList2 = std::move(data.listB);
     doc.StationKinds = std::move(data.kinds);
     PutFirstInTurn(doc.TrainLabels, std::move(data.labels));
-    doc.RebuildLabelImages = true;
     doc.SaveFileName = fileName;
 }
 
@@ -155,7 +154,6 @@ void FixUp(DiagramDocument& doc, const LabelMetrics& metrics) {
     if (doc.TrainLabels.empty())
         CreateTrainLabels(doc, metrics);
     BuildTimeLabels(doc);
-    doc.RedrawAll = true;
 }
 
 } // namespace

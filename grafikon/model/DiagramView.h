@@ -1,11 +1,8 @@
 #pragma once
 
-#include "grafikon/model/DiagramIndex.h"
 #include "grafikon/model/PathLabels.h"
 
-#include <QRect>
 #include <QString>
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,18 +39,6 @@ struct DiagramGeometry {
     int imageWidth() const { return int(std::nearbyint(1440 * scale + 50)); }
     int imageHeight() const { return 2 * z * maxKm + 20; }
     int graphWidth() const { return int(std::nearbyint(1440 * scale + 80)); }
-
-    // The part of the diagram within `reach` pixels of the region, in the index's units: a minute and a
-    // kilometre more on every side than the rounding to pixels needs.
-    IndexArea indexArea(const QRect& region, int reach) const {
-        const double left = (region.left() - reach) / scale - 1;
-        const double right = (region.right() + reach) / scale + 1;
-        const double origin = 2.0 * z * maxKm + 20;
-        return {int(std::clamp(std::floor(left), -1.0, 1440.0)),
-                int(std::clamp(std::ceil(right), -1.0, 1440.0)),
-                (origin - region.bottom() - reach) / (2.0 * z) - 1,
-                (origin - region.top() + reach) / (2.0 * z) + 1};
-    }
 };
 
 } // namespace grafikon

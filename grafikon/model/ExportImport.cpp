@@ -156,7 +156,6 @@ bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetr
 void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialogPort& dialogs,
                       const LabelMetrics& metrics) {
     const ExportReadResult result = ReadGraphExport(doc, SplitExportLines(bytes));
-    doc.RedrawAll = true;
     if (result.badTime) {
         // The trains read before the bad line stay; their labels wait for the next command that makes them.
         dialogs.showError(InvalidTimeText(*result.badTime));

@@ -45,7 +45,6 @@ QString InvalidTimeText(const QString& field);
 
 // The export's bytes read into the document: its trains appended and every label made anew, or, when a
 // time is no time of day, that error shown and the trains read before it kept without new labels.
-// Marks a full redraw.
 void ApplyGraphExport(DiagramDocument& doc, const QByteArray& bytes, EditorDialogPort& dialogs,
                       const LabelMetrics& metrics);
 

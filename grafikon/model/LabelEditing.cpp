@@ -1,6 +1,6 @@
 #include "grafikon/model/LabelEditing.h"
 
-#include "grafikon/model/LabelImages.h"
+#include "grafikon/model/TrainLabelBoxes.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -166,10 +166,8 @@ void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& 
         copy.Ascending = placed->Ascending;
         placed = &(NewTrainLabel(doc) = std::move(copy));
     }
-    if (shiftOnly) {
+    if (shiftOnly)
         placed->Angle = drag.newAngle;
-        placed->forgetImages();
-    }
     const int z = view.ZoomLevel;
     placed->Km = (2.0 * z * doc.MaxKm + 20 - (cy + 2 * view.VScrollPos)) / (2.0 * z);
     // A label's time is a time of day: a drop in the margin after 24:00 takes the last minute.

@@ -193,12 +193,11 @@ void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics)
         }
     }
     PutFirstInTurn(doc.TrainLabels, std::move(made));
-    // A label whose colour changed is drawn anew; its image was made in the old colour.
+    // The labels of a train that became cancelling, or ceased to be, take its colour.
     for (TTrainLabel& label : doc.TrainLabels)
         if (const auto found = colour.constFind(label.Text);
             found != colour.constEnd() && label.ColourFlag != *found) {
             label.ColourFlag = *found;
-            label.forgetImages();
         }
 }
 

@@ -84,7 +84,6 @@ void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKin
 }
 
 void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialogPort& dialogs) {
-    doc.RedrawAll = true;
     if (grid.size() <= 1 && (grid.empty() || grid[0].name.isEmpty() || Blank(grid[0].km))) {
         doc.NoDocument = true;
         FreeStations(doc);

@@ -35,8 +35,7 @@ void EmptyFirstStationRow(StationGrid& grid);
 // "Zrušit": the kinds as they were before the dialog.
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup);
 // "&OK": the grid becomes the station list (asking whether to delete the trains), or an empty grid
-// ends the document; the minute digits of the trains kept are made anew at the new kilometres. Marks a
-// full redraw.
+// ends the document; the minute digits of the trains kept are made anew at the new kilometres.
 void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialogPort& dialogs);
 
 // A cell typed into the grid (column 1 the name, 2 the kilometre) becomes the text of its row, unless the

@@ -179,10 +179,8 @@ void FinishEditTrains(DiagramDocument& doc, EditorDialogPort& dialogs, const Lab
         CreateLabelsForNewTrains(doc, metrics);
     } else if (dialogs.askYesNo(RemakeLabelsQuestion)) {
         CreateTrainLabels(doc, metrics);
-        doc.RebuildLabelImages = true;
     }
     BuildTimeLabels(doc);
-    doc.RedrawAll = true;
 }
 
 } // namespace grafikon

@@ -51,7 +51,7 @@ int InsertRoutePoint(TGraphTrain& train, std::int32_t point, InsertMode mode, in
 // "Odstranit položku" on a route row.
 void DeleteRouteRow(TGraphTrain& train, int row);
 
-// Closing the editor: the label questions, then minute digits anew and a full redraw.
+// Closing the editor: the label questions, then minute digits anew.
 void FinishEditTrains(DiagramDocument& doc, EditorDialogPort& dialogs, const LabelMetrics& metrics);
 
 } // namespace grafikon

@@ -63,9 +63,9 @@ QString TrainNotFoundText(const QString& entered) {
     return QStringLiteral("Vlak ") + entered + QStringLiteral(" nebyl nalezen");
 }
 
-void FindTrain(DiagramView& view, DiagramDocument& doc, EditorDialogPort& dialogs, const QString& entered) {
+void FindTrain(DiagramView& view, const DiagramDocument& doc, EditorDialogPort& dialogs,
+               const QString& entered) {
     view.FindActive = false;
-    doc.RedrawAll = true;
     if (const auto number = FindTrainNumber(doc, entered)) {
         view.FindActive = true;
         view.FoundTrainNumber = *number;
@@ -74,11 +74,10 @@ void FindTrain(DiagramView& view, DiagramDocument& doc, EditorDialogPort& dialog
     dialogs.showInformation(TrainNotFoundText(entered));
 }
 
-bool EndHighlight(DiagramView& view, DiagramDocument& doc) {
+bool EndHighlight(DiagramView& view) {
     if (!view.FindActive)
         return false;
     view.FindActive = false;
-    doc.RedrawAll = true;
     return true;
 }
 

@@ -32,10 +32,11 @@ std::optional<QString> FindTrainNumber(const DiagramDocument& doc, const QString
 QString TrainNotFoundText(const QString& entered);
 
 // "Najdi vlak...": highlights the found train or reports that there is none (which also ends an
-// earlier highlight). Marks a full redraw either way.
-void FindTrain(DiagramView& view, DiagramDocument& doc, EditorDialogPort& dialogs, const QString& entered);
+// earlier highlight).
+void FindTrain(DiagramView& view, const DiagramDocument& doc, EditorDialogPort& dialogs,
+               const QString& entered);
 
 // Esc: ends the highlight; true when there was one.
-bool EndHighlight(DiagramView& view, DiagramDocument& doc);
+bool EndHighlight(DiagramView& view);
 
 } // namespace grafikon

@@ -1,7 +1,5 @@
 #include "grafikon/model/ZoomCommands.h"
 
-#include "grafikon/model/DiagramFonts.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,19 +11,6 @@ int KeepPlace(int position, int oldMax, int newMax) {
     if (oldMax <= 0)
         return 0;
     return int(std::nearbyint(double(position) / oldMax * newMax));
-}
-
-void Step(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox, int delta) {
-    const int oldZoom = view.ZoomLevel;
-    ZoomStep(view, bars, paintBox, delta);
-    doc.RedrawAll = true;
-    const int z = view.ZoomLevel;
-    if (delta > 0 ? (z < 5 || z == 10) : (z < 4 || z == 9))
-        doc.RebuildLabelImages = true;
-    // The label fonts follow the paint-box font, which also changes between zoom 6 and 7: images made in
-    // the old font would stay.
-    if (PaintBoxFont(z) != PaintBoxFont(oldZoom))
-        doc.RebuildLabelImages = true;
 }
 
 } // namespace
@@ -56,17 +41,17 @@ QString ZoomCaption(int zoomLevel) {
     return QString::number(zoomLevel * 25) + QStringLiteral(" %");
 }
 
-bool ZoomIn(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox) {
+bool ZoomIn(DiagramView& view, ScrollState& bars, QSize paintBox) {
     if (view.ZoomLevel >= MaxZoomLevel)
         return false;
-    Step(view, doc, bars, paintBox, +1);
+    ZoomStep(view, bars, paintBox, +1);
     return true;
 }
 
-bool ZoomOut(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox) {
+bool ZoomOut(DiagramView& view, ScrollState& bars, QSize paintBox) {
     if (view.ZoomLevel <= MinZoomLevel)
         return false;
-    Step(view, doc, bars, paintBox, -1);
+    ZoomStep(view, bars, paintBox, -1);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 
 #include <QSize>
@@ -24,8 +23,8 @@ QString ZoomCaption(int zoomLevel);
 void ZoomStep(DiagramView& view, ScrollState& bars, QSize paintBox, int delta);
 
 // One zoom step in or out, keeping the view's relative place; false (nothing changed) at the end of the
-// range. Marks a full redraw and, at the steps that change the label fonts, new label images.
-bool ZoomIn(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox);
-bool ZoomOut(DiagramView& view, DiagramDocument& doc, ScrollState& bars, QSize paintBox);
+// range. The document stays as it is: the drawing sees the new zoom.
+bool ZoomIn(DiagramView& view, ScrollState& bars, QSize paintBox);
+bool ZoomOut(DiagramView& view, ScrollState& bars, QSize paintBox);
 
 } // namespace grafikon

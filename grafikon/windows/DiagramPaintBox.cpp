@@ -13,15 +13,20 @@ DiagramPaintBox::DiagramPaintBox(QWidget* parent) : QWidget(parent) {
 
 void DiagramPaintBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (frame_.image.isNull())
+    if (frame().isNull())
         p.fillRect(rect(), Qt::white);
     else
-        p.drawImage(0, 0, frame_.image);
+        p.drawImage(0, 0, frame());
     if (!overlay_.isEmpty()) {
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawPolygon(overlay_);
     }
+}
+
+void DiagramPaintBox::showPicture(const QImage* picture) {
+    picture_ = picture;
+    update();
 }
 
 void DiagramPaintBox::setOverlay(const QPolygon& outline) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "grafikon/model/DiagramFrame.h"
-
 #include <QImage>
 #include <QMouseEvent>
 #include <QPolygon>
@@ -10,14 +8,15 @@
 
 namespace grafikon {
 
-// The diagram area: shows the image the drawing made, unscaled; asks for a new drawing, which
-// sizes the image, when its size changes.
+// The diagram area: shows the picture the drawing made, unscaled; asks for a new drawing, which
+// sizes the picture, when its size changes.
 class DiagramPaintBox : public QWidget {
 public:
     explicit DiagramPaintBox(QWidget* parent);
 
-    QImage& frame() { return frame_.image; }
-    DiagramFrame& diagramFrame() { return frame_; }
+    // The picture shown, kept by its owner (the main window's drawing); white until one is given.
+    void showPicture(const QImage* picture);
+    const QImage& frame() const { return picture_ ? *picture_ : none_; }
     std::function<void()> onResized;
     std::function<void(QMouseEvent*)> onMousePress;
     std::function<void(QMouseEvent*)> onMouseMove;
@@ -35,7 +34,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    DiagramFrame frame_;
+    const QImage* picture_ = nullptr;
+    QImage none_;
     QPolygon overlay_;
 };
 

@@ -1,7 +1,7 @@
 #include "grafikon/windows/DiagramWindow.h"
 
+#include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/model/DiagramCommands.h"
-#include "grafikon/model/DiagramFrame.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/ViewCommands.h"
 #include "grafikon/windows/AboutBox.h"
@@ -101,8 +101,8 @@ DiagramWindow::DiagramWindow(EditorPorts& ports, EditorWindows& windows) : ports
     DiagramArea->onMousePress = [this](QMouseEvent* e) { DiagramMousePressed(e); };
     DiagramArea->onMouseMove = [this](QMouseEvent* e) { DiagramMouseMoved(e); };
     DiagramArea->onMouseRelease = [this](QMouseEvent* e) { DiagramMouseReleased(e); };
+    DiagramArea->showPicture(&diagramDrawing_.frame.image);
 
-    doc_.RedrawAll = true;
     DrawGraph();
     setWindowState(Qt::WindowMaximized);
 }
@@ -227,8 +227,7 @@ void DiagramWindow::DrawGraph() {
         drawAgain_ = false;
         // A view left beyond the diagram's ranges (after a zoom step, a change of the document or of the
         // window's size) is drawn where the scroll bars put it.
-        drawn_ = ShowView(DiagramArea->diagramFrame(), DiagramArea->size(), doc_, view_,
-                          windows_.resizeProgressWindow);
+        drawn_ = ShowView(diagramDrawing_, DiagramArea->size(), doc_, view_, windows_.resizeProgressWindow);
         applyScrollBars();
         DiagramArea->update();
     } while (drawAgain_);
@@ -246,7 +245,8 @@ void DiagramWindow::makeLabelImagesAhead() {
     }
     QElapsedTimer slice;
     slice.start();
-    if (labelImagesAhead_.work(doc_, [&] { return slice.nsecsElapsed() < LabelImagesAheadSliceNs; }))
+    if (labelImagesAhead_.work(diagramDrawing_, doc_,
+                               [&] { return slice.nsecsElapsed() < LabelImagesAheadSliceNs; }))
         labelImagesAheadTimer_->start(0);
     else
         labelImagesAheadTimer_->stop();
@@ -271,14 +271,14 @@ void DiagramWindow::onSave() {
 }
 
 void DiagramWindow::onZoomIn() {
-    if (!ZoomIn(view_, doc_, bars_, DiagramArea->size()))
+    if (!ZoomIn(view_, bars_, DiagramArea->size()))
         return;
     DrawGraph();
     ZoomLabel->setText(ZoomCaption(view_.ZoomLevel));
 }
 
 void DiagramWindow::onZoomOut() {
-    if (!ZoomOut(view_, doc_, bars_, DiagramArea->size()))
+    if (!ZoomOut(view_, bars_, DiagramArea->size()))
         return;
     DrawGraph();
     ZoomLabel->setText(ZoomCaption(view_.ZoomLevel));
@@ -340,7 +340,7 @@ bool DiagramWindow::handleKey(QKeyEvent* event) {
         return true;
     }
     if (event->key() == Qt::Key_Escape) {
-        if (EndHighlight(view_, doc_))
+        if (EndHighlight(view_))
             DrawGraph();
         return true;
     }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawing.h"
+#include "grafikon/drawing/DiagramRendering.h"
+#include "grafikon/drawing/LabelImagesAhead.h"
 #include "grafikon/model/DiagramDocument.h"
-#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/EditorPorts.h"
 #include "grafikon/model/LabelEditing.h"
-#include "grafikon/model/LabelImagesAhead.h"
 #include "grafikon/model/ZoomCommands.h"
 
 #include <QAction>
@@ -24,16 +25,18 @@ class DiagramPaintBox;
 class EditorWindows;
 
 // The editor's main window ("Program pro tvoření grafikonu"): menu, tool bar with the zoom caption and
-// the clock, the diagram area and its two scroll bars. It owns the document and the view; its handlers
-// call the logic and draw again.
+// the clock, the diagram area and its two scroll bars. It owns the document, the view and the drawing the
+// diagram area shows; its handlers call the logic and draw again.
 class DiagramWindow : public QMainWindow {
 public:
     DiagramWindow(EditorPorts& ports, EditorWindows& windows);
 
     DiagramDocument& document() { return doc_; }
     const DiagramView& view() const { return view_; }
+    DiagramDrawing& drawing() { return diagramDrawing_; }
 
-    // Draws the diagram into the paint box (a full drawing when the document asks for one).
+    // Shows the view in the paint box: drawn afresh after a change of the document, the zoom or the
+    // highlight, else moved by the scroll step.
     void DrawGraph();
     // Whether label images for the zoom clicks from the view shown are still being made ahead.
     bool makingLabelImagesAhead() const { return labelImagesAheadTimer_->isActive(); }
@@ -97,6 +100,7 @@ private:
     EditorWindows& windows_;
     DiagramDocument doc_;
     DiagramView view_;
+    DiagramDrawing diagramDrawing_;
     DrawResult drawn_;
     ScrollState bars_;
     bool drawing_ = false;

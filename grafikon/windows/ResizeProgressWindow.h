@@ -1,6 +1,6 @@
 #pragma once
 
-#include "grafikon/model/DrawingProgress.h"
+#include "grafikon/drawing/DrawingProgress.h"
 
 #include <QElapsedTimer>
 #include <QLabel>

@@ -5,6 +5,7 @@
 #include "../fakes/NamedPipe.h"
 #include "../fakes/OrdinaryUser.h"
 #include "DiagramFixture.h"
+#include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
 
@@ -41,11 +42,14 @@ struct CommandsTest : testing::Test {
 
 TEST_F(CommandsTest, OpenReadsTheChosenFileAndOffersItsNameForSaving) {
     files.openAnswer = write(QStringLiteral("a.gvd"), WriteDiagram(FixtureDocument()));
+    KeptDrawing kept;
+    DiagramView view;
+    kept.show(doc, view, "the start");
     EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(doc.Trains.size(), 2u);
     EXPECT_FALSE(doc.NoDocument);
-    EXPECT_TRUE(doc.RedrawAll);
+    kept.show(doc, view, "\"&Otevřít\"");
     ASSERT_EQ(files.openOptions.size(), 1u);
     EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Soubory s grafikonem (*.gvd)"));
     files.saveAnswer = std::nullopt;
@@ -67,13 +71,17 @@ TEST_F(CommandsTest, OpenFailuresShowTheirMessageAndKeepTheDocument) {
         {write(QStringLiteral("text.gvd"), QByteArray("hello, this is not a diagram")), NotADiagramText},
         {write(QStringLiteral("cut.gvd"), good.left(good.size() - 1)), ReadErrorText},
     };
+    KeptDrawing kept;
+    DiagramView view;
     for (const auto& c : cases) {
         doc = FixtureDocument();
+        kept.show(doc, view, "the fixture");
         dialogs.errors.clear();
         files.openAnswer = c.path;
         EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
         EXPECT_EQ(dialogs.errors, QStringList{c.message}) << c.path.toStdString();
-        EXPECT_TRUE(SameContent(doc, FixtureDocument())) << c.path.toStdString();
+        EXPECT_TRUE(doc == FixtureDocument()) << c.path.toStdString();
+        kept.show(doc, view, "a refused \"&Otevřít\"");
     }
 }
 
@@ -101,15 +109,17 @@ TEST_F(CommandsTest, OnlyRegularFilesOfADiagramsSizeAreRead) {
         EXPECT_TRUE(pipe.ReturnsWithoutAWriter([&] { OpenGraph(doc, ports, StartMetrics()); }))
             << c.path.toStdString();
         EXPECT_EQ(dialogs.errors, QStringList{c.message}) << c.path.toStdString();
-        EXPECT_TRUE(SameContent(doc, FixtureDocument())) << c.path.toStdString();
+        EXPECT_TRUE(doc == FixtureDocument()) << c.path.toStdString();
     }
 }
 
+// Nothing changed, not even the revision: the drawing has nothing to draw anew.
 TEST_F(CommandsTest, CancelledOpenChangesNothing) {
     doc = FixtureDocument();
-    doc.RedrawAll = false;
+    const DiagramDocument before = doc;
     EXPECT_FALSE(OpenGraph(doc, ports, StartMetrics()));
-    EXPECT_FALSE(doc.RedrawAll);
+    EXPECT_TRUE(doc == before);
+    EXPECT_EQ(doc.Revision, before.Revision);
 }
 
 TEST_F(CommandsTest, SaveWithoutDocumentShowsNoDialog) {

@@ -1,8 +1,10 @@
-// The document's lookups, kilometre table and emptying.
+// The document's lookups, kilometre table and emptying; a copy as a document of its own.
 
 #include "grafikon/model/DiagramDocument.h"
 #include "DiagramFixture.h"
+#include "DrawnAfresh.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace grafikon;
@@ -41,15 +43,17 @@ TEST(DiagramDocument, NewDocumentEmptiesAllButTheStationKinds) {
     DiagramDocument doc = FixtureDocument();
     doc.SaveFileName = QStringLiteral("x.gvd");
     doc.OldDopravnaList = {1};
-    doc.RedrawAll = false;
+    KeptDrawing kept;
+    DiagramView view;
+    kept.show(doc, view, "the fixture");
     NewDocument(doc);
+    kept.show(doc, view, "\"Nový\"");
     EXPECT_TRUE(doc.Stations.empty());
     EXPECT_TRUE(doc.Trains.empty());
     EXPECT_TRUE(doc.TrainLabels.empty());
     EXPECT_TRUE(doc.TimeLabels.empty());
     EXPECT_TRUE(doc.OldDopravnaList.empty());
     EXPECT_TRUE(doc.NoDocument);
-    EXPECT_TRUE(doc.RedrawAll);
     EXPECT_TRUE(doc.SaveFileName.isEmpty());
     EXPECT_EQ(doc.StationKinds.size(), 3u);
     // Entering the same stations again finds the old kinds.
@@ -116,4 +120,47 @@ TEST(DiagramDocument, LinkingTakesTheFirstRecordOfANumberAndPutsNewOnesFirstInTu
     EXPECT_EQ(doc.Stations[3].Kind, doc.StationKinds[0]);
     EXPECT_EQ(doc.Stations[0].Kind, doc.StationKinds[2]);
     EXPECT_EQ(doc.Stations[0].Kind->Dopravna, 1);
+}
+
+// A copy holds kind records of its own, linked to its stations as the original's are: a kind changed in
+// the one leaves the other as it was. Equal documents hold the same, whatever their revisions.
+TEST(DiagramDocument, ACopyIsADocumentOfItsOwn) {
+    const DiagramDocument original = FixtureDocument();
+    DiagramDocument copy = original;
+    EXPECT_TRUE(copy == original);
+    ASSERT_EQ(copy.StationKinds.size(), original.StationKinds.size());
+    for (size_t i = 0; i < copy.StationKinds.size(); ++i)
+        EXPECT_NE(copy.StationKinds[i], original.StationKinds[i]) << i;
+    for (size_t i = 0; i < copy.Stations.size(); ++i) {
+        const auto linked =
+            std::find(copy.StationKinds.begin(), copy.StationKinds.end(), copy.Stations[i].Kind);
+        EXPECT_NE(linked, copy.StationKinds.end()) << "station " << i + 1;
+    }
+    copy.Stations[1].Kind->Zastavka = 0;
+    EXPECT_EQ(original.Stations[1].Kind->Zastavka, 1);
+    EXPECT_FALSE(copy == original);
+    DiagramDocument assigned;
+    assigned = original;
+    assigned.StationKinds.front()->Hradlo = 1;
+    EXPECT_EQ(original.StationKinds.front()->Hradlo, 0);
+    DiagramDocument later = original;
+    DrawingChanged(later);
+    EXPECT_NE(later.Revision, original.Revision);
+    EXPECT_TRUE(later == original);
+}
+
+// Two copies changed apart never take the same revision, so that a drawing of the one never takes the
+// other for what it drew.
+TEST(DiagramDocument, CopiesChangedApartNeverShareARevision) {
+    const DiagramDocument original = FixtureDocument();
+    DiagramDocument a = original;
+    DiagramDocument b = original;
+    ContentChanged(a);
+    LabelsChanged(b);
+    EXPECT_NE(a.Revision, b.Revision);
+    EXPECT_NE(a.LabelsRevision, b.LabelsRevision);
+    EXPECT_EQ(b.TrainsRevision, original.TrainsRevision); // only the labels changed
+    DrawingChanged(b);
+    EXPECT_NE(a.Revision, b.Revision);
+    EXPECT_GT(b.Revision, a.Revision);
 }

@@ -40,7 +40,7 @@ void ExpectRefusedUnchanged(const QByteArray& bytes, GvdReadResult expected, con
     const DiagramDocument before = FixtureDocument();
     DiagramDocument doc = before;
     EXPECT_EQ(ReadDiagram(doc, bytes, QStringLiteral("bad.gvd"), StartMetrics()), expected) << what;
-    EXPECT_TRUE(SameContent(doc, before)) << what;
+    EXPECT_TRUE(doc == before) << what;
 }
 
 } // namespace

@@ -67,9 +67,8 @@ TEST(DiagramFileRoundTrip, ReadBackGivesTheDocumentWithItsLabelsReversed) {
     DiagramDocument expected = original;
     std::reverse(expected.TrainLabels.begin(), expected.TrainLabels.end());
     expected.SaveFileName = QStringLiteral("/tmp/a.gvd");
-    EXPECT_TRUE(SameContent(read, expected));
+    EXPECT_TRUE(read == expected);
     EXPECT_FALSE(read.NoDocument);
-    EXPECT_TRUE(read.RebuildLabelImages);
     EXPECT_EQ(read.MaxKm, 14);
     ASSERT_TRUE(read.Stations[1].Kind);
     EXPECT_EQ(read.Stations[1].Kind->Nakladiste, 1);

@@ -108,7 +108,7 @@ TEST(OldVersions, VersionOneReplacesOnlyStationsAndTrains) {
     EXPECT_EQ(doc.Stations.size(), 2u);
     EXPECT_TRUE(doc.Trains.empty());
     ASSERT_EQ(doc.TrainLabels.size(), labels.size());
-    EXPECT_TRUE(doc.TrainLabels[0].sameAs(labels[0]));
+    EXPECT_TRUE(doc.TrainLabels[0] == labels[0]);
     EXPECT_EQ(doc.SaveFileName, QStringLiteral("before.gvd"));
     // The kinds kept from before still describe stations 1 and 2.
     ASSERT_TRUE(doc.Stations[1].Kind);

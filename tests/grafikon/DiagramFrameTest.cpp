@@ -1,6 +1,6 @@
 // The paint box's picture as the window shows it: what two views have in common is drawn alike in both.
 
-#include "grafikon/model/DiagramFrame.h"
+#include "grafikon/drawing/DiagramFrame.h"
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
 
@@ -30,13 +30,12 @@ DiagramDocument BusyNetwork() {
     return doc;
 }
 
-QImage Fresh(DiagramDocument& doc, DiagramView& view, DrawResult* drawn = nullptr) {
-    DiagramFrame frame;
-    doc.RedrawAll = true;
-    const DrawResult r = ShowView(frame, PaintBox, doc, view);
+QImage Fresh(const DiagramDocument& doc, DiagramView& view, DrawResult* drawn = nullptr) {
+    DiagramDrawing fresh;
+    const DrawResult r = ShowView(fresh, PaintBox, doc, view);
     if (drawn)
         *drawn = r;
-    return frame.image;
+    return fresh.frame.image;
 }
 
 // The pixels of the body both pictures show, compared where they show the same point of the diagram.
@@ -81,9 +80,9 @@ namespace {
 
 // The frame after each step against a fresh drawing of the same view.
 struct Scrolling {
-    DiagramDocument& doc;
+    const DiagramDocument& doc;
     DiagramView view;
-    DiagramFrame frame;
+    DiagramDrawing drawing;
 
     void step(QPoint by, const std::string& what) {
         view.HScrollPos += by.x();
@@ -91,16 +90,15 @@ struct Scrolling {
         show(what);
     }
     void show(const std::string& what) {
-        const DrawResult shown = ShowView(frame, PaintBox, doc, view);
+        const DrawResult shown = ShowView(drawing, PaintBox, doc, view);
         DiagramView freshView = view;
         DrawResult fresh;
         const QImage expected = Fresh(doc, freshView, &fresh);
         ASSERT_EQ(freshView.HScrollPos, view.HScrollPos);
         ASSERT_EQ(freshView.VScrollPos, view.VScrollPos);
         EXPECT_EQ(shown.AxisY, fresh.AxisY) << what;
-        EXPECT_TRUE(frame.image == expected)
+        EXPECT_TRUE(drawing.frame.image == expected)
             << what << " at zoom " << view.ZoomLevel << ", " << view.HScrollPos << "," << view.VScrollPos;
-        doc.RedrawAll = false; // the fresh drawing asked for one
     }
 };
 

@@ -1,11 +1,11 @@
-// Drawing finds what is shown through the document's index: nothing visible may be left out of it, at
-// any zoom and scroll position, and every change of the document must be drawn as a fresh index would.
+// Drawing finds what is shown through its index of the document: nothing visible may be left out of it,
+// at any zoom and scroll position, and every change of the document must be drawn as a fresh index would.
 
-#include "grafikon/model/DiagramIndex.h"
+#include "grafikon/drawing/DiagramIndex.h"
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
 #include "common/CodePage1250.h"
-#include "grafikon/model/DiagramRendering.h"
+#include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
 #include "grafikon/model/StationListEditing.h"
@@ -32,11 +32,10 @@ struct Drawn {
     DrawResult result;
 };
 
-Drawn Draw(DiagramDocument& doc, const DiagramView& view) {
+Drawn Draw(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramView& view) {
     Drawn drawn{QImage(PaintBox, QImage::Format_RGB32), {}};
     drawn.image.fill(Qt::black);
-    doc.RedrawAll = true;
-    drawn.result = DrawGraph(drawn.image, doc, view);
+    drawn.result = DrawGraph(drawn.image, drawing, doc, view);
     return drawn;
 }
 
@@ -98,18 +97,16 @@ DiagramDocument OddDiagram() {
 // train and label as drawing did before the index: the same pixels at every zoom the tool bar offers,
 // in a small paint box scrolled to many places, midnight and the ends of the line among them.
 TEST(DiagramIndex, DrawsWhatWalkingEveryTrainDraws) {
-    DiagramDocument whole = OddDiagram();
-    DiagramDocument fine = whole;
-    DiagramDocument minutes = whole;
-    DiagramDocument kilometres = whole;
-    whole.Index = BuildDiagramIndex(whole, WholeGrain);
-    minutes.Index = BuildDiagramIndex(minutes, {1, 1e6});
-    kilometres.Index = BuildDiagramIndex(kilometres, {1440, 0.1});
+    const DiagramDocument doc = OddDiagram();
+    DiagramDrawing whole(WholeGrain);
+    DiagramDrawing fine;
+    DiagramDrawing minutes(IndexGrain{1, 1e6});
+    DiagramDrawing kilometres(IndexGrain{1440, 0.1});
     for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
         DiagramView view = ViewAt(zoom);
         view.FindActive = zoom % 3 == 0;
         view.FoundTrainNumber = QStringLiteral("R 700");
-        const DiagramGeometry g{zoom, view.Scale, fine.MaxKm};
+        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
         const int right = std::max((g.graphWidth() - PaintBox.width()) / 5, 0);
         const int bottom = g.imageHeight() / 2;
         // Twelve places from the start of the day to its end, each at another height between the top of
@@ -120,27 +117,29 @@ TEST(DiagramIndex, DrawsWhatWalkingEveryTrainDraws) {
             const std::string where = "zoom " + std::to_string(zoom) + " at " +
                                       std::to_string(view.HScrollPos) + ", " +
                                       std::to_string(view.VScrollPos);
-            const Drawn walked = Draw(whole, view);
-            ExpectSameDrawing(Draw(fine, view), walked, where);
-            ExpectSameDrawing(Draw(minutes, view), walked, where + " in columns of a minute");
-            ExpectSameDrawing(Draw(kilometres, view), walked, where + " in rows of a tenth of a kilometre");
+            const Drawn walked = Draw(whole, doc, view);
+            ExpectSameDrawing(Draw(fine, doc, view), walked, where);
+            ExpectSameDrawing(Draw(minutes, doc, view), walked, where + " in columns of a minute");
+            ExpectSameDrawing(Draw(kilometres, doc, view), walked,
+                              where + " in rows of a tenth of a kilometre");
         }
     }
-    EXPECT_TRUE(whole.Index == BuildDiagramIndex(whole, WholeGrain)); // kept, not made anew
+    EXPECT_TRUE(whole.index == BuildDiagramIndex(doc, WholeGrain)); // kept in its own grain
+    EXPECT_TRUE(fine.index == BuildDiagramIndex(doc));
 }
 
-// After each change the document is drawn as a copy of it with its index and measures made anew: a label
-// dropped far from where it was, trains imported, the station list entered again with other kilometres.
+// After each change the document is drawn by the drawing that drew it before as by a fresh drawing, its
+// index and measures made anew: a label dropped far from where it was, trains imported, the station list
+// entered again with other kilometres.
 TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
     DiagramDocument doc = OddDiagram();
     DiagramView view = ViewAt(8);
+    DiagramDrawing kept;
     const auto expectFresh = [&](const std::string& change) {
-        DiagramDocument fresh = doc;
-        ContentChanged(fresh);
-        fresh.Measures.reset();
-        ExpectSameDrawing(Draw(doc, view), Draw(fresh, view), change);
+        DiagramDrawing fresh;
+        ExpectSameDrawing(Draw(kept, doc, view), Draw(fresh, doc, view), change);
     };
-    Draw(doc, view); // the index is made
+    Draw(kept, doc, view); // the index is made
 
     // The label of the first train, made at its start soon after midnight, is dropped in the middle of
     // the paint box scrolled to the top of the line at 18:00.
@@ -201,27 +200,25 @@ TEST(DiagramIndex, PathsReachingInFromBesideThePartShownAreFound) {
     }
     whole.NoDocument = false;
     BuildStationKmTable(whole);
-    DiagramDocument minutes = whole;
-    DiagramDocument kilometres = whole;
-    whole.Index = BuildDiagramIndex(whole, WholeGrain);
-    minutes.Index = BuildDiagramIndex(minutes, {1, 1e6});
-    kilometres.Index = BuildDiagramIndex(kilometres, {1440, 0.1});
+    DiagramDrawing walking(WholeGrain);
+    DiagramDrawing minutes(IndexGrain{1, 1e6});
+    DiagramDrawing kilometres(IndexGrain{1440, 0.1});
     const QSize box(StripWidth + 20, LegendGap + 21); // the part shown: 20 by 20 pixels
     for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
         DiagramView view = ViewAt(zoom);
         const DiagramGeometry g{zoom, view.Scale, whole.MaxKm};
-        const auto draw = [&](DiagramDocument& doc) {
+        const auto draw = [&](DiagramDrawing& drawing) {
             QImage image(box, QImage::Format_RGB32);
-            DrawGraph(image, doc, view);
+            DrawGraph(image, drawing, whole, view);
             return image;
         };
         view.VScrollPos = g.imageY(15) / 2;
         for (view.HScrollPos = (g.imageX(At(10, 0)) - 30) / 5; view.HScrollPos * 5 < g.imageX(At(10, 9)) + 30;
              ++view.HScrollPos)
-            EXPECT_TRUE(draw(minutes) == draw(whole)) << "zoom " << zoom << " at " << view.HScrollPos;
+            EXPECT_TRUE(draw(minutes) == draw(walking)) << "zoom " << zoom << " at " << view.HScrollPos;
         view.HScrollPos = g.imageX(At(12, 10)) / 5;
         for (view.VScrollPos = (g.imageY(11) - 30) / 2; view.VScrollPos * 2 < g.imageY(9) + 30;
              ++view.VScrollPos)
-            EXPECT_TRUE(draw(kilometres) == draw(whole)) << "zoom " << zoom << " down " << view.VScrollPos;
+            EXPECT_TRUE(draw(kilometres) == draw(walking)) << "zoom " << zoom << " down " << view.VScrollPos;
     }
 }

@@ -1,9 +1,10 @@
 // The diagram as the paint box shows it, checked on its pixels at two zoom levels.
 
-#include "grafikon/model/DiagramRendering.h"
+#include "grafikon/drawing/DiagramRendering.h"
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/drawing/PathPens.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,13 @@ QImage Box() {
     return box;
 }
 
+// The diagram drawn afresh, by a drawing that keeps nothing from before.
+DrawResult DrawAfresh(QImage& box, const DiagramDocument& doc, const DiagramView& view,
+                      DrawingProgress* progress = nullptr) {
+    DiagramDrawing drawing;
+    return DrawGraph(box, drawing, doc, view, progress);
+}
+
 int PaintX(const DiagramView& view, double time) {
     return int(std::nearbyint(MinutesOfDay(time) * view.Scale)) + 40 - 5 * view.HScrollPos;
 }
@@ -67,7 +75,7 @@ TEST_P(RenderingAtZoom, PathCrossesTheStationLinesAtItsStopTimes) {
     DiagramDocument doc = RisingLine();
     const DiagramView view = ViewAt(GetParam(), 70 * GetParam() / 2);
     QImage box = Box();
-    const DrawResult r = DrawGraph(box, doc, view);
+    const DrawResult r = DrawAfresh(box, doc, view);
     ASSERT_EQ(r.AxisY, PaintY(view, 20, 0)); // the bottom station line lies on the time axis
     const struct {
         int km;
@@ -93,7 +101,7 @@ TEST_P(RenderingAtZoom, HourGridFallsOnTheHourColumns) {
     DiagramDocument doc = RisingLine();
     const DiagramView view = ViewAt(GetParam(), 70 * GetParam() / 2);
     QImage box = Box();
-    DrawGraph(box, doc, view);
+    DrawAfresh(box, doc, view);
     const int y = PaintY(view, 20, 5); // between two station lines
     for (int hour : {6, 7}) {
         const int x = PaintX(view, At(hour, 0));
@@ -111,7 +119,7 @@ TEST(DiagramRendering, EmptyDiagramShowsTheTimeAxisOnly) {
     DiagramDocument doc;
     QImage box = Box();
     const DiagramView view = ViewAt(4, 0);
-    const DrawResult r = DrawGraph(box, doc, view);
+    const DrawResult r = DrawAfresh(box, doc, view);
     const int y0 = 5 * 4 + 20;
     EXPECT_EQ(r.GraphHeight, 60);
     EXPECT_EQ(r.GraphWidth, 1440 * 4 + 80);
@@ -130,7 +138,7 @@ TEST(DiagramRendering, LongLineAtTopZoomDrawsOnlyTheVisiblePart) {
     // Scrolled near the bottom; the whole image would be 30 000 x 420 000 px.
     view.VScrollPos = (2 * 21 * 9999 + 20 - 500) / 2;
     QImage box = Box();
-    const DrawResult r = DrawGraph(box, doc, view);
+    const DrawResult r = DrawAfresh(box, doc, view);
     EXPECT_GT(r.VerticalMax, view.VScrollPos);
     EXPECT_EQ(r.AxisY, 500);
     const int y = PaintY(view, 9999, 10);
@@ -149,7 +157,7 @@ TEST(DiagramRendering, VerticalDottedSegmentsAndEmptyLabelsDrawWithoutFault) {
     empty.Centred = 1;
     const DiagramView view = ViewAt(8, 70 * 4);
     QImage box = Box();
-    DrawGraph(box, doc, view);
+    DrawAfresh(box, doc, view);
     const int x = PaintX(view, At(6, 0));
     const int y = PaintY(view, 20, 0) - 3;
     EXPECT_TRUE(box.pixelColor(x, y) == PathBlue || box.pixelColor(x - 1, y) == PathBlue);
@@ -162,7 +170,7 @@ TEST(DiagramRendering, MinuteDigitsFromZoomFive) {
         BuildTimeLabels(doc);
         const DiagramView view = ViewAt(zoom, 70 * zoom / 2);
         QImage box = Box();
-        DrawGraph(box, doc, view);
+        DrawAfresh(box, doc, view);
         bool grey = false;
         for (int y = 0; y < 300 && !grey; ++y)
             for (int x = 40; x < box.width() && !grey; ++x)
@@ -200,7 +208,7 @@ TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) 
     doc.Trains[0].Stops = {{-975, At(6, 30), 0}}; // km 25, above the top station at 20
     const DiagramView view = ViewAt(4, 70 * 2);
     QImage box = Box();
-    DrawGraph(box, doc, view);
+    DrawAfresh(box, doc, view);
     const int top = PaintY(view, 20, 20);
     // Rows above the top station line hold the path; the strip keeps nothing of it.
     bool above = false;
@@ -217,7 +225,7 @@ TEST(DiagramRendering, SegmentsToPointsOffTheDiagramAreLeftOut) {
                            {-2500, At(8, 0), 0}, {3, At(8, 30), 0}, {3, At(8, 40), 0}};
     const DiagramView view = ViewAt(4, 70 * 2);
     QImage box = Box();
-    DrawGraph(box, doc, view);
+    DrawAfresh(box, doc, view);
     const auto blueBetween = [&](double from, double to) {
         for (int y = 0; y < PaintY(view, 20, 0); ++y)
             for (int x : BlueColumns(box, y))
@@ -235,7 +243,7 @@ TEST(DiagramRendering, BottomStationNumberStandsAcrossTheTimeAxis) {
     DiagramDocument doc = RisingLine();
     const DiagramView view = ViewAt(4, 0);
     QImage box = Box();
-    const DrawResult r = DrawGraph(box, doc, view);
+    const DrawResult r = DrawAfresh(box, doc, view);
     ASSERT_EQ(r.AxisY, PaintY(view, 20, 0));
     bool below = false;
     for (int y = r.AxisY - 1; y < r.AxisY + 5; ++y)
@@ -280,8 +288,7 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
     QImage box = Box();
     for (int zoom : {5, 4}) {
         RecordedProgress progress;
-        doc.RedrawAll = true;
-        DrawGraph(box, doc, ViewAt(zoom, 0), &progress);
+        DrawAfresh(box, doc, ViewAt(zoom, 0), &progress);
         QStringList stages{ResizingBitmapText, DrawingPathsText, DrawingTrainLabelsText};
         if (zoom >= 5) // minute digits are drawn from zoom 5 only
             stages.insert(2, DrawingMinuteLabelsText);
@@ -297,8 +304,19 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
         EXPECT_EQ(progress.finishes, 1) << zoom;
     }
     // A repaint of the same diagram (scrolling, a window uncovered) is no full drawing: no word of it.
+    DiagramDrawing kept;
+    DiagramView view = ViewAt(5, 0);
+    ShowView(kept, box.size(), doc, view);
     RecordedProgress repaint;
-    DrawGraph(box, doc, ViewAt(5, 40), &repaint);
+    view.HScrollPos = 40;
+    ShowView(kept, box.size(), doc, view, &repaint);
+    ShowView(kept, box.size(), doc, view, &repaint);
     EXPECT_TRUE(repaint.stages.isEmpty());
     EXPECT_EQ(repaint.finishes, 0);
+    // A change of the document is drawn afresh, and told.
+    LabelsChanged(doc);
+    RecordedProgress changed;
+    ShowView(kept, box.size(), doc, view, &changed);
+    EXPECT_EQ(changed.stages.size(), 4);
+    EXPECT_EQ(changed.finishes, 1);
 }

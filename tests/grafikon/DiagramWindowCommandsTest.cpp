@@ -3,7 +3,7 @@
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
 #include "common/CodePage1250.h"
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/PathPens.h"
 #include "grafikon/windows/FindTrainDialog.h"
 
 #include <QFile>
@@ -44,13 +44,13 @@ TEST_F(EditorWindowTest, ImportAddsTheExportedTrains) {
     ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
     EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Pn 60001"));
     EXPECT_TRUE(AnyPixel(diagramWindow().DiagramArea->frame(), PathBlue)); // a freight train, near midnight
+    expectShownAsAfresh("\"Import...\"");
     EXPECT_EQ(diagramWindow().ImportCommand->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
 }
 
 TEST_F(EditorWindowTest, FoundTrainIsDrawnGreenUntilEsc) {
     showAt(QSize(1000, 700));
     diagramWindow().document() = FixtureDocument();
-    diagramWindow().document().RedrawAll = true;
     diagramWindow().DrawGraph();
     FindTrainDialog& query = *editor.windows.findTrainDialog;
     whenModal([&] {
@@ -61,9 +61,11 @@ TEST_F(EditorWindowTest, FoundTrainIsDrawnGreenUntilEsc) {
     diagramWindow().FindTrainCommand->trigger();
     EXPECT_TRUE(diagramWindow().view().FindActive);
     EXPECT_TRUE(AnyPixel(diagramWindow().DiagramArea->frame(), PathGreen));
+    expectShownAsAfresh("\"Najdi vlak...\"");
     Press(&diagramWindow(), Qt::Key_Escape);
     EXPECT_FALSE(diagramWindow().view().FindActive);
     EXPECT_FALSE(AnyPixel(diagramWindow().DiagramArea->frame(), PathGreen));
+    expectShownAsAfresh("Esc");
 
     whenModal([&] {
         query.NumberEdit->setText(QStringLiteral("777"));
@@ -85,8 +87,10 @@ TEST_F(EditorWindowTest, ArrowKeysScrollTheWindowAndTheBars) {
     EXPECT_EQ(diagramWindow().HorizontalScrollBar->value(), 50);
     Press(diagramWindow().HorizontalScrollBar, Qt::Key_Right); // the bars pass their keys to the window
     EXPECT_EQ(diagramWindow().view().HScrollPos, 45);
+    expectShownAsAfresh("arrow keys");
     diagramWindow().HorizontalScrollBar->setValue(10);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 10);
+    expectShownAsAfresh("the scroll bar moved");
 }
 
 // On a paint box wider than the whole day at zoom 2 there is nothing to scroll; zooming stays sound.
@@ -101,6 +105,7 @@ TEST_F(EditorWindowTest, PaintBoxWiderThanTheDayZoomsWithoutScrolling) {
     EXPECT_EQ(diagramWindow().view().HScrollPos, 0);
     diagramWindow().onZoomIn();
     diagramWindow().onZoomIn();
+    expectShownAsAfresh("two zoom steps");
     EXPECT_EQ(diagramWindow().view().HScrollPos, 0);
     EXPECT_GE(diagramWindow().HorizontalScrollBar->maximum(), 0);
 }

@@ -6,10 +6,10 @@
 #include "FakeEditorPorts.h"
 #include "LabelImageChecks.h"
 #include "NetworkDiagram.h"
+#include "grafikon/drawing/PathPens.h"
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/LabelEditing.h"
-#include "grafikon/model/PathPens.h"
 #include "grafikon/windows/AboutBox.h"
 #include "grafikon/windows/AnalogClock.h"
 #include "grafikon/windows/DiagramPaintBox.h"
@@ -146,9 +146,9 @@ TEST_F(EditorTest, LabelImagesOfTheZoomClicksAreMadeWhileTheWindowWaits) {
     ASSERT_FALSE(doc.NoDocument);
     EXPECT_TRUE(window.makingLabelImagesAhead());
     // Some made ahead: one of them turned where it lies, as dropping it with Shift held does.
-    const LabelImageKeys drawn = KeysOfLabelImages(doc);
+    const LabelImageKeys drawn = KeysOfLabelImages(window.drawing(), doc);
     const auto firstMadeAhead = [&] {
-        const LabelImageKeys now = KeysOfLabelImages(doc);
+        const LabelImageKeys now = KeysOfLabelImages(window.drawing(), doc);
         return size_t(std::mismatch(now.begin(), now.end(), drawn.begin()).first - now.begin());
     };
     while (firstMadeAhead() == drawn.size() && window.makingLabelImagesAhead())
@@ -163,13 +163,14 @@ TEST_F(EditorTest, LabelImagesOfTheZoomClicksAreMadeWhileTheWindowWaits) {
     window.DrawGraph();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.makingLabelImagesAhead(); }, 60000));
     for (int c = 0; c < PaintBoxFontClasses; ++c)
-        EXPECT_GT(LabelImagesInSize(doc, c), 0) << "font size " << c;
-    ExpectLabelImagesShowTheirLabels(doc);
+        EXPECT_GT(LabelImagesInSize(window.drawing(), doc, c), 0) << "font size " << c;
+    ExpectLabelImagesShowTheirLabels(window.drawing(), doc);
     EXPECT_EQ(doc.TrainLabels[turned].Angle, 0.7);
-    const LabelImageKeys made = KeysOfLabelImages(doc);
+    const LabelImageKeys made = KeysOfLabelImages(window.drawing(), doc);
     while (window.view().ZoomLevel < MaxZoomLevel) {
         window.onZoomIn();
-        EXPECT_EQ(KeysOfLabelImages(doc), made) << "the click onto zoom " << window.view().ZoomLevel;
+        EXPECT_EQ(KeysOfLabelImages(window.drawing(), doc), made)
+            << "the click onto zoom " << window.view().ZoomLevel;
     }
 }
 
@@ -209,7 +210,6 @@ TEST_F(EditorTest, ZoomStepsChangeTheCaptionWithinTheirRange) {
 
 TEST_F(EditorTest, NewDocumentEmptiesTheDiagram) {
     diagramWindow().document() = FixtureDocument();
-    diagramWindow().document().RedrawAll = true;
     diagramWindow().show();
     diagramWindow().DrawGraph();
     diagramWindow().HorizontalScrollBar->setValue(

@@ -39,6 +39,7 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
     ASSERT_TRUE(doc.Stations[1].Kind);
     EXPECT_EQ(doc.Stations[1].Kind->Zastavka, 1);
     EXPECT_EQ(doc.MaxKm, 14);
+    expectShownAsAfresh("\"&Stanice ...\"");
 }
 
 TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
@@ -75,6 +76,7 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     EXPECT_EQ(train.OnDemand, 1);
     EXPECT_EQ(dialogs.questions.last(), NewLabelsQuestion);
     EXPECT_EQ(doc.TrainLabels.size(), 3u); // a label for the new train, the placed ones kept
+    expectShownAsAfresh("\"&Vlaky ...\"");
 }
 
 namespace {

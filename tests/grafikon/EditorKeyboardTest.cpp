@@ -207,8 +207,10 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
     ASSERT_EQ(diagramWindow().document().Stations.size(), 2u);
     EXPECT_EQ(diagramWindow().document().Stations[0].Km, 12);
     EXPECT_EQ(diagramWindow().document().Stations[1].Name, QStringLiteral("Lisna"));
+    expectShownAsAfresh("\"&Stanice ...\"");
 
     diagramWindow().NewCommand->trigger();
+    expectShownAsAfresh("\"&Nový\"");
     whenModal([&] {
         EXPECT_EQ(editor2.Grid->rowCount(), 1);
         EXPECT_EQ(editor2.Grid->item(0, 0)->text(), QString());

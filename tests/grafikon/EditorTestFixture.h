@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/DiagramWindow.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 // The editor's windows as the program creates them, over fake ports; the main window shown at a fixed
 // size so that paint-box coordinates are known.
@@ -22,6 +24,13 @@ struct EditorWindowTest : testing::Test {
         diagramWindow().show();
         diagramWindow().resize(size);
         QApplication::processEvents();
+    }
+    // The picture the diagram area shows is the one a fresh drawing of the window's document and view makes.
+    void expectShownAsAfresh(const std::string& after) {
+        grafikon::DiagramWindow& window = diagramWindow();
+        EXPECT_TRUE(window.DiagramArea->frame() ==
+                    FreshPicture(window.document(), window.view(), window.DiagramArea->size()))
+            << "after " << after << ", the window shows another picture than a fresh drawing";
     }
     // Runs the action once the next modal dialog's event loop has started.
     static void whenModal(std::function<void()> action) { QTimer::singleShot(0, std::move(action)); }

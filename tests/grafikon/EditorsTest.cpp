@@ -1,9 +1,9 @@
 // The station list editor's and the train editor's rules, without their windows.
 
 #include "DiagramFixture.h"
+#include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
-#include "grafikon/model/DiagramRendering.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/StationListEditing.h"
 #include "grafikon/model/TrainEditing.h"
@@ -73,16 +73,23 @@ TEST(StationListEditing, NamesTheFileCannotHoldAreRefused) {
 TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     FakeEditorDialogs dialogs;
     DiagramDocument doc = FixtureDocument();
+    DiagramView view;
+    KeptDrawing kept;
+    kept.show(doc, view, "the fixture");
     StationGrid grid;
     const auto backup = BeginEditStations(doc, grid);
     ASSERT_EQ(grid.size(), 4u);
     EXPECT_EQ(grid[1].name, QStringLiteral("Hrádek zastávka"));
     // Ticking boxes and then cancelling keeps the kinds as they were.
+    StoreKindFlags(doc, 2, KindBoxes{true, false, false, false, false, false, false});
+    kept.show(doc, view, "\"&Dopravna\" ticked"); // the station's line drawn solid, 2 px wide
     StoreKindFlags(doc, 2, KindBoxes{false, false, false, false, false, false, true});
     EXPECT_EQ(doc.Stations[1].Kind->Kilometr, 1);
+    kept.show(doc, view, "a kind box ticked");
     CancelEditStations(doc, backup);
     EXPECT_EQ(doc.Stations[1].Kind->Kilometr, 0);
     EXPECT_EQ(doc.Stations[1].Kind->Zastavka, 1);
+    kept.show(doc, view, "\"Zrušit\"");
     // A row without a kind shows only Dopravna; a blank middle km is 0; the trains stay after No.
     EXPECT_EQ(ShowRowKind(doc, 4), (KindBoxes{true, false, false, false, false, false, false}));
     grid[1] = {QStringLiteral("  Nová  "), QStringLiteral("    ")};
@@ -98,8 +105,10 @@ TEST(StationListEditing, OkBuildsTheStationsAndCancelRestoresTheKinds) {
     EXPECT_EQ(doc.Stations[3].Kind->Dopravna, 1);
     EXPECT_EQ(doc.Trains.size(), 2u);
     EXPECT_FALSE(doc.NoDocument);
+    kept.show(doc, view, "\"&OK\"");
     // An empty grid ends the document but keeps trains and labels.
     ApplyStationGrid(doc, StationGrid{{QString(), QStringLiteral("    ")}}, dialogs);
+    kept.show(doc, view, "\"&OK\" with an empty grid");
     EXPECT_TRUE(doc.NoDocument);
     EXPECT_TRUE(doc.Stations.empty());
     EXPECT_EQ(doc.Trains.size(), 2u);
@@ -113,6 +122,12 @@ TEST(StationListEditing, OkPutsTheMinuteDigitsAtTheNewKilometres) {
     DiagramDocument doc = FixtureDocument();
     BuildTimeLabels(doc);
     const std::vector<TTimeLabel> before = doc.TimeLabels;
+    DiagramView view;
+    view.ZoomLevel = 8;
+    view.Scale = 4;
+    view.HScrollPos = 6 * 60 * 4 / 5; // from 6:00
+    KeptDrawing kept;
+    kept.show(doc, view, "the fixture");
     StationGrid grid;
     BeginEditStations(doc, grid);
     for (StationGridRow& row : grid)
@@ -126,16 +141,7 @@ TEST(StationListEditing, OkPutsTheMinuteDigitsAtTheNewKilometres) {
     EXPECT_EQ(doc.TimeLabels, remade.TimeLabels);
     ASSERT_EQ(doc.TimeLabels.size(), before.size());
     EXPECT_NE(doc.TimeLabels.front().Km, before.front().Km);
-    QImage drawn(600, 400, QImage::Format_RGB32);
-    QImage fresh(600, 400, QImage::Format_RGB32);
-    DiagramView view;
-    view.ZoomLevel = 8;
-    view.Scale = 4;
-    view.HScrollPos = 6 * 60 * 4 / 5; // from 6:00
-    DrawGraph(drawn, doc, view);
-    remade.RedrawAll = true;
-    DrawGraph(fresh, remade, view);
-    EXPECT_EQ(drawn, fresh);
+    kept.show(doc, view, "\"&OK\" with other kilometres");
 }
 
 // The last station deleted and the trains kept: their points at it now lie past the list, and the
@@ -165,11 +171,15 @@ TEST(StationListEditing, TrainsKeptAfterADeletedStationSaveAndOpen) {
 
 TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {
     DiagramDocument doc = FixtureDocument();
+    DiagramView view;
+    KeptDrawing kept;
+    kept.show(doc, view, "the fixture");
     QStringList grid{QStringLiteral("Os 5401"), QStringLiteral("Mn 84312"), QString()};
     int cursor = 3;
     int current = 1;
     grid[2] = QStringLiteral("  R 700 ");
     TrainNumberEdited(doc, grid, 3, cursor, true, current);
+    kept.show(doc, view, "a train made");
     ASSERT_EQ(doc.Trains.size(), 3u);
     EXPECT_EQ(doc.Trains[2].Number, QStringLiteral("R 700"));
     EXPECT_EQ(grid.size(), 4);
@@ -184,6 +194,7 @@ TEST(TrainEditing, TrainGridMakesRenamesAndDeletesTrains) {
     TrainNumberEdited(doc, grid, 3, cursor, true, current);
     grid[1].clear();
     TrainNumberEdited(doc, grid, 2, cursor, true, current);
+    kept.show(doc, view, "two trains deleted");
     EXPECT_EQ(doc.Trains.size(), 1u);
     EXPECT_EQ(grid.size(), 2);
     EXPECT_EQ(cursor, 2);
@@ -260,8 +271,15 @@ TEST(TrainEditing, StationListMarksAndClosingQuestions) {
     FakeEditorDialogs dialogs;
     dialogs.answers = {false, true};
     doc.TrainLabels[0].Km = 100;
+    LabelsChanged(doc);
+    // The whole day in view, with the labels.
+    DiagramView view;
+    view.ZoomLevel = 2;
+    view.Scale = 1.0;
+    KeptDrawing kept(QSize(1600, 400));
+    kept.show(doc, view, "a label placed");
     FinishEditTrains(doc, dialogs, StartMetrics());
     EXPECT_EQ(dialogs.questions, (QStringList{NewLabelsQuestion, RemakeLabelsQuestion}));
     EXPECT_NE(doc.TrainLabels[0].Km, 100);
-    EXPECT_TRUE(doc.RebuildLabelImages);
+    kept.show(doc, view, "the labels made anew");
 }

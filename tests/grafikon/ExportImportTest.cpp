@@ -3,6 +3,7 @@
 #include "grafikon/model/ExportImport.h"
 #include "../fakes/NamedPipe.h"
 #include "DiagramFixture.h"
+#include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 #include "common/CodePage1250.h"
 
@@ -166,7 +167,14 @@ TEST_F(ImportCommandTest, ImportedTrainsGetNewLabelsAndMinuteDigits) {
     files.openAnswer = write(QStringLiteral("Sp 77\r\nTarnovec\t\t12:00\r\nLíšná\t12:14+1\t\r\n") +
                              Separator + QStringLiteral("\r\n"));
     const std::size_t digitsBefore = doc.TimeLabels.size();
+    // The whole day in view.
+    KeptDrawing kept(QSize(1600, 400));
+    DiagramView view;
+    view.ZoomLevel = 2;
+    view.Scale = 1.0;
     doc.TrainLabels[0].Km = 100; // placed by hand: lost, all labels are made anew
+    LabelsChanged(doc);
+    kept.show(doc, view, "a label placed");
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
     ASSERT_EQ(files.openOptions.size(), 1u);
@@ -178,7 +186,7 @@ TEST_F(ImportCommandTest, ImportedTrainsGetNewLabelsAndMinuteDigits) {
     for (const TTrainLabel& label : doc.TrainLabels)
         EXPECT_NE(label.Km, 100);
     EXPECT_EQ(doc.TimeLabels.size(), digitsBefore + 2);
-    EXPECT_TRUE(doc.RedrawAll);
+    kept.show(doc, view, "\"Import...\"");
 }
 
 TEST_F(ImportCommandTest, UnreadableFileAndBadTimeAreReported) {
@@ -186,7 +194,7 @@ TEST_F(ImportCommandTest, UnreadableFileAndBadTimeAreReported) {
     files.openAnswer = dir.filePath(QStringLiteral("missing.txt"));
     EXPECT_FALSE(ImportGraphExport(doc, ports, StartMetrics()));
     EXPECT_EQ(dialogs.helpErrors, QStringList{ImportOpenErrorText});
-    EXPECT_TRUE(SameContent(doc, before));
+    EXPECT_TRUE(doc == before);
 
     files.openAnswer = write(QStringLiteral("Os 9\r\nTarnovec\t\t 6:00\r\nLíšná\t 6:6x\t\r\n"));
     EXPECT_TRUE(ImportGraphExport(doc, ports, StartMetrics()));
@@ -220,6 +228,6 @@ TEST_F(ImportCommandTest, OnlyRegularFilesOfAnExportsSizeAreRead) {
             pipe.ReturnsWithoutAWriter([&] { redraw = ImportGraphExport(doc, ports, StartMetrics()); }));
         EXPECT_FALSE(redraw);
         EXPECT_EQ(dialogs.helpErrors, QStringList{c.message});
-        EXPECT_TRUE(SameContent(doc, before));
+        EXPECT_TRUE(doc == before);
     }
 }

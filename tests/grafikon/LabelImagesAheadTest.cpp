@@ -1,10 +1,10 @@
 // The train labels' images made ahead while the window waits: what the zoom clicks from the view shown
 // draw, in every font size, none made twice, none left behind by a change of the document.
 
-#include "grafikon/model/LabelImagesAhead.h"
+#include "grafikon/drawing/LabelImagesAhead.h"
 #include "LabelImageChecks.h"
 #include "NetworkDiagram.h"
-#include "grafikon/model/DiagramFrame.h"
+#include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/model/LabelEditing.h"
 #include "grafikon/model/PathLabels.h"
 #include "grafikon/model/ZoomCommands.h"
@@ -29,18 +29,18 @@ struct OpenedNetwork {
         view.VScrollPos = scrolled.y();
         show();
     }
-    void show() { bars = BarsOf(ShowView(frame, Box, doc, view)); }
+    void show() { bars = BarsOf(ShowView(drawing, Box, doc, view)); }
     // Makes images ahead from the view shown until all are made, a few labels at a time.
     void makeAhead() {
         ahead.follow(doc, view, Box);
         int steps = 0;
-        while (ahead.work(doc, [&] { return ++steps % 7 != 0; }))
+        while (ahead.work(drawing, doc, [&] { return ++steps % 7 != 0; }))
             ASSERT_LT(steps, 1'000'000) << "never done";
     }
 
     DiagramDocument doc;
     DiagramView view;
-    DiagramFrame frame;
+    DiagramDrawing drawing;
     ScrollState bars;
     LabelImagesAhead ahead;
 };
@@ -50,17 +50,18 @@ struct OpenedNetwork {
 void ExpectZoomClicksFindEveryImageMade(OpenedNetwork& opened) {
     const DiagramView shown = opened.view;
     for (int c = 0; c < PaintBoxFontClasses; ++c)
-        EXPECT_GT(LabelImagesInSize(opened.doc, c), 0) << "font size " << c;
-    const LabelImageKeys made = KeysOfLabelImages(opened.doc);
+        EXPECT_GT(LabelImagesInSize(opened.drawing, opened.doc, c), 0) << "font size " << c;
+    const LabelImageKeys made = KeysOfLabelImages(opened.drawing, opened.doc);
     for (bool in : {true, false}) {
         opened.view = shown;
         opened.show();
-        while ((in ? ZoomIn : ZoomOut)(opened.view, opened.doc, opened.bars, Box)) {
+        while ((in ? ZoomIn : ZoomOut)(opened.view, opened.bars, Box)) {
             opened.show();
-            EXPECT_EQ(KeysOfLabelImages(opened.doc), made) << "the click onto zoom " << opened.view.ZoomLevel;
+            EXPECT_EQ(KeysOfLabelImages(opened.drawing, opened.doc), made)
+                << "the click onto zoom " << opened.view.ZoomLevel;
         }
     }
-    ExpectLabelImagesShowTheirLabels(opened.doc);
+    ExpectLabelImagesShowTheirLabels(opened.drawing, opened.doc);
 }
 
 } // namespace
@@ -83,14 +84,14 @@ TEST(LabelImagesAhead, ZoomClicksEitherWayFindEveryImageMade) {
 TEST(LabelImagesAhead, NothingIsMadeTwice) {
     OpenedNetwork opened;
     opened.makeAhead();
-    const LabelImageKeys first = KeysOfLabelImages(opened.doc);
+    const LabelImageKeys first = KeysOfLabelImages(opened.drawing, opened.doc);
     opened.ahead.follow(opened.doc, opened.view, Box);
     EXPECT_TRUE(opened.ahead.done());
     opened.view.HScrollPos += 60;
     opened.view.VScrollPos -= 40;
     opened.show();
     opened.makeAhead();
-    const LabelImageKeys second = KeysOfLabelImages(opened.doc);
+    const LabelImageKeys second = KeysOfLabelImages(opened.drawing, opened.doc);
     int added = 0;
     for (size_t i = 0; i < first.size(); ++i)
         for (int c = 0; c < PaintBoxFontClasses; ++c) {
@@ -107,10 +108,10 @@ TEST(LabelImagesAhead, NothingIsMadeTwice) {
 // label as it is now.
 TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     OpenedNetwork opened;
-    const LabelImageKeys drawn = KeysOfLabelImages(opened.doc);
+    const LabelImageKeys drawn = KeysOfLabelImages(opened.drawing, opened.doc);
     // The first label at or after `from` with an image made ahead.
     const auto madeAhead = [&](size_t from) {
-        const LabelImageKeys now = KeysOfLabelImages(opened.doc);
+        const LabelImageKeys now = KeysOfLabelImages(opened.drawing, opened.doc);
         for (size_t i = from; i < now.size(); ++i)
             if (now[i] != drawn[i])
                 return i;
@@ -123,7 +124,7 @@ TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     size_t copied = 0;
     size_t deleted = 0;
     do {
-        ASSERT_TRUE(opened.ahead.work(opened.doc, [&] { return ++steps % 10 != 0; }));
+        ASSERT_TRUE(opened.ahead.work(opened.drawing, opened.doc, [&] { return ++steps % 10 != 0; }));
         turned = madeAhead(0);
         copied = madeAhead(turned + 1);
         deleted = madeAhead(copied + 1);
@@ -134,8 +135,9 @@ TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     drag.dragged = {500, 200, 560, 214};
     drag.newAngle = 0.7;
     PlaceLabel(opened.doc, opened.view, drag, false, true);
-    EXPECT_FALSE(opened.ahead.work(opened.doc, [] { return true; })); // stopped by the change
-    EXPECT_EQ(KeysOfLabelImages(opened.doc)[turned], (std::array<qint64, PaintBoxFontClasses>{}));
+    EXPECT_FALSE(opened.ahead.work(opened.drawing, opened.doc, [] { return true; })); // stopped by the change
+    EXPECT_EQ(KeysOfLabelImages(opened.drawing, opened.doc)[turned],
+              (std::array<qint64, PaintBoxFontClasses>{}));
     opened.show();
     LabelDrag removed;
     removed.index = int(deleted) + 1;

@@ -1,9 +1,9 @@
 // Train labels as drawn: their font, their turned image and their colour.
 
-#include "grafikon/model/LabelImages.h"
+#include "grafikon/drawing/LabelImages.h"
+#include "grafikon/drawing/PathPens.h"
 #include "grafikon/model/DiagramFonts.h"
 #include "grafikon/model/PathLabels.h"
-#include "grafikon/model/PathPens.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -85,8 +85,9 @@ TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
     const DiagramGeometry g{4, 2.0, 10};
     QImage image(1500, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
+    DiagramDrawing drawing;
     QPainter p(&image);
-    DrawTrainLabels(p, doc, g, image.rect());
+    DrawTrainLabels(p, drawing, doc, g, image.rect());
     p.end();
     // Point (1200, 60); the text box is centred on it.
     int left = image.width();
@@ -100,7 +101,7 @@ TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
     ASSERT_GE(right, 0);
     EXPECT_LT(left, 1200);
     EXPECT_GT(right, 1195);
-    EXPECT_FALSE(label.Bitmap.isNull()); // kept for the next drawing
+    EXPECT_FALSE(drawing.labelImages.of(0)[size_t(PaintBoxFontClass(4))].isNull()); // kept for the next
 }
 
 // "Rušící" ticked in the train editor and the labels made for new trains: the train's label, drawn
@@ -113,10 +114,11 @@ TEST(LabelImages, LabelTurnsRedWithItsCancellingTrain) {
     doc.Trains = {train};
     const DiagramGeometry g{4, 2.0, 10};
     QImage image(1500, 120, QImage::Format_RGB32);
+    DiagramDrawing drawing;
     const auto draw = [&] {
         image.fill(Qt::white);
         QPainter p(&image);
-        DrawTrainLabels(p, doc, g, image.rect());
+        DrawTrainLabels(p, drawing, doc, g, image.rect());
     };
     draw();
     ASSERT_TRUE(HasColour(image, Qt::black));
@@ -228,20 +230,20 @@ TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
     TTrainLabel& label = LabelAtTen(doc, QStringLiteral("Os 8"));
     label.Angle = 0.4;
     QImage image(1500, 300, QImage::Format_RGB32);
+    DiagramDrawing drawing;
     const auto drawAt = [&](int zoom) {
         QPainter p(&image);
-        DrawTrainLabels(p, doc, DiagramGeometry{zoom, zoom / 2.0, 10},
+        DrawTrainLabels(p, drawing, doc, DiagramGeometry{zoom, zoom / 2.0, 10},
                         QRect(-100000, -100000, 200000, 200000));
-        return doc.TrainLabels.front().Bitmap.cacheKey();
+        return drawing.labelImages.of(0)[size_t(PaintBoxFontClass(zoom))].cacheKey();
     };
     const qint64 atFour = drawAt(4);
     const qint64 atEight = drawAt(8);
     EXPECT_NE(atEight, atFour);
-    doc.RebuildLabelImages = true; // as the zoom steps across the font sizes ask
     EXPECT_EQ(drawAt(3), atFour);
     EXPECT_EQ(drawAt(9), atEight);
     // Turned, it is made anew in each size.
     doc.TrainLabels.front().Angle = -0.4;
-    doc.TrainLabels.front().forgetImages();
+    LabelsChanged(doc);
     EXPECT_NE(drawAt(4), atFour);
 }

@@ -62,6 +62,7 @@ TEST_F(LabelMouseTest, DraggedLabelTakesItsNewPlace) {
     const TTrainLabel before = label(1);
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(100, -20));
+    expectShownAsAfresh("a label dragged");
     EXPECT_TRUE(dialogs.questions.isEmpty());
     ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
     // 100 px right at 2 px per minute, 20 px up at 8 px per km.
@@ -77,12 +78,14 @@ TEST_F(LabelMouseTest, CtrlDropCopiesAndShiftDragTurns) {
     const TTrainLabel before = label(1);
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(60, -30), Qt::ControlModifier);
+    expectShownAsAfresh("a label copied");
     ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 3u);
     EXPECT_EQ(label(1).Text, before.Text); // the copy is put first
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 30, 2.0);
-    EXPECT_TRUE(label(2).sameAs(before)); // the picked one stays
+    EXPECT_TRUE(label(2) == before); // the picked one stays
 
     drag(at, at + QPoint(0, 10), Qt::ShiftModifier); // ten degrees, the place kept
+    expectShownAsAfresh("a label turned");
     EXPECT_NEAR(label(2).Angle, before.Angle + 10 * 0.017453292522, 1e-9);
     EXPECT_NEAR(label(2).Km, before.Km, 0.3);
     EXPECT_NEAR(Minutes(label(2).Time), Minutes(before.Time), 2.0);
@@ -95,10 +98,11 @@ TEST_F(LabelMouseTest, DropOffTheDiagramAsksToDelete) {
     drag(at, QPoint(10, at.y())); // over the kilometre strip
     EXPECT_EQ(dialogs.questions, QStringList{DeleteLabelQuestion});
     ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
-    EXPECT_TRUE(label(1).sameAs(before));
+    EXPECT_TRUE(label(1) == before);
 
     dialogs.answers = {true};
     drag(at, QPoint(at.x(), -15)); // released over the tool bar
+    expectShownAsAfresh("a label deleted");
     EXPECT_EQ(dialogs.questions.size(), 2);
     ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 1u);
     EXPECT_EQ(label(1).Text, QStringLiteral("Mn 84312"));
@@ -112,7 +116,7 @@ TEST_F(LabelMouseTest, ClickWithoutMovingAndMissingChangeNothing) {
     mouse(QEvent::MouseButtonPress, QPoint(300, 5), Qt::LeftButton); // no label there
     mouse(QEvent::MouseMove, QPoint(600, 50), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, QPoint(600, 50), Qt::LeftButton);
-    EXPECT_TRUE(SameContent(diagramWindow().document(), before));
+    EXPECT_TRUE(diagramWindow().document() == before);
     EXPECT_TRUE(dialogs.questions.isEmpty());
 }
 
@@ -124,6 +128,7 @@ TEST_F(LabelMouseTest, RightButtonPansTheView) {
     mouse(QEvent::MouseMove, QPoint(490, 100), Qt::RightButton); // 10 px to the left: 2 units
     EXPECT_EQ(diagramWindow().view().HScrollPos, 22);
     EXPECT_EQ(diagramWindow().HorizontalScrollBar->value(), 22);
+    expectShownAsAfresh("panning");
     mouse(QEvent::MouseButtonRelease, QPoint(490, 100), Qt::RightButton);
     mouse(QEvent::MouseMove, QPoint(400, 100), Qt::NoButton);
     EXPECT_EQ(diagramWindow().view().HScrollPos, 22);

@@ -4,6 +4,7 @@
 #include "DiagramFixture.h"
 #include "common/TimeOfDay.h"
 
+#include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Pens of the train paths and the dashes of dotted ones.
 
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/PathPens.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

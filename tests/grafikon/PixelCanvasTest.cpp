@@ -2,11 +2,12 @@
 // composed as the painter composes them, and every part's pixels the same wherever the paint box lies
 // and whatever it clips.
 
-#include "grafikon/model/PixelCanvas.h"
+#include "grafikon/drawing/PixelCanvas.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace grafikon;
 
@@ -141,5 +142,27 @@ TEST(PixelCanvas, LinesCoverTheSamePixelsFromEitherEnd) {
             EXPECT_EQ(forth.pixel(a + QPoint(10, 10)), 0xff000000);
             EXPECT_EQ(forth.pixel(b + QPoint(10, 10)), 0xff000000);
         }
+    }
+}
+
+// The canvas writes 32-bit pixels only: an image of any other pixels (fewer bits, whose rows it would write
+// past their ends, or 32 in another order) is refused when the canvas is made. The three it writes are
+// taken.
+TEST(PixelCanvas, RefusesAnImageWhosePixelsAreNot32Bits) {
+    for (const QImage::Format format :
+         {QImage::Format_RGB16, QImage::Format_Indexed8, QImage::Format_Grayscale8, QImage::Format_RGB888,
+          QImage::Format_Mono, QImage::Format_RGBA64, QImage::Format_RGBA8888}) {
+        QImage image(20, 10, format);
+        image.fill(0);
+        EXPECT_THROW(PixelCanvas(image, {}, image.rect()), std::invalid_argument) << int(format);
+    }
+    QImage none;
+    EXPECT_THROW(PixelCanvas(none, {}, QRect(0, 0, 5, 5)), std::invalid_argument);
+    for (const QImage::Format format :
+         {QImage::Format_RGB32, QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image(20, 10, format);
+        image.fill(Qt::white);
+        PixelCanvas(image, {}, image.rect()).fill(QRect(0, 0, 20, 10), 0xff000000);
+        EXPECT_EQ(image.pixel(19, 9), 0xff000000) << int(format);
     }
 }

@@ -5,6 +5,7 @@
 #include "grafikon/model/PathLabels.h"
 
 #include <QRandomGenerator>
+#include <QRect>
 #include <gtest/gtest.h>
 
 using namespace grafikon;

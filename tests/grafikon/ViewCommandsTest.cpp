@@ -2,6 +2,7 @@
 
 #include "grafikon/model/ViewCommands.h"
 #include "DiagramFixture.h"
+#include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 
 #include <gtest/gtest.h>
@@ -81,21 +82,28 @@ TEST(ViewCommands, FindMatchesFromAnyDigitOn) {
     EXPECT_TRUE(FindTrainNumber(lower, QStringLiteral("2A")));
 }
 
+// Each search and Esc shown as a fresh drawing shows it, the whole day in view.
 TEST(ViewCommands, FoundTrainIsHighlightedUntilEscOrAFailedSearch) {
     DiagramDocument doc = FixtureDocument();
     DiagramView view;
+    view.ZoomLevel = 2;
+    view.Scale = 1.0;
+    KeptDrawing kept(QSize(1600, 400));
+    kept.show(doc, view, "the fixture");
     FakeEditorDialogs dialogs;
     FindTrain(view, doc, dialogs, QStringLiteral("5401"));
     EXPECT_TRUE(view.FindActive);
     EXPECT_EQ(view.FoundTrainNumber, QStringLiteral("Os 5401"));
     EXPECT_TRUE(dialogs.informations.isEmpty());
+    kept.show(doc, view, "Os 5401 found");
     FindTrain(view, doc, dialogs, QStringLiteral("99"));
     EXPECT_FALSE(view.FindActive);
     EXPECT_EQ(dialogs.informations, QStringList{QStringLiteral("Vlak 99 nebyl nalezen")});
+    kept.show(doc, view, "99 not found");
     FindTrain(view, doc, dialogs, QStringLiteral("843"));
-    doc.RedrawAll = false;
-    EXPECT_TRUE(EndHighlight(view, doc));
+    kept.show(doc, view, "Mn 84312 found");
+    EXPECT_TRUE(EndHighlight(view));
     EXPECT_FALSE(view.FindActive);
-    EXPECT_TRUE(doc.RedrawAll);
-    EXPECT_FALSE(EndHighlight(view, doc));
+    kept.show(doc, view, "Esc");
+    EXPECT_FALSE(EndHighlight(view));
 }

@@ -1,8 +1,8 @@
-#include "grafikon/model/LabelImagesAhead.h"
+#include "grafikon/drawing/LabelImagesAhead.h"
 
-#include "grafikon/model/DiagramFrame.h"
-#include "grafikon/model/DiagramRendering.h"
-#include "grafikon/model/LabelImages.h"
+#include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/drawing/DiagramRendering.h"
+#include "grafikon/drawing/LabelImages.h"
 
 namespace grafikon {
 
@@ -31,29 +31,30 @@ void LabelImagesAhead::follow(const DiagramDocument& doc, const DiagramView& sho
     next_ = 0;
 }
 
-bool LabelImagesAhead::work(DiagramDocument& doc, const std::function<bool()>& goOn) {
+bool LabelImagesAhead::work(DiagramDrawing& drawing, const DiagramDocument& doc,
+                            const std::function<bool()>& goOn) {
     if (!finished_ && (doc.Revision != revision_ || doc.NoDocument || doc.Stations.empty()))
         finished_ = true; // what was found to make belongs to the document as it was
     while (!finished_ && goOn()) {
         if (next_ == candidates_.size()) {
-            if (!nextView(doc))
+            if (!nextView(drawing, doc))
                 finished_ = true;
             continue;
         }
-        TrainLabelPlacer placer(doc, GeometryOf(doc, view_), area_);
+        TrainLabelPlacer placer(drawing, doc, GeometryOf(doc, view_), area_);
         do {
             const std::uint32_t found = candidates_[next_++];
             if (found < doc.TrainLabels.size())
-                placer.place(doc.TrainLabels[found]);
+                placer.place(found);
         } while (next_ < candidates_.size() && goOn());
     }
     return !finished_;
 }
 
-bool LabelImagesAhead::nextView(DiagramDocument& doc) {
+bool LabelImagesAhead::nextView(DiagramDrawing& drawing, const DiagramDocument& doc) {
     if (!begun_) {
         // The bars as the drawing of the view shown left them, which the zoom commands start from.
-        const ScrollState bars = BarsOf(DiagramExtent(doc, shown_, box_));
+        const ScrollState bars = BarsOf(DiagramExtent(drawing, doc, shown_, box_));
         in_ = {+1, shown_, bars, shown_.ZoomLevel >= MaxZoomLevel};
         out_ = {-1, shown_, bars, shown_.ZoomLevel <= MinZoomLevel};
         inwards_ = true;
@@ -65,8 +66,8 @@ bool LabelImagesAhead::nextView(DiagramDocument& doc) {
     inwards_ = way == &out_;
     // The click, and the view as the window shows it: its scroll positions kept within the ranges.
     ZoomStep(way->view, way->bars, box_, way->delta);
-    ClampToExtent(way->view, DiagramExtent(doc, way->view, box_));
-    const DrawResult extent = DiagramExtent(doc, way->view, box_);
+    ClampToExtent(way->view, DiagramExtent(drawing, doc, way->view, box_));
+    const DrawResult extent = DiagramExtent(drawing, doc, way->view, box_);
     way->bars = BarsOf(extent);
     way->ended = way->delta > 0 ? way->view.ZoomLevel >= MaxZoomLevel : way->view.ZoomLevel <= MinZoomLevel;
     view_ = way->view;
@@ -74,7 +75,7 @@ bool LabelImagesAhead::nextView(DiagramDocument& doc) {
     candidates_.clear();
     next_ = 0;
     if (!area_.isEmpty())
-        candidates_ = TrainLabelPlacer(doc, GeometryOf(doc, view_), area_).candidates();
+        candidates_ = TrainLabelPlacer(drawing, doc, GeometryOf(doc, view_), area_).candidates();
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawing.h"
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/DrawingProgress.h"
+#include "grafikon/drawing/PixelCanvas.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
-#include "grafikon/model/DrawingProgress.h"
-#include "grafikon/model/PixelCanvas.h"
+#include "grafikon/model/TrainLabelBoxes.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -16,10 +19,6 @@
 #include <vector>
 
 namespace grafikon {
-
-// The font a train label is drawn in: the large sans-serif for fast trains, the paint-box size (serif
-// below 9 points) for the others; bold from zoom 3.
-QFont TrainLabelFont(const QString& text, int zoomLevel);
 
 // The text written at (0, 0) and its pixels carried forward, turned by angle; white and gaps stay
 // transparent. A null image for an empty text.
@@ -53,33 +52,27 @@ private:
     std::array<std::uint8_t, LatinCharacters> held_{};
 };
 
-// The text box a label is drawn at, in image coordinates: centred on its point, or beside it; none for
-// a label that cannot be placed (no text, a kilometre far off the image).
-std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
-                                   const QFontMetrics& metrics);
-// The same for the label's text measured already: its width and its font's height.
-std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g, QSize text);
-// The size of a label's turned image.
-QSize LabelImageSize(int w, int h, double angle);
-
 // Where the train labels that touch a region of the diagram image go, with their images in the region's
-// font size: as drawing the region places them, found through the document's index (made first when
-// missing).
+// font size: as drawing the region places them, found through the drawing's index of the document (made
+// first where it is missing), their images kept in the drawing's store.
 class TrainLabelPlacer {
 public:
-    TrainLabelPlacer(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region);
+    TrainLabelPlacer(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramGeometry& g,
+                     const QRect& region);
     TrainLabelPlacer(const TrainLabelPlacer&) = delete;
     TrainLabelPlacer& operator=(const TrainLabelPlacer&) = delete;
 
     // The labels that may touch the region, by their place in the document's list, in its order.
     std::vector<std::uint32_t> candidates() const;
-    // The top left corner of the label's image when it touches the region, its image in the font size
-    // (Images[fontClass()]) made first when missing; none when the label is not seen there.
-    std::optional<QPoint> place(TTrainLabel& label);
-    size_t fontClass() const { return fontClass_; }
+    // The top left corner of the image of the label at this place in the list when it touches the region,
+    // its image in the font size made first when missing; none when the label is not seen there.
+    std::optional<QPoint> place(std::uint32_t label);
+    // The label's image in the region's font size; null until placed.
+    const QImage& image(std::uint32_t label) const { return drawing_.labelImages.of(label)[fontClass_]; }
 
 private:
-    DiagramDocument& doc_;
+    DiagramDrawing& drawing_;
+    const DiagramDocument& doc_;
     DiagramGeometry g_;
     QRect region_;
     ZoomMeasures& measures_;
@@ -87,13 +80,12 @@ private:
     std::optional<LabelImageMaker> makers_[2]; // the other font's, the large one's; made when first needed
 };
 
-// Places and draws the train labels that touch the region, found through the document's index (made
-// first when missing), making their images where missing (and anew when the document asks for it); a
-// full drawing tells its progress.
-void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
-                     DrawingProgress* progress = nullptr);
+// Places and draws the train labels that touch the region, found through the drawing's index (made first
+// when missing), making their images where missing; a full drawing tells its progress.
+void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument& doc,
+                     const DiagramGeometry& g, const QRect& region, DrawingProgress* progress = nullptr);
 // The same on the canvas of the body, in the part it writes.
-void DrawTrainLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
-                     DrawingProgress* progress = nullptr);
+void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+                     const DiagramGeometry& g, DrawingProgress* progress = nullptr);
 
 } // namespace grafikon

@@ -1,7 +1,6 @@
-#include "grafikon/model/LabelImages.h"
+#include "grafikon/drawing/LabelImages.h"
 
-#include "grafikon/model/DiagramFonts.h"
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/PathPens.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -12,13 +11,6 @@ namespace grafikon {
 
 namespace {
 
-bool LargeLabelCategory(const QString& category) {
-    for (const char* c : {"SP", "R ", "EC", "IC", "SC", "EN", "EX", "NE", "SN", "RN"})
-        if (category == QLatin1String(c))
-            return true;
-    return false;
-}
-
 QColor LabelColour(const QString& text, bool colourFlag) {
     if (colourFlag)
         return PathRed;
@@ -28,33 +20,6 @@ QColor LabelColour(const QString& text, bool colourFlag) {
             return PathBlue;
     return Qt::black;
 }
-
-} // namespace
-
-QFont TrainLabelFont(const QString& text, int zoomLevel) {
-    int points = PaintBoxFontPoints(zoomLevel);
-    if (LargeLabelCategory(TrainCategory(text))) {
-        // The raising rules apply one after another.
-        if (points == 6)
-            points = 8;
-        if (points == 7)
-            points = 10;
-        if (points == 8)
-            points = 12;
-        if (points == 10)
-            points = 16;
-        return PaintBoxFontAt(zoomLevel, points);
-    }
-    if (points < 9) {
-        QFont serif = LabelFont();
-        serif.setPixelSize(PixelsOfPoints(points));
-        serif.setBold(zoomLevel >= 3);
-        return serif;
-    }
-    return PaintBoxFontAt(zoomLevel, points);
-}
-
-namespace {
 
 // The text's pixels (w x h, 32 bits a pixel, from `bits`) carried forward, turned by angle; white stays
 // transparent.
@@ -161,50 +126,25 @@ QImage LabelImageMaker::make(const QString& text, bool colourFlag, double angle,
     return TurnedText(scratch_.constBits(), scratch_.bytesPerLine(), w, h, angle);
 }
 
-std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g,
-                                   const QFontMetrics& metrics) {
-    return TrainLabelBox(label, g, QSize(metrics.horizontalAdvance(label.Text), metrics.height()));
+TrainLabelPlacer::TrainLabelPlacer(DiagramDrawing& drawing, const DiagramDocument& doc,
+                                   const DiagramGeometry& g, const QRect& region)
+    : drawing_(drawing), doc_(doc), g_(g), region_(region), measures_(CurrentMeasures(drawing, doc, g)),
+      fontClass_(size_t(PaintBoxFontClass(g.z))) {
+    drawing_.labelImages.follow(doc);
 }
-
-std::optional<QRect> TrainLabelBox(const TTrainLabel& label, const DiagramGeometry& g, QSize text) {
-    const double yReal = g.imageYReal(label.Km);
-    if (label.Text.isEmpty() || !std::isfinite(yReal) || std::fabs(yReal) > 1e7)
-        return std::nullopt;
-    const int w = text.width();
-    const int h = text.height();
-    const int x0 = int(std::nearbyint(MinutesOfDay(label.Time) * g.scale));
-    const int y0 = int(std::nearbyint(yReal));
-    int x = x0 - w / 2;
-    const int y = y0 - h / 2;
-    if (!label.Centred)
-        x = label.Ascending ? x + w / 2 + 4 * g.z : x - w / 2;
-    return QRect(x, y, w, h);
-}
-
-QSize LabelImageSize(int w, int h, double angle) {
-    if (w <= 0 || h <= 0)
-        return {1, 1};
-    const double b = std::fabs(angle);
-    const int targetW = int(std::nearbyint(w * std::cos(b) + h * std::sin(b)));
-    const int targetH = int(std::nearbyint(std::hypot(w, h) * std::sin(std::atan(double(h) / w) + b)));
-    return {std::max(targetW, 1), std::max(targetH, 1)};
-}
-
-TrainLabelPlacer::TrainLabelPlacer(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region)
-    : doc_(doc), g_(g), region_(region), measures_(CurrentMeasures(doc, g)),
-      fontClass_(size_t(PaintBoxFontClass(g.z))) {}
 
 std::vector<std::uint32_t> TrainLabelPlacer::candidates() const {
     // Whatever a label's font, its text is at most this wide per character (twice the widest, for a
     // character another font stands in for) and this high: a label whose point lies farther from the
     // region is passed over before its text is measured.
-    const DiagramIndex& index = CurrentIndex(doc_);
+    const DiagramIndex& index = CurrentIndex(drawing_, doc_);
     const int farthest =
         index.longestLabelText() * measures_.widestLabelCharacter + 4 * g_.z + measures_.highestLabel;
-    return index.trainLabels(g_.indexArea(region_, farthest + 2));
+    return index.trainLabels(IndexAreaAround(g_, region_, farthest + 2));
 }
 
-std::optional<QPoint> TrainLabelPlacer::place(TTrainLabel& label) {
+std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
+    const TTrainLabel& label = doc_.TrainLabels[found];
     if (label.Text.isEmpty())
         return std::nullopt; // nothing to measure or turn
     const int widestCharacter = measures_.widestLabelCharacter;
@@ -225,7 +165,7 @@ std::optional<QPoint> TrainLabelPlacer::place(TTrainLabel& label) {
     const int reach = box->width() + box->height();
     if (!QRect(box->topLeft(), QSize(reach, reach)).intersects(region_))
         return std::nullopt;
-    QImage& image = label.Images[fontClass_];
+    QImage& image = drawing_.labelImages.of(found)[fontClass_];
     if (image.isNull()) {
         std::optional<LabelImageMaker>& maker = makers_[large ? 1 : 0];
         if (!maker)
@@ -238,21 +178,16 @@ std::optional<QPoint> TrainLabelPlacer::place(TTrainLabel& label) {
 namespace {
 
 // Places the labels that touch the region and hands each one's image to `draw` at its top left corner.
-void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
-                      DrawingProgress* progress, const std::function<void(QPoint, const QImage&)>& draw) {
+void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramGeometry& g,
+                      const QRect& region, DrawingProgress* progress,
+                      const std::function<void(QPoint, const QImage&)>& draw) {
     StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
-    // The image of the old font is not drawn again; the images of each font stay with the label.
-    if (doc.RebuildLabelImages)
-        for (TTrainLabel& label : doc.TrainLabels)
-            label.Bitmap = QImage();
-    TrainLabelPlacer placer(doc, g, region);
+    TrainLabelPlacer placer(drawing, doc, g, region);
     for (std::uint32_t found : placer.candidates()) {
-        TTrainLabel& label = doc.TrainLabels[found];
-        const std::optional<QPoint> corner = placer.place(label);
+        const std::optional<QPoint> corner = placer.place(found);
         if (!corner)
             continue;
-        const QImage& image = label.Images[placer.fontClass()];
-        label.Bitmap = image;
+        const QImage& image = placer.image(found);
         if (!image.isNull())
             draw(*corner, image);
     }
@@ -261,15 +196,15 @@ void PlaceTrainLabels(DiagramDocument& doc, const DiagramGeometry& g, const QRec
 
 } // namespace
 
-void DrawTrainLabels(QPainter& p, DiagramDocument& doc, const DiagramGeometry& g, const QRect& region,
-                     DrawingProgress* progress) {
-    PlaceTrainLabels(doc, g, region, progress,
+void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument& doc,
+                     const DiagramGeometry& g, const QRect& region, DrawingProgress* progress) {
+    PlaceTrainLabels(drawing, doc, g, region, progress,
                      [&](QPoint corner, const QImage& image) { p.drawImage(corner, image); });
 }
 
-void DrawTrainLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
-                     DrawingProgress* progress) {
-    PlaceTrainLabels(doc, g, canvas.area(), progress,
+void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+                     const DiagramGeometry& g, DrawingProgress* progress) {
+    PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
                      [&](QPoint corner, const QImage& image) { canvas.image(corner, image); });
 }
 

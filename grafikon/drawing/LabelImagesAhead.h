@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawing.h"
+#include "grafikon/drawing/DiagramDrawingGuard.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/ZoomCommands.h"
@@ -17,15 +19,16 @@ namespace grafikon {
 // "Zvětšit" and "Změnšit" reach from the view shown, the nearest first, with what those views measure
 // (the label widths, the legend). Only the views' labels are made, so the images kept stay those of a
 // few views however large the diagram. A label with its image in a view's font size is passed over:
-// nothing is made twice. A change of the document ends the work until it begins again from the view
-// the window then shows.
+// nothing is made twice. The images go into the drawing that shows the view, which keeps them; a change
+// of the document ends the work until it begins again from the view the window then shows.
 class LabelImagesAhead {
 public:
     // Begins anew from the view shown in a paint box of this size, unless the work began from the same
     // view of the same document already.
     void follow(const DiagramDocument& doc, const DiagramView& shown, QSize box);
-    // Makes the images one label at a time while `goOn` says so; true while some are left to make.
-    bool work(DiagramDocument& doc, const std::function<bool()>& goOn);
+    // Makes the images one label at a time into the drawing while `goOn` says so; true while some are
+    // left to make.
+    bool work(DiagramDrawing& drawing, const DiagramDocument& doc, const std::function<bool()>& goOn);
     bool done() const { return finished_; }
 
 private:
@@ -38,7 +41,7 @@ private:
     };
     // Takes the next view whose labels are made: a click further one way or the other, in turn; false
     // when both ways have reached their last zoom.
-    bool nextView(DiagramDocument& doc);
+    bool nextView(DiagramDrawing& drawing, const DiagramDocument& doc);
 
     std::uint64_t revision_ = 0;
     QSize box_;

@@ -1,9 +1,10 @@
-#include "grafikon/model/PixelCanvas.h"
+#include "grafikon/drawing/PixelCanvas.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <stdexcept>
 
 namespace grafikon {
 
@@ -45,8 +46,22 @@ Range SolveHalfOpen(double m, double c, double lo, double hi) {
 
 } // namespace
 
+bool PixelCanvas::Writes(const QImage& image) {
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
 PixelCanvas::PixelCanvas(QImage& target, QPoint shift, const QRect& clip)
-    : bits_(target.bits()), stride_(target.bytesPerLine()), shift_(shift),
+    : bits_(Writes(target)
+                ? target.bits()
+                : throw std::invalid_argument("the pixel canvas writes only images of 32-bit pixels")),
+      stride_(target.bytesPerLine()), shift_(shift),
       area_(clip.intersected(target.rect()).translated(-shift)) {}
 
 void PixelCanvas::span(int imageY, int left, int right, QRgb colour) {

@@ -1,4 +1,4 @@
-#include "grafikon/model/DiagramRendering.h"
+#include "grafikon/drawing/DiagramRendering.h"
 
 #include <algorithm>
 

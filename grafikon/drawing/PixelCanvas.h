@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -22,8 +24,12 @@ struct AxisPen {
 class PixelCanvas {
 public:
     // Diagram image point p lies at p + shift in the target, an image of 32-bit opaque pixels (RGB32 or
-    // ARGB32, either premultiplied or not); only the clip (target coordinates) is written.
+    // ARGB32, either premultiplied or not); only the clip (target coordinates) is written. Any other image
+    // is refused with std::invalid_argument: its rows would be written past their ends.
     PixelCanvas(QImage& target, QPoint shift, const QRect& clip);
+
+    // Whether the canvas writes into the image: 32-bit pixels it can write opaque.
+    static bool Writes(const QImage& image);
 
     // The part of the diagram image that is written.
     const QRect& area() const { return area_; }

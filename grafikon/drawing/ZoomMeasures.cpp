@@ -1,9 +1,10 @@
-#include "grafikon/model/ZoomMeasures.h"
+#include "grafikon/drawing/ZoomMeasures.h"
 
+#include "grafikon/drawing/DiagramRendering.h"
+#include "grafikon/drawing/LabelImages.h"
+#include "grafikon/drawing/PathPens.h"
+#include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFonts.h"
-#include "grafikon/model/DiagramRendering.h"
-#include "grafikon/model/LabelImages.h"
-#include "grafikon/model/PathPens.h"
 
 #include <algorithm>
 #include <cstring>
@@ -218,14 +219,13 @@ void DrawingMeasures::stationsChanged() {
     stripColumns_.clear();
 }
 
-DrawingMeasures& KeptMeasures::made() {
+DrawingMeasures& KeptMeasures::of(const DiagramDocument& doc) {
     if (!measures_)
         measures_ = std::make_unique<DrawingMeasures>();
+    else if (stations_ != doc.StationsRevision)
+        measures_->stationsChanged();
+    stations_ = doc.StationsRevision;
     return *measures_;
-}
-
-ZoomMeasures& CurrentMeasures(DiagramDocument& doc, const DiagramGeometry& g) {
-    return doc.Measures.made().atZoom(g.z);
 }
 
 } // namespace grafikon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -9,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,8 +73,8 @@ private:
 
 class DrawingMeasures;
 
-// What drawing at one zoom measures: the fonts and their metrics, and through the document's drawing
-// measures the texts that recur (minute digits, hour and station numbers) as images, the train labels'
+// What drawing at one zoom measures: the fonts and their metrics, and through the drawing's measures the
+// texts that recur (minute digits, hour and station numbers) as images, the train labels'
 // widths, the kilometre strip's columns and the legend's lines.
 struct ZoomMeasures {
     ZoomMeasures(DrawingMeasures& all, int zoomLevel);
@@ -146,29 +149,15 @@ private:
     std::map<int, std::vector<bool>> stripColumns_; // by zoom
 };
 
-// What drawing measured, kept with the document but never copied with it: a copy measures anew.
+// What drawing measured of a document, made when first asked for, and of its stations measured anew
+// when they have changed since (a new StationsRevision).
 class KeptMeasures {
 public:
-    KeptMeasures() = default;
-    KeptMeasures(const KeptMeasures&) {}
-    KeptMeasures& operator=(const KeptMeasures& other) {
-        if (this != &other)
-            measures_.reset();
-        return *this;
-    }
-    KeptMeasures(KeptMeasures&&) noexcept = default;
-    KeptMeasures& operator=(KeptMeasures&&) noexcept = default;
-
-    explicit operator bool() const { return measures_ != nullptr; }
-    DrawingMeasures* operator->() { return measures_.get(); }
-    DrawingMeasures& made();
-    void reset() { measures_.reset(); }
+    DrawingMeasures& of(const DiagramDocument& doc);
 
 private:
     std::unique_ptr<DrawingMeasures> measures_;
+    std::optional<std::uint64_t> stations_; // the StationsRevision measured
 };
-
-// The document's measures of the zoom drawn, made first when that zoom was not drawn before.
-ZoomMeasures& CurrentMeasures(DiagramDocument& doc, const DiagramGeometry& g);
 
 } // namespace grafikon

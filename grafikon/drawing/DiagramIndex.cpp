@@ -1,4 +1,4 @@
-#include "grafikon/model/DiagramIndex.h"
+#include "grafikon/drawing/DiagramIndex.h"
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/PathLabels.h"
@@ -16,6 +16,15 @@ constexpr int MostRows = 1024;
 constexpr int MostCellsPerSegment = 64;
 
 } // namespace
+
+IndexArea IndexAreaAround(const DiagramGeometry& g, const QRect& region, int reach) {
+    const double left = (region.left() - reach) / g.scale - 1;
+    const double right = (region.right() + reach) / g.scale + 1;
+    const double origin = 2.0 * g.z * g.maxKm + 20;
+    return {int(std::clamp(std::floor(left), -1.0, 1440.0)), int(std::clamp(std::ceil(right), -1.0, 1440.0)),
+            (origin - region.bottom() - reach) / (2.0 * g.z) - 1,
+            (origin - region.top() + reach) / (2.0 * g.z) + 1};
+}
 
 int DiagramIndex::Grid::columnOf(int minute) const {
     return std::clamp(minute / minutesPerColumn, 0, columns - 1);
@@ -61,26 +70,10 @@ DiagramIndex::Grid DiagramIndex::gridFor(const DiagramDocument& doc, size_t part
     return grid;
 }
 
-void DiagramIndex::trainsChanged() {
-    trainsKept_ = false;
-    trains_ = 0;
-    pathGrid_ = {};
-    pathCells_ = {};
-    longSegments_ = {};
-    digitGrid_ = {};
-    digitCells_ = {};
-}
-
-void DiagramIndex::labelsChanged() {
-    labelsKept_ = false;
-    labelGrid_ = {};
-    labelCells_ = {};
-    longestLabelText_ = 0;
-}
-
 void DiagramIndex::keepTrains(const DiagramDocument& doc) {
-    trainsKept_ = true;
+    trainsKept_ = doc.TrainsRevision;
     trains_ = std::uint32_t(doc.Trains.size());
+    longSegments_.clear();
     size_t segments = 0;
     for (const TGraphTrain& train : doc.Trains)
         segments += train.Stops.size();
@@ -142,7 +135,8 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
 }
 
 void DiagramIndex::keepLabels(const DiagramDocument& doc) {
-    labelsKept_ = true;
+    labelsKept_ = doc.LabelsRevision;
+    longestLabelText_ = 0;
     labelGrid_ = gridFor(doc, doc.TrainLabels.size());
     labelCells_.assign(size_t(labelGrid_.columns) * size_t(labelGrid_.rows), {});
     for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
@@ -215,12 +209,12 @@ DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain) {
     return index;
 }
 
-const DiagramIndex& CurrentIndex(DiagramDocument& doc) {
-    if (!doc.Index.trainsKept_)
-        doc.Index.keepTrains(doc);
-    if (!doc.Index.labelsKept_)
-        doc.Index.keepLabels(doc);
-    return doc.Index;
+const DiagramIndex& CurrentIndex(DiagramIndex& index, const DiagramDocument& doc) {
+    if (index.trainsKept_ != doc.TrainsRevision)
+        index.keepTrains(doc);
+    if (index.labelsKept_ != doc.LabelsRevision)
+        index.keepLabels(doc);
+    return index;
 }
 
 } // namespace grafikon

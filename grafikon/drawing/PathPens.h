@@ -1,7 +1,9 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/PixelCanvas.h"
 #include "grafikon/model/DiagramDocument.h"
-#include "grafikon/model/PixelCanvas.h"
+#include "grafikon/model/TrainLabelBoxes.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,9 +20,6 @@ inline const QColor PathBlue(0x00, 0x00, 0xFF);
 inline const QColor PathRed(0xFF, 0x00, 0x00);
 inline const QColor PathGreen(0x00, 0xFF, 0x00);
 inline const QColor MinuteGrey(0x80, 0x80, 0x80);
-
-// The first two characters of a train number, upper-cased: the train's category ("R " is R and a blank).
-QString TrainCategory(const QString& number);
 
 bool InFreightSet(const QString& category);
 bool InWideSet(const QString& category);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+
 #include <QString>
 
 namespace grafikon {

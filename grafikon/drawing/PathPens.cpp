@@ -1,4 +1,4 @@
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/PathPens.h"
 
 #include "common/TextUtils.h"
 
@@ -18,10 +18,6 @@ bool InSet(const QString& category, std::initializer_list<const char*> members) 
 }
 
 } // namespace
-
-QString TrainCategory(const QString& number) {
-    return UpperCaseCz(number.left(2));
-}
 
 bool InFreightSet(const QString& c) {
     return InSet(c, {"PN", "MN", "RN", "VN", "NE", "SN", "PV", "VL", "SV", "LV"});

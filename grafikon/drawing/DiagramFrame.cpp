@@ -1,4 +1,6 @@
-#include "grafikon/model/DiagramFrame.h"
+#include "grafikon/drawing/DiagramFrame.h"
+
+#include "grafikon/drawing/PixelCanvas.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,8 +27,7 @@ FrameContent ContentOf(const DiagramDocument& doc, const DiagramView& view, cons
 
 // Whether the picture shows the document as it is, as the view sees it but for the scroll positions.
 bool SameButScrolled(const FrameContent& shown, const DiagramDocument& doc, const DiagramView& view) {
-    return !doc.RedrawAll && !doc.RebuildLabelImages && shown.revision == doc.Revision &&
-           shown.zoomLevel == view.ZoomLevel && shown.scale == view.Scale &&
+    return shown.revision == doc.Revision && shown.zoomLevel == view.ZoomLevel && shown.scale == view.Scale &&
            shown.findActive == view.FindActive &&
            (!view.FindActive || shown.foundTrainNumber == view.FoundTrainNumber);
 }
@@ -45,8 +46,8 @@ void MovePixels(QImage& image, const QRect& from, QPoint to) {
 
 // The body of the view drawn from the picture of the same diagram from other scroll positions: what
 // both show is moved, the rest drawn.
-void ScrollBody(QImage& image, DiagramDocument& doc, const DiagramView& view, const FrameContent& shown,
-                const DrawResult& drawn) {
+void ScrollBody(QImage& image, DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramView& view,
+                const FrameContent& shown, const DrawResult& drawn) {
     const QSize box = image.size();
     DrawResult before;
     before.AxisY = shown.axisY;
@@ -56,7 +57,7 @@ void ScrollBody(QImage& image, DiagramDocument& doc, const DiagramView& view, co
     const QPoint move(5 * (shown.hScrollPos - view.HScrollPos), 2 * (shown.vScrollPos - view.VScrollPos));
     const QRect kept = now.intersected(BodyPlace(box, before).translated(move));
     if (kept.isEmpty()) {
-        DrawBodyPart(image, doc, view, now);
+        DrawBodyPart(image, drawing, doc, view, now);
         return;
     }
     MovePixels(image, kept.translated(-move), kept.topLeft());
@@ -68,31 +69,32 @@ void ScrollBody(QImage& image, DiagramDocument& doc, const DiagramView& view, co
     };
     for (const QRect& part : parts)
         if (part.isValid())
-            DrawBodyPart(image, doc, view, part);
+            DrawBodyPart(image, drawing, doc, view, part);
 }
 
 } // namespace
 
-DrawResult ShowView(DiagramFrame& frame, QSize box, DiagramDocument& doc, DiagramView& view,
+DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& doc, DiagramView& view,
                     DrawingProgress* progress) {
+    DiagramFrame& frame = drawing.frame;
     box = box.expandedTo(QSize(1, 1));
-    if (frame.image.size() != box || !HoldsOpaquePixels(frame.image)) {
+    if (frame.image.size() != box || !PixelCanvas::Writes(frame.image)) {
         frame.image = QImage(box, QImage::Format_RGB32);
         frame.shown.reset();
     }
-    ClampToExtent(view, DiagramExtent(doc, view, box));
+    ClampToExtent(view, DiagramExtent(drawing, doc, view, box));
     if (doc.NoDocument || doc.Stations.empty()) {
         frame.shown.reset();
-        return DrawGraph(frame.image, doc, view, progress);
+        return DrawGraph(frame.image, drawing, doc, view, progress);
     }
     if (frame.shown && SameButScrolled(*frame.shown, doc, view)) {
-        const DrawResult drawn = DiagramExtent(doc, view, box);
-        ScrollBody(frame.image, doc, view, *frame.shown, drawn);
-        DrawBesideAndUnderBody(frame.image, doc, view, drawn);
+        const DrawResult drawn = DiagramExtent(drawing, doc, view, box);
+        ScrollBody(frame.image, drawing, doc, view, *frame.shown, drawn);
+        DrawBesideAndUnderBody(frame.image, drawing, doc, view, drawn);
         frame.shown = ContentOf(doc, view, drawn);
         return drawn;
     }
-    const DrawResult drawn = DrawGraph(frame.image, doc, view, progress);
+    const DrawResult drawn = DrawGraph(frame.image, drawing, doc, view, progress);
     frame.shown = ContentOf(doc, view, drawn);
     return drawn;
 }

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/model/DiagramView.h"
+
+#include <QRect>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace grafikon {
@@ -18,6 +23,10 @@ struct IndexArea {
 
     bool operator==(const IndexArea&) const = default;
 };
+
+// The part of the diagram within `reach` pixels of a region of the diagram image, in the index's units: a
+// minute and a kilometre more on every side than the rounding to pixels needs.
+IndexArea IndexAreaAround(const DiagramGeometry& g, const QRect& region, int reach);
 
 // Segments first..last of one train's path; segment i runs from the point before stop i to stop i.
 struct PathStretch {
@@ -47,15 +56,11 @@ inline constexpr IndexGrain WholeGrain{1440, std::numeric_limits<double>::infini
 // touches, so that drawing finds what lies near the part shown without walking the whole document.
 // It knows no zoom: drawing asks for an area grown by the farthest a part's pixels reach from its
 // place, and judges each part found as it would without the index. The trains' parts (paths and
-// minute digits) and the train labels are kept apart, so that placing a label leaves the trains'.
+// minute digits) and the train labels are kept apart, each with the document's revision it was made
+// from, so that placing a label leaves the trains'.
 class DiagramIndex {
 public:
     explicit DiagramIndex(IndexGrain grain = FineGrain) : grain_(grain) {}
-
-    bool built() const { return trainsKept_ && labelsKept_; }
-    // What a change empties; CurrentIndex makes it anew from the document.
-    void trainsChanged();
-    void labelsChanged();
 
     // For each train with a segment that may reach the area, one stretch from its first to its last
     // such segment, in train order.
@@ -70,7 +75,7 @@ public:
 
 private:
     friend DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain);
-    friend const DiagramIndex& CurrentIndex(DiagramDocument& doc);
+    friend const DiagramIndex& CurrentIndex(DiagramIndex& index, const DiagramDocument& doc);
 
     // Columns over the day and rows over the stations' kilometres (what lies beyond them is kept in
     // the edge rows); cells are numbered row by row.
@@ -109,8 +114,9 @@ private:
     void keepLabels(const DiagramDocument& doc);
 
     IndexGrain grain_;
-    bool trainsKept_ = false;
-    bool labelsKept_ = false;
+    // The document's TrainsRevision and LabelsRevision the parts were made at; none before they were.
+    std::optional<std::uint64_t> trainsKept_;
+    std::optional<std::uint64_t> labelsKept_;
     std::uint32_t trains_ = 0;
     Grid pathGrid_;
     // Per cell: at most one stretch per train, covering its segments that touch the cell.
@@ -125,7 +131,8 @@ private:
 
 // The whole index of the document, in cells of the grain given.
 DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain = FineGrain);
-// The document's index, its parts that a change emptied made anew first.
-const DiagramIndex& CurrentIndex(DiagramDocument& doc);
+// The index of the document as it is: the parts made from an earlier revision of it (or from another
+// document) made anew first, in the index's own grain.
+const DiagramIndex& CurrentIndex(DiagramIndex& index, const DiagramDocument& doc);
 
 } // namespace grafikon

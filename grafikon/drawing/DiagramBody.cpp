@@ -1,6 +1,6 @@
-#include "grafikon/model/DiagramBody.h"
+#include "grafikon/drawing/DiagramBody.h"
 
-#include "grafikon/model/PathPens.h"
+#include "grafikon/drawing/PathPens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,14 +103,16 @@ void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const Dia
     }
 }
 
-void DrawPaths(PixelCanvas& canvas, DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g) {
+void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+               const DiagramView& view, const DiagramGeometry& g) {
     const PathPoints points(doc, g);
     const QRect& area = canvas.area();
     PathPainter paths(canvas);
     std::vector<QPoint> run;
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
-    for (const PathStretch& stretch : CurrentIndex(doc).paths(g.indexArea(area, WidestPathPen + 2))) {
+    for (const PathStretch& stretch :
+         CurrentIndex(drawing, doc).paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains[stretch.train];
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
         const int margin = chosen.width + 1;
@@ -146,18 +148,18 @@ void DrawPaths(PixelCanvas& canvas, DiagramDocument& doc, const DiagramView& vie
     }
 }
 
-void DrawMinuteLabels(PixelCanvas& canvas, DiagramDocument& doc, const DiagramGeometry& g,
-                      DrawingProgress* progress) {
+void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+                      const DiagramGeometry& g, DrawingProgress* progress) {
     if (g.z < 5)
         return;
     StageGauge gauge(progress, DrawingMinuteLabelsText, doc.TimeLabelCount(), MinuteLabelsPerGaugeStep);
     const QRect& area = canvas.area();
-    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int height = measures.digitHeight;
     // The longest text is 7 characters, none wider than a line is high; its pixels lie within a line's
     // height of its box.
     const int reach = 9 * height + 2;
-    for (std::uint32_t found : CurrentIndex(doc).minuteDigits(g.indexArea(area, reach))) {
+    for (std::uint32_t found : CurrentIndex(drawing, doc).minuteDigits(IndexAreaAround(g, area, reach))) {
         const TTimeLabel& label = doc.TimeLabels[found];
         const double y = std::nearbyint(g.imageYReal(label.Km));
         if (y + 2 * height < area.top() || y - height > area.bottom())

@@ -1,10 +1,10 @@
-#include "grafikon/model/DiagramRendering.h"
+#include "grafikon/drawing/DiagramRendering.h"
 
-#include "grafikon/model/DiagramBody.h"
+#include "grafikon/drawing/DiagramBody.h"
+#include "grafikon/drawing/LabelImages.h"
+#include "grafikon/drawing/PathPens.h"
+#include "grafikon/drawing/PixelCanvas.h"
 #include "grafikon/model/DiagramFonts.h"
-#include "grafikon/model/LabelImages.h"
-#include "grafikon/model/PathPens.h"
-#include "grafikon/model/PixelCanvas.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -133,7 +133,8 @@ QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics,
     return lines;
 }
 
-DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize box) {
+DrawResult DiagramExtent(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramView& view,
+                         QSize box) {
     const int z = view.ZoomLevel;
     DrawResult r;
     if (doc.NoDocument || doc.Stations.empty()) {
@@ -146,7 +147,7 @@ DrawResult DiagramExtent(DiagramDocument& doc, const DiagramView& view, QSize bo
         return r;
     }
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
-    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int legendHeight = measures.legendLines(doc, box.width()) * measures.boxMetrics.height();
     r.GraphWidth = g.graphWidth();
     r.GraphHeight = g.imageHeight() + LegendGap + legendHeight + 5;
@@ -193,8 +194,8 @@ QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, c
         .translated(-BodyShift(view));
 }
 
-void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& view, const QRect& part,
-                  DrawingProgress* progress) {
+void DrawBodyPart(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocument& doc,
+                  const DiagramView& view, const QRect& part, DrawingProgress* progress) {
     if (part.isEmpty())
         return;
     PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
@@ -206,19 +207,19 @@ void DrawBodyPart(QImage& paintBox, DiagramDocument& doc, const DiagramView& vie
     DrawStationLines(canvas, doc, g);
     if (progress)
         progress->stage(DrawingPathsText, 0);
-    DrawPaths(canvas, doc, view, g);
-    DrawMinuteLabels(canvas, doc, g, progress);
-    DrawTrainLabels(canvas, doc, g, progress);
+    DrawPaths(canvas, drawing, doc, view, g);
+    DrawMinuteLabels(canvas, drawing, doc, g, progress);
+    DrawTrainLabels(canvas, drawing, doc, g, progress);
 }
 
-void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
-                            const DrawResult& r) {
+void DrawBesideAndUnderBody(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocument& doc,
+                            const DiagramView& view, const DrawResult& r) {
     QPainter p(&paintBox);
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
     const int h = view.HScrollPos;
     const DiagramGeometry g{z, view.Scale, doc.MaxKm};
-    ZoomMeasures& measures = CurrentMeasures(doc, g);
+    ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int lineHeight = measures.boxMetrics.height();
     // Time axis, legend and hour numbers under the body.
     p.fillRect(
@@ -247,41 +248,24 @@ void DrawBesideAndUnderBody(QImage& paintBox, DiagramDocument& doc, const Diagra
     DrawKmStrip(p, doc, measures, g, 2 * view.VScrollPos, r.AxisY + 5);
 }
 
-DrawResult DrawGraph(QImage& paintBox, DiagramDocument& doc, const DiagramView& view,
-                     DrawingProgress* progress) {
+DrawResult DrawGraph(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocument& doc,
+                     const DiagramView& view, DrawingProgress* progress) {
     const QSize box = paintBox.size();
-    const DrawResult r = DiagramExtent(doc, view, box);
+    const DrawResult r = DiagramExtent(drawing, doc, view, box);
     if (doc.NoDocument || doc.Stations.empty()) {
-        doc.RedrawAll = false;
         QPainter p(&paintBox);
         DrawEmptyDiagram(p, box, view, r);
         return r;
     }
-    // Only a full drawing shows its progress; a repaint of the same diagram is not worth a word.
-    if (!doc.RedrawAll)
-        progress = nullptr;
     const FinishedAtEnd finish{progress};
     if (progress)
         progress->stage(ResizingBitmapText, 0);
-    if (!HoldsOpaquePixels(paintBox))
+    if (!PixelCanvas::Writes(paintBox))
         paintBox = paintBox.convertToFormat(QImage::Format_RGB32);
     // The body's pixels are written straight into the image, then the painter draws around them.
-    DrawBodyPart(paintBox, doc, view, BodyPlace(box, r), progress);
-    DrawBesideAndUnderBody(paintBox, doc, view, r);
-    doc.RedrawAll = false;
-    doc.RebuildLabelImages = false;
+    DrawBodyPart(paintBox, drawing, doc, view, BodyPlace(box, r), progress);
+    DrawBesideAndUnderBody(paintBox, drawing, doc, view, r);
     return r;
-}
-
-bool HoldsOpaquePixels(const QImage& image) {
-    switch (image.format()) {
-    case QImage::Format_RGB32:
-    case QImage::Format_ARGB32:
-    case QImage::Format_ARGB32_Premultiplied:
-        return true;
-    default:
-        return false;
-    }
 }
 
 } // namespace grafikon

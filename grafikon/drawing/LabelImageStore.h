@@ -1,0 +1,50 @@
+#pragma once
+
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/ZoomMeasures.h"
+#include "grafikon/model/DiagramDocument.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace grafikon {
+
+// The train labels' turned images in each size of the paint-box font, by the labels' places in the
+// document's list. What makes an image is the label's text, colour and angle: following a new revision of
+// the labels, each label takes the images of the label of its look followed before, so that a label
+// placed elsewhere or copied keeps them, a label retyped, recoloured or turned has none until it is drawn,
+// and the images of looks no label has any more are let go.
+class LabelImageStore {
+public:
+    using Sizes = std::array<QImage, PaintBoxFontClasses>;
+
+    // Takes the document's labels as they are; nothing to do while their revision stays.
+    void follow(const DiagramDocument& doc);
+    // The images of the label at this place in the list followed last.
+    Sizes& of(std::uint32_t label) { return byLabel_[label]; }
+    const Sizes& of(std::uint32_t label) const { return byLabel_[label]; }
+
+private:
+    struct Look {
+        QString text;
+        bool colourFlag;
+        double angle;
+
+        bool operator==(const Look& other) const;
+    };
+    struct LookHash {
+        std::size_t operator()(const Look& look) const;
+    };
+
+    // Side by side, as the labels lie in the list, so that a drawing finds a label's images at once.
+    std::vector<Sizes> byLabel_;
+    std::vector<Look> looks_;
+    std::optional<std::uint64_t> labels_; // the LabelsRevision followed
+};
+
+} // namespace grafikon

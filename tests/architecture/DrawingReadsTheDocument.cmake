@@ -1,0 +1,18 @@
+# No file of grafikon/drawing/ takes the diagram document but as const: the drawing reads the document
+# and writes only its own DiagramDrawing. Run by CTest with -DSOURCE_DIR=<the repository>.
+file(GLOB sources "${SOURCE_DIR}/grafikon/drawing/*.h" "${SOURCE_DIR}/grafikon/drawing/*.cpp")
+set(writable "")
+foreach(source IN LISTS sources)
+    file(STRINGS "${source}" lines REGEX "DiagramDocument[ ]*[&*]")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "const DiagramDocument[ ]*[&*]" "" rest "${line}")
+        if(rest MATCHES "DiagramDocument[ ]*[&*]")
+            get_filename_component(name "${source}" NAME)
+            list(APPEND writable "${name}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(writable)
+    list(JOIN writable "\n  " listed)
+    message(FATAL_ERROR "The drawing takes a writable document here:\n  ${listed}")
+endif()
