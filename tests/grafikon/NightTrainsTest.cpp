@@ -1,5 +1,6 @@
 // Trains that run past midnight: their paths go up to 24:00 at the right of the day and on from 0:00 at
-// its left, where they meet midnight, in every pen, every view and every drawing kept from another view.
+// its left, where they meet midnight, in every pen, every view and every drawing kept from another view;
+// their labels and minute digits stand where the same train an hour earlier has its own.
 
 #include "DiagramFixture.h"
 #include "DrawnAfresh.h"
@@ -221,4 +222,52 @@ TEST(NightTrains, SegmentsAcrossMidnight) {
     EXPECT_DOUBLE_EQ(KmAtMidnight(1430, 10.0, 10, 30.0), 20.0);
     EXPECT_DOUBLE_EQ(KmAtMidnight(1420, 40.0, 0, 20.0), 20.0);
     EXPECT_DOUBLE_EQ(KmAtMidnight(1439, 0.0, 59, 60.0), 1.0);
+}
+
+// The night train's minute digits and its label, made from its times, stand where those of the same train
+// run an hour earlier stand, an hour on: at the right of the day before midnight and at its left after it.
+// Its first segment across midnight turns and places its label as it turns and places the earlier one's,
+// rising or falling.
+TEST(NightTrains, MinuteDigitsAndLabelStandAsAnHourEarlier) {
+    for (bool rising : {true, false}) {
+        DiagramDocument doc;
+        doc.Stations = {{QStringLiteral("A"), 0, nullptr},
+                        {QStringLiteral("B"), 10, nullptr},
+                        {QStringLiteral("C"), 20, nullptr}};
+        LinkStationKinds(doc, MissingKind::AddDopravna);
+        for (int hour : {0, -1}) {
+            TGraphTrain train;
+            train.Number = QStringLiteral("Os %1").arg(hour + 2);
+            train.StartPoint = rising ? 1 : 3;
+            train.StartTime = At(23, 55) + hour * OneHour;
+            train.Stops = {{2, At(0, 5) + hour * OneHour, 0},
+                           {2, At(0, 7) + hour * OneHour, -3},
+                           {rising ? 3 : 1, At(0, 21) + hour * OneHour, 12}};
+            if (train.Stops.front().Time < 0)
+                for (TGraphStop& stop : train.Stops)
+                    stop.Time += 1.0;
+            doc.Trains.push_back(train);
+        }
+        doc.NoDocument = false;
+        BuildStationKmTable(doc);
+        BuildTimeLabels(doc);
+        const std::string way = rising ? "rising" : "falling";
+        // Each train's digits, put first in turn: the earlier train's lead, the night train's follow.
+        const size_t count = doc.TimeLabels.size() / 2;
+        ASSERT_EQ(count * 2, doc.TimeLabels.size());
+        for (size_t i = 0; i < count; ++i) {
+            const TTimeLabel& earlier = doc.TimeLabels[i];
+            const TTimeLabel& night = doc.TimeLabels[count + i];
+            EXPECT_EQ(night.Text, earlier.Text) << way << " digit " << i;
+            EXPECT_EQ(MinutesOfDay(night.Time), (MinutesOfDay(earlier.Time) + 60) % 1440)
+                << way << " digit " << i;
+            EXPECT_DOUBLE_EQ(night.Km, earlier.Km) << way << " digit " << i;
+        }
+        const auto night = MakeTrainLabel(doc, doc.Trains[0], StartMetrics());
+        const auto earlier = MakeTrainLabel(doc, doc.Trains[1], StartMetrics());
+        ASSERT_TRUE(night && earlier) << way;
+        EXPECT_NEAR(night->Angle, earlier->Angle, 1e-9) << way;
+        EXPECT_NEAR(night->Km, earlier->Km, 1e-9) << way;
+        EXPECT_EQ(MinutesOfDay(night->Time), (MinutesOfDay(earlier->Time) + 60) % 1440) << way;
+    }
 }
