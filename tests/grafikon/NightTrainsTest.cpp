@@ -165,8 +165,8 @@ TEST(NightTrains, MorningAndEveningViewsDrawTheirPartsOfIt) {
         const DiagramDocument doc = NightLine(pen);
         const QImage expected = PathToMidnightAndOn(pen, doc);
         DiagramView view = ViewOf(pen, doc);
-        const QSize box(600, DiagramGeometry{pen.zoom, view.Scale, doc.MaxKm}.imageHeight() +
-                                 100); // the whole line
+        // Narrower than the day at every zoom; as high as the whole line.
+        const QSize box(600, DiagramGeometry{pen.zoom, view.Scale, doc.MaxKm}.imageHeight() + 100);
         const auto compare = [&](const DiagramDrawing& drawing, const DiagramView& v, const DrawResult& r,
                                  const std::string& what) {
             const Compared c = CompareBody(drawing.frame.image, v, r, doc, expected, NightColour(pen, doc));
