@@ -30,14 +30,21 @@ AxisPen StationPen(const TGraphStationKind& kind) {
     return {Olive.rgb(), 1, AxisLineStyle::Dot};
 }
 
-// A point of a train's path: its minute of the day and kilometre, and its row on the image; its column
-// is worked out only for the segments that reach the rows shown.
+// A point of a train's path: its kilometre and row on the image, and its time, turned into a minute of
+// the day only for the segments that reach the rows shown.
 struct PathPoint {
     std::int32_t point;
-    int minute;
+    double time;
     double km;
     int y;
     bool known;
+    int minute = -1; // not yet worked out
+
+    int minuteOfDay() {
+        if (minute < 0)
+            minute = MinutesOfDay(time);
+        return minute;
+    }
 };
 
 // Where a train's points lie on the image.
@@ -48,8 +55,8 @@ public:
     // At the kilometre the path runs through there; a point off the diagram is not known.
     PathPoint at(std::int32_t point, double time) const {
         if (const auto km = PathPointKm(doc_, point))
-            return {point, MinutesOfDay(time), double(*km), row(*km), true};
-        return {point, 0, 0.0, 0, false};
+            return {point, time, double(*km), row(*km), true};
+        return {point, time, 0.0, 0, false};
     }
 
     int row(double km) const {
@@ -63,6 +70,12 @@ private:
     const DiagramGeometry& g_;
 };
 
+// Whether rows from one to the other, grown by `margin`, meet the area's: most segments outside the part
+// shown already fail there, before their times are looked at.
+bool RowsMeet(int fromY, int toY, const QRect& area, int margin) {
+    return std::max(fromY, toY) + margin >= area.top() && std::min(fromY, toY) - margin <= area.bottom();
+}
+
 // A stretch of a path drawn as one line: a segment, or the part of one across midnight before 24:00 or
 // after 0:00.
 struct PathPiece {
@@ -72,12 +85,10 @@ struct PathPiece {
     int toY;
 };
 
-// Whether the piece's box, grown by `margin`, meets the area: first by its rows, which most pieces
-// outside the part shown already fail.
+// Whether the piece's box, grown by `margin`, meets the area.
 bool PieceMeets(const PathPoints& points, const PathPiece& piece, const QRect& area, int margin, QPoint& from,
                 QPoint& to) {
-    if (std::max(piece.fromY, piece.toY) + margin < area.top() ||
-        std::min(piece.fromY, piece.toY) - margin > area.bottom())
+    if (!RowsMeet(piece.fromY, piece.toY, area, margin))
         return false;
     from = QPoint(points.column(piece.fromMinute), piece.fromY);
     to = QPoint(points.column(piece.toMinute), piece.toY);
@@ -151,22 +162,23 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
                                                 : points.at(train.Stops[stretch.first - 1].Point,
                                                             train.Stops[stretch.first - 1].Time);
         for (size_t i = stretch.first; i <= stretch.last; ++i) {
-            const PathPoint next = points.at(train.Stops[i].Point, train.Stops[i].Time);
+            PathPoint next = points.at(train.Stops[i].Point, train.Stops[i].Time);
             // The stay at a station shows as a gap in the path.
             const bool stay = next.point == previous.point && next.point >= 1;
-            if (!previous.known || !next.known || stay) {
+            // A segment across midnight keeps to the rows between its ends.
+            if (!previous.known || !next.known || stay || !RowsMeet(previous.y, next.y, area, margin)) {
                 flush();
-            } else if (!CrossesMidnight(previous.minute, next.minute)) {
-                draw({previous.minute, previous.y, next.minute, next.y});
+            } else if (const int from = previous.minuteOfDay(), to = next.minuteOfDay();
+                       !CrossesMidnight(from, to)) {
+                draw({from, previous.y, to, next.y});
             } else {
                 // Up to 24:00 at the right of the day, and on from 0:00 at its left, where the
                 // segment meets midnight; an arrival at 0:00 itself has nothing after it.
-                const int midnight =
-                    points.row(KmAtMidnight(previous.minute, previous.km, next.minute, next.km));
-                draw({previous.minute, previous.y, MinutesPerDay, midnight});
+                const int midnight = points.row(KmAtMidnight(from, previous.km, to, next.km));
+                draw({from, previous.y, MinutesPerDay, midnight});
                 flush();
-                if (next.minute > 0)
-                    draw({0, midnight, next.minute, next.y});
+                if (to > 0)
+                    draw({0, midnight, to, next.y});
             }
             previous = next;
         }
