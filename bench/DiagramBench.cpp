@@ -103,9 +103,9 @@ DiagramDocument BusyLine() {
     return doc;
 }
 
-// Draws the view afresh, as after a change of the document, again and again.
-void DrawAfresh(benchmark::State& state, const DiagramDocument& doc, DiagramView view) {
-    DiagramDrawing drawing;
+// Draws the view afresh through the drawing, as after a change of the document, again and again.
+void DrawAfresh(benchmark::State& state, DiagramDrawing& drawing, const DiagramDocument& doc,
+                DiagramView view) {
     DrawResult drawn = ShowView(drawing, DesignedPaintBox(), doc, view); // what stays is made once
     for (auto _ : state) {
         drawing.forgetPicture();
@@ -121,7 +121,8 @@ void DrawBusyLine(benchmark::State& state) {
     const int zoom = int(state.range(0));
     CreateTrainLabels(doc, AtZoom(zoom).labelMetrics());
     BuildTimeLabels(doc);
-    DrawAfresh(state, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
+    DiagramDrawing drawing;
+    DrawAfresh(state, drawing, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
 }
 
 struct NetworkSize {
@@ -168,6 +169,19 @@ DiagramDocument& Network(size_t size) {
     return doc;
 }
 
+// Each network's drawing, kept from benchmark to benchmark as its document is and as the window keeps its
+// own: the index, the measures and the label images are made by the first benchmark that needs them. Each
+// benchmark starts from a picture of its own.
+std::unique_ptr<DiagramDrawing> NetworkDrawings[std::size(NetworkSizes)];
+
+DiagramDrawing& NetworkDrawing(size_t size) {
+    std::unique_ptr<DiagramDrawing>& drawing = NetworkDrawings[size];
+    if (!drawing)
+        drawing = std::make_unique<DiagramDrawing>();
+    drawing->forgetPicture();
+    return *drawing;
+}
+
 // The view every network benchmark starts from: its middle at noon and the middle of the line.
 DiagramView NoonMidLine(const DiagramDocument& doc, int zoom) {
     return Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0);
@@ -182,7 +196,7 @@ void Count(benchmark::State& state, const DiagramDocument& doc) {
 void DrawNetworkDiagram(benchmark::State& state) {
     const DiagramDocument& doc = Network(size_t(state.range(1)));
     Count(state, doc);
-    DrawAfresh(state, doc, NoonMidLine(doc, int(state.range(0))));
+    DrawAfresh(state, NetworkDrawing(size_t(state.range(1))), doc, NoonMidLine(doc, int(state.range(0))));
 }
 
 // range(0): the zoom clicked onto; range(1): 1 zooming in onto it, 0 out; range(2): the network. The
@@ -192,7 +206,7 @@ void ZoomClick(benchmark::State& state) {
     Count(state, doc);
     const int zoom = int(state.range(0));
     const bool in = state.range(1) != 0;
-    DiagramDrawing drawing;
+    DiagramDrawing& drawing = NetworkDrawing(size_t(state.range(2)));
     DiagramView view;
     DrawResult drawn;
     const auto click = [&] {
@@ -285,7 +299,7 @@ void ScrollStep(benchmark::State& state) {
     Count(state, doc);
     const bool vertical = state.range(1) != 0;
     const bool shift = state.range(3) != 0;
-    DiagramDrawing drawing;
+    DiagramDrawing& drawing = NetworkDrawing(size_t(state.range(2)));
     DiagramView view = NoonMidLine(doc, int(state.range(0)));
     DrawResult drawn = ShowView(drawing, DesignedPaintBox(), doc, view);
     const std::string from = ViewName(doc, view, drawn);
@@ -375,6 +389,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (std::unique_ptr<DiagramDrawing>& drawing : NetworkDrawings)
+        drawing.reset();
     for (DiagramDocument& doc : Networks)
         doc = DiagramDocument();
     return 0;

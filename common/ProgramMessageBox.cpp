@@ -18,7 +18,6 @@ namespace {
 // else. (Disabling it would end them too, but would hand the focus on to the next control and run that
 // control's exit handlers.)
 struct HeldSpinBox : QAbstractSpinBox {
-    // Held: drawn with its arrow pressed, which only a held button or key does.
     static bool held(const QAbstractSpinBox* spin) {
         QStyleOptionSpinBox look;
         (spin->*&HeldSpinBox::initStyleOption)(&look);
@@ -30,12 +29,12 @@ void ReleaseHeldSpinBoxes() {
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget* widget : widgets) {
         auto* spin = qobject_cast<QAbstractSpinBox*>(widget);
-        if (spin == nullptr || !HeldSpinBox::held(spin))
+        if (spin == nullptr || !SpinBoxHeld(spin))
             continue;
         QMouseEvent mouse(QEvent::MouseButtonRelease, QPointF(), spin->mapToGlobal(QPointF()), Qt::LeftButton,
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(spin, &mouse);
-        if (!HeldSpinBox::held(spin))
+        if (!SpinBoxHeld(spin))
             continue;
         // Still held: by a key.
         QKeyEvent key(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
@@ -56,6 +55,10 @@ struct Box {
 std::optional<Box> justAnswered;
 
 } // namespace
+
+bool SpinBoxHeld(const QAbstractSpinBox* spin) {
+    return HeldSpinBox::held(spin);
+}
 
 QMessageBox::StandardButton ShowProgramMessageBox(QWidget* parent, QMessageBox::Icon icon,
                                                   const QString& text, QMessageBox::StandardButtons buttons) {

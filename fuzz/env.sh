@@ -1,9 +1,10 @@
 # Sourced by the fuzz scripts: the limits every run keeps, and readable stack traces.
-# One time limit per input for every target, far above what any input takes under the sanitizers even on
-# a slow, crowded machine (a whole simulated day, the longest, takes seconds), so that it catches an
-# input that hangs or runs away, not a busy machine; and a memory limit. What an input costs is measured
-# by the benchmarks (bench/), and fuzz/check.sh tells the slowest input of each target.
-fuzz_limits=(-timeout=60 -rss_limit_mb=2048)
+# One time limit per input for every target, at least five times what the slowest input (a whole
+# simulated day) takes under the sanitizers on a machine at load 20 and more (a day restarted in its
+# middle took 95 s at load 22 on 8 cores), so that it catches an input that hangs, not a busy machine; a soaked day that runs away is told by its ticks (SoakedDay::MostTicks);
+# and a memory limit. What an input costs is measured by the benchmarks (bench/), and fuzz/check.sh tells
+# the slowest input of each target.
+fuzz_limits=(-timeout=600 -rss_limit_mb=2048)
 # A target's own options. The diagram file target takes inputs up to twice the file of a real network
 # (300 stations, 2000 trains, about 2 MB): libFuzzer's guess from the seeds would stop at 1 MB. The day's
 # soak needs no more than its few bytes; the targets that edit (the editor's and the day edited in its

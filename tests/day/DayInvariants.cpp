@@ -4,18 +4,18 @@
 #include "simulator/traffic/TrainSignals.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // A section (false) or a switch (true) of the simulated station, by its index; 0 none.
 using Element = std::pair<bool, int>;
-constexpr Element NoElement{false, 0};
+constexpr Element Nowhere{false, 0};
 
 Element elementOf(int section, int sw) {
-    return section != 0 ? Element{false, section} : sw != 0 ? Element{true, sw} : NoElement;
+    return section != 0 ? Element{false, section} : sw != 0 ? Element{true, sw} : Nowhere;
 }
 
 bool valid(const SimState& s, Element e) {
@@ -43,10 +43,24 @@ bool boundary(const SimState& s, Element e, int d, bool exit) {
     return (atTip ? w.TipBoundary : w.BranchBoundary[w.Position]) != 0;
 }
 
+// Marks of the station's elements, one for each section and switch, made once per check.
+class ElementMarks {
+public:
+    explicit ElementMarks(const SimState& s)
+        : sections_(std::size_t(s.TrackSections.count()) + 1, 0),
+          switches_(std::size_t(s.Switches.count()) + 1, 0) {}
+    void mark(Element e) { (e.first ? switches_ : sections_)[std::size_t(e.second)] = 1; }
+    bool marked(Element e) const { return (e.first ? switches_ : sections_)[std::size_t(e.second)] != 0; }
+
+private:
+    std::vector<char> sections_;
+    std::vector<char> switches_;
+};
+
 // The elements of e's track circuit from e on in direction d.
-void circuitAhead(const SimState& s, Element e, int d, std::set<Element>& into) {
+void circuitAhead(const SimState& s, Element e, int d, ElementMarks& into) {
     for (int n = 0; n < 64 && valid(s, e); ++n) {
-        into.insert(e);
+        into.mark(e);
         if (boundary(s, e, d, true))
             return;
         e = next(s, e, d);
@@ -56,22 +70,26 @@ void circuitAhead(const SimState& s, Element e, int d, std::set<Element>& into) 
 }
 
 // The elements a train in the simulated station stands on, from its rear (or, with the rear still on the
-// line, the line's entry section) to its head (or to the end of the track, with the head out on a line).
-std::vector<Element> trainPath(const SimState& s, const TTrain& t, int station) {
-    std::vector<Element> path;
+// line, the line's entry section) to its head (or to the end of the track, with the head out on a line),
+// each handed to `visit` in turn; the first and the last, or none.
+template <typename Visit>
+std::pair<Element, Element> walkTrainPath(const SimState& s, const TTrain& t, int station, Visit visit) {
     const bool headIn = t.HeadStation == station && (t.HeadSection != 0 || t.HeadSwitch != 0);
     const bool rearIn = t.RearStation == station && (t.RearSection != 0 || t.RearSwitch != 0);
     if (!headIn && !rearIn)
-        return path;
+        return {Nowhere, Nowhere};
     const int d = headIn ? t.HeadDir : t.RearDir;
     Element first = elementOf(t.RearSection, t.RearSwitch);
     if (!rearIn && s.LineRecords.valid(t.RearLine))
         first = elementOf(s.LineRecords[t.RearLine].EntrySection[t.RearDir], 0);
     if (!valid(s, first))
-        return path;
-    const Element head = headIn ? elementOf(t.HeadSection, t.HeadSwitch) : NoElement;
-    for (Element e = first; path.size() < 200;) {
-        path.push_back(e);
+        return {Nowhere, Nowhere};
+    const Element head = headIn ? elementOf(t.HeadSection, t.HeadSwitch) : Nowhere;
+    Element e = first;
+    Element last = first;
+    for (int n = 0; n < 200; ++n) {
+        visit(e);
+        last = e;
         if (e == head)
             break;
         const Element after = next(s, e, d);
@@ -79,20 +97,19 @@ std::vector<Element> trainPath(const SimState& s, const TTrain& t, int station) 
             break;
         e = after;
     }
-    return path;
+    return {first, last};
 }
 
 // Everything a train in the simulated station keeps occupied: its path and the rest of the circuits at
 // both ends.
-void trainReach(const SimState& s, const TTrain& t, int station, std::set<Element>& into) {
-    const std::vector<Element> path = trainPath(s, t, station);
-    if (path.empty())
+void trainReach(const SimState& s, const TTrain& t, int station, ElementMarks& into) {
+    const auto [first, last] = walkTrainPath(s, t, station, [&into](Element e) { into.mark(e); });
+    if (first == Nowhere)
         return;
     const int d =
         t.HeadStation == station && (t.HeadSection != 0 || t.HeadSwitch != 0) ? t.HeadDir : t.RearDir;
-    circuitAhead(s, path.front(), 1 - d, into);
-    into.insert(path.begin(), path.end());
-    circuitAhead(s, path.back(), d, into);
+    circuitAhead(s, first, 1 - d, into);
+    circuitAhead(s, last, d, into);
 }
 
 bool occupied(const SimState& s, Element e) {
@@ -120,38 +137,43 @@ std::string DayInvariants::Check() {
 }
 
 std::string DayInvariants::occupancy() const {
-    std::set<Element> reach;
+    ElementMarks reach(s_);
     for (int k = 1; k <= s_.LiveTrainCount(); ++k)
         trainReach(s_, s_.LiveTrains[k], s_.CurrentStation, reach);
     for (int k = 1; k <= s_.TrackSections.count(); ++k)
-        if (s_.TrackSections[k].Occupied != 0 && reach.count({false, k}) == 0)
+        if (s_.TrackSections[k].Occupied != 0 && !reach.marked({false, k}))
             return describe(s_, {false, k}) + " is occupied without a train on it";
     for (int k = 1; k <= s_.Switches.count(); ++k)
-        if (s_.Switches[k].Occupied != 0 && reach.count({true, k}) == 0)
+        if (s_.Switches[k].Occupied != 0 && !reach.marked({true, k}))
             return describe(s_, {true, k}) + " is occupied without a train on it";
     for (int k = 1; k <= s_.LiveTrainCount(); ++k) {
         const TTrain& t = s_.LiveTrains[k];
         if (t.Active == 0)
             continue;
-        for (const Element& e : trainPath(s_, t, s_.CurrentStation))
-            if (!occupied(s_, e))
-                return describe(s_, e) + " under train " + std::to_string(t.TrainNumber) + " is not occupied";
+        Element free = Nowhere;
+        walkTrainPath(s_, t, s_.CurrentStation, [&](Element e) {
+            if (free == Nowhere && !occupied(s_, e))
+                free = e;
+        });
+        if (free != Nowhere)
+            return describe(s_, free) + " under train " + std::to_string(t.TrainNumber) + " is not occupied";
     }
     return {};
 }
 
 std::string DayInvariants::routeLocks() const {
-    std::set<int> onRoutes;
+    ElementMarks onRoutes(s_);
     for (int r = 1; r <= s_.Routes.count(); ++r) {
         const TRoute& route = s_.Routes[r];
         if (route.State == RouteState::Free)
             continue;
         for (int p = 1; p <= route.PairCount && p <= RoutePairPlaces; ++p)
-            onRoutes.insert(route.Pairs[std::size_t(p)].Switch);
+            if (const int w = route.Pairs[std::size_t(p)].Switch; s_.Switches.valid(w))
+                onRoutes.mark({true, w});
     }
     for (int k = 1; k <= s_.Switches.count(); ++k) {
         const TSwitch& w = s_.Switches[k];
-        if (w.RouteLocked != 0 && onRoutes.count(k) == 0 && w.LockKeptForTrain == 0)
+        if (w.RouteLocked != 0 && !onRoutes.marked({true, k}) && w.LockKeptForTrain == 0)
             return describe(s_, {true, k}) + " is locked by no route";
         // An emergency cancel keeps a lock only under a standing train, until its rear leaves.
         if (w.LockKeptForTrain != 0 && (w.Occupied == 0 || w.RouteLocked == 0))
@@ -258,7 +280,7 @@ bool queued(const TStation& station, StationEventCode code, int param1) {
 }
 
 // Where a train is: its head and rear, to the metre.
-std::vector<int> whereIs(const TTrain& t) {
+DayInvariants::Place whereIs(const TTrain& t) {
     return {t.HeadStation, t.HeadLine, t.HeadLinePos, t.HeadPos, t.HeadSection, t.HeadSwitch,
             t.RearStation, t.RearLine, t.RearLinePos, t.RearPos, t.RearSection, t.RearSwitch};
 }
@@ -341,10 +363,10 @@ std::string DayInvariants::standing() {
             stands_.erase(k);
             continue;
         }
-        std::vector<int> where = whereIs(t);
+        const Place where = whereIs(t);
         auto it = stands_.find(k);
         if (it == stands_.end() || it->second.where != where) {
-            stands_[k] = {std::move(where), s_.SimTime};
+            stands_[k] = {where, s_.SimTime};
             continue;
         }
         // A reason, once found, is looked for again a minute later: a train whose reason goes starts

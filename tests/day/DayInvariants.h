@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
-#include <vector>
 
 struct SimState;
 
@@ -29,6 +29,10 @@ public:
     // 30 seconds after the arrival and the start after a signal clears (5 to 19 seconds) are well within.
     static constexpr double LongestStandMinutes = 5.0;
 
+    // A train's head and rear, to the metre: station, line, metre on the line, metre in the section,
+    // section and switch of each.
+    using Place = std::array<int, 12>;
+
     explicit DayInvariants(const SimState& state);
     std::string Check();
 
@@ -43,9 +47,10 @@ private:
     const SimState& s_;
     std::map<int, double> stationCallSince_; // station -> time its call or ringing began
     std::map<int, double> postCallSince_;
+
     // Where each live train stood at the tick it came to a stop, and since when.
     struct Stand {
-        std::vector<int> where;
+        Place where{};
         double since = 0;
         double reasonSeen = 0; // when a reason to stand was last found
     };

@@ -125,8 +125,13 @@ struct TwoListRoute {
     int end2 = 0;
 };
 
-template <typename From, typename To>
-TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to) {
+// Takes every route found.
+constexpr auto anyRoute = [](const TwoListRoute&) { return true; };
+
+// The first two-list route from an end `from` accepts to an end `to` accepts, its routes free, that `take`
+// takes.
+template <typename From, typename To, typename Take = decltype(anyRoute)>
+TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to, Take take = anyRoute) {
     for (int start = 1; start <= s.RouteStartButtons.count(); ++start) {
         const TRouteStartButton& b = s.RouteStartButtons[start];
         if (b.List2Count == 0 || b.Direction != direction || b.State != ButtonState::Dark)
@@ -142,7 +147,8 @@ TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to
                 const TRouteEndButton& target = fromList1 ? e2 : e1;
                 if (origin.Direction == direction && target.Direction != direction && from(origin) &&
                     to(target) && routeFree(s, start, b.RouteList1[std::size_t(i)]) &&
-                    routeFree(s, start, b.RouteList2[std::size_t(j)]))
+                    routeFree(s, start, b.RouteList2[std::size_t(j)]) &&
+                    take(TwoListRoute{start, end1, end2}))
                     return {start, end1, end2};
             }
         }
@@ -152,29 +158,21 @@ TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to
 
 // The way on from the intermediate signal at `from`: a two-list route straight to an end `to` accepts,
 // else one to a free track from which a second two-list route reaches such an end (the train waits at
-// that track's signal until the second part is set).
-template <typename To> TwoListRoute findWayOn(const SimState& s, int direction, int from, To to) {
+// that track's signal until the second part is set); the first part one that `take` takes.
+template <typename To, typename Take = decltype(anyRoute)>
+TwoListRoute findWayOn(const SimState& s, int direction, int from, To to, Take take = anyRoute) {
     const auto at = [](int section) {
         return [section](const TRouteEndButton& eb) { return eb.Section == section; };
     };
-    if (const TwoListRoute r = findTwoListRoute(s, direction, at(from), to); r.start != 0)
+    if (const TwoListRoute r = findTwoListRoute(s, direction, at(from), to, take); r.start != 0)
         return r;
-    return findTwoListRoute(s, direction, at(from), [&](const TRouteEndButton& via) {
-        return sectionFree(s, via.Section) && findTwoListRoute(s, direction, at(via.Section), to).start != 0;
-    });
-}
-
-// Whether route `route` of `start` to `end` would be set now: its switches free and, placed as it needs
-// them, its track free; the switches go back as they were.
-bool wouldBeSet(SimState& s, int start, int route, int end) {
-    if (!settable(s, start, route) || heldByLever(s, start))
-        return false;
-    std::vector<PlacedSwitch> placed;
-    PlaceRouteSwitches(s, route, placed);
-    bool endOccupied = false;
-    const bool ok = CheckRouteTrack(s, start, end, endOccupied);
-    RestoreSwitches(s, placed);
-    return ok;
+    return findTwoListRoute(
+        s, direction, at(from),
+        [&](const TRouteEndButton& via) {
+            return sectionFree(s, via.Section) &&
+                   findTwoListRoute(s, direction, at(via.Section), to).start != 0;
+        },
+        take);
 }
 
 // Tarnovec's block end of a line shows a train let in: the consent given, or the train arrived.
@@ -185,6 +183,31 @@ bool trainComingIn(const SimState& s, int line) {
     const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];
     return s.BlockEnds.valid(b) && (s.BlockEnds[b].State == BlockState::ConsentGiven ||
                                     s.BlockEnds[b].State == BlockState::TrainArrived);
+}
+
+// Whether a train that starts standing at Tarnovec is to be put onto `track` before `by`: not placed yet,
+// its placing time earlier. The planned track occupancy shows it as a bar on the track's row from its
+// placing time, and the day puts it there unasked when the track is free: neither occupied nor under a
+// route.
+bool placedOnBefore(const SimState& s, int track, double by) {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active == 0 && t.Placed == 0 && t.PlaceTime != NoTime && t.StartStation == Tarnovec &&
+            t.HeadSection == track && t.PlaceTime < by)
+            return true;
+    }
+    return false;
+}
+
+// Whether a train may leave onto the line now as far as its block goes: a line with a line block needs
+// the consent received, with its line clear, at Tarnovec's block end, or the exit signal stays at stop.
+bool blockLetsATrainOut(const SimState& s, int line) {
+    if (!s.LineRecords.valid(line) || s.LineRecords[line].BlockKind != TBlockKind::LineBlock)
+        return true;
+    const TLine& l = s.LineRecords[line];
+    const int b = l.BlockEndIndex[l.EndStation[0] == Tarnovec ? 0 : 1];
+    return !s.BlockEnds.valid(b) ||
+           (s.BlockEnds[b].State == BlockState::ConsentReceived && s.BlockEnds[b].LineClear != 0);
 }
 
 bool routeInUse(const SimState& s, int route) {
@@ -205,10 +228,10 @@ ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneH
     : s_(state), random_(ports.random), trains_(trains), atTarnovec_(state, Tarnovec, trains),
       behaviour_(behaviour), choices_(choices),
       telephone(state, ports, host, std::move(trains), behaviour_, choices), levers(state, ports.random) {
-    telephone.wayIn = [this](int k) { return wayIn(k); };
+    telephone.wayIn = [this](int k, double departs) { return wayIn(k, departs); };
 }
 
-bool ScriptedDispatcher::wayIn(int k) const {
+bool ScriptedDispatcher::wayIn(int k, double departs) const {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr || e->FromStation == 0)
@@ -219,6 +242,15 @@ bool ScriptedDispatcher::wayIn(int k) const {
     if (!s_.LineRecords.valid(line))
         return true;
     const TLine& l = s_.LineRecords[line];
+    // By then the train has run over the line and is on its way through the track it comes in on, with
+    // its entry route holding that track from the moment it sets off.
+    const int speed = std::max<int>(1, e->SpeedLate != 0 ? e->SpeedLate : t.Speed);
+    const double through = std::max(s_.SimTime, departs) + double(l.Length) / (speed * 1000.0) / 24.0 +
+                           WayInMarginMinutes * OneMinute;
+    // A track it may come in on: free, and no train is to be placed on it before then.
+    const auto open = [&](int track) {
+        return s_.TrackSections.valid(track) && sectionFree(s_, track) && !placedOnBefore(s_, track, through);
+    };
     const int entry = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
     if (!s_.TrackSections.valid(entry))
         return true;
@@ -236,11 +268,11 @@ bool ScriptedDispatcher::wayIn(int k) const {
         return true;
     const TRouteStartButton& b = s_.RouteStartButtons[start];
     const auto intoGroup = [&](const TRouteEndButton& eb) {
-        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+        return takesTrain(s_, t, *e, eb.Section) && open(eb.Section);
     };
     for (int j = 1; j <= b.List1Count; ++j) {
         const int track = s_.RouteEndButtons[b.EndList1[std::size_t(j)]].Section;
-        if (!s_.TrackSections.valid(track) || !sectionFree(s_, track))
+        if (!open(track))
             continue;
         const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
         if (takesTrain(s_, t, *e, track) || findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0)
@@ -351,16 +383,47 @@ void ScriptedDispatcher::setEntryRoute(int k) {
     }
 }
 
+// Whether the route of `start` to `end` (and to `end2`, the other end of a two-list route) would be set
+// now, by the buttons or, where the signal box holds the start, by its levers: the start dark, each
+// route free with its switches free and, placed as it needs them, its track free; the switches go back
+// as they were. The signal box sets only a route its levers can lock and clear.
+bool ScriptedDispatcher::wouldBeSet(int start, int end, int end2) {
+    if (s_.RouteStartButtons[start].State != ButtonState::Dark)
+        return false;
+    const int route = FindRouteByButtons(s_, start, end);
+    const int route2 = end2 != 0 ? FindRouteByButtons(s_, start, end2) : 0;
+    const auto free = [this](int r) {
+        return s_.Routes.valid(r) && s_.Routes[r].State == RouteState::Free && RouteSwitchesFree(s_, r);
+    };
+    if (!free(route) || (end2 != 0 && !free(route2)) ||
+        (heldByLever(s_, start) && !levers.workable(start, end, end2)))
+        return false;
+    std::vector<PlacedSwitch> placed;
+    PlaceRouteSwitches(s_, route, placed);
+    if (route2 != 0)
+        PlaceRouteSwitches(s_, route2, placed);
+    bool endOccupied = false;
+    const bool ok = CheckRouteTrack(s_, start, end, endOccupied) &&
+                    (end2 == 0 || CheckRouteTrack(s_, start, end2, endOccupied));
+    RestoreSwitches(s_, placed);
+    return ok;
+}
+
 bool ScriptedDispatcher::routeSettableFor(int k) {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
-    if (e == nullptr || t.HeadStation != Tarnovec || t.HeadSection == 0)
+    // A train behind another that stands at the signal ahead waits its turn: the route is the other's.
+    if (e == nullptr || t.HeadStation != Tarnovec || t.HeadSection == 0 ||
+        anotherTrainUpToStart(s_, k, t.HeadSection, t.HeadDir))
         return false;
-    // Out towards the next station, from the train's track.
+    const auto taken = [this](const TwoListRoute& r) { return wouldBeSet(r.start, r.end1, r.end2); };
+    // Out towards the next station, once it has accepted the train and the line's block lets it out: from
+    // the train's track, or from the track beyond it where the exit signal stands, with the two-list
+    // route from the train's track to it.
     const TStation& st = s_.StationRecords[Tarnovec];
     const int x = e->ToStation != 0 ? ExitTowards(st, e->ToStation) : 0;
     const int exitLine = x != 0 ? st.ExitLine[std::size_t(x)] : 0;
-    if (e->AcceptanceReceived != NoTime && exitLine != 0)
+    if (e->AcceptanceReceived != NoTime && exitLine != 0 && blockLetsATrainOut(s_, exitLine))
         for (int start = 1; start <= s_.RouteStartButtons.count(); ++start) {
             const TRouteStartButton& b = s_.RouteStartButtons[start];
             if (b.Direction != t.HeadDir || b.List2Count != 0 || lineBeyond(s_, b) != exitLine)
@@ -368,26 +431,47 @@ bool ScriptedDispatcher::routeSettableFor(int k) {
             for (int j = 1; j <= b.List1Count; ++j) {
                 const int end = b.EndList1[std::size_t(j)];
                 const TRouteEndButton& eb = s_.RouteEndButtons[end];
-                if (eb.Direction == t.HeadDir && eb.Section == t.HeadSection &&
-                    wouldBeSet(s_, start, b.RouteList1[std::size_t(j)], end))
+                if (eb.Direction != t.HeadDir)
+                    continue;
+                if (eb.Section == t.HeadSection) {
+                    if (wouldBeSet(start, end))
+                        return true;
+                    continue;
+                }
+                // Not while a train comes in on the line: its way in leads over that track.
+                if (trainComingIn(s_, exitLine))
+                    continue;
+                const auto toExitSignal = [&](const TRouteEndButton& last) {
+                    return last.Section == eb.Section;
+                };
+                if (b.State == ButtonState::Dark
+                        ? sectionFree(s_, eb.Section) && wouldBeSet(start, end) &&
+                              findWayOn(s_, t.HeadDir, t.HeadSection, toExitSignal).start != 0
+                        : routeInUse(s_, b.RouteList1[std::size_t(j)]) &&
+                              findWayOn(s_, t.HeadDir, t.HeadSection, toExitSignal, taken).start != 0)
                     return true;
             }
         }
-    // Into its track group, from the signal ahead of it.
+    // Into its track group, from the signal ahead of it, or from an intermediate signal short of its
+    // track by a two-list route.
+    if (e->ActualArrival != NoTime || inGroup(s_, *e, t.HeadSection) || passedItsTrack_.count(k) != 0)
+        return false;
+    const auto intoGroup = [&](const TRouteEndButton& eb) {
+        return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
+    };
+    if (findWayOn(s_, t.HeadDir, t.HeadSection, intoGroup, taken).start != 0)
+        return true;
     const int start = startAhead(s_, t.HeadSection, t.HeadDir);
-    if (start == 0 || s_.RouteStartButtons[start].List2Count != 0 || e->ActualArrival != NoTime ||
-        inGroup(s_, *e, t.HeadSection) || anotherTrainUpToStart(s_, k, t.HeadSection, t.HeadDir))
+    if (start == 0 || s_.RouteStartButtons[start].List2Count != 0)
         return false;
     const TRouteStartButton& b = s_.RouteStartButtons[start];
     for (int j = 1; j <= b.List1Count; ++j) {
         const int end = b.EndList1[std::size_t(j)];
         const int track = s_.RouteEndButtons[end].Section;
-        const bool wanted = sectionFree(s_, track) &&
-                            (takesTrain(s_, t, *e, track) ||
-                             findWayOn(s_, b.Direction, track, [&](const TRouteEndButton& eb) {
-                                 return takesTrain(s_, t, *e, eb.Section) && sectionFree(s_, eb.Section);
-                             }).start != 0);
-        if (wanted && wouldBeSet(s_, start, b.RouteList1[std::size_t(j)], end))
+        const bool wanted =
+            sectionFree(s_, track) &&
+            (takesTrain(s_, t, *e, track) || findWayOn(s_, b.Direction, track, intoGroup).start != 0);
+        if (wanted && wouldBeSet(start, end))
             return true;
     }
     return false;

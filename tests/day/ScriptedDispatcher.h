@@ -45,14 +45,24 @@ public:
         behaviour_.droppedCalls = 0;
     }
 
-    // Whether train k, not yet in the station, could be taken in now from the line it comes on: a route
-    // from the line's entry signal leads to a free track of its group, directly or over a free track from
-    // which a two-list route leads on into one.
-    bool wayIn(int k) const;
+    // Whether train k, not yet in the station, could be taken in now from the line it comes on, leaving
+    // its neighbour at `departs`: a route from the line's entry signal leads to a free track of its group,
+    // directly or over a free track from which a two-list route leads on into one, and no train is to be
+    // placed on those tracks before it can be through them (its run over the line and WayInMarginMinutes
+    // after it sets off). A train placed on the only track a line comes in on, before the train accepted
+    // from that line is in, would hold the track while it waits for that line, and neither could go.
+    bool wayIn(int k, double departs) const;
+    // The time allowed, beyond its run over the line, for a train accepted from it to come in: the way in
+    // is held by its entry route from the moment it sets off, but a route held up by another keeps it
+    // waiting at the entry signal.
+    static constexpr double WayInMarginMinutes = 15.0;
 
-    // Whether a route that takes train k on from the signal it stands at could be set now: into its
-    // track group (directly or over a track from which a two-list route leads on), or, once its next
-    // station has accepted it, out towards that station. Looks at the track as setting the route would.
+    // Whether a route that takes train k on from the signal it stands at could be set now, by the
+    // buttons or by the signal box's levers where the signal box holds its start: into its track group
+    // (directly or over a track from which a two-list route leads on, or from an intermediate signal by a
+    // two-list route), or, once its next station has accepted it, out towards that station (from its
+    // track, or over the two-list route to the track where the exit signal stands). Looks at the track
+    // as setting the route would.
     bool routeSettableFor(int k);
 
     // How many routes it set; routes it could not set were left to a later try.
@@ -73,6 +83,7 @@ public:
     std::function<void()> whilePressed;
 
 private:
+    bool wouldBeSet(int start, int end, int end2 = 0);
     void setRoutes();
     void setEntryRoute(int train);
     void setExitRoute(int train);

@@ -21,20 +21,30 @@ template <typename Levers, typename Match> int find(const Levers& levers, Match 
 
 ScriptedLevers::ScriptedLevers(SimState& state, RandomPort& random) : s_(state), random_(random) {}
 
-bool ScriptedLevers::take(int start, int end, int route, int end2, int route2) {
+ScriptedLevers::Work ScriptedLevers::levers(int start, int end, int end2) const {
     Work w;
     w.end = end;
-    w.route = route;
     w.end2 = end2;
-    w.route2 = route2;
     w.lock2 = find(s_.RouteLockLevers, [end2](const TRouteLockLever& l) { return l.EndButton == end2; });
     w.release = find(s_.ReleaseLevers, [start](const TReleaseLever& l) { return l.StartButton == start; });
     w.lock = find(s_.RouteLockLevers, [end](const TRouteLockLever& l) { return l.EndButton == end; });
     const int release = w.release;
     w.signalClear = find(s_.SignalClearLevers,
                          [release](const TSignalClearLever& l) { return l.ReleaseLever == release; });
-    if (w.release == 0 || w.lock == 0 || w.signalClear == 0 || (w.route2 != 0 && w.lock2 == 0))
+    return w;
+}
+
+bool ScriptedLevers::workable(int start, int end, int end2) const {
+    const Work w = levers(start, end, end2);
+    return w.release != 0 && w.lock != 0 && w.signalClear != 0 && (end2 == 0 || w.lock2 != 0);
+}
+
+bool ScriptedLevers::take(int start, int end, int route, int end2, int route2) {
+    if (!workable(start, end, route2 != 0 ? end2 : 0))
         return false;
+    Work w = levers(start, end, end2);
+    w.route = route;
+    w.route2 = route2;
     ++routesTaken;
     work_.push_back(w);
     return true;

@@ -17,6 +17,9 @@ public:
     // panel, with `route2` to `end2` of a two-list start (0 for a one-list start); false when the start has
     // no release lever or no lock lever serves an end.
     bool take(int start, int end, int route, int end2 = 0, int route2 = 0);
+    // Whether the levers can work the route of `start` to `end` (and `end2`): the start has a release
+    // lever with its signal's clear lever, and a lock lever serves each end.
+    bool workable(int start, int end, int end2 = 0) const;
     void act();
     int routesTaken = 0;
 
@@ -31,6 +34,8 @@ private:
         int route2 = 0;
         int lock2 = 0;
     };
+    // The levers of the route of `start` to `end` (and `end2`); 0 where there is none.
+    Work levers(int start, int end, int end2) const;
     // One step of the work; false once it is done.
     bool step(const Work& w, std::map<int, int>& claimed);
     bool switchesReady(int route, std::map<int, int>& claimed);

@@ -135,14 +135,15 @@ void ScriptedTelephone::goOnWithIncoming() {
     // A train offered over the single line that a train of Tarnovec, accepted by the same neighbour, is
     // about to leave on is refused: accepted, it would take the line from the train that has it (over a
     // line block the neighbour takes back its consent), and neither could go. So is a train with no way
-    // in to a free track of its group: it would stand at the entry signal, holding the line behind it.
+    // in to a free track of its group, or whose way in a train is to be placed on before it is in: it
+    // would stand at the entry signal, holding the line behind it.
     const TTimetableEntry* offered = offer ? atTarnovec_.of(s_, me.MsgTrain) : nullptr;
     // A second train from the same neighbour waits until the first has come in: the single line is the
     // first one's.
     const bool noWay = offered != nullptr &&
                        ((offered->FromStation != 0 && (ownTrainLeavingFor(offered->FromStation) ||
                                                        trainComingFrom(offered->FromStation, me.MsgTrain))) ||
-                        !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain)));
+                        !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain, me.MsgTime)));
     if (form.SecondAnswerShown && (noWay || Chance(choices_, behaviour_.refusedOffers))) {
         RefuseIncomingMessage(s_);
         if (offer) {

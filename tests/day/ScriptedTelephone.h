@@ -16,7 +16,8 @@ class TelephoneHost;
 // Plays Tarnovec's telephone for a test day through the same calls as the telephone's keys, the ringing
 // key, the handset and the two call dialogs: it answers every call of a neighbour or a block post and
 // accepts what is said, but for an offer of a train against a train of Tarnovec that has the line, or of a
-// train with no way in to a free track of its group; it offers each chosen train to its next station before
+// train with no way in to a free track of its group (nor one a train is to be placed on before it is in);
+// it offers each chosen train to its next station before
 // it leaves (a predicted departure over a line block) once it has a track to go to and no train is coming the
 // other way, gives the arrival notice of each chosen train that has come in (a train that passes, once it
 // stands wholly in the station past the entry signal) and the departure notice of each that has left. A
@@ -38,9 +39,9 @@ public:
     // Whether train k, with its row `e` at Tarnovec, has come in from its line: arrived, or (a train that
     // passes) wholly in the station past the entry signal.
     bool cameIn(int k, const TTimetableEntry& e) const;
-    // Whether a train offered from a neighbour could be taken in now (ScriptedDispatcher::wayIn); none:
-    // it could.
-    std::function<bool(int train)> wayIn;
+    // Whether a train offered from a neighbour, to leave it at `departs`, could be taken in
+    // (ScriptedDispatcher::wayIn); none: it could.
+    std::function<bool(int train, double departs)> wayIn;
 
     int callsPlaced = 0;
     int callsAnswered = 0;

@@ -1,8 +1,11 @@
 #include "day/SoakedDay.h"
 
+#include "fakes/FullDisk.h"
 #include "simulator/app/BoxTexts.h"
+#include "simulator/app/Settings.h"
 #include "simulator/app/StartUp.h"
 #include "simulator/interlocking/PanelSwitching.h"
+#include "simulator/reports/TextExports.h"
 #include "simulator/station/Derivations.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/SettingsCommands.h"
@@ -63,6 +66,7 @@ SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size) {
     input.behaviour.switchesTurned = in.next() / 4;
     input.speedChanges = in.next() / 8;
     input.restarts = in.next() / 64;
+    input.menuCommands = in.next() / 32;
     return input;
 }
 
@@ -73,6 +77,8 @@ SoakedDay::SoakedDay(const QByteArray& timetable, const SoakInput& input)
     BuildBuiltinStation(s);
     FinishStationStartUp(s);
     s.StartDirectory = startDirectory_.path();
+    // The settings the day's commands write ("Zvuky", "Počáteční zpoždění") go into a file of its own.
+    s.Ini = std::make_unique<IniFile>(startDirectory_.filePath(QStringLiteral("Simulator.ini")));
     QFile file(DefaultTimetablePath(s));
     if (!file.open(QIODevice::WriteOnly) || file.write(timetable) != timetable.size())
         return;
@@ -95,17 +101,21 @@ void SoakedDay::restartDay() {
     dispatcher_.emplace(s, ports, host, trains, input_.behaviour, choices);
     invariants_.emplace(s);
     signalStands_.clear();
+    headsOnLines_.clear();
     runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
 }
 
 void SoakedDay::editsMade() {
     editedAt_ = s.SimTime;
     lineUse_.clear();
+    headsOnLines_.clear();
 }
 
 std::string SoakedDay::tick() {
     if (++ticks == input_.firstTicks)
         SelectSpeed(s, DaySpeed);
+    if (ticks > MostTicks)
+        return "the day has run " + std::to_string(ticks) + " ticks, more than any day keeping its budgets";
     try {
         if (ticks > input_.firstTicks)
             if (std::string broken = strayAfterTheFirstStretch(); !broken.empty())
@@ -165,6 +175,117 @@ std::string SoakedDay::strayAfterTheFirstStretch() {
         }
         world.dialogs.shown.clear();
     }
+    if (pausedFor_ == 0 && !dialogOpen && menuCommandsMade < MostMenuCommands &&
+        Chance(choices, input_.menuCommands))
+        return useTheMenu();
+    return {};
+}
+
+namespace {
+
+QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A command of the menu in the middle of the day, a quarter of them on a disk that is full after a few
+// bytes: "Zvuky" answered either way, its setting written; "Export grafikonu" or the export of the
+// acceptance times into a file written before; "Načíst JŘ" of a timetable file cut short, which is
+// refused and leaves the day as it was; or, once a day, "Načíst JŘ" of the day's own timetable, which
+// starts the day again from its morning. A file is written whole, or the old one stays with an error box
+// saying so, and only where the disk is full.
+std::string SoakedDay::useTheMenu() {
+    ++menuCommandsMade;
+    world.dialogs.shown.clear();
+    const int command = choices.Random(reloadsMade == 0 ? 4 : 3);
+    const bool full = choices.Random(4) == 0;
+    const rlim_t room = rlim_t(choices.Random(24));
+    // The boxes the command showed, its question left out.
+    const auto boxes = [this] {
+        QStringList texts;
+        for (const FakeDialogs::Shown& shown : world.dialogs.shown)
+            if (shown.kind != QStringLiteral("question"))
+                texts << shown.text;
+        return texts;
+    };
+    const auto failed = [&](const std::string& what) {
+        return what + (full ? " (on a full disk)" : "") + ": [" +
+               boxes().join(QStringLiteral("] [")).toStdString() + "]";
+    };
+    const auto onlyBox = [&](const QString& text) { return boxes() == QStringList{text}; };
+    switch (command) {
+    case 0: {
+        const QByteArray before = contentOf(s.Ini->path());
+        const bool wasOn = s.Settings.SoundsOn;
+        world.dialogs.answers = {choices.Random(2) == 0};
+        {
+            std::optional<FullDisk> disk;
+            if (full)
+                disk.emplace(room);
+            AskSounds(s, ports);
+        }
+        const QByteArray after = contentOf(s.Ini->path());
+        const bool written =
+            boxes().isEmpty() && IniValue(after, SettingsSection.toLatin1(), SoundsKey.toLatin1()) ==
+                                     QByteArray(s.Settings.SoundsOn ? "1" : "0");
+        const bool refused = full && after == before && onlyBox(SettingNotSavedText(s.Ini->path()));
+        const bool untouched = boxes().isEmpty() && after == before;
+        if (s.Settings.SoundsOn != wasOn ? !written && !refused : !untouched)
+            return failed("\"Zvuky\" did not keep its setting");
+        break;
+    }
+    case 1: {
+        const bool graph = choices.Random(2) == 0;
+        const QString path = startDirectory_.filePath(QStringLiteral("export.txt"));
+        world.files.saveAnswer = path;
+        const QByteArray before = contentOf(path);
+        const QByteArray lines = graph ? GraphExport(s) : AcceptanceExport(s);
+        {
+            std::optional<FullDisk> disk;
+            if (full)
+                disk.emplace(room);
+            if (graph)
+                ExportGraph(s, ports);
+            else
+                ExportAcceptance(s, ports);
+        }
+        const QString failure = graph ? QStringLiteral("Chyba při exportu grafikonu.")
+                                      : QStringLiteral("Chyba při exportu časů přijetí a odhlášek.");
+        const QByteArray after = contentOf(path);
+        if (!(boxes().isEmpty() && after == lines) && !(full && after == before && onlyBox(failure)))
+            return failed("the export was neither written whole nor refused with the old file kept");
+        break;
+    }
+    case 2: {
+        const QString path = startDirectory_.filePath(QStringLiteral("jiny.sgv"));
+        const QByteArray timetable = contentOf(DefaultTimetablePath(s));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(timetable.left(choices.Random(int(timetable.size())))) < 0)
+            return "the timetable cut short could not be written";
+        file.close();
+        world.files.openAnswer = path;
+        const int trains = s.LiveTrainCount();
+        const double now = s.SimTime;
+        if (LoadTimetable(s, ports, true) || s.LiveTrainCount() != trains || s.SimTime != now ||
+            boxes().size() != 1 || !IsBoxOf(LoadRefusalTexts, boxes().front()))
+            return failed("a timetable cut short was not refused with the day kept");
+        break;
+    }
+    default:
+        world.files.openAnswer = DefaultTimetablePath(s);
+        if (!LoadTimetable(s, ports, true))
+            return failed("the day's own timetable did not load again");
+        for (const QString& box : boxes())
+            if (!IsBoxOf(LoadedDayTexts, box))
+                return failed("the day's own timetable, read again, reported an error");
+        ++reloadsMade;
+        restartDay();
+        break;
+    }
+    world.dialogs.shown.clear();
     return {};
 }
 
@@ -178,7 +299,8 @@ void SoakedDay::countRunThroughs() {
 }
 
 // Once a simulated minute: a train that has stood at a signal at stop at Tarnovec for over an hour (at an
-// entry signal, or on its track at its exit signal), where a route would take it on, is a frozen station.
+// entry signal, an intermediate signal, or its exit signal, whether the buttons or the signal box's levers
+// set its route), where a route would take it on, is a frozen station.
 std::string SoakedDay::standingAtASettableSignal() {
     if (s.SimTime < nextStandCheck_)
         return {};
@@ -199,14 +321,19 @@ std::string SoakedDay::standingAtASettableSignal() {
         std::vector<int> where{t.HeadSection, t.HeadSwitch, t.HeadPos,
                                t.RearSection, t.RearSwitch, t.RearPos};
         auto it = signalStands_.find(k);
-        if (it == signalStands_.end() || it->second.first != where) {
+        if (it == signalStands_.end() || it->second.where != where) {
             signalStands_[k] = {std::move(where), s.SimTime};
             continue;
         }
-        const double minutes = (s.SimTime - it->second.second) * 1440.0;
-        if (minutes > LongestStandAtASettableSignal && dispatcher_->routeSettableFor(k))
+        // A way that has just come free (in the tick before this check) is the dispatcher's to see at
+        // his next look: the rule asks that it was there at the check before, a minute ago, too.
+        SignalStand& stand = it->second;
+        const double minutes = (s.SimTime - stand.since) * 1440.0;
+        const bool settable = minutes > LongestStandAtASettableSignal && dispatcher_->routeSettableFor(k);
+        if (settable && stand.settableAtTheLastCheck)
             return "train " + std::to_string(t.TrainNumber) + " has stood at a signal for " +
                    std::to_string(int(minutes)) + " minutes while a route would take it on";
+        stand.settableAtTheLastCheck = settable;
     }
     return {};
 }
@@ -423,16 +550,39 @@ double withinTheDueHours(double from, double to, double editedAt) {
 
 } // namespace
 
-// A line is taken while a train's head or rear is on it.
+// A line is taken while a train on it is on its way: its head on the line moving (within the last
+// LongestStandOnALine), or its rear still on the line behind a head that has left it. A train that stands
+// on the line takes nothing from the trains that could run over it: the line is as good as free.
 void SoakedDay::watchTheLines() {
+    for (int k = 1; k <= s.LiveTrainCount(); ++k) {
+        const TTrain& t = s.LiveTrains[k];
+        if (t.Active == 0 || t.HeadStation != 0) {
+            headsOnLines_.erase(k);
+            continue;
+        }
+        const std::pair<int, int> at{t.HeadLine, t.HeadLinePos};
+        const auto it = headsOnLines_.find(k);
+        if (it == headsOnLines_.end() || it->second.first != at)
+            headsOnLines_[k] = {at, s.SimTime};
+    }
     for (int l = 1; l <= s.LineCount(); ++l) {
         bool busy = false;
-        for (int k = 1; k <= s.LiveTrainCount() && !busy; ++k) {
+        double moved = 0; // when a train on it last moved
+        for (int k = 1; k <= s.LiveTrainCount(); ++k) {
             const TTrain& t = s.LiveTrains[k];
-            busy = t.Active != 0 &&
-                   ((t.HeadStation == 0 && t.HeadLine == l) || (t.RearStation == 0 && t.RearLine == l));
+            if (t.Active == 0)
+                continue;
+            if (t.HeadStation == 0 && t.HeadLine == l && onItsWay(k)) {
+                busy = true;
+                moved = std::max(moved, headsOnLines_[k].second);
+            } else if (t.RearStation == 0 && t.RearLine == l && t.HeadLine != l) {
+                busy = true;
+                moved = s.SimTime;
+            }
         }
         LineUse& use = lineUse_[l];
+        if (busy)
+            use.lastMoved = moved;
         if (busy && use.busySince == NoTime) {
             if (use.freeSince != NoTime)
                 use.longestFree =
@@ -440,12 +590,18 @@ void SoakedDay::watchTheLines() {
             use.busySince = s.SimTime;
             use.freeSince = NoTime;
         } else if (!busy && use.freeSince == NoTime) {
+            // A run lasts until the trains on the line last moved: an hour they stood there runs nothing.
             if (use.busySince != NoTime)
-                use.longestRun = std::max(use.longestRun, s.SimTime - use.busySince);
+                use.longestRun = std::max(use.longestRun, use.lastMoved - use.busySince);
             use.freeSince = s.SimTime;
             use.busySince = NoTime;
         }
     }
+}
+
+bool SoakedDay::onItsWay(int train) const {
+    const auto head = headsOnLines_.find(train);
+    return head != headsOnLines_.end() && s.SimTime - head->second.second < LongestStandOnALine * OneMinute;
 }
 
 // The use of a line with its stretch still running closed now.
@@ -455,18 +611,26 @@ SoakedDay::LineUse SoakedDay::lineUseNow(int line) const {
         return {};
     LineUse use = found->second;
     if (use.busySince != NoTime)
-        use.longestRun = std::max(use.longestRun, s.SimTime - use.busySince);
+        use.longestRun = std::max(use.longestRun, use.lastMoved - use.busySince);
     if (use.freeSince != NoTime)
         use.longestFree = std::max(use.longestFree, withinTheDueHours(use.freeSince, s.SimTime, editedAt_));
     return use;
 }
 
-// Each line, each way, has carried a train since the edits, or has one on it, where a train not held was
-// due over it from an hour after them until the last train due. A way that carried none is excused when
-// the other way did and the line was never free, in the hours trains were due, for as long as a train
-// took to run it: on a line made that long the trains of one way may take every gap there is.
+// Each line, each way, has carried a train to its other end since the edits, or has one on it still on
+// its way, where a train not held was due over it from an hour after them until the last train due. A way
+// that carried none is excused when the other way did and the line was never free, in the hours trains were
+// due, for as long as a train took to run it: on a line made that long the trains of one way may take every
+// gap there is.
 std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    const auto entryAt = [this](int station, int train) -> const TTimetableEntry* {
+        if (!s.StationRecords.valid(station))
+            return nullptr;
+        const TStation& st = s.StationRecords[station];
+        const int k = FindEntryOfTrain(train, st.EntryCount(), st.Entries);
+        return k != 0 ? &st.Entries[k] : nullptr;
+    };
     for (int l = 1; l <= s.LineCount(); ++l) {
         const TLine& line = s.LineRecords[l];
         const int at = line.EndStation[0] == s.CurrentStation   ? 0
@@ -490,11 +654,19 @@ std::string SoakedDay::linesCarryTheirTrains(const std::set<int>& held) const {
                     towardsTarnovec && e.ActualArrival != NoTime ? e.ActualArrival : e.ActualDeparture;
                 due[way] = due[way] || (held.count(e.Train) == 0 && planned > editedAt_ + OneHour &&
                                         planned < LastDueTime);
-                // Come over the line since the edits, or on it now: a line made long takes its time.
+                // Come to the line's other end since the edits: arrived at or passed Tarnovec, or arrived
+                // at or left the neighbour. A line made long takes its time: a train on it still on its
+                // way counts too, one that stands there does not.
+                const TTimetableEntry* there = towardsTarnovec ? nullptr : entryAt(neighbour, e.Train);
+                const double reached = towardsTarnovec                  ? actual
+                                       : there == nullptr               ? NoTime
+                                       : there->ActualArrival != NoTime ? there->ActualArrival
+                                                                        : there->ActualDeparture;
                 const TTrain& t = s.LiveTrains[e.Train];
-                const bool onTheLine = t.Active != 0 && t.HeadStation == 0 && t.HeadLine == l &&
-                                       (towardsTarnovec || e.ActualDeparture != NoTime);
-                carried[way] = carried[way] || (actual != NoTime && actual > editedAt_) || onTheLine;
+                const bool movingOnTheLine = t.Active != 0 && t.HeadStation == 0 && t.HeadLine == l &&
+                                             (towardsTarnovec || e.ActualDeparture != NoTime) &&
+                                             onItsWay(e.Train);
+                carried[way] = carried[way] || (reached != NoTime && reached > editedAt_) || movingOnTheLine;
             }
         }
         const LineUse use = lineUseNow(l);

@@ -30,6 +30,8 @@ struct SoakInput {
     // paused for a few ticks; "Počáteční zpoždění" answered and the day restarted (once a day).
     int speedChanges = 0;
     int restarts = 0;
+    // A chance in a thousand per tick after the first stretch: a command of the menu (useTheMenu).
+    int menuCommands = 0;
 };
 SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
@@ -74,7 +76,8 @@ public:
     // edited timetable cannot bring into the day (made "Norm." at Tarnovec, which has no track to appear
     // on, one with no departure time where it starts, which leaves there only as the day ends, or
     // continuing a train that never ends where it starts) holds as a held one does and is not due;
-    // after edits in the running day (editsMade), every line carries trains instead. The rule broken, or
+    // after edits in the running day (editsMade), every line carries trains instead: each way, a train
+    // has reached its other end since the edits, or one is on it still on its way. The rule broken, or
     // nothing.
     std::string EndOfDay() const;
     // Trains due later may still be on their way when the day ends.
@@ -82,6 +85,9 @@ public:
     // A train may stand at a signal this long (simulated minutes) while a route could take it on; longer
     // is a dispatcher who no longer sees a way that is there.
     static constexpr double LongestStandAtASettableSignal = 60.0;
+    // A train on a line is on its way over it while it has moved within this long (simulated minutes):
+    // a line made long carries a train that takes hours to run it, but not one that stands on it.
+    static constexpr double LongestStandOnALine = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
 
@@ -95,6 +101,17 @@ public:
     int ticks = 0;
     int runThroughs = 0; // switches trains ran through
     int restartsMade = 0;
+    int menuCommandsMade = 0;
+    // A day's commands of the menu: each writes a file and syncs it, or reads a timetable, and a day
+    // with hundreds of them would take several times as long as one without.
+    static constexpr int MostMenuCommands = 40;
+    int reloadsMade = 0; // "Načíst JŘ" of the day's own timetable
+    // The most ticks a soaked day takes. A day at 50x is some 18 000 ticks; its restarts (with
+    // "Počáteční zpoždění", "Načíst JŘ" and the edited day's reloads, each from the morning again), the
+    // stray ticks slowed or paused (MostStrayTicks) and the calls at 1x (MostPhoneSlowTicks) add to it, to
+    // some 50 000 in the soak's corpus. A day beyond this bound has run away, however fast the machine:
+    // one at 1x takes 864 000.
+    static constexpr int MostTicks = 200000;
 
     const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
 
@@ -102,7 +119,9 @@ private:
     std::string standingAtASettableSignal();
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
     void watchTheLines();
+    bool onItsWay(int train) const;
     std::string strayAfterTheFirstStretch();
+    std::string useTheMenu();
     void countRunThroughs();
 
     QTemporaryDir startDirectory_;
@@ -121,7 +140,12 @@ private:
     int phoneSlowTicks_ = 0;
     std::vector<std::uint8_t> runThrough_;
     SoakInput input_;
-    std::map<int, std::pair<std::vector<int>, double>> signalStands_; // train -> where it stands, since
+    struct SignalStand {
+        std::vector<int> where;
+        double since = NoTime;
+        bool settableAtTheLastCheck = false; // a route would have taken it on a minute ago
+    };
+    std::map<int, SignalStand> signalStands_; // by train
     double nextStandCheck_ = 0;
     double editedAt_ = NoTime;
     // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
@@ -129,10 +153,13 @@ private:
     struct LineUse {
         double busySince = NoTime; // a train on it since
         double freeSince = NoTime; // no train on it since
-        double longestRun = 0;     // the longest time a train was on it
+        double longestRun = 0;     // the longest time a train was on it on its way
+        double lastMoved = 0;      // while busy: when a train on it last moved
         double longestFree = 0;    // the longest time no train was, from an hour after the edits
     };
     std::map<int, LineUse> lineUse_;
+    // Since the edits, the trains whose head is on a line: where (line, metre), since when.
+    std::map<int, std::pair<std::pair<int, int>, double>> headsOnLines_;
     LineUse lineUseNow(int line) const;
     std::optional<ScriptedDispatcher> dispatcher_;
     std::optional<DayInvariants> invariants_;

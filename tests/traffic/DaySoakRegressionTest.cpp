@@ -2,8 +2,10 @@
 // (kept in fuzz/corpus/day/, where the soak replays them whole) to well past the moment they broke.
 
 #include "day/SoakedDay.h"
+#include "simulator/interlocking/RouteLookups.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/TrainStep.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -58,53 +60,112 @@ TEST(DaySoakRegression, ARouteIsNotCancelledUnderATrainThatRunsOnIt) {
     EXPECT_GE(day.s.SimTime, HoursMinutesSeconds(7, 0, 0));
 }
 
-// The rules of a day's end speak up: a train due before 23:00 that never ran, with no offer of it refused;
-// after edits in the running day, a line that no longer carries trains; a game over nobody meant; and,
-// during the day, a train left standing at a signal for over an hour where a route would take it on (a
-// dispatcher who never sets a route).
-TEST(DayEndRules, EachRuleSpeaksUpWhenItIsBroken) {
-    {
-        SoakedDay day(defaultTimetable(), SoakInput{});
-        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
-        EXPECT_EQ(day.EndOfDay(), "");
-        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
-        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
-            if (TTimetableEntry& e = tarnovec.Entries[k]; e.PlanDeparture < HoursMinutesSeconds(12, 0, 0)) {
-                e.ActualDeparture = NoTime;
-                EXPECT_NE(day.EndOfDay().find("never ran through Tarnovec (" +
-                                              std::to_string(day.s.LiveTrains[e.Train].TrainNumber)),
-                          std::string::npos)
-                    << day.EndOfDay();
-                break;
+// The rules of a day's end speak up, each where the day breaks it. A good day keeps them all; a train due
+// before 23:00 that never ran, with no offer of it refused, and a game over nobody meant break them in the
+// same day at its end.
+TEST(DayEndRules, AGoodDayKeepsThemAndATrainThatNeverRanOrAGameOverBreaksThem) {
+    SoakedDay day(defaultTimetable(), SoakInput{});
+    ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_EQ(day.EndOfDay(), "");
+    TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (TTimetableEntry& e = tarnovec.Entries[k]; e.PlanDeparture < HoursMinutesSeconds(12, 0, 0)) {
+            const double left = e.ActualDeparture;
+            e.ActualDeparture = NoTime;
+            EXPECT_NE(day.EndOfDay().find("never ran through Tarnovec (" +
+                                          std::to_string(day.s.LiveTrains[e.Train].TrainNumber)),
+                      std::string::npos)
+                << day.EndOfDay();
+            e.ActualDeparture = left;
+            break;
+        }
+    EXPECT_EQ(day.EndOfDay(), "");
+    day.s.AppClosing = true; // the window closed from inside a tick
+    EXPECT_EQ(day.runToTheEnd(), "the game is over, and no train was sent unaccepted");
+}
+
+// Edited at 8:00: the day's end asks that every line carries trains again. The trains from Jeřmanice
+// taken out of the day's record leave its line carrying none to Tarnovec. One of them put back on the line,
+// held at the block post Pilínkov (its signalman does not clear the signal; it stands there with a
+// reason), carries the line while it is on its way there, as a train on a line made long does, but not
+// once it has stood on the line for an hour: a train stuck on a line does not carry it.
+TEST(DayEndRules, AfterEditsALineThatCarriesNoTrainBreaksThem) {
+    SoakedDay day(defaultTimetable(), SoakInput{});
+    ASSERT_EQ(day.runUntil(HoursMinutesSeconds(8, 0, 0)), "");
+    day.editsMade();
+    ASSERT_EQ(day.runToTheEnd(), "") << day.where();
+    SimState& s = day.s;
+    TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    const int jermanice = 4;
+    int last = 0;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (TTimetableEntry& e = tarnovec.Entries[k]; e.FromStation == jermanice) {
+            e.ActualArrival = e.ActualDeparture = NoTime;
+            last = e.Train;
+        }
+    const std::string noTrain = "line 3 carried no train to Tarnovec after the edits";
+    EXPECT_EQ(day.EndOfDay(), noTrain);
+
+    ASSERT_NE(last, 0);
+    const int line = 3;
+    TTrain& t = s.LiveTrains[last];
+    t.Active = 1;
+    t.HeadStation = t.RearStation = 0;
+    t.HeadLine = t.RearLine = line;
+    t.HeadSection = t.RearSection = t.HeadSwitch = t.RearSwitch = 0;
+    t.HeadDir = t.RearDir = s.LineRecords[line].EndStation[1] == s.CurrentStation ? 1 : 0;
+    FirstPostAhead(s, line, t.HeadDir, t.HeadNextPost, t.HeadNextPostPos);
+    ASSERT_TRUE(s.BlockPostRecords.valid(t.HeadNextPost));
+    ASSERT_GT(t.HeadNextPostPos, t.TrainLength);
+    t.HeadLinePos = t.HeadNextPostPos;
+    t.RearLinePos = t.HeadLinePos - t.TrainLength;
+    FirstPostAhead(s, line, t.RearDir, t.RearNextPost, t.RearNextPostPos);
+    const auto holdAtThePost = [&] {
+        s.BlockPostRecords[t.HeadNextPost].SignalClear[t.HeadDir] = 0;
+        return day.tick();
+    };
+    ASSERT_EQ(holdAtThePost(), "");
+    EXPECT_EQ(day.EndOfDay(), "");
+    const double since = s.SimTime;
+    while (s.SimTime < since + SoakedDay::LongestStandOnALine * OneMinute)
+        ASSERT_EQ(holdAtThePost(), "") << day.where();
+    EXPECT_EQ(t.HeadLine, line);
+    EXPECT_EQ(t.HeadLinePos, t.HeadNextPostPos);
+    EXPECT_EQ(day.EndOfDay(), noTrain);
+}
+
+// A dispatcher who never sets a route leaves the first train of the day standing at its exit signal:
+// 6502 on track 2 from 4:30, bound for Jeřmanice, whose exit route only the signal box's levers set. The
+// rule of a train standing at a signal for over an hour while a route would take it on speaks up for it,
+// at the signal box's start as at any other.
+TEST(DayEndRules, ATrainLeftStandingAtASignalBoxStartBreaksThem) {
+    SoakInput input;
+    input.behaviour.lateRoutes = 1000; // no route is ever set
+    SoakedDay day(defaultTimetable(), input);
+    const std::string broken = day.runUntil(HoursMinutesSeconds(9, 0, 0));
+    EXPECT_EQ(broken.rfind("train 6502 has stood at a signal for 6", 0), 0u) << broken;
+    EXPECT_NE(broken.find("minutes while a route would take it on"), std::string::npos) << broken;
+    EXPECT_LT(day.s.SimTime, HoursMinutesSeconds(5, 35, 0)) << day.where();
+    // Every route that ends at its track its way, the exit routes among them, starts where the signal box
+    // releases it.
+    const SimState& s = day.s;
+    const TTrain* train = nullptr;
+    for (int k = 1; k <= s.LiveTrainCount(); ++k)
+        if (s.LiveTrains[k].TrainNumber == 6502)
+            train = &s.LiveTrains[k];
+    ASSERT_NE(train, nullptr);
+    int starts = 0;
+    for (int start = 1; start <= s.RouteStartButtons.count(); ++start) {
+        const TRouteStartButton& b = s.RouteStartButtons[start];
+        for (int j = 1; j <= b.List1Count; ++j) {
+            const TRouteEndButton& end = s.RouteEndButtons[b.EndList1[std::size_t(j)]];
+            if (b.List2Count == 0 && end.Section == train->HeadSection && end.Direction == train->HeadDir) {
+                ++starts;
+                EXPECT_NE(FindReleaseLeverOfStart(s, start).Lever, 0) << start;
             }
+        }
     }
-    {
-        // Edited at 8:00: the day's end asks that every line carries trains again.
-        SoakedDay day(defaultTimetable(), SoakInput{});
-        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(8, 0, 0)), "");
-        day.editsMade();
-        ASSERT_EQ(day.runToTheEnd(), "") << day.where();
-        TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
-        const int jermanice = 4;
-        for (int k = 1; k <= tarnovec.EntryCount(); ++k)
-            if (TTimetableEntry& e = tarnovec.Entries[k]; e.FromStation == jermanice)
-                e.ActualArrival = e.ActualDeparture = NoTime;
-        EXPECT_NE(day.EndOfDay().find("carried no train to Tarnovec after the edits"), std::string::npos)
-            << day.EndOfDay();
-    }
-    {
-        SoakedDay day(defaultTimetable(), SoakInput{});
-        ASSERT_EQ(day.runUntil(HoursMinutesSeconds(6, 0, 0)), "");
-        day.s.AppClosing = true; // the window closed from inside a tick
-        EXPECT_EQ(day.runToTheEnd(), "the game is over, and no train was sent unaccepted");
-    }
-    {
-        SoakInput input;
-        input.behaviour.lateRoutes = 1000; // no route is ever set
-        SoakedDay day(defaultTimetable(), input);
-        const std::string broken = day.runUntil(HoursMinutesSeconds(9, 0, 0));
-        EXPECT_NE(broken.find("minutes while a route would take it on"), std::string::npos) << broken;
-    }
+    EXPECT_GT(starts, 0);
 }
 
 // The soak's day whose dispatcher strays at 16x (fuzz/corpus/day/straying-dispatcher-16x) once left the
@@ -138,6 +199,23 @@ TEST(DaySoakRegression, SpeedChangesPausesAndARestartKeepTheDayRunning) {
     EXPECT_EQ(day.runToTheEnd(), "") << day.where();
     EXPECT_EQ(day.restartsMade, 1);
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+}
+
+// After the first stretch the user now and then uses the menu, a quarter of the time on a disk that is
+// full: "Zvuky" turned on and off, its setting written; both exports written over an earlier one; a
+// timetable file cut short opened with "Načíst JŘ" and refused; and once the day's own timetable read
+// again, which starts the day anew. Every file is written whole or refused with the old one kept, and
+// the day runs to its end under every rule.
+TEST(DaySoakRegression, MenuCommandsOnADiskThatFillsKeepTheDayRunning) {
+    SoakInput input;
+    input.seed = 11;
+    input.menuCommands = 10;
+    SoakedDay day(defaultTimetable(), input);
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    EXPECT_GE(day.menuCommandsMade, 20);
+    EXPECT_EQ(day.reloadsMade, 1);
 }
 
 // Seed 923926401 with a longer first stretch: 85002 stood at the entry signal from Mníšek while the train
@@ -229,6 +307,26 @@ TEST(DaySoakRegression, ATrainIsRefusedWhileItsOnlyWayInIsTaken) {
     EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
     ASSERT_NE(rowAtTarnovec(day, 6325), nullptr);
     EXPECT_NE(rowAtTarnovec(day, 6325)->ActualArrival, NoTime);
+}
+
+// Seed 2702260223 at 50x, late routes, most offers refused, calls given up, switch levers turned against
+// trains, speed changes and restarts: at 17:42 the dispatcher accepted Vesec's 6325, whose only way in is
+// track 410, free then; at 17:45 the day placed 75002 on track 410 (a free track takes a train that starts
+// there unasked), bound for Vesec over the same line, and neither could move again. A train is now refused
+// while a train is to be placed on its way in before it can be through, and both run.
+TEST(DaySoakRegression, NoTrainIsPlacedOnTheOnlyWayInOfAnAcceptedTrain) {
+    const std::vector<std::uint8_t> input{0xa1, 0x11, 0x37, 0xff, 0x05, 0xc8, 0x3f, 0x99,
+                                          0xda, 0x00, 0x00, 0x00, 0xff, 0xc2, 0x94};
+    SoakedDay day(defaultTimetable(), ReadSoakInput(input.data(), input.size()));
+    ASSERT_TRUE(day.loaded());
+    EXPECT_EQ(day.runToTheEnd(), "") << day.where();
+    EXPECT_GE(day.s.SimTime, SoakedDay::EndTime);
+    for (const int number : {6325, 75002}) {
+        ASSERT_NE(rowAtTarnovec(day, number), nullptr);
+        EXPECT_TRUE(rowAtTarnovec(day, number)->ActualArrival != NoTime ||
+                    rowAtTarnovec(day, number)->ActualDeparture != NoTime)
+            << number;
+    }
 }
 
 // Train 6502 continues as nobody in the edited timetable: 6501, which continues it at Jeřmanice, can never
