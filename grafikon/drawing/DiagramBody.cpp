@@ -1,6 +1,7 @@
 #include "grafikon/drawing/DiagramBody.h"
 
 #include "grafikon/drawing/PathPens.h"
+#include "grafikon/model/PathSegments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +30,21 @@ AxisPen StationPen(const TGraphStationKind& kind) {
     return {Olive.rgb(), 1, AxisLineStyle::Dot};
 }
 
-// A point of a train's path: its row on the image, and its time, turned into a column only for the
-// segments that reach the rows shown.
+// A point of a train's path: its kilometre and row on the image, and its time, turned into a minute of
+// the day only for the segments that reach the rows shown.
 struct PathPoint {
     std::int32_t point;
     double time;
+    double km;
     int y;
     bool known;
+    int minute = -1; // not yet worked out
+
+    int minuteOfDay() {
+        if (minute < 0)
+            minute = MinutesOfDay(time);
+        return minute;
+    }
 };
 
 // Where a train's points lie on the image.
@@ -45,29 +54,44 @@ public:
 
     // At the kilometre the path runs through there; a point off the diagram is not known.
     PathPoint at(std::int32_t point, double time) const {
-        if (const auto km = PathPointKm(doc_, point)) {
-            const double y = std::nearbyint(g_.imageYReal(*km));
-            // Beyond any image a paint box shows: kept far outside it without overflowing.
-            return {point, time, int(std::clamp(y, -1e9, 1e9)), true};
-        }
-        return {point, time, 0, false};
+        if (const auto km = PathPointKm(doc_, point))
+            return {point, time, double(*km), row(*km), true};
+        return {point, time, 0.0, 0, false};
     }
 
-    QPoint place(const PathPoint& p) const { return {g_.imageX(p.time), p.y}; }
+    int row(double km) const {
+        // Beyond any image a paint box shows: kept far outside it without overflowing.
+        return int(std::clamp(std::nearbyint(g_.imageYReal(km)), -1e9, 1e9));
+    }
+    int column(int minute) const { return int(std::nearbyint(minute * g_.scale)); }
 
 private:
     const DiagramDocument& doc_;
     const DiagramGeometry& g_;
 };
 
-// Whether the segment's box, grown by `margin`, meets the area: first by its rows, which most
-// segments outside the part shown already fail.
-bool SegmentMeets(const PathPoints& points, const PathPoint& a, const PathPoint& b, const QRect& area,
-                  int margin, QPoint& from, QPoint& to) {
-    if (std::max(a.y, b.y) + margin < area.top() || std::min(a.y, b.y) - margin > area.bottom())
+// Whether rows from one to the other, grown by `margin`, meet the area's: most segments outside the part
+// shown already fail there, before their times are looked at.
+bool RowsMeet(int fromY, int toY, const QRect& area, int margin) {
+    return std::max(fromY, toY) + margin >= area.top() && std::min(fromY, toY) - margin <= area.bottom();
+}
+
+// A stretch of a path drawn as one line: a segment, or the part of one across midnight before 24:00 or
+// after 0:00.
+struct PathPiece {
+    int fromMinute;
+    int fromY;
+    int toMinute;
+    int toY;
+};
+
+// Whether the piece's box, grown by `margin`, meets the area.
+bool PieceMeets(const PathPoints& points, const PathPiece& piece, const QRect& area, int margin, QPoint& from,
+                QPoint& to) {
+    if (!RowsMeet(piece.fromY, piece.toY, area, margin))
         return false;
-    from = points.place(a);
-    to = points.place(b);
+    from = QPoint(points.column(piece.fromMinute), piece.fromY);
+    to = QPoint(points.column(piece.toMinute), piece.toY);
     return std::max(from.x(), to.x()) + margin >= area.left() &&
            std::min(from.x(), to.x()) - margin <= area.right();
 }
@@ -116,31 +140,45 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
         const TGraphTrain& train = doc.Trains[stretch.train];
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
         const int margin = chosen.width + 1;
-        // Consecutive drawn segments go out as one run; dotted ones dash by dash.
+        // Consecutive drawn pieces go out as one run; dotted ones dash by dash.
         const auto flush = [&] {
             paths.polyline(run, chosen);
             run.clear();
+        };
+        const auto draw = [&](const PathPiece& piece) {
+            QPoint from;
+            QPoint to;
+            if (!PieceMeets(points, piece, area, margin, from, to)) {
+                flush();
+            } else if (chosen.dotted) {
+                paths.dashed(from, to, chosen, QRectF(area).adjusted(-margin, -margin, margin, margin));
+            } else {
+                if (run.empty())
+                    run.push_back(from);
+                run.push_back(to);
+            }
         };
         PathPoint previous = stretch.first == 0 ? points.at(train.StartPoint, train.StartTime)
                                                 : points.at(train.Stops[stretch.first - 1].Point,
                                                             train.Stops[stretch.first - 1].Time);
         for (size_t i = stretch.first; i <= stretch.last; ++i) {
-            const PathPoint next = points.at(train.Stops[i].Point, train.Stops[i].Time);
+            PathPoint next = points.at(train.Stops[i].Point, train.Stops[i].Time);
             // The stay at a station shows as a gap in the path.
             const bool stay = next.point == previous.point && next.point >= 1;
-            QPoint from;
-            QPoint to;
-            if (previous.known && next.known && !stay &&
-                SegmentMeets(points, previous, next, area, margin, from, to)) {
-                if (chosen.dotted) {
-                    paths.dashed(from, to, chosen, QRectF(area).adjusted(-margin, -margin, margin, margin));
-                } else {
-                    if (run.empty())
-                        run.push_back(from);
-                    run.push_back(to);
-                }
-            } else {
+            // A segment across midnight keeps to the rows between its ends.
+            if (!previous.known || !next.known || stay || !RowsMeet(previous.y, next.y, area, margin)) {
                 flush();
+            } else if (const int from = previous.minuteOfDay(), to = next.minuteOfDay();
+                       !CrossesMidnight(from, to)) {
+                draw({from, previous.y, to, next.y});
+            } else {
+                // Up to 24:00 at the right of the day, and on from 0:00 at its left, where the
+                // segment meets midnight; an arrival at 0:00 itself has nothing after it.
+                const int midnight = points.row(KmAtMidnight(from, previous.km, to, next.km));
+                draw({from, previous.y, MinutesPerDay, midnight});
+                flush();
+                if (to > 0)
+                    draw({0, midnight, to, next.y});
             }
             previous = next;
         }

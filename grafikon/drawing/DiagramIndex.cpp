@@ -2,6 +2,7 @@
 
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/PathLabels.h"
+#include "grafikon/model/PathSegments.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,9 @@ namespace grafikon {
 
 namespace {
 
-constexpr int MinutesPerDay = 1440;
 constexpr int MostRows = 1024;
-// A segment touching more cells (one across midnight spans the day) is kept once, in a list of its own.
+// A segment touching more cells (one running over much of the line or the day) is kept once, in a list of
+// its own.
 constexpr int MostCellsPerSegment = 64;
 
 } // namespace
@@ -93,34 +94,42 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
         return km ? Point{true, minute, double(*km), pathGrid_.columnOf(minute), pathGrid_.rowOf(*km)}
                   : Point{false, 0, 0.0, 0, 0};
     };
+    const auto keep = [&](std::uint32_t train, std::uint32_t segment, const Point& from, const Point& to) {
+        const CellRange cells{std::min(from.column, to.column), std::max(from.column, to.column),
+                              std::min(from.row, to.row), std::max(from.row, to.row)};
+        const int count = (cells.lastColumn - cells.firstColumn + 1) * (cells.lastRow - cells.firstRow + 1);
+        if (count > MostCellsPerSegment) {
+            const IndexArea box{std::min(from.minute, to.minute), std::max(from.minute, to.minute),
+                                std::min(from.km, to.km), std::max(from.km, to.km)};
+            longSegments_.push_back({{train, segment, segment}, box});
+            return;
+        }
+        for (int row = cells.firstRow; row <= cells.lastRow; ++row)
+            for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+                auto& cell = pathCells_[size_t(row) * size_t(pathGrid_.columns) + size_t(column)];
+                if (!cell.empty() && cell.back().train == train)
+                    cell.back().last = segment;
+                else
+                    cell.push_back({train, segment, segment});
+            }
+    };
+    const auto at = [&](int minute, double km) {
+        return Point{true, minute, km, pathGrid_.columnOf(minute), pathGrid_.rowOf(km)};
+    };
     for (size_t t = 0; t < doc.Trains.size(); ++t) {
         const TGraphTrain& train = doc.Trains[t];
         const auto number = std::uint32_t(t);
         Point previous = pointAt(train.StartPoint, train.StartTime);
         for (size_t i = 0; i < train.Stops.size(); ++i) {
             const Point next = pointAt(train.Stops[i].Point, train.Stops[i].Time);
-            if (previous.known && next.known) {
-                const auto segment = std::uint32_t(i);
-                const CellRange cells{std::min(previous.column, next.column),
-                                      std::max(previous.column, next.column),
-                                      std::min(previous.row, next.row), std::max(previous.row, next.row)};
-                const int count =
-                    (cells.lastColumn - cells.firstColumn + 1) * (cells.lastRow - cells.firstRow + 1);
-                if (count > MostCellsPerSegment) {
-                    const IndexArea box{std::min(previous.minute, next.minute),
-                                        std::max(previous.minute, next.minute),
-                                        std::min(previous.km, next.km), std::max(previous.km, next.km)};
-                    longSegments_.push_back({{number, segment, segment}, box});
-                } else {
-                    for (int row = cells.firstRow; row <= cells.lastRow; ++row)
-                        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
-                            auto& cell = pathCells_[size_t(row) * size_t(pathGrid_.columns) + size_t(column)];
-                            if (!cell.empty() && cell.back().train == number)
-                                cell.back().last = segment;
-                            else
-                                cell.push_back({number, segment, segment});
-                        }
-                }
+            const auto segment = std::uint32_t(i);
+            if (previous.known && next.known && !CrossesMidnight(previous.minute, next.minute)) {
+                keep(number, segment, previous, next);
+            } else if (previous.known && next.known) {
+                // Where it is drawn: up to 24:00 and on from 0:00.
+                const double midnight = KmAtMidnight(previous.minute, previous.km, next.minute, next.km);
+                keep(number, segment, previous, at(MinutesPerDay, midnight));
+                keep(number, segment, at(0, midnight), next);
             }
             previous = next;
         }

@@ -191,8 +191,8 @@ void PathPainter::dashed(QPoint from, QPoint to, const PathPen& chosen, const QR
             return;
         }
         canvas_.wideLine(start, end, chosen.width, colour);
-        discAt(start, chosen);
-        discAt(end, chosen);
+        canvas_.disc(start, chosen.width, colour);
+        canvas_.disc(end, chosen.width, colour);
     });
 }
 

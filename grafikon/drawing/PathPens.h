@@ -51,7 +51,10 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
                   const std::optional<QRectF>& shown = std::nullopt);
 
 // Draws paths in the pens chosen for them, round at their ends and joins: a wide path as stretches cut
-// square at its points and a disc of the pen's width on every point, the shape a round pen strokes.
+// square at its points and a disc of the pen's width on every point, the shape a round pen strokes. A
+// solid path's discs are those the painter fills; a dotted path's dashes are capped with discs centred on
+// the path as its stretches are, so that each dash is as round above as below and the end of a dash at
+// the lowest station reaches as far above the station line (and the time axis over it) as a stretch.
 class PathPainter {
 public:
     explicit PathPainter(PixelCanvas& canvas) : canvas_(canvas) {}

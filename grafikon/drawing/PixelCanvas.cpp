@@ -169,6 +169,26 @@ void PixelCanvas::wideLine(QPoint a, QPoint b, int width, QRgb colour) {
     }
 }
 
+void PixelCanvas::disc(QPoint centre, int width, QRgb colour) {
+    if (width <= 0)
+        return;
+    // In half pixels from the disc's centre, a pixel's centre lies 2·offset + odd from it (odd is 1 for
+    // an even width, whose centre lies half a pixel up and left of the point).
+    const int odd = width % 2 == 0 ? 1 : 0;
+    const int reach = width / 2;
+    for (int j = -reach; j <= reach; ++j) {
+        const int v = 2 * j + odd;
+        const int room = width * width - v * v;
+        if (room < 0)
+            continue;
+        int i = 0;
+        while ((2 * (i + 1) + odd) * (2 * (i + 1) + odd) <= room)
+            ++i;
+        // Columns -i - odd .. i: the offsets u = 2·column + odd with u² within the room.
+        span(centre.y() + j, centre.x() - i - odd, centre.x() + i, colour);
+    }
+}
+
 void PixelCanvas::axisLine(QPoint a, QPoint b, const AxisPen& pen) {
     const bool vertical = a.x() == b.x();
     const int across = vertical ? a.x() : a.y();

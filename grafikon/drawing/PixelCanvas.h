@@ -39,6 +39,11 @@ public:
     void line(QPoint a, QPoint b, QRgb colour);
     // `width` pixels wide, cut square at a and b.
     void wideLine(QPoint a, QPoint b, int width, QRgb colour);
+    // A disc `width` pixels across, centred where a wide line through the point is centred: on the
+    // point for an odd width, on its top left corner for an even one. Every pixel whose centre lies
+    // within half the width of that centre is covered, so the disc is as wide as it is high and the same
+    // on every side.
+    void disc(QPoint centre, int width, QRgb colour);
     // A horizontal or vertical line from a to b as the painter strokes it with the pen: a wider pen
     // reaches one pixel past the ends, a dashed or dotted one begins its pattern at the top or left end.
     void axisLine(QPoint a, QPoint b, const AxisPen& pen);

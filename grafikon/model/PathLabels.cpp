@@ -2,6 +2,7 @@
 
 #include "common/TimeOfDay.h"
 #include "grafikon/model/DiagramFonts.h"
+#include "grafikon/model/PathSegments.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -128,7 +129,8 @@ std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGra
     if (PointOffDiagram(doc, train.StartPoint) || PointOffDiagram(doc, end->Point))
         return std::nullopt; // its first segment is not drawn
     const double k0 = std::max(KmOfPoint(doc, train.StartPoint), 0);
-    const double t1 = end->Time;
+    // A first segment across midnight is turned and placed as it is drawn, on into the next day.
+    const double t1 = SegmentEndTime(t0, end->Time);
     const double k1 = KmOfPoint(doc, end->Point);
     const double perDay = 1440.0 * metrics.scale;
     const double dx = (t1 - t0) * perDay;

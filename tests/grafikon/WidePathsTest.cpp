@@ -81,7 +81,21 @@ public:
                     set(QPoint(x, y));
             }
     }
-    // The round end and join at a point: the disc of the pen's width as the painter fills it.
+    // A dash's round end: every pixel whose centre lies within half the width of the path's centre
+    // line there, which runs through the point for an odd width and half a pixel up and left of it for
+    // an even one (as a level or upright stretch lies). In half pixels, in whole numbers.
+    void centredDisc(QPoint centre, int width) {
+        const int odd = width % 2 == 0 ? 1 : 0;
+        for (int y = centre.y() - width; y <= centre.y() + width; ++y)
+            for (int x = centre.x() - width; x <= centre.x() + width; ++x) {
+                const int u = 2 * (x - centre.x()) + odd;
+                const int v = 2 * (y - centre.y()) + odd;
+                if (u * u + v * v <= width * width && shown_.contains(x, y))
+                    set(QPoint(x, y));
+            }
+    }
+    // The round end and join of a solid path at a point: the disc of the pen's width as the painter
+    // fills it.
     void disc(QPoint centre, int width) {
         QPainter p(&mask_);
         p.translate(-shown_.topLeft());
@@ -100,7 +114,7 @@ private:
 };
 
 // What the trains' paths cover in the part of the image shown: their stretches cut square, and a disc on
-// every point of a solid path and at both ends of every dash of a dotted one.
+// every point of a solid path and a centred one at both ends of every dash of a dotted one.
 PenPixels ExpectedPaths(const DiagramDocument& doc, const DiagramView& view, const QRect& shown) {
     const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
     PenPixels expected(shown);
@@ -117,8 +131,8 @@ PenPixels ExpectedPaths(const DiagramDocument& doc, const DiagramView& view, con
             }
             WalkDashes(points[i - 1], points[i], pen.width, std::nullopt, [&](QPointF from, QPointF to) {
                 expected.stretch(from.toPoint(), to.toPoint(), pen.width);
-                expected.disc(from.toPoint(), pen.width);
-                expected.disc(to.toPoint(), pen.width);
+                expected.centredDisc(from.toPoint(), pen.width);
+                expected.centredDisc(to.toPoint(), pen.width);
             });
         }
         if (!pen.dotted)
@@ -168,3 +182,85 @@ TEST_P(WidePathsAtZoom, EveryPenCoversItsPixels) {
 // Every zoom band's pens (2 and 3 pixels up to zoom 6, 4 and 7 up to zoom 10, 7 and 9 above), at its
 // edges and between them.
 INSTANTIATE_TEST_SUITE_P(WidePaths, WidePathsAtZoom, testing::Values(2, 4, 6, 7, 8, 10, 11, 15, 21));
+
+namespace {
+
+// The pixels of a dotted path of the pen's width drawn on white, the picture's pixels the diagram's.
+QImage OneDash(QPoint from, QPoint to, int width) {
+    QImage image(80, 80, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    PixelCanvas canvas(image, QPoint(0, 0), image.rect());
+    PathPainter(canvas).dashed(from, to, {PathRed, width, true}, QRectF(image.rect()));
+    return image;
+}
+
+// Whether the picture is the same mirrored about the column (or row) at `twiceAxis` / 2.
+bool MirroredAlike(const QImage& image, bool acrossRows, int twiceAxis) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint mirror = acrossRows ? QPoint(x, twiceAxis - y) : QPoint(twiceAxis - x, y);
+            const bool red = image.pixel(x, y) == PathRed.rgb();
+            const bool mirrorRed = image.valid(mirror) && image.pixel(mirror) == PathRed.rgb();
+            if (red != mirrorRed)
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+// A dash of every dotted pen's width, exactly one dash long, level and upright: its round ends reach as
+// far above the path as below it and as far left as right, about the path's centre line (through the
+// points for an odd width, half a pixel up or left of them for an even one, as a stretch lies); and a
+// dash of an odd width is as long before its middle as after it.
+TEST(WidePaths, DashesAreCappedAlikeOnEverySide) {
+    for (int width : {2, 3, 4, 7, 9}) {
+        const int dash = DashLength(width);
+        const int halfUp = width % 2 == 0 ? 1 : 0; // an even width lies half a pixel up or left
+        const QImage level = OneDash(QPoint(20, 40), QPoint(20 + dash, 40), width);
+        EXPECT_TRUE(MirroredAlike(level, true, 2 * 40 - halfUp))
+            << "level, width " << width << ", above and below";
+        const QImage upright = OneDash(QPoint(40, 20), QPoint(40, 20 + dash), width);
+        EXPECT_TRUE(MirroredAlike(upright, false, 2 * 40 - halfUp))
+            << "upright, width " << width << ", left and right";
+        if (halfUp == 0) {
+            EXPECT_TRUE(MirroredAlike(level, false, 2 * 20 + dash))
+                << "level, width " << width << ", its ends";
+            EXPECT_TRUE(MirroredAlike(upright, true, 2 * 20 + dash))
+                << "upright, width " << width << ", its ends";
+        }
+    }
+}
+
+// A dotted medium path at zoom 8 (4 pixels wide, dashes of 8) falls 10 km in a minute to the lowest station,
+// 160.05 pixels: its last dash starts a twentieth of a pixel before the station, so it is one pixel long, its
+// round end alone. The time axis covers the station line and the row above it; the dash's end shows its top
+// row above them, two pixels wide, as a round end of 4 pixels reaches 2 above its point.
+TEST(WidePaths, TheLastDashOfOnePixelShowsAboveTheTimeAxis) {
+    DiagramDocument doc;
+    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    LinkStationKinds(doc, MissingKind::AddDopravna);
+    TGraphTrain train;
+    train.Number = QStringLiteral("RN 5");
+    train.Cancelling = 1;
+    train.OnDemand = 1;
+    train.StartPoint = 2;
+    train.StartTime = At(10, 0);
+    train.Stops = {{1, At(10, 1), 0}};
+    doc.Trains.push_back(train);
+    doc.NoDocument = false;
+    BuildStationKmTable(doc);
+    DiagramView view;
+    view.ZoomLevel = 8;
+    view.Scale = 4.0;
+    view.HScrollPos = 400 * 4 / 5; // 6:40 at the left edge
+    QImage drawn(QSize(1200, 600), QImage::Format_RGB32);
+    DiagramDrawing drawing;
+    const DrawResult r = DrawGraph(drawn, drawing, doc, view);
+    ASSERT_EQ(r.AxisY, 2 * 8 * 10 + 20);              // the lowest station's line, under the axis
+    const int x = 40 - 5 * view.HScrollPos + 601 * 4; // 10:01
+    std::string row;
+    for (int dx = -3; dx <= 3; ++dx)
+        row += drawn.pixel(x + dx, r.AxisY - 2) == PathRed.rgb() ? '#' : '.';
+    EXPECT_EQ(row, "..##...");
+}
