@@ -208,11 +208,17 @@ void DiagramWindow::applyScrollBars() {
     const QSignalBlocker blockH(HorizontalScrollBar);
     const QSignalBlocker blockV(VerticalScrollBar);
     bars_ = BarsOf(drawn_);
-    HorizontalScrollBar->setRange(0, bars_.horizontalMax);
-    VerticalScrollBar->setVisible(drawn_.VerticalVisible);
-    VerticalScrollBar->setRange(0, std::max(drawn_.VerticalMax, 0));
-    HorizontalScrollBar->setValue(view_.HScrollPos);
-    VerticalScrollBar->setValue(view_.VScrollPos);
+    // A bar is touched only where it changes, so that a drawing repaints no bar that stays as it was.
+    const auto setBar = [](QScrollBar* bar, int maximum, int value) {
+        if (bar->minimum() != 0 || bar->maximum() != maximum)
+            bar->setRange(0, maximum);
+        if (bar->value() != value)
+            bar->setValue(value);
+    };
+    if (VerticalScrollBar->isVisibleTo(this) != drawn_.VerticalVisible)
+        VerticalScrollBar->setVisible(drawn_.VerticalVisible);
+    setBar(HorizontalScrollBar, bars_.horizontalMax, view_.HScrollPos);
+    setBar(VerticalScrollBar, std::max(drawn_.VerticalMax, 0), view_.VScrollPos);
 }
 
 void DiagramWindow::DrawGraph() {
@@ -229,7 +235,8 @@ void DiagramWindow::DrawGraph() {
         // window's size) is drawn where the scroll bars put it.
         drawn_ = ShowView(diagramDrawing_, DiagramArea->size(), doc_, view_, windows_.resizeProgressWindow);
         applyScrollBars();
-        DiagramArea->update();
+        const FrameChange& change = diagramDrawing_.frame.change;
+        DiagramArea->pictureChanged(change.moved, change.by);
     } while (drawAgain_);
     labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
     if (!labelImagesAhead_.done())
