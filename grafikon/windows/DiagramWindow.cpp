@@ -34,6 +34,9 @@ constexpr int ClockFromRight = 60;
 constexpr qint64 LabelImagesAheadSliceNs = 3'000'000;
 // While a drawing or a dialog has the events, the images made ahead wait this long to look again.
 constexpr int LabelImagesAheadWaitMs = 50;
+// After a scroll step the images made ahead begin anew only once no further step has come for this
+// long: a held arrow key's steps come faster, and none of them waits for a slice of that work.
+constexpr int LabelImagesAheadAfterScrollMs = 100;
 
 // A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
 // dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
@@ -238,9 +241,10 @@ void DiagramWindow::DrawGraph() {
         const FrameChange& change = diagramDrawing_.frame.change;
         DiagramArea->pictureChanged(change.moved, change.by);
     } while (drawAgain_);
+    const bool scrolled = !diagramDrawing_.frame.change.moved.isEmpty();
     labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
     if (!labelImagesAhead_.done())
-        labelImagesAheadTimer_->start(0);
+        labelImagesAheadTimer_->start(scrolled ? LabelImagesAheadAfterScrollMs : 0);
 }
 
 void DiagramWindow::makeLabelImagesAhead() {
