@@ -12,8 +12,9 @@ QImage FreshPicture(const DiagramDocument& doc, DiagramView view, QSize box) {
     return fresh.frame.image;
 }
 
-void KeptDrawing::show(const DiagramDocument& doc, DiagramView& view, const std::string& after) {
-    ShowView(drawing, box, doc, view);
+DrawResult KeptDrawing::show(const DiagramDocument& doc, DiagramView& view, const std::string& after) {
+    const DrawResult drawn = ShowView(drawing, box, doc, view);
     EXPECT_TRUE(drawing.frame.image == FreshPicture(doc, view, box))
         << "after " << after << ", the view kept shows another picture than a fresh drawing";
+    return drawn;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawing.h"
+#include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 
@@ -18,7 +19,8 @@ struct KeptDrawing {
     explicit KeptDrawing(QSize paintBox = QSize(600, 400)) : box(paintBox) {}
 
     // Shows the view as the window does after a command; `after` names the command in a failure.
-    void show(const grafikon::DiagramDocument& doc, grafikon::DiagramView& view, const std::string& after);
+    grafikon::DrawResult show(const grafikon::DiagramDocument& doc, grafikon::DiagramView& view,
+                              const std::string& after);
 
     QSize box;
     grafikon::DiagramDrawing drawing;

@@ -130,38 +130,41 @@ PenPixels ExpectedPaths(const DiagramDocument& doc, const DiagramView& view, con
 
 } // namespace
 
-// Every zoom band's pens (2 and 3 pixels up to zoom 6, 4 and 7 up to zoom 10, 7 and 9 above), at its
-// edges and between them, each train's paths in view in turn: the red pixels of the body are exactly
-// those the pens cover.
-TEST(WidePaths, EveryPenCoversItsPixelsAtEveryZoom) {
+// The zoom drawn.
+class WidePathsAtZoom : public testing::TestWithParam<int> {};
+
+// Each train's paths in view in turn: the red pixels of the body are exactly those the pens cover.
+TEST_P(WidePathsAtZoom, EveryPenCoversItsPixels) {
     const DiagramDocument doc = WidePaths();
     const QSize box(1200, 1000);
-    for (int zoom : {2, 4, 6, 7, 8, 10, 11, 15, 21}) {
-        for (const TGraphTrain& train : doc.Trains) {
-            DiagramView view;
-            view.ZoomLevel = zoom;
-            view.Scale = zoom / 2.0;
-            const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
-            view.HScrollPos = std::max(g.imageX(train.StartTime) - 100, 0) / 5;
-            QImage drawn(box, QImage::Format_RGB32);
-            DiagramDrawing drawing;
-            const DrawResult r = DrawGraph(drawn, drawing, doc, view);
-            const QRect shown = BodyArea(doc, view, box, r);
-            ASSERT_FALSE(shown.isEmpty());
-            const QPoint shift(40 - 5 * view.HScrollPos, -2 * view.VScrollPos); // image to paint box
-            const PenPixels expected = ExpectedPaths(doc, view, shown);
-            int apart = 0;
-            std::string first;
-            for (int y = shown.top(); y <= shown.bottom(); ++y)
-                for (int x = shown.left(); x <= shown.right(); ++x) {
-                    const bool red = drawn.pixel(QPoint(x, y) + shift) == PathRed.rgb();
-                    if (red == expected.covers(QPoint(x, y)))
-                        continue;
-                    if (apart++ == 0)
-                        first = std::to_string(x) + "," + std::to_string(y) + (red ? " drawn" : " missing");
-                }
-            EXPECT_EQ(apart, 0) << train.Number.toStdString() << " at zoom " << zoom << ", first at "
-                                << first;
-        }
+    const int zoom = GetParam();
+    for (const TGraphTrain& train : doc.Trains) {
+        DiagramView view;
+        view.ZoomLevel = zoom;
+        view.Scale = zoom / 2.0;
+        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
+        view.HScrollPos = std::max(g.imageX(train.StartTime) - 100, 0) / 5;
+        QImage drawn(box, QImage::Format_RGB32);
+        DiagramDrawing drawing;
+        const DrawResult r = DrawGraph(drawn, drawing, doc, view);
+        const QRect shown = BodyArea(doc, view, box, r);
+        ASSERT_FALSE(shown.isEmpty());
+        const QPoint shift(40 - 5 * view.HScrollPos, -2 * view.VScrollPos); // image to paint box
+        const PenPixels expected = ExpectedPaths(doc, view, shown);
+        int apart = 0;
+        std::string first;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x) {
+                const bool red = drawn.pixel(QPoint(x, y) + shift) == PathRed.rgb();
+                if (red == expected.covers(QPoint(x, y)))
+                    continue;
+                if (apart++ == 0)
+                    first = std::to_string(x) + "," + std::to_string(y) + (red ? " drawn" : " missing");
+            }
+        EXPECT_EQ(apart, 0) << train.Number.toStdString() << " at zoom " << zoom << ", first at " << first;
     }
 }
+
+// Every zoom band's pens (2 and 3 pixels up to zoom 6, 4 and 7 up to zoom 10, 7 and 9 above), at its
+// edges and between them.
+INSTANTIATE_TEST_SUITE_P(WidePaths, WidePathsAtZoom, testing::Values(2, 4, 6, 7, 8, 10, 11, 15, 21));
