@@ -1,18 +1,14 @@
 // The diagram editor's drawing as its main window shows it: in the paint box of the window filling a
 // 1920 x 1080 screen, at the scroll positions its scroll bars can hold (ShowView, as the window calls
-// it). Each drawing benchmark names the view it draws in its label. Three diagrams of one line:
-// - the real network: 300 stations and 2000 trains running over 30 to 60 stations each;
-// - a long one: 1000 stations (the most a document holds) and 6667 trains, as many trains per station
-//   as the real network, so that every view shows as many paths, minute digits and labels: the two
-//   differ in size only, and what the long one costs beyond the real one is what the size costs;
-// - a dense one: 40 000 trains over the same 1000 stations, six times the paths of the real network in
-//   every view.
+// it). Each drawing benchmark names the view it draws in its label. The three diagrams of one line are
+// those of DiagramNetworks.h.
 // Drawn at every zoom: a fresh drawing (as after a change of the document), a zoom click (the zoom
 // step onto the zoom and its first drawing; the first click onto a zoom after opening, both with nothing
 // kept and as the user meets it, after the window made the label images ahead) and a scroll step (an
 // arrow key and the drawing it shows).
 // Besides: the busy line of 500 trains, opening the real network's file, and making the indexes.
 
+#include "DiagramNetworks.h"
 #include "common/TimeOfDay.h"
 #include "grafikon/NetworkDiagram.h"
 #include "grafikon/drawing/DiagramFrame.h"
@@ -22,7 +18,6 @@
 #include "grafikon/model/PathLabels.h"
 #include "grafikon/model/ViewCommands.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <memory>
@@ -30,47 +25,6 @@
 using namespace grafikon;
 
 namespace {
-
-// The client area of the main window filling a 1920 x 1080 screen, below its menu bar of 19 px.
-constexpr QSize DesignedClientArea(1920, 1080 - 19);
-
-QSize DesignedPaintBox() {
-    return PaintBoxSize(DesignedClientArea); // 1903 x 1015
-}
-
-DiagramView AtZoom(int zoom) {
-    DiagramView view;
-    view.ZoomLevel = zoom;
-    view.Scale = zoom / 2.0;
-    return view;
-}
-
-// The view whose middle lies at the time and kilometre given, as near as the scroll bars allow.
-DiagramView Centred(const DiagramDocument& doc, int zoom, double time, double km) {
-    DiagramView view = AtZoom(zoom);
-    const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
-    const QSize box = DesignedPaintBox();
-    view.HScrollPos = (g.imageX(time) - (box.width() - 40) / 2) / 5;
-    view.VScrollPos = (g.imageY(km) - (box.height() - LegendGap) / 2) / 2;
-    return view;
-}
-
-// "10:20-13:40, km 420-481": the times and kilometres at the edges of the part shown.
-std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const DrawResult& drawn) {
-    const QSize box = DesignedPaintBox();
-    const auto clock = [&](double x) {
-        const int minutes = std::clamp(int(std::floor(x / view.Scale)), 0, 1440);
-        return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
-    };
-    const int z = view.ZoomLevel;
-    const auto kmAt = [&](int y) { return int(std::lround(doc.MaxKm + (20.0 - y) / (2.0 * z))); };
-    const int left = 5 * view.HScrollPos;
-    const int top = 2 * view.VScrollPos;
-    return QStringLiteral("%1-%2, km %3-%4")
-        .arg(clock(left), clock(left + box.width() - 40), QString::number(kmAt(top + drawn.AxisY)),
-             QString::number(kmAt(top)))
-        .toStdString();
-}
 
 DiagramDocument BusyLine() {
     DiagramDocument doc;
@@ -125,12 +79,6 @@ void DrawBusyLine(benchmark::State& state) {
     DrawAfresh(state, drawing, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
 }
 
-struct NetworkSize {
-    int stations;
-    int trains;
-};
-constexpr NetworkSize NetworkSizes[] = {{300, 2000}, {1000, 6667}, {1000, 40000}};
-
 // The real network's file holds no labels, so that opening it makes the train labels as well as the
 // minute digits.
 const QByteArray& NetworkFile() {
@@ -152,44 +100,6 @@ void OpenNetworkDiagram(benchmark::State& state) {
     state.counters["trains"] = double(doc.Trains.size());
     state.counters["train_labels"] = doc.TrainLabelCount();
     state.counters["minute_digits"] = doc.TimeLabelCount();
-}
-
-// Each size's diagram with its labels made as opening its file makes them; made once for every
-// benchmark, and let go before the application (the fonts it measured with belong to it).
-DiagramDocument Networks[std::size(NetworkSizes)];
-
-DiagramDocument& Network(size_t size) {
-    DiagramDocument& doc = Networks[size];
-    if (doc.NoDocument) {
-        const NetworkSize& s = NetworkSizes[size];
-        doc = NetworkDiagram(s.stations, s.trains, 30, 60);
-        CreateTrainLabels(doc, AtZoom(4).labelMetrics());
-        BuildTimeLabels(doc);
-    }
-    return doc;
-}
-
-// Each network's drawing, kept from benchmark to benchmark as its document is and as the window keeps its
-// own: the index, the measures and the label images are made by the first benchmark that needs them. Each
-// benchmark starts from a picture of its own.
-std::unique_ptr<DiagramDrawing> NetworkDrawings[std::size(NetworkSizes)];
-
-DiagramDrawing& NetworkDrawing(size_t size) {
-    std::unique_ptr<DiagramDrawing>& drawing = NetworkDrawings[size];
-    if (!drawing)
-        drawing = std::make_unique<DiagramDrawing>();
-    drawing->forgetPicture();
-    return *drawing;
-}
-
-// The view every network benchmark starts from: its middle at noon and the middle of the line.
-DiagramView NoonMidLine(const DiagramDocument& doc, int zoom) {
-    return Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0);
-}
-
-void Count(benchmark::State& state, const DiagramDocument& doc) {
-    state.counters["trains"] = double(doc.Trains.size());
-    state.counters["stations"] = double(doc.Stations.size());
 }
 
 // range(0): zoom level; range(1): the network (0 real, 1 long, 2 dense).
@@ -381,17 +291,3 @@ BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexNetworkDiagram)
     ->DenseRange(0, int(std::size(NetworkSizes)) - 1)
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (std::unique_ptr<DiagramDrawing>& drawing : NetworkDrawings)
-        drawing.reset();
-    for (DiagramDocument& doc : Networks)
-        doc = DiagramDocument();
-    return 0;
-}

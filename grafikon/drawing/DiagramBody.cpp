@@ -190,14 +190,18 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
                       const DiagramGeometry& g, DrawingProgress* progress) {
     if (g.z < 5)
         return;
-    StageGauge gauge(progress, DrawingMinuteLabelsText, doc.TimeLabelCount(), MinuteLabelsPerGaugeStep);
     const QRect& area = canvas.area();
     ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int height = measures.digitHeight;
     // The longest text is 7 characters, none wider than a line is high; its pixels lie within a line's
     // height of its box.
     const int reach = 9 * height + 2;
-    for (std::uint32_t found : CurrentIndex(drawing, doc).minuteDigits(IndexAreaAround(g, area, reach))) {
+    const std::vector<std::uint32_t> near =
+        CurrentIndex(drawing, doc).minuteDigits(IndexAreaAround(g, area, reach));
+    // The gauge runs over the digits near the part drawn, which the drawing looks at.
+    StageGauge gauge(progress, DrawingMinuteLabelsText, int(near.size()), MinuteLabelsPerGaugeStep);
+    for (std::uint32_t found : near) {
+        gauge.counted();
         const TTimeLabel& label = doc.TimeLabels[found];
         const double y = std::nearbyint(g.imageYReal(label.Km));
         if (y + 2 * height < area.top() || y - height > area.bottom())
@@ -210,7 +214,6 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
         if (QRect(corner + digit.offset, digit.image.size()).intersects(area))
             canvas.image(corner + digit.offset, digit.image);
     }
-    gauge.counted(doc.TimeLabelCount());
 }
 
 } // namespace grafikon

@@ -6,6 +6,8 @@
 #include "grafikon/drawing/ZoomMeasures.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -25,10 +27,19 @@ struct FrameContent {
     int axisY = 0;
 };
 
+// What the last showing of a view changed of the picture: the part of it that a scroll step moved, where
+// that part lies now and by how much it moved; everything else was drawn anew. Nothing was moved by a
+// fresh drawing.
+struct FrameChange {
+    QRect moved;
+    QPoint by;
+};
+
 // The picture the paint box shows, and what it shows of the diagram: none until a diagram was drawn.
 struct DiagramFrame {
     QImage image;
     std::optional<FrameContent> shown;
+    FrameChange change;
 };
 
 // The diagram drawn as a view of its document: the picture the paint box shows with what it shows (the

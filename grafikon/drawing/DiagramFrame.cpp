@@ -45,20 +45,20 @@ void MovePixels(QImage& image, const QRect& from, QPoint to) {
 }
 
 // The body of the view drawn from the picture of the same diagram from other scroll positions: what
-// both show is moved, the rest drawn.
-void ScrollBody(QImage& image, DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramView& view,
-                const FrameContent& shown, const DrawResult& drawn) {
+// both show is moved, the rest drawn. What was moved, and by how much.
+FrameChange ScrollBody(QImage& image, DiagramDrawing& drawing, const DiagramDocument& doc,
+                       const DiagramView& view, const FrameContent& shown, const DrawResult& drawn) {
     const QSize box = image.size();
     DrawResult before;
     before.AxisY = shown.axisY;
     const QRect now = BodyPlace(box, drawn);
     if (now.isEmpty())
-        return;
+        return {};
     const QPoint move(5 * (shown.hScrollPos - view.HScrollPos), 2 * (shown.vScrollPos - view.VScrollPos));
     const QRect kept = now.intersected(BodyPlace(box, before).translated(move));
     if (kept.isEmpty()) {
         DrawBodyPart(image, drawing, doc, view, now);
-        return;
+        return {};
     }
     MovePixels(image, kept.translated(-move), kept.topLeft());
     const QRect parts[] = {
@@ -70,6 +70,7 @@ void ScrollBody(QImage& image, DiagramDrawing& drawing, const DiagramDocument& d
     for (const QRect& part : parts)
         if (part.isValid())
             DrawBodyPart(image, drawing, doc, view, part);
+    return {kept, move};
 }
 
 } // namespace
@@ -83,13 +84,14 @@ DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& d
         frame.shown.reset();
     }
     ClampToExtent(view, DiagramExtent(drawing, doc, view, box));
+    frame.change = {};
     if (doc.NoDocument || doc.Stations.empty()) {
         frame.shown.reset();
         return DrawGraph(frame.image, drawing, doc, view, progress);
     }
     if (frame.shown && SameButScrolled(*frame.shown, doc, view)) {
         const DrawResult drawn = DiagramExtent(drawing, doc, view, box);
-        ScrollBody(frame.image, drawing, doc, view, *frame.shown, drawn);
+        frame.change = ScrollBody(frame.image, drawing, doc, view, *frame.shown, drawn);
         DrawBesideAndUnderBody(frame.image, drawing, doc, view, drawn);
         frame.shown = ContentOf(doc, view, drawn);
         return drawn;

@@ -26,7 +26,7 @@ QSize PaintBoxSize(QSize client);
 // box's size. The frame is drawn afresh, telling the progress given, unless it shows the document at the
 // same revision, zoom and highlight from other scroll positions (a scroll step, or none): then the part
 // of the body still in view is moved and only what comes into view is drawn, every pixel as a fresh
-// drawing makes it.
+// drawing makes it. The frame's `change` says what was moved, so that the paint box moves it too.
 DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& doc, DiagramView& view,
                     DrawingProgress* progress = nullptr);
 

@@ -41,14 +41,6 @@ public:
         if (progress_ && ++done_ % step_ == 0)
             progress_->advance(done_);
     }
-    // So many items counted at once: the gauge tells every step it would have told item by item.
-    void counted(int items) {
-        if (!progress_)
-            return;
-        for (int next = (done_ / step_ + 1) * step_; next <= done_ + items; next += step_)
-            progress_->advance(next);
-        done_ += items;
-    }
 
 private:
     DrawingProgress* progress_;

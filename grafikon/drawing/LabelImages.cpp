@@ -181,9 +181,12 @@ namespace {
 void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramGeometry& g,
                       const QRect& region, DrawingProgress* progress,
                       const std::function<void(QPoint, const QImage&)>& draw) {
-    StageGauge gauge(progress, DrawingTrainLabelsText, doc.TrainLabelCount(), TrainLabelsPerGaugeStep);
     TrainLabelPlacer placer(drawing, doc, g, region);
-    for (std::uint32_t found : placer.candidates()) {
+    const std::vector<std::uint32_t> candidates = placer.candidates();
+    // The gauge runs over the labels that may touch the region, which are placed.
+    StageGauge gauge(progress, DrawingTrainLabelsText, int(candidates.size()), TrainLabelsPerGaugeStep);
+    for (std::uint32_t found : candidates) {
+        gauge.counted();
         const std::optional<QPoint> corner = placer.place(found);
         if (!corner)
             continue;
@@ -191,7 +194,6 @@ void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const
         if (!image.isNull())
             draw(*corner, image);
     }
-    gauge.counted(doc.TrainLabelCount());
 }
 
 } // namespace

@@ -34,6 +34,9 @@ constexpr int ClockFromRight = 60;
 constexpr qint64 LabelImagesAheadSliceNs = 3'000'000;
 // While a drawing or a dialog has the events, the images made ahead wait this long to look again.
 constexpr int LabelImagesAheadWaitMs = 50;
+// After a scroll step the images made ahead begin anew only once no further step has come for this
+// long: a held arrow key's steps come faster, and none of them waits for a slice of that work.
+constexpr int LabelImagesAheadAfterScrollMs = 100;
 
 // A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
 // dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
@@ -208,11 +211,17 @@ void DiagramWindow::applyScrollBars() {
     const QSignalBlocker blockH(HorizontalScrollBar);
     const QSignalBlocker blockV(VerticalScrollBar);
     bars_ = BarsOf(drawn_);
-    HorizontalScrollBar->setRange(0, bars_.horizontalMax);
-    VerticalScrollBar->setVisible(drawn_.VerticalVisible);
-    VerticalScrollBar->setRange(0, std::max(drawn_.VerticalMax, 0));
-    HorizontalScrollBar->setValue(view_.HScrollPos);
-    VerticalScrollBar->setValue(view_.VScrollPos);
+    // A bar is touched only where it changes, so that a drawing repaints no bar that stays as it was.
+    const auto setBar = [](QScrollBar* bar, int maximum, int value) {
+        if (bar->minimum() != 0 || bar->maximum() != maximum)
+            bar->setRange(0, maximum);
+        if (bar->value() != value)
+            bar->setValue(value);
+    };
+    if (VerticalScrollBar->isVisibleTo(this) != drawn_.VerticalVisible)
+        VerticalScrollBar->setVisible(drawn_.VerticalVisible);
+    setBar(HorizontalScrollBar, bars_.horizontalMax, view_.HScrollPos);
+    setBar(VerticalScrollBar, std::max(drawn_.VerticalMax, 0), view_.VScrollPos);
 }
 
 void DiagramWindow::DrawGraph() {
@@ -229,11 +238,13 @@ void DiagramWindow::DrawGraph() {
         // window's size) is drawn where the scroll bars put it.
         drawn_ = ShowView(diagramDrawing_, DiagramArea->size(), doc_, view_, windows_.resizeProgressWindow);
         applyScrollBars();
-        DiagramArea->update();
+        const FrameChange& change = diagramDrawing_.frame.change;
+        DiagramArea->pictureChanged(change.moved, change.by);
     } while (drawAgain_);
+    const bool scrolled = !diagramDrawing_.frame.change.moved.isEmpty();
     labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
     if (!labelImagesAhead_.done())
-        labelImagesAheadTimer_->start(0);
+        labelImagesAheadTimer_->start(scrolled ? LabelImagesAheadAfterScrollMs : 0);
 }
 
 void DiagramWindow::makeLabelImagesAhead() {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace grafikon {
 
@@ -30,16 +31,26 @@ ResizeProgressWindow::ResizeProgressWindow(QWidget* parent)
 void ResizeProgressWindow::stage(const QString& message, int gaugeMaximum) {
     if (begun_ < 0)
         begun_ = clock_();
-    StageCaption->setText(message);
-    Gauge->setVisible(gaugeMaximum > 0);
-    Gauge->setRange(0, std::max(gaugeMaximum, 0));
-    Gauge->setValue(0);
+    message_ = message;
+    maximum_ = std::max(gaugeMaximum, 0);
+    position_ = 0;
+    if (isVisible())
+        showStage();
     keepUp();
 }
 
 void ResizeProgressWindow::advance(int position) {
-    Gauge->setValue(std::min(position, Gauge->maximum()));
+    position_ = std::clamp(position, 0, maximum_);
+    if (isVisible())
+        Gauge->setValue(position_);
     keepUp();
+}
+
+void ResizeProgressWindow::showStage() {
+    StageCaption->setText(message_);
+    Gauge->setVisible(maximum_ > 0);
+    Gauge->setRange(0, maximum_);
+    Gauge->setValue(position_);
 }
 
 void ResizeProgressWindow::finished() {
@@ -61,6 +72,7 @@ void ResizeProgressWindow::keepUp() {
         if (now - begun_ < ShowAfterMs)
             return;
         activeBefore_ = QApplication::activeWindow();
+        showStage();
         show();
         raise();
     } else if (now - repainted_ < RepaintEveryMs) {

@@ -3,6 +3,7 @@
 #include "grafikon/drawing/DiagramRendering.h"
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
+#include "common/TimeOfDay.h"
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/drawing/PathPens.h"
 
@@ -295,11 +296,14 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
         EXPECT_EQ(progress.stages, stages) << zoom;
         ASSERT_EQ(progress.maxima.size(), size_t(stages.size()));
         EXPECT_EQ(progress.maxima.front(), 0);
-        EXPECT_EQ(progress.maxima.back(), doc.TrainLabelCount());
-        EXPECT_EQ(progress.positions.back(), Steps(doc.TrainLabelCount(), TrainLabelsPerGaugeStep));
+        // The gauges run over the labels and digits near the view, here a part of the day.
+        EXPECT_GT(progress.maxima.back(), 0) << zoom;
+        EXPECT_LT(progress.maxima.back(), doc.TrainLabelCount()) << zoom;
+        EXPECT_EQ(progress.positions.back(), Steps(progress.maxima.back(), TrainLabelsPerGaugeStep));
         if (zoom >= 5) {
-            EXPECT_EQ(progress.maxima[2], doc.TimeLabelCount());
-            EXPECT_EQ(progress.positions[2], Steps(doc.TimeLabelCount(), MinuteLabelsPerGaugeStep));
+            EXPECT_GT(progress.maxima[2], 0);
+            EXPECT_LT(progress.maxima[2], doc.TimeLabelCount());
+            EXPECT_EQ(progress.positions[2], Steps(progress.maxima[2], MinuteLabelsPerGaugeStep));
         }
         EXPECT_EQ(progress.finishes, 1) << zoom;
     }
@@ -319,4 +323,40 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
     ShowView(kept, box.size(), doc, view, &changed);
     EXPECT_EQ(changed.stages.size(), 4);
     EXPECT_EQ(changed.finishes, 1);
+}
+
+// A drawing's gauges cost what the view shows, not what the document holds: trains added in the afternoon
+// add nothing to the gauges of a morning's view.
+TEST(DiagramRendering, GaugesFollowTheViewNotTheDocument) {
+    DiagramDocument morning = NetworkDiagram(40, 60);
+    DiagramDocument more = morning;
+    const TGraphTrain& first = morning.Trains.front();
+    for (int i = 0; i < 200; ++i) {
+        TGraphTrain evening = first;
+        const double shift = At(16, 0) + i * OneMinute / 2 - first.StartTime;
+        evening.StartTime += shift;
+        for (TGraphStop& stop : evening.Stops)
+            stop.Time += shift;
+        more.Trains.push_back(evening);
+    }
+    std::vector<int> maxima[2];
+    int labels[2] = {};
+    int digits[2] = {};
+    for (int d = 0; d < 2; ++d) {
+        DiagramDocument& doc = d == 0 ? morning : more;
+        CreateTrainLabels(doc, StartMetrics());
+        BuildTimeLabels(doc);
+        labels[d] = doc.TrainLabelCount();
+        digits[d] = doc.TimeLabelCount();
+        QImage box = Box();
+        RecordedProgress progress;
+        DrawAfresh(box, doc, ViewAt(6, 0), &progress); // 0:00 to 5:20
+        maxima[d] = progress.maxima;
+    }
+    ASSERT_GT(labels[1], labels[0]);
+    ASSERT_GT(digits[1], digits[0]);
+    // The index may hold the larger document in finer cells, which find no more near the view.
+    ASSERT_EQ(maxima[1].size(), maxima[0].size());
+    for (size_t stage = 0; stage < maxima[0].size(); ++stage)
+        EXPECT_LE(maxima[1][stage], maxima[0][stage]) << "stage " << stage;
 }

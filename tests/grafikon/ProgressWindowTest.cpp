@@ -64,7 +64,9 @@ TEST_F(ProgressWindowTest, LongDrawingBringsTheWindowUpWithItsStagesAndTakesItAw
     EXPECT_EQ(watch.shows, 1);
     EXPECT_EQ(watch.messages, (QStringList{ResizingBitmapText, DrawingPathsText, DrawingMinuteLabelsText,
                                            DrawingTrainLabelsText}));
-    EXPECT_EQ(progressWindow().Gauge->maximum(), diagramWindow().document().TrainLabelCount());
+    // The last stage's gauge runs over the labels near the view.
+    EXPECT_GT(progressWindow().Gauge->maximum(), 0);
+    EXPECT_LE(progressWindow().Gauge->maximum(), diagramWindow().document().TrainLabelCount());
     EXPECT_FALSE(progressWindow().isVisible());
     EXPECT_EQ(watch.hides, 1);
     // The user is back in the main window, where the focus was, once the window system has told.
@@ -81,4 +83,41 @@ TEST_F(ProgressWindowTest, QuickDrawingShowsNoWindow) {
     EXPECT_EQ(watch.shows, 0);
     EXPECT_FALSE(progressWindow().isVisible());
     EXPECT_EQ(progressWindow().windowTitle(), QStringLiteral("Měním velikost grafikonu"));
+}
+
+// While the window is not up, a drawing's stages and gauge touch none of its widgets; once the drawing
+// has lasted, the window comes up with the stage and the gauge where the drawing has got to, and from
+// then on follows them.
+TEST_F(ProgressWindowTest, GaugeNotShownIsOnlyNotedAndShownWhereTheDrawingIs) {
+    std::int64_t now = 0;
+    progressWindow().setClock([&now] { return now; });
+    int gaugeMoves = 0;
+    QObject::connect(progressWindow().Gauge, &QProgressBar::valueChanged, [&gaugeMoves] { ++gaugeMoves; });
+    const QString captionBefore = progressWindow().StageCaption->text();
+    // A whole drawing with its gauges, over before it is noticed.
+    diagramWindow().onZoomIn();
+    ResizeProgressWindow& window = progressWindow();
+    window.stage(DrawingMinuteLabelsText, 100);
+    for (int position : {20, 40})
+        window.advance(position);
+    EXPECT_EQ(gaugeMoves, 0);
+    EXPECT_EQ(window.StageCaption->text(), captionBefore);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(watch.shows, 0);
+    now = ResizeProgressWindow::ShowAfterMs;
+    window.advance(60);
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_EQ(window.StageCaption->text(), DrawingMinuteLabelsText);
+    EXPECT_TRUE(window.Gauge->isVisibleTo(&window));
+    EXPECT_EQ(window.Gauge->maximum(), 100);
+    EXPECT_EQ(window.Gauge->value(), 60);
+    window.advance(80);
+    EXPECT_EQ(window.Gauge->value(), 80);
+    window.advance(500); // never beyond its end
+    EXPECT_EQ(window.Gauge->value(), 100);
+    window.stage(DrawingTrainLabelsText, 0);
+    EXPECT_EQ(window.StageCaption->text(), DrawingTrainLabelsText);
+    EXPECT_FALSE(window.Gauge->isVisibleTo(&window));
+    window.finished();
+    EXPECT_FALSE(window.isVisible());
 }

@@ -1,0 +1,234 @@
+// The diagram editor's main window as its user feels a key: the window maximised on the 1920 x 1080
+// screen of the benchmark program, a diagram of DiagramNetworks.h in it, a zoom key or an arrow key sent
+// to it, timed until the window's picture is painted into its backing store as the event loop delivers
+// the paint the key asked for. Timed: the key's command, the drawing with the progress window's gauge,
+// the scroll bars set, and the paint of the diagram area and of the scroll bars into the backing store;
+// not the copy of the backing store to a screen, which the off-screen platform has not. Between keys
+// the window does its idle work (the label images made ahead of the zoom clicks) untimed, as it does
+// while the user looks; the processor time it took is the counter idle_ms.
+
+#include "DiagramNetworks.h"
+#include "grafikon/FakeEditorPorts.h"
+#include "grafikon/model/ZoomCommands.h"
+#include "grafikon/windows/DiagramPaintBox.h"
+#include "grafikon/windows/DiagramWindow.h"
+#include "grafikon/windows/EditorStartUp.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <stdexcept>
+
+using namespace grafikon;
+
+namespace {
+
+// The processor time this thread has taken.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Counts the paints of the widgets it watches.
+struct PaintCount : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+// The editor's windows as the program makes them, the main window maximised and showing the diagram.
+class ShownDiagram {
+public:
+    explicit ShownDiagram(const DiagramDocument& doc) {
+        window().show();
+        for (int i = 0; i < 100 && window().DiagramArea->width() < 1000; ++i)
+            QApplication::processEvents();
+        window().DiagramArea->installEventFilter(&area_);
+        window().HorizontalScrollBar->installEventFilter(&bars_);
+        window().VerticalScrollBar->installEventFilter(&bars_);
+        window().document() = doc;
+        window().DrawGraph();
+        settle();
+    }
+
+    DiagramWindow& window() { return *editor_.windows.diagramWindow; }
+    QSize box() { return window().DiagramArea->size(); }
+    // The paints of the diagram area and of the scroll bars that the timed keys brought.
+    int timedAreaPaints = 0;
+    int timedBarPaints = 0;
+
+    // The key pressed and let go; the paint it asks for delivered, and nothing else.
+    void key(int code, const QString& text = {}) {
+        const int before = area_.paints;
+        const int barsBefore = bars_.paints;
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(&window(), &press);
+        QApplication::sendEvent(&window(), &release);
+        for (int i = 0; area_.paints == before; ++i) {
+            if (i == 1000)
+                throw std::runtime_error("the key was not painted");
+            QCoreApplication::sendPostedEvents();
+        }
+        lastAreaPaints_ = area_.paints - before;
+        lastBarPaints_ = bars_.paints - barsBefore;
+    }
+    // The last key's paints counted as a timed key's.
+    void countTimed() {
+        timedAreaPaints += lastAreaPaints_;
+        timedBarPaints += lastBarPaints_;
+    }
+    // The window's events until its idle work is done; the milliseconds of processor time it took.
+    double settle() {
+        const double before = ThreadMs();
+        do
+            QApplication::processEvents();
+        while (window().makingLabelImagesAhead());
+        return ThreadMs() - before;
+    }
+    // The zoom keys pressed until the zoom is reached.
+    void zoomTo(int zoom) {
+        while (window().view().ZoomLevel < zoom)
+            key(Qt::Key_Plus, QStringLiteral("+"));
+        while (window().view().ZoomLevel > zoom)
+            key(Qt::Key_Minus, QStringLiteral("-"));
+    }
+    // The scroll bars dragged to the view's positions.
+    void scrollTo(const DiagramView& view) {
+        window().HorizontalScrollBar->setValue(view.HScrollPos);
+        window().VerticalScrollBar->setValue(view.VScrollPos);
+    }
+    std::string viewName() {
+        DrawResult drawn;
+        drawn.AxisY = window().drawing().frame.shown ? window().drawing().frame.shown->axisY : 0;
+        return ViewName(window().document(), window().view(), drawn, box());
+    }
+
+private:
+    FakeEditorDialogs dialogs_;
+    FakeEditorFiles files_;
+    EditorPorts ports_{dialogs_, files_};
+    EditorWindowSet editor_{ports_};
+    PaintCount area_;
+    PaintCount bars_;
+    int lastAreaPaints_ = 0;
+    int lastBarPaints_ = 0;
+};
+
+void Counters(benchmark::State& state, ShownDiagram& shown, double idleMs) {
+    Count(state, shown.window().document());
+    const double keys = double(state.iterations());
+    state.counters["area_paints"] = shown.timedAreaPaints / keys;
+    state.counters["bar_paints"] = shown.timedBarPaints / keys;
+    state.counters["idle_ms"] = idleMs / keys;
+    state.counters["box_w"] = shown.box().width();
+    state.counters["box_h"] = shown.box().height();
+}
+
+// range(0): the zoom clicked onto; range(1): 1 "+" onto it, 0 "-"; range(2): the network. Before each
+// key the view is noon and the middle of the line, and the zoom keeps its place as the window does.
+void WindowZoomClick(benchmark::State& state) {
+    const DiagramDocument& doc = Network(size_t(state.range(2)));
+    const int zoom = int(state.range(0));
+    const bool in = state.range(1) != 0;
+    ShownDiagram shown(doc);
+    const int from = in ? zoom - 1 : zoom + 1;
+    const auto toStart = [&] {
+        shown.zoomTo(from);
+        shown.scrollTo(NoonMidLine(doc, from, shown.box()));
+        shown.settle();
+    };
+    const auto click = [&] { shown.key(in ? Qt::Key_Plus : Qt::Key_Minus, in ? "+" : "-"); };
+    toStart();
+    click(); // the first visit of a zoom makes what it keeps
+    shown.settle();
+    std::string name;
+    double idleMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        toStart();
+        state.ResumeTiming();
+        click();
+        state.PauseTiming();
+        shown.countTimed();
+        name = shown.viewName();
+        idleMs += shown.settle();
+        state.ResumeTiming();
+    }
+    Counters(state, shown, idleMs);
+    state.SetLabel(name);
+}
+
+// range(0): zoom level; range(1): 0 Left and Right, 1 Up and Down; range(2): the network. One arrow key
+// per iteration, from noon and the middle of the line onwards, turning back at the end of the scroll
+// bar's range.
+void WindowScrollStep(benchmark::State& state) {
+    const DiagramDocument& doc = Network(size_t(state.range(2)));
+    const bool vertical = state.range(1) != 0;
+    ShownDiagram shown(doc);
+    shown.zoomTo(int(state.range(0)));
+    shown.scrollTo(NoonMidLine(doc, int(state.range(0)), shown.box()));
+    shown.settle();
+    const std::string from = shown.viewName();
+    QScrollBar* bar = vertical ? shown.window().VerticalScrollBar : shown.window().HorizontalScrollBar;
+    if (!bar->isVisible() || bar->maximum() <= 0) {
+        state.SkipWithError("nothing to scroll at this zoom");
+        return;
+    }
+    // Left and Up move the bar up its range, Right and Down down.
+    int key = vertical ? Qt::Key_Up : Qt::Key_Left;
+    const auto upwards = [](int k) { return k == Qt::Key_Left || k == Qt::Key_Up; };
+    const auto back = [](int k) {
+        switch (k) {
+        case Qt::Key_Left:
+            return Qt::Key_Right;
+        case Qt::Key_Right:
+            return Qt::Key_Left;
+        case Qt::Key_Up:
+            return Qt::Key_Down;
+        default:
+            return Qt::Key_Up;
+        }
+    };
+    double idleMs = 0;
+    for (auto _ : state) {
+        const int position = vertical ? shown.window().view().VScrollPos : shown.window().view().HScrollPos;
+        if (upwards(key) ? position >= bar->maximum() : position <= 0)
+            key = back(key);
+        shown.key(key);
+        state.PauseTiming();
+        shown.countTimed();
+        idleMs += shown.settle();
+        state.ResumeTiming();
+    }
+    Counters(state, shown, idleMs);
+    state.SetLabel((vertical ? "Up/Down from " : "Left/Right from ") + from);
+}
+
+void EveryWindowZoomClick(benchmark::internal::Benchmark* b) {
+    for (size_t size = 0; size < std::size(NetworkSizes); ++size)
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (int in : {1, 0})
+                if (in ? zoom > MinZoomLevel : zoom < MaxZoomLevel)
+                    b->Args({zoom, in, std::int64_t(size)});
+}
+
+// Left and Right only where the day is wider than the paint box.
+void EveryWindowScrollStep(benchmark::internal::Benchmark* b) {
+    for (size_t size = 0; size < std::size(NetworkSizes); ++size)
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (int vertical : {0, 1})
+                if (vertical || 1440 * zoom / 2 + 80 > DesignedPaintBox().width())
+                    b->Args({zoom, vertical, std::int64_t(size)});
+}
+
+} // namespace
+
+BENCHMARK(WindowZoomClick)->Apply(EveryWindowZoomClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowScrollStep)->Apply(EveryWindowScrollStep)->Unit(benchmark::kMillisecond);
