@@ -10,27 +10,7 @@
 
 namespace {
 
-class TelephoneQuestionsWindow : public WorkedTrainsFixture {
-protected:
-    const TStation& ta() const { return state.StationRecords[state.CurrentStation]; }
-    bool rings(int link) const { return ta().PhoneLinks[std::size_t(link)].State == TLinkState::Ringing; }
-
-    // The neighbour's call on `link` opened with its key; its words, the dialog left open.
-    QString openRinging(int link) {
-        EXPECT_TRUE(tickUntil([&] { return rings(link) && phoneFree(); }, 20000)) << "link " << link;
-        lineKey(link)->click();
-        for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
-            tick();
-        EXPECT_TRUE(waitUntil([&] { return incomingCall.refuseButton->isEnabled(); }));
-        return incomingCall.callerWords->text();
-    }
-    // "Nikoliv, čekejte.": the second answer.
-    void turnDown() {
-        EXPECT_EQ(incomingCall.refuseButton->text().toStdString(), "Nikoliv, čekejte.");
-        incomingCall.refuseButton->click();
-        EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
-    }
-};
+class TelephoneQuestionsWindow : public WorkedTrainsFixture {};
 
 } // namespace
 

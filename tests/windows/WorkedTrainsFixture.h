@@ -126,6 +126,25 @@ protected:
         return words;
     }
 
+    const TStation& ta() const { return state.StationRecords[state.CurrentStation]; }
+    bool rings(int link) const { return ta().PhoneLinks[std::size_t(link)].State == TLinkState::Ringing; }
+
+    // The neighbour's call on `link` opened with its key; its words, the dialog left open.
+    QString openRinging(int link) {
+        EXPECT_TRUE(tickUntil([&] { return rings(link) && phoneFree(); }, 20000)) << "link " << link;
+        lineKey(link)->click();
+        for (int n = 0; n < 300 && (n == 0 || !incomingCall.acceptButton->isVisible()); ++n)
+            tick();
+        EXPECT_TRUE(waitUntil([&] { return incomingCall.refuseButton->isEnabled(); }));
+        return incomingCall.callerWords->text();
+    }
+    // "Nikoliv, čekejte.": the second answer.
+    void turnDown() {
+        EXPECT_EQ(incomingCall.refuseButton->text().toStdString(), "Nikoliv, čekejte.");
+        incomingCall.refuseButton->click();
+        EXPECT_TRUE(waitUntil([&] { return !incomingCall.isVisible(); }));
+    }
+
     // A call placed as the help tells it: the line's key, "Vyzvánění", the handset once the program has
     // pressed it; true when the dialog "Telefonát do" is open.
     bool openCall(QPushButton* lineKey) {
