@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/Sprite.h"
 #include "grafikon/drawing/ZoomMeasures.h"
 #include "grafikon/model/DiagramDocument.h"
 
@@ -21,7 +22,7 @@ namespace grafikon {
 // and the images of looks no label has any more are let go.
 class LabelImageStore {
 public:
-    using Sizes = std::array<QImage, PaintBoxFontClasses>;
+    using Sizes = std::array<Sprite, PaintBoxFontClasses>;
 
     // Takes the document's labels as they are; nothing to do while their revision stays.
     void follow(const DiagramDocument& doc);

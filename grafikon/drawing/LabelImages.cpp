@@ -165,12 +165,12 @@ std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
     const int reach = box->width() + box->height();
     if (!QRect(box->topLeft(), QSize(reach, reach)).intersects(region_))
         return std::nullopt;
-    QImage& image = drawing_.labelImages.of(found)[fontClass_];
+    Sprite& image = drawing_.labelImages.of(found)[fontClass_];
     if (image.isNull()) {
         std::optional<LabelImageMaker>& maker = makers_[large ? 1 : 0];
         if (!maker)
             maker.emplace(large ? measures_.largeLabelFont : measures_.otherLabelFont);
-        image = maker->make(label.Text, label.ColourFlag != 0, label.Angle, box->width());
+        image = Sprite(maker->make(label.Text, label.ColourFlag != 0, label.Angle, box->width()));
     }
     return box->topLeft();
 }
@@ -180,7 +180,7 @@ namespace {
 // Places the labels that touch the region and hands each one's image to `draw` at its top left corner.
 void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramGeometry& g,
                       const QRect& region, DrawingProgress* progress,
-                      const std::function<void(QPoint, const QImage&)>& draw) {
+                      const std::function<void(QPoint, const Sprite&)>& draw) {
     TrainLabelPlacer placer(drawing, doc, g, region);
     const std::vector<std::uint32_t> candidates = placer.candidates();
     // The gauge runs over the labels that may touch the region, which are placed.
@@ -190,7 +190,7 @@ void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const
         const std::optional<QPoint> corner = placer.place(found);
         if (!corner)
             continue;
-        const QImage& image = placer.image(found);
+        const Sprite& image = placer.image(found);
         if (!image.isNull())
             draw(*corner, image);
     }
@@ -201,13 +201,13 @@ void PlaceTrainLabels(DiagramDrawing& drawing, const DiagramDocument& doc, const
 void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, const QRect& region, DrawingProgress* progress) {
     PlaceTrainLabels(drawing, doc, g, region, progress,
-                     [&](QPoint corner, const QImage& image) { p.drawImage(corner, image); });
+                     [&](QPoint corner, const Sprite& image) { p.drawImage(corner, image.image()); });
 }
 
 void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, DrawingProgress* progress) {
     PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
-                     [&](QPoint corner, const QImage& image) { canvas.image(corner, image); });
+                     [&](QPoint corner, const Sprite& image) { canvas.image(corner, image); });
 }
 
 } // namespace grafikon

@@ -68,7 +68,7 @@ public:
     // its image in the font size made first when missing; none when the label is not seen there.
     std::optional<QPoint> place(std::uint32_t label);
     // The label's image in the region's font size; null until placed.
-    const QImage& image(std::uint32_t label) const { return drawing_.labelImages.of(label)[fontClass_]; }
+    const Sprite& image(std::uint32_t label) const { return drawing_.labelImages.of(label)[fontClass_]; }
 
 private:
     DiagramDrawing& drawing_;

@@ -145,7 +145,7 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
     WalkDashes(from, to, width, shown, [&](QPointF a, QPointF b) { painter.drawLine(a, b); });
 }
 
-const QImage& PathPainter::disc(const QColor& colour, int width) {
+const Sprite& PathPainter::disc(const QColor& colour, int width) {
     for (const Disc& d : discs_)
         if (d.colour == colour.rgb() && d.width == width)
             return d.image;
@@ -157,13 +157,8 @@ const QImage& PathPainter::disc(const QColor& colour, int width) {
         painter.setBrush(colour);
         painter.drawEllipse(QPointF((width + 2) / 2.0, (width + 2) / 2.0), width / 2.0, width / 2.0);
     }
-    discs_.push_back({colour.rgb(), width, image});
+    discs_.push_back({colour.rgb(), width, Sprite(image)});
     return discs_.back().image;
-}
-
-void PathPainter::discAt(QPoint centre, const PathPen& chosen) {
-    const int half = (chosen.width + 2) / 2;
-    canvas_.image(centre - QPoint(half, half), disc(chosen.colour, chosen.width));
 }
 
 void PathPainter::polyline(const std::vector<QPoint>& points, const PathPen& chosen) {
@@ -177,8 +172,11 @@ void PathPainter::polyline(const std::vector<QPoint>& points, const PathPen& cho
     }
     for (size_t i = 1; i < points.size(); ++i)
         canvas_.wideLine(points[i - 1], points[i], chosen.width, colour);
+    // One pen's disc on every point: found once for the run.
+    const Sprite& round = disc(chosen.colour, chosen.width);
+    const int half = (chosen.width + 2) / 2;
     for (const QPoint& point : points)
-        discAt(point, chosen);
+        canvas_.image(point - QPoint(half, half), round);
 }
 
 void PathPainter::dashed(QPoint from, QPoint to, const PathPen& chosen, const QRectF& shown) {

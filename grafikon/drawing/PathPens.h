@@ -64,13 +64,12 @@ public:
     void dashed(QPoint from, QPoint to, const PathPen& chosen, const QRectF& shown);
 
 private:
-    void discAt(QPoint centre, const PathPen& chosen);
-    const QImage& disc(const QColor& colour, int width);
+    const Sprite& disc(const QColor& colour, int width);
 
     struct Disc {
         QRgb colour;
         int width;
-        QImage image;
+        Sprite image;
     };
     PixelCanvas& canvas_;
     std::vector<Disc> discs_;

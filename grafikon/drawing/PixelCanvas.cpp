@@ -10,15 +10,18 @@ namespace grafikon {
 
 namespace {
 
-// The floor and the ceiling of n / d for any signs.
+// Of one row of an image composed over the canvas: its columns from first to last, and the pixel of the
+// first (of none when first > last).
+struct RowPixels {
+    int first;
+    int last;
+    const QRgb* atFirst;
+};
+
+// The floor of n / d for any signs.
 qint64 FloorDiv(qint64 n, qint64 d) {
     const qint64 q = n / d;
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
-}
-
-qint64 CeilDiv(qint64 n, qint64 d) {
-    const qint64 q = n / d;
-    return (n % d != 0 && ((n < 0) == (d < 0))) ? q + 1 : q;
 }
 
 // Each of the four bytes of x times a / 255, rounded as the painter rounds it.
@@ -32,16 +35,58 @@ QRgb ByteMultiply(QRgb x, uint a) {
     return x | t;
 }
 
-// The integers u with lo <= m·u + c < hi: none when first > last.
+// The integers u from first to last: none when first > last.
 struct Range {
     qint64 first;
     qint64 last;
 };
 
-Range SolveHalfOpen(double m, double c, double lo, double hi) {
-    if (m > 0)
-        return {qint64(std::ceil((lo - c) / m)), qint64(std::ceil((hi - c) / m)) - 1};
-    return {qint64(std::floor((hi - c) / m)) + 1, qint64(std::floor((lo - c) / m))};
+// n / d for a positive d as a floor and what is left, while n grows by the same step from row to row.
+class SteppedQuotient {
+public:
+    // The step's own quotient and remainder by d, which every row adds.
+    struct Step {
+        Step(qint64 step, qint64 d) : quotient(FloorDiv(step, d)), left(step - quotient * d) {}
+        qint64 quotient;
+        qint64 left;
+    };
+
+    SteppedQuotient(qint64 n, qint64 d, const Step& step)
+        : d_(d), quotient_(FloorDiv(n, d)), left_(n - quotient_ * d), step_(step) {}
+
+    qint64 floor() const { return quotient_; }
+    qint64 ceil() const { return left_ != 0 ? quotient_ + 1 : quotient_; }
+    void step() {
+        quotient_ += step_.quotient;
+        left_ += step_.left;
+        if (left_ >= d_) {
+            left_ -= d_;
+            ++quotient_;
+        }
+    }
+
+private:
+    qint64 d_;
+    qint64 quotient_;
+    qint64 left_; // 0 <= left < d
+    Step step_;
+};
+
+// The whole numbers t with -w·|d|/2 <= t < w·|d|/2: how far across a covered pixel may lie, in the
+// measure where the line's direction has the length |d|. Worked out in whole numbers, so that no
+// rounding decides a pixel on the edge of the pen.
+Range AcrossReach(int width, qint64 lengthSquared) {
+    using Wide = unsigned __int128;
+    const Wide k = Wide(unsigned(width)) * unsigned(width) * quint64(lengthSquared); // (w·|d|)²
+    // r = the floor of w·|d|, from the nearest double put right.
+    auto r = quint64(std::sqrt(double(k)));
+    while (Wide(r) * r > k)
+        --r;
+    while (Wide(r + 1) * (r + 1) <= k)
+        ++r;
+    const bool whole = Wide(r) * r == k;
+    // 2t < w·|d|: 2t <= r, or 2t <= r - 1 when w·|d| is whole; -2t <= w·|d|: -2t <= r.
+    return {-qint64(r / 2), whole ? qint64((r - 1) / 2) : qint64(r / 2)};
 }
 
 } // namespace
@@ -77,8 +122,13 @@ void PixelCanvas::span(int imageY, int left, int right, QRgb colour) {
 
 void PixelCanvas::fill(const QRect& rect, QRgb colour) {
     const QRect part = rect.intersected(area_);
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        span(y, part.left(), part.right(), colour);
+    if (part.isEmpty())
+        return;
+    // An upright line of the grid is a thousand rows of one to three pixels: written at once.
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        QRgb* row = pixelRow(y) + shift_.x();
+        std::fill(row + part.left(), row + part.right() + 1, colour);
+    }
 }
 
 void PixelCanvas::line(QPoint a, QPoint b, QRgb colour) {
@@ -128,44 +178,63 @@ void PixelCanvas::line(QPoint a, QPoint b, QRgb colour) {
 void PixelCanvas::wideLine(QPoint a, QPoint b, int width, QRgb colour) {
     if (a == b || width <= 0)
         return;
-    // A pixel is covered when its point lies between the ends, (u, v)·d in 0..|d|², and within half the
-    // width across, measured along the normal that points down for a flat line and right for a steep
-    // one, the far side open: exactly `width` pixels across a level or upright line.
+    // A pixel (u, v) from a is covered when it lies between the ends, 0 <= u·dx + v·dy <= |d|², and
+    // within half the width across, -w·|d|/2 <= sign·(u·dy - v·dx) < w·|d|/2, measured along the normal
+    // that points down for a flat line and right for a steep one, the far side open: exactly `width`
+    // pixels across a level or upright line.
     const qint64 dx = qint64(b.x()) - a.x();
     const qint64 dy = qint64(b.y()) - a.y();
     const qint64 lengthSquared = dx * dx + dy * dy;
-    const double halfWidth = width / 2.0 * std::sqrt(double(lengthSquared));
     const bool flat = std::abs(dx) >= std::abs(dy);
     const int sign = flat ? (dx > 0 ? -1 : 1) : (dy > 0 ? 1 : -1);
-    const int top = std::max(std::min(a.y(), b.y()) - width, area_.top());
-    const int bottom = std::min(std::max(a.y(), b.y()) + width, area_.bottom());
-    for (int y = top; y <= bottom; ++y) {
-        const qint64 v = qint64(y) - a.y();
-        // Along: 0 <= u·dx + v·dy <= |d|².
+    // No covered pixel lies more than half the width above or below the ends.
+    const int reach = width / 2 + 1;
+    const int top = std::max(std::min(a.y(), b.y()) - reach, area_.top());
+    const int bottom = std::min(std::max(a.y(), b.y()) + reach, area_.bottom());
+    if (top > bottom)
+        return;
+    const Range acrossReach = AcrossReach(width, lengthSquared);
+    const qint64 firstV = qint64(top) - a.y();
+    // Each bound on u is a quotient whose numerator moves by the same amount from row to row: stepped,
+    // not divided, along the rows. Along: u from the ceiling of one quotient by dx to the floor of
+    // another.
+    const qint64 alongDivisor = std::max<qint64>(std::abs(dx), 1);
+    const SteppedQuotient::Step alongStep(dx > 0 ? -dy : dy, alongDivisor);
+    const qint64 alongAtFirst = firstV * dy;
+    SteppedQuotient alongLow(dx > 0 ? -alongAtFirst : alongAtFirst - lengthSquared, alongDivisor, alongStep);
+    SteppedQuotient alongHigh(dx > 0 ? lengthSquared - alongAtFirst : alongAtFirst, alongDivisor, alongStep);
+    // Across: m·u + c within the reach, m = sign·dy, c = -sign·v·dx.
+    const qint64 m = sign * dy;
+    const qint64 acrossAtFirst = -sign * firstV * dx;
+    const qint64 acrossDivisor = std::max<qint64>(std::abs(m), 1);
+    const SteppedQuotient::Step acrossStep(m > 0 ? sign * dx : -sign * dx, acrossDivisor);
+    SteppedQuotient acrossLow(m > 0 ? acrossReach.first - acrossAtFirst : acrossAtFirst - acrossReach.last,
+                              acrossDivisor, acrossStep);
+    SteppedQuotient acrossHigh(m > 0 ? acrossReach.last - acrossAtFirst : acrossAtFirst - acrossReach.first,
+                               acrossDivisor, acrossStep);
+    qint64 across = acrossAtFirst;
+    for (int y = top; y <= bottom;
+         ++y, alongLow.step(), alongHigh.step(), acrossLow.step(), acrossHigh.step(), across -= sign * dx) {
         Range u{std::numeric_limits<qint64>::min() / 4, std::numeric_limits<qint64>::max() / 4};
-        const qint64 alongAtZero = v * dy;
         if (dx == 0) {
+            const qint64 alongAtZero = (qint64(y) - a.y()) * dy;
             if (alongAtZero < 0 || alongAtZero > lengthSquared)
                 continue;
-        } else if (dx > 0) {
-            u = {CeilDiv(-alongAtZero, dx), FloorDiv(lengthSquared - alongAtZero, dx)};
         } else {
-            u = {CeilDiv(lengthSquared - alongAtZero, dx), FloorDiv(-alongAtZero, dx)};
+            u = {alongLow.ceil(), alongHigh.floor()};
         }
-        // Across: -halfWidth <= sign·(u·dy - v·dx) < halfWidth.
-        const double slope = double(sign * dy);
-        const double acrossAtZero = -double(sign) * double(v * dx);
-        if (slope == 0) {
-            if (acrossAtZero < -halfWidth || acrossAtZero >= halfWidth)
+        if (m == 0) {
+            if (across < acrossReach.first || across > acrossReach.last)
                 continue;
         } else {
-            const Range across = SolveHalfOpen(slope, acrossAtZero, -halfWidth, halfWidth);
-            u = {std::max(u.first, across.first), std::min(u.last, across.last)};
+            u = {std::max(u.first, acrossLow.ceil()), std::min(u.last, acrossHigh.floor())};
         }
         const qint64 left = std::max<qint64>(u.first + a.x(), area_.left());
         const qint64 right = std::min<qint64>(u.last + a.x(), area_.right());
-        if (left <= right)
-            span(y, int(left), int(right), colour);
+        // The row lies in the area and the ends were cut to it: the pixels are written at once.
+        QRgb* row = pixelRow(y) + shift_.x();
+        for (qint64 x = left; x <= right; ++x)
+            row[x] = colour;
     }
 }
 
@@ -220,25 +289,53 @@ void PixelCanvas::axisLine(QPoint a, QPoint b, const AxisPen& pen) {
         draw(start, std::min(start + on - 1, high));
 }
 
+template <typename RowPixels> void PixelCanvas::compose(QPoint topLeft, QSize size, RowPixels pixels) {
+    const QRect part = QRect(topLeft, size).intersected(area_);
+    if (part.isEmpty())
+        return;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        const auto [first, last, atFirst] = pixels(y - topLeft.y());
+        const int left = std::max(part.left(), topLeft.x() + first);
+        const int right = std::min(part.right(), topLeft.x() + last);
+        if (left > right)
+            continue;
+        const QRgb* from = atFirst + (left - topLeft.x() - first);
+        QRgb* to = pixelRow(y) + shift_.x() + left;
+        for (int i = 0; i <= right - left; ++i) {
+            const QRgb pixel = from[i];
+            const uint alpha = qAlpha(pixel);
+            if (alpha == 255)
+                to[i] = pixel;
+            else if (alpha != 0)
+                to[i] = pixel + ByteMultiply(to[i], 255 - alpha);
+        }
+    }
+}
+
 void PixelCanvas::image(QPoint topLeft, const QImage& picture) {
     if (picture.isNull())
         return;
-    const QImage& source = picture.format() == QImage::Format_ARGB32_Premultiplied
-                               ? picture
-                               : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QRect part = QRect(topLeft, source.size()).intersected(area_);
-    for (int y = part.top(); y <= part.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - topLeft.y())) - topLeft.x();
-        QRgb* to = pixelRow(y) + shift_.x();
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QRgb pixel = from[x];
-            const uint alpha = qAlpha(pixel);
-            if (alpha == 255)
-                to[x] = pixel;
-            else if (alpha != 0)
-                to[x] = pixel + ByteMultiply(to[x], 255 - alpha);
-        }
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+        image(topLeft, picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        return;
     }
+    const uchar* bits = picture.constBits();
+    const qsizetype stride = picture.bytesPerLine();
+    const int width = picture.width();
+    compose(topLeft, picture.size(), [=](int row) {
+        return RowPixels{0, width - 1, reinterpret_cast<const QRgb*>(bits + row * stride)};
+    });
+}
+
+void PixelCanvas::image(QPoint topLeft, const Sprite& sprite) {
+    if (sprite.isNull())
+        return;
+    const Sprite::Row* rows = sprite.rows().data();
+    const QRgb* packed = sprite.packed().data();
+    compose(topLeft, sprite.image().size(), [=](int row) {
+        const Sprite::Row& r = rows[row];
+        return RowPixels{r.first, r.last, packed + r.packedAt};
+    });
 }
 
 } // namespace grafikon

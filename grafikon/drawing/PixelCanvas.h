@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/Sprite.h"
 
 #include <QImage>
 #include <QPoint>
@@ -49,10 +50,15 @@ public:
     void axisLine(QPoint a, QPoint b, const AxisPen& pen);
     // A premultiplied image composed over what lies there, its top left corner at the point.
     void image(QPoint topLeft, const QImage& image);
+    // The same, reading of each row only the columns the sprite holds pixels in.
+    void image(QPoint topLeft, const Sprite& sprite);
 
 private:
     QRgb* pixelRow(int imageY) { return reinterpret_cast<QRgb*>(bits_ + (imageY + shift_.y()) * stride_); }
     void span(int imageY, int left, int right, QRgb colour);
+    // Premultiplied pixels of that size composed over what lies there, their top left corner at the
+    // point; `pixels` gives those of a row (RowPixels in the source).
+    template <typename RowPixels> void compose(QPoint topLeft, QSize size, RowPixels pixels);
 
     uchar* bits_;
     qsizetype stride_;

@@ -13,7 +13,7 @@ LabelImageKeys KeysOfLabelImages(DiagramDrawing& drawing, const DiagramDocument&
         const LabelImageStore::Sizes& images = drawing.labelImages.of(std::uint32_t(i));
         std::array<qint64, PaintBoxFontClasses> k{};
         for (size_t c = 0; c < k.size(); ++c)
-            k[c] = images[c].isNull() ? 0 : images[c].cacheKey();
+            k[c] = images[c].isNull() ? 0 : images[c].image().cacheKey();
         keys.push_back(k);
     }
     return keys;
@@ -33,7 +33,7 @@ void ExpectLabelImagesShowTheirLabels(DiagramDrawing& drawing, const DiagramDocu
     for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
         const TTrainLabel& label = doc.TrainLabels[i];
         for (int c = 0; c < PaintBoxFontClasses; ++c) {
-            const QImage& image = drawing.labelImages.of(std::uint32_t(i))[size_t(c)];
+            const QImage& image = drawing.labelImages.of(std::uint32_t(i))[size_t(c)].image();
             if (image.isNull())
                 continue;
             EXPECT_EQ(image, MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,

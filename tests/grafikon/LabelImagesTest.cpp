@@ -235,7 +235,7 @@ TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
         QPainter p(&image);
         DrawTrainLabels(p, drawing, doc, DiagramGeometry{zoom, zoom / 2.0, 10},
                         QRect(-100000, -100000, 200000, 200000));
-        return drawing.labelImages.of(0)[size_t(PaintBoxFontClass(zoom))].cacheKey();
+        return drawing.labelImages.of(0)[size_t(PaintBoxFontClass(zoom))].image().cacheKey();
     };
     const qint64 atFour = drawAt(4);
     const qint64 atEight = drawAt(8);
@@ -246,4 +246,51 @@ TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
     doc.TrainLabels.front().Angle = -0.4;
     LabelsChanged(doc);
     EXPECT_NE(drawAt(4), atFour);
+}
+
+// The body's canvas composes each label pixel for pixel as the painter draws its image, also where the
+// part drawn cuts through it: of a turned label it reads only the pixels between each row's first and
+// last letter pixel.
+TEST(LabelImages, CanvasComposesEveryLabelAsThePainterDrawsIt) {
+    DiagramDocument doc;
+    const struct {
+        const char* text;
+        double hour;
+        double angle;
+        bool red;
+    } labels[] = {
+        {"Os 5401", 9.0, 0.0, false}, {"Mn 84512", 9.5, 0.4, false}, {"EC 172", 10.0, -0.7, true},
+        {"R 771", 10.5, 1.2, false},  {"Sv 8", 11.0, -1.4, false},
+    };
+    for (const auto& l : labels) {
+        TTrainLabel& label = LabelAtTen(doc, QString::fromLatin1(l.text));
+        label.Time = l.hour / 24;
+        label.Angle = l.angle;
+        label.ColourFlag = l.red ? 1 : 0;
+    }
+    const DiagramGeometry g{4, 2.0, 10};
+    const QRgb background = qRgb(200, 210, 190);
+    const QRect parts[] = {QRect(0, 0, 1500, 120), QRect(1070, 52, 160, 11), QRect(1201, 0, 37, 120),
+                           QRect(1319, 40, 23, 31)};
+    for (const QRect& part : parts) {
+        QImage painted(1500, 120, QImage::Format_RGB32);
+        painted.fill(background);
+        QImage composed = painted.copy();
+        {
+            DiagramDrawing drawing;
+            QPainter p(&painted);
+            p.setClipRect(part);
+            DrawTrainLabels(p, drawing, doc, g, part);
+        }
+        DiagramDrawing drawing;
+        PixelCanvas canvas(composed, QPoint(0, 0), part);
+        DrawTrainLabels(canvas, drawing, doc, g);
+        int written = 0;
+        for (int y = 0; y < painted.height(); ++y)
+            for (int x = 0; x < painted.width(); ++x)
+                written += painted.pixel(x, y) != background ? 1 : 0;
+        EXPECT_GT(written, 0) << "no label reaches " << part.x() << "," << part.y();
+        EXPECT_EQ(composed, painted) << "in " << part.x() << "," << part.y() << " " << part.width() << "x"
+                                     << part.height();
+    }
 }

@@ -78,7 +78,7 @@ TEST(ZoomCommands, LabelsShowInTheFontOfTheNewLevel) {
             const size_t size = size_t(PaintBoxFontClass(view.ZoomLevel));
             for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
                 const TTrainLabel& label = doc.TrainLabels[i];
-                EXPECT_EQ(drawing.labelImages.of(std::uint32_t(i))[size],
+                EXPECT_EQ(drawing.labelImages.of(std::uint32_t(i))[size].image(),
                           MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
                                           TrainLabelFont(label.Text, view.ZoomLevel)))
                     << label.Text.toStdString() << " from zoom " << from << " to " << view.ZoomLevel;

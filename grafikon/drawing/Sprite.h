@@ -1,0 +1,39 @@
+#pragma once
+
+#include "grafikon/drawing/DiagramDrawingGuard.h"
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+namespace grafikon {
+
+// An image composed over the diagram again and again (a train label, a path's round joint): premultiplied,
+// with the pixels of each row from its first that is not transparent to its last packed one row after
+// another, which is all that composing it reads. A turned label is mostly transparent around its letters:
+// the packed pixels are a fraction of the image, read in one sweep.
+class Sprite {
+public:
+    // The columns of one row from its first pixel that is not transparent to its last (first > last:
+    // none), and where the first lies among the packed pixels.
+    struct Row {
+        std::int32_t first;
+        std::int32_t last;
+        std::uint32_t packedAt;
+    };
+
+    Sprite() = default;
+    explicit Sprite(const QImage& image);
+
+    const QImage& image() const { return image_; }
+    bool isNull() const { return image_.isNull(); }
+    const std::vector<Row>& rows() const { return rows_; }
+    const std::vector<QRgb>& packed() const { return packed_; }
+
+private:
+    QImage image_; // kept whole as well: the painter draws it, and the tests compare it
+    std::vector<Row> rows_;
+    std::vector<QRgb> packed_;
+};
+
+} // namespace grafikon
