@@ -29,7 +29,7 @@ struct FrameContent {
 
 // What the last showing of a view changed of the picture: the part of it that a scroll step moved, where
 // that part lies now and by how much it moved; everything else was drawn anew. Nothing was moved by a
-// fresh drawing.
+// fresh drawing; a showing of the view the picture shows already leaves all of it where it is.
 struct FrameChange {
     QRect moved;
     QPoint by;
@@ -40,6 +40,9 @@ struct DiagramFrame {
     QImage image;
     std::optional<FrameContent> shown;
     FrameChange change;
+    // How many showings drew into the picture, afresh or by a scroll step; one that found the view
+    // shown already drew nothing. What a held key or a step against an end costs is counted by it.
+    std::int64_t drawings = 0;
 };
 
 // The diagram drawn as a view of its document: the picture the paint box shows with what it shows (the

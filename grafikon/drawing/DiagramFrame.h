@@ -24,9 +24,10 @@ QSize PaintBoxSize(QSize client);
 // What the main window does to show the view: the scroll positions kept within the ranges the diagram
 // has in a paint box of this size, then the diagram drawn into the drawing's frame, its image made the
 // box's size. The frame is drawn afresh, telling the progress given, unless it shows the document at the
-// same revision, zoom and highlight from other scroll positions (a scroll step, or none): then the part
-// of the body still in view is moved and only what comes into view is drawn, every pixel as a fresh
-// drawing makes it. The frame's `change` says what was moved, so that the paint box moves it too.
+// same revision, zoom and highlight from other scroll positions (a scroll step): then the part of the
+// body still in view is moved and only what comes into view is drawn, every pixel as a fresh drawing
+// makes it. A frame that shows the view already is left as it is. The frame's `change` says what was
+// moved, so that the paint box moves it too, and its count of drawings what was drawn.
 DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& doc, DiagramView& view,
                     DrawingProgress* progress = nullptr);
 
