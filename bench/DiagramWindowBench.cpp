@@ -7,6 +7,7 @@
 // the window does its idle work (the label images made ahead of the zoom clicks) untimed, as it does
 // while the user looks; the processor time it took is the counter idle_ms. A held arrow key is keys
 // that come on time whatever the window does, timed from the last one to its picture.
+
 #include "DiagramNetworks.h"
 #include "grafikon/FakeEditorPorts.h"
 #include "grafikon/NetworkDiagram.h"
