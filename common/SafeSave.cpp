@@ -382,6 +382,7 @@ bool roomTaken(int fd, const struct stat& old, qint64 size) {
 // Written over with the header last: the old header zeroed, so that from the first step the reader
 // refuses the file, then the rest and the length, and the new header only once all that is on the disk.
 // A cut inside the header's own write leaves a beginning of it followed by zeros, which is refused too.
+// Setting the length also gives back the room taken beyond it, by this save or by one killed before.
 bool writtenHeaderLast(FileSteps& file, qint64 oldSize, const QByteArray& bytes, qint64 headerSize) {
     const qint64 newSize = bytes.size();
     const QByteArray zeros(qsizetype(std::min(headerSize, oldSize)), '\0');
@@ -389,9 +390,8 @@ bool writtenHeaderLast(FileSteps& file, qint64 oldSize, const QByteArray& bytes,
         return false;
     if (newSize > headerSize && !file.write(headerSize, bytes.constData() + headerSize, newSize - headerSize))
         return false;
-    if (newSize < oldSize && !file.resize(newSize))
-        return false;
-    return file.sync() && file.write(0, bytes.constData(), std::min(headerSize, newSize)) && file.sync();
+    return file.resize(newSize) && file.sync() &&
+           file.write(0, bytes.constData(), std::min(headerSize, newSize)) && file.sync();
 }
 
 // The old file's bytes, where it can be read; empty when it cannot.
