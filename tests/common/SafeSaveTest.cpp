@@ -373,13 +373,6 @@ TEST(SafeSave, AFormatNotWrittenOverKeepsTheFileAndSaysWhy) {
         constexpr WritingOver oneByte{WritingOver::Way::OneByteChange};
         const QByteArray old("Zvuky=1\n");
         const struct {
-            SharedFileKind kind;
-            SafeSaveResult why;
-        } kinds[] = {{SharedFileKind::GroupWritable, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::HardLinked, SafeSaveResult::HasOtherNames},
-                     {SharedFileKind::InStickyFolder, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::InReadOnlyFolder, SafeSaveResult::FolderTakesNoNewFile}};
-        const struct {
             const char* name;
             WritingOver writingOver;
             QByteArray next;
@@ -389,16 +382,16 @@ TEST(SafeSave, AFormatNotWrittenOverKeepsTheFileAndSaysWhy) {
                      {"nothing changed", oneByte, old, true},
                      {"two bytes changed", oneByte, "Zvuky=00", false},
                      {"a byte added", oneByte, "Zvuky=0\n\n", false}};
-        for (const auto& k : kinds)
+        for (const SharedFileKind kind : SharedFileKinds)
             for (const auto& save : saves) {
-                const std::string where = NameOf(k.kind) + ", " + save.name + ": ";
-                SharedFile file(k.kind, QStringLiteral("Simulator.ini"), old);
+                const std::string where = NameOf(kind) + ", " + save.name + ": ";
+                SharedFile file(kind, QStringLiteral("Simulator.ini"), old);
                 SafeSaveResult result = SafeSaveResult::Saved;
                 {
                     const AsSecondMember member;
                     result = SaveWholeFile(file.path(), save.next, save.writingOver);
                 }
-                if (result != (save.written ? SafeSaveResult::Saved : k.why))
+                if (result != (save.written ? SafeSaveResult::Saved : WhyNoNewFile(kind)))
                     failed += where + "the save's result; ";
                 if (FileBytes(file.path()) != (save.written ? save.next : old))
                     failed += where + "the bytes; ";

@@ -86,3 +86,24 @@ inline CutOutcomes CutsOfASaveWrittenOver(const QString& name, const QByteArray&
     }
     return outcomes;
 }
+
+// A longer file over a shorter one and back, of a format written with its header last: every cut leaves
+// the old file, the new one, or one its reader refuses with one of `refusals`, and each of the three
+// comes about. What failed, empty when nothing did.
+inline std::string CutsOfHeaderLastSavesBothWays(
+    const QString& name, const QByteArray& shorter, const QByteArray& longer, const WritingOver& writingOver,
+    const std::function<std::optional<QString>(const QString&)>& read, const QStringList& refusals) {
+    std::string failed;
+    for (const bool growing : {true, false}) {
+        const std::string where = growing ? "a longer file: " : "a shorter file: ";
+        const CutOutcomes cuts = CutsOfASaveWrittenOver(name, growing ? shorter : longer,
+                                                        growing ? longer : shorter, writingOver, read);
+        failed += cuts.failed;
+        if (cuts.old == 0 || cuts.next == 0 || cuts.refused == 0)
+            failed += where + cuts.counts() + "; ";
+        for (const QString& box : cuts.boxes)
+            if (!refusals.contains(box))
+                failed += where + "refused with " + box.toStdString() + "; ";
+    }
+    return failed;
+}

@@ -8,6 +8,7 @@
 // skipped.
 
 #include "OrdinaryUser.h"
+#include "common/SafeSave.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -92,6 +93,20 @@ inline std::string NameOf(SharedFileKind kind) {
         return "a file in a folder that takes no new file";
     }
     return {};
+}
+
+// Why no new file can take the place of such a file: the result of a save of a format never written over.
+inline SafeSaveResult WhyNoNewFile(SharedFileKind kind) {
+    switch (kind) {
+    case SharedFileKind::HardLinked:
+        return SafeSaveResult::HasOtherNames;
+    case SharedFileKind::InReadOnlyFolder:
+        return SafeSaveResult::FolderTakesNoNewFile;
+    case SharedFileKind::GroupWritable:
+    case SharedFileKind::InStickyFolder:
+        break;
+    }
+    return SafeSaveResult::OwnedByAnother;
 }
 
 // Such a file holding `bytes`, made as root in a folder of its own, with its times a day back; what it

@@ -236,21 +236,9 @@ DiagramDocument withoutItsLastTrain(DiagramDocument doc) {
 // as no diagram.
 TEST(DiagramSave, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
     ExpectAsOrdinaryUser([] {
-        std::string failed;
-        const QByteArray shorter = WriteDiagram(withoutItsLastTrain(FixtureDocument()));
-        const QByteArray longer = WriteDiagram(FixtureDocument());
-        for (const bool growing : {true, false}) {
-            const std::string where = growing ? "a longer diagram: " : "a shorter diagram: ";
-            const CutOutcomes cuts =
-                CutsOfASaveWrittenOver(QStringLiteral("grafikon.gvd"), growing ? shorter : longer,
-                                       growing ? longer : shorter, DiagramWritingOver, openRefusal);
-            failed += cuts.failed;
-            if (cuts.old == 0 || cuts.next == 0 || cuts.refused == 0)
-                failed += where + cuts.counts() + "; ";
-            if (cuts.boxes != QStringList{NotADiagramText})
-                failed += where + Differs("boxes", NotADiagramText, cuts.boxes.join(u'|')) + "; ";
-        }
-        return failed;
+        return CutsOfHeaderLastSavesBothWays(
+            QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
+            WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText});
     });
 }
 

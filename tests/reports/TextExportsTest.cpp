@@ -294,19 +294,12 @@ TEST(TextExports, AFileThatNoNewFileCanReplaceIsKeptWithTheReason) {
             QString message;
         } commands[] = {{ExportGraph, QStringLiteral("Chyba při exportu grafikonu.")},
                         {ExportAcceptance, QStringLiteral("Chyba při exportu časů přijetí a odhlášek.")}};
-        const struct {
-            SharedFileKind kind;
-            SafeSaveResult why;
-        } kinds[] = {{SharedFileKind::GroupWritable, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::HardLinked, SafeSaveResult::HasOtherNames},
-                     {SharedFileKind::InStickyFolder, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::InReadOnlyFolder, SafeSaveResult::FolderTakesNoNewFile}};
         for (const auto& c : commands)
-            for (const auto& k : kinds)
+            for (const SharedFileKind kind : SharedFileKinds)
                 for (const bool full : {false, true}) {
-                    const std::string where = c.message.toStdString() + ", " + NameOf(k.kind) +
-                                              (full ? ", a full disk" : "") + ": ";
-                    SharedFile file(k.kind, QStringLiteral("export.txt"), old);
+                    const std::string where =
+                        c.message.toStdString() + ", " + NameOf(kind) + (full ? ", a full disk" : "") + ": ";
+                    SharedFile file(kind, QStringLiteral("export.txt"), old);
                     FakeWorld world;
                     world.files.saveAnswer = file.path();
                     {
@@ -316,7 +309,8 @@ TEST(TextExports, AFileThatNoNewFileCanReplaceIsKeptWithTheReason) {
                             disk.emplace();
                         c.command(day.state, world.ports);
                     }
-                    const QString box = c.message + u' ' + KeptForWantOfANewFileText(k.why, file.path());
+                    const QString box =
+                        c.message + u' ' + KeptForWantOfANewFileText(WhyNoNewFile(kind), file.path());
                     if (FileBytes(file.path()) != old)
                         failed += where + "the bytes; ";
                     if (world.dialogs.shown.size() != 1 || world.dialogs.shown[0].text != box ||

@@ -324,20 +324,13 @@ TEST(SettingsSave, AFileThatNoNewFileCanReplaceTakesAChangedValueAndKeepsWhatItI
         std::string failed;
         const QByteArray withKey("[Nastaveni]\nZpozdeni=0\nZvuky=1\n");
         const QByteArray withoutKey("[Nastaveni]\nZpozdeni=0\n");
-        const struct {
-            SharedFileKind kind;
-            SafeSaveResult why;
-        } kinds[] = {{SharedFileKind::GroupWritable, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::HardLinked, SafeSaveResult::HasOtherNames},
-                     {SharedFileKind::InStickyFolder, SafeSaveResult::OwnedByAnother},
-                     {SharedFileKind::InReadOnlyFolder, SafeSaveResult::FolderTakesNoNewFile}};
-        for (const auto& k : kinds)
+        for (const SharedFileKind kind : SharedFileKinds)
             for (const bool full : {false, true})
                 for (const bool keyThere : {true, false}) {
-                    const std::string where = NameOf(k.kind) + (full ? ", a full disk" : "") +
+                    const std::string where = NameOf(kind) + (full ? ", a full disk" : "") +
                                               (keyThere ? "" : ", the key to be added") + ": ";
                     const QByteArray old = keyThere ? withKey : withoutKey;
-                    SharedFile file(k.kind, QStringLiteral("Simulator.ini"), old);
+                    SharedFile file(kind, QStringLiteral("Simulator.ini"), old);
                     SimState s;
                     s.Ini = std::make_unique<IniFile>(file.path());
                     FakeWorld w;
@@ -352,7 +345,7 @@ TEST(SettingsSave, AFileThatNoNewFileCanReplaceTakesAChangedValueAndKeepsWhatItI
                     const bool saved = keyThere && !full;
                     QStringList boxes{QStringLiteral("Chcete přehrávat zvuky?")};
                     if (!keyThere)
-                        boxes << SettingKeptText(k.why, file.path());
+                        boxes << SettingKeptText(WhyNoNewFile(kind), file.path());
                     else if (full)
                         boxes << SettingNotSavedText(file.path());
                     if (FileBytes(file.path()) != (saved ? "[Nastaveni]\nZpozdeni=0\nZvuky=0\n" : old))

@@ -38,25 +38,12 @@ std::optional<QString> loadRefusal(const QString& path) {
 // refused as no timetable or as a file that cannot be read.
 TEST(SaveTimetable, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
     ExpectAsOrdinaryUser([] {
-        std::string failed;
         const TimetableFixture f;
-        const QByteArray shorter = timetableNamed(f, QStringLiteral("Starý"));
-        const QByteArray longer = timetableNamed(f, QStringLiteral("Nový jízdní řád ").repeated(12));
-        const QStringList refusals{QStringLiteral("Toto není soubor s grafikonem."),
-                                   QStringLiteral("Chyba při načítání souboru")};
-        for (const bool growing : {true, false}) {
-            const std::string where = growing ? "a longer timetable: " : "a shorter timetable: ";
-            const CutOutcomes cuts =
-                CutsOfASaveWrittenOver(QStringLiteral("den.sgv"), growing ? shorter : longer,
-                                       growing ? longer : shorter, TimetableWritingOver, loadRefusal);
-            failed += cuts.failed;
-            if (cuts.old == 0 || cuts.next == 0 || cuts.refused == 0)
-                failed += where + cuts.counts() + "; ";
-            for (const QString& box : cuts.boxes)
-                if (!refusals.contains(box))
-                    failed += where + "refused with " + box.toStdString() + "; ";
-        }
-        return failed;
+        return CutsOfHeaderLastSavesBothWays(
+            QStringLiteral("den.sgv"), timetableNamed(f, QStringLiteral("Starý")),
+            timetableNamed(f, QStringLiteral("Nový jízdní řád ").repeated(12)), TimetableWritingOver,
+            loadRefusal,
+            {QStringLiteral("Toto není soubor s grafikonem."), QStringLiteral("Chyba při načítání souboru")});
     });
 }
 
