@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -67,7 +68,13 @@ private:
 inline void ExpectWithTwoMembersOfAGroup(const std::function<std::string()>& check) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root makes another user's file";
-    ExpectInAChild(check);
+    ExpectInAChild([&check] {
+        // The temporary folder of root's environment may be closed to the members.
+        struct stat st {};
+        if (::stat(QFile::encodeName(QDir::tempPath()).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
+            qputenv("TMPDIR", "/tmp");
+        return check();
+    });
 }
 
 // The files that no new file can take the place of unchanged, as the second member meets them.
