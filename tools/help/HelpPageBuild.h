@@ -16,6 +16,7 @@ struct SimState;
 struct HelpFacts {
     QImage signalBoxPanel;
     QImage dispatcherPanel;
+    QImage buttonImage;                  // a button image of the panels, as they are all shaped
     std::map<int, QString> neighbours;   // by line: the far station's short name ("Jeřmanice")
     std::map<int, QString> destinations; // by line: the far station's name after "do" ("Jeřmanic")
     std::vector<TrackGroupTableRow> trackGroups;
