@@ -1,13 +1,17 @@
 // The help's pictures of both panels mark the point of every button and lever with a ring. Each ring is
 // held against the program's own hit test in the main window, at the panel's own size and in the window
 // maximised on a screen of 1920 x 1080: every point of the screen under the ring reaches the marked
-// element and no other, and a press there through the paint box works that element and no other.
+// element and no other, and a press there through the paint box works that element and no other. The
+// buttons the help names as taking the click of the one above at their top are held to the panel drawn.
 
 #include "MainWindowFixture.h"
 #include "PanelClicks.h"
 
 #include "ClickMarks.h"
+#include "DispatcherRouteTable.h"
+#include "simulator/panel/PanelButtons.h"
 #include "simulator/panel/PanelRepaint.h"
+#include "simulator/panel/PanelView.h"
 #include "simulator/windows/PanelPaintBox.h"
 #include "simulator/windows/PanelScale.h"
 
@@ -195,6 +199,53 @@ TEST_F(ClickMarksWindow, EveryMarkTakesItsElementAtThePanelsOwnSizeAndMaximised)
                     ringReachesItsElement(mark, panel, button);
                     pressWorksItsElement(mark, panel, button);
                 }
+        }
+    }
+}
+
+// The help's table of where a click lands, with the tops of buttons that take the click of the one above,
+// is the one the window's own panels give at rest; and where a press on such a top shows that button,
+// through the paint box, it works the element above and not the button, at the panel's own size and
+// maximised.
+TEST_F(ClickMarksWindow, TheTopsTheHelpNamesShowTheirButtonAndWorkTheOneAbove) {
+    const QImage dispatcher = form->panelView().PanelBitmap.copy();
+    showPanel(StationPanel::SignalBox);
+    const QImage signalBox = form->panelView().PanelBitmap.copy();
+    const ButtonImages& images = form->panelView().Images;
+    QFile file(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/Help/obsah.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll())
+                    .contains(ClickAreaTable(state, DispatcherPlaces(state), images, dispatcher, signalBox)));
+
+    const std::vector<TakenRows> taken = TakenByAnother(state, images, dispatcher, signalBox);
+    ASSERT_EQ(taken.size(), 9U);
+    std::vector<QPoint> pressedAt; // the topmost point of each top that shows its button
+    for (const TakenRows& rows : taken) {
+        const StationPanel panel = PanelOfHitKind(rows.shown.kind);
+        for (const QPoint& pixel : ShownButtonPixels(
+                 state, images, panel == StationPanel::Dispatcher ? dispatcher : signalBox, rows.shown))
+            if (PanelHitsAt(state, panel, rows.button, pixel.x(), pixel.y()) ==
+                std::vector<PanelHit>{rows.taker}) {
+                pressedAt.push_back(pixel);
+                break;
+            }
+        ASSERT_EQ(pressedAt.size(), &rows - taken.data() + 1U) << NameOf(rows.shown, rows.button);
+    }
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised ? "maximised" : "own size");
+        maximised ? maximisedOn1920x1080() : ownSize();
+        for (std::size_t k = 0; k < taken.size(); ++k) {
+            const TakenRows& rows = taken[k];
+            SCOPED_TRACE(NameOf(rows.shown, rows.button));
+            showPanel(PanelOfHitKind(rows.shown.kind));
+            const int shown = Shown(state, rows.shown);
+            const int taker = Shown(state, rows.taker);
+            const QPointF at = ShownAt(*form->paintBox, pressedAt[k]);
+            PressPaintBox(*form->paintBox, rows.button, at);
+            EXPECT_NE(Shown(state, rows.taker), taker);
+            EXPECT_EQ(Shown(state, rows.shown), shown);
+            ReleasePaintBox(*form->paintBox, rows.button, at);
+            QCoreApplication::processEvents();
         }
     }
 }

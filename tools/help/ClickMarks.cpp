@@ -4,14 +4,12 @@
 
 #include "SignalBoxRouteTable.h"
 #include "simulator/panel/PanelButtons.h"
-#include "simulator/panel/PanelDrawables.h"
 #include "simulator/station/StationState.h"
 
 #include <QRect>
 #include <QStringList>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <set>
 
 namespace {
@@ -212,105 +210,62 @@ std::map<std::vector<std::pair<PanelHitKind, int>>, int> SharedPoints(const Stat
     return shared;
 }
 
-// The elements a full repaint of `panel` draws as button images, in its order, each with the element a
-// click works (none for a button no click works, as the line block's two further buttons).
-std::vector<std::pair<QPoint, std::optional<PanelHit>>> ButtonsInDrawingOrder(const StationState& station,
-                                                                              StationPanel panel) {
-    std::vector<std::pair<QPoint, std::optional<PanelHit>>> buttons;
-    const auto add = [&](PanelHitKind kind) {
-        for (int k = 1; k <= PanelHitCount(station, kind); ++k)
-            buttons.push_back({PanelHitPoint(station, {kind, k}), PanelHit{kind, k}});
-    };
-    for (const DrawableKind drawable : PanelDrawingOrder(panel)) {
-        switch (drawable) {
-        case DrawableKind::RouteEndButton:
-            add(PanelHitKind::RouteEnd);
-            break;
-        case DrawableKind::RouteStartButton:
-            add(PanelHitKind::RouteStart);
-            break;
-        case DrawableKind::GroupCancelButton:
-            add(PanelHitKind::GroupCancel);
-            break;
-        case DrawableKind::BlockEnd:
-            for (int k = 1; k <= station.BlockEnds.count(); ++k) {
-                const TBlockEnd& end = station.BlockEnds[k];
-                for (const PanelHitKind kind :
-                     {PanelHitKind::BlockGrant, PanelHitKind::BlockNotice, PanelHitKind::BlockWithdraw})
-                    buttons.push_back({PanelHitPoint(station, {kind, k}), PanelHit{kind, k}});
-                if (end.FiveButtons != 0)
-                    for (const TBlockButtonPoint& extra : end.ExtraButtons)
-                        buttons.push_back({QPoint(extra.X, extra.Y), std::nullopt});
-            }
-            break;
-        case DrawableKind::SignalLever:
-            add(PanelHitKind::SignalLever);
-            break;
-        case DrawableKind::SignalClearLever:
-            add(PanelHitKind::SignalClearLever);
-            break;
-        case DrawableKind::RouteLockLever:
-            add(PanelHitKind::RouteLockLever);
-            break;
-        case DrawableKind::ReleaseLever:
-            add(PanelHitKind::ReleaseLever);
-            break;
-        case DrawableKind::RouteSetLever:
-            add(PanelHitKind::RouteSetLever);
-            break;
-        default:
-            break;
-        }
+} // namespace
+
+const QImage& RestingButtonImage(const ButtonImages& images, PanelHitKind kind) {
+    switch (kind) {
+    case PanelHitKind::RouteStart:
+    case PanelHitKind::ReleaseLever:
+        return images.GreenButtonImages[0][0];
+    case PanelHitKind::RouteEnd:
+    case PanelHitKind::RouteLockLever:
+    case PanelHitKind::RouteSetLever:
+        return images.WhiteButtonImages[0][0];
+    case PanelHitKind::GroupCancel:
+        return images.OrangeButtonImages[0][0];
+    default:
+        return images.PlainButtonImages[0];
     }
-    return buttons;
 }
 
-// A button the panel draws partly over another: where a click of `button` on the part of `shown` that
-// shows works `taker` instead: its top rows, or points elsewhere.
-struct TakenRows {
-    PanelHit shown;
-    PanelHit taker;
-    Qt::MouseButton button;
-    int rows;
-    int points;
-    bool top; // the rows at the top of the part that shows
-};
-
-// Where a click on the part of a button that shows at rest works another element, on both panels.
-std::vector<TakenRows> TakenByAnother(const StationState& station, const QImage& buttonImage) {
-    std::vector<TakenRows> taken;
-    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox}) {
-        // Which button each pixel shows once all are drawn, the later over the earlier.
-        std::map<std::pair<int, int>, std::size_t> shows;
-        const auto buttons = ButtonsInDrawingOrder(station, panel);
-        for (std::size_t b = 0; b < buttons.size(); ++b) {
-            const QRect box = ButtonImageBox(buttons[b].first.x(), buttons[b].first.y(), buttonImage.size());
-            for (int y = 0; y < box.height(); ++y)
-                for (int x = 0; x < box.width(); ++x)
-                    if (qAlpha(buttonImage.pixel(x, y)) != 0)
-                        shows[{box.left() + x, box.top() + y}] = b;
+std::vector<QPoint> ShownButtonPixels(const StationState& station, const ButtonImages& images,
+                                      const QImage& panel, PanelHit hit) {
+    const QImage& own = RestingButtonImage(images, hit.kind);
+    const QPoint point = PanelHitPoint(station, hit);
+    const QRect box = ButtonImageBox(point.x(), point.y(), own.size());
+    std::vector<QPoint> pixels;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb drawn = own.pixel(x - box.left(), y - box.top());
+            if (panel.valid(x, y) && qAlpha(drawn) != 0 &&
+                (panel.pixel(x, y) & 0xffffff) == (drawn & 0xffffff))
+                pixels.push_back({x, y});
         }
-        for (std::size_t b = 0; b < buttons.size(); ++b) {
-            if (!buttons[b].second)
+    return pixels;
+}
+
+std::vector<TakenRows> TakenByAnother(const StationState& station, const ButtonImages& images,
+                                      const QImage& dispatcherPanel, const QImage& signalBoxPanel) {
+    std::vector<TakenRows> taken;
+    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox})
+        for (const PanelClickMark& mark : PanelClickMarks(station, panel)) {
+            if (!DrawnAsButton(mark.hit.kind))
                 continue;
-            const PanelHit own = *buttons[b].second;
-            for (const Qt::MouseButton button : MouseButtons) {
-                if (PanelHitReach(own.kind, button) < 0)
-                    continue;
+            const std::vector<QPoint> pixels = ShownButtonPixels(
+                station, images, panel == StationPanel::Dispatcher ? dispatcherPanel : signalBoxPanel,
+                mark.hit);
+            for (const Qt::MouseButton button : mark.buttons) {
                 // The rows of the part that shows where another element takes the click.
                 std::map<int, std::set<std::pair<PanelHitKind, int>>> rows;
                 int points = 0;
                 std::set<int> ownRows;
-                for (const auto& [pixel, shown] : shows) {
-                    if (shown != b)
-                        continue;
+                for (const QPoint& pixel : pixels) {
                     const std::vector<PanelHit> hits =
-                        PanelHitsAt(station, panel, button, pixel.first, pixel.second);
-                    const bool mine = std::find(hits.begin(), hits.end(), own) != hits.end();
-                    if (mine)
-                        ownRows.insert(pixel.second);
-                    else if (!hits.empty()) {
-                        rows[pixel.second].insert({hits.front().kind, hits.front().element});
+                        PanelHitsAt(station, panel, button, pixel.x(), pixel.y());
+                    if (std::find(hits.begin(), hits.end(), mark.hit) != hits.end()) {
+                        ownRows.insert(pixel.y());
+                    } else if (!hits.empty()) {
+                        rows[pixel.y()].insert({hits.front().kind, hits.front().element});
                         ++points;
                     }
                 }
@@ -318,14 +273,11 @@ std::vector<TakenRows> TakenByAnother(const StationState& station, const QImage&
                     continue;
                 const bool top = ownRows.empty() || rows.rbegin()->first < *ownRows.begin();
                 const auto& [kind, element] = *rows.begin()->second.begin();
-                taken.push_back({own, {kind, element}, button, int(rows.size()), points, top});
+                taken.push_back({mark.hit, {kind, element}, button, int(rows.size()), points, top});
             }
         }
-    }
     return taken;
 }
-
-} // namespace
 
 std::vector<PanelClickMark> PanelClickMarks(const StationState& station, StationPanel panel) {
     std::vector<PanelClickMark> marks;
@@ -354,8 +306,9 @@ QString ClickMarkRings(const std::vector<PanelClickMark>& marks) {
 }
 
 QString ClickAreaTable(const StationState& station, const std::vector<DispatcherPlace>& places,
-                       const QImage& buttonImage) {
-    const QSize buttonSize = buttonImage.size();
+                       const ButtonImages& images, const QImage& dispatcherPanel,
+                       const QImage& signalBoxPanel) {
+    const QSize buttonSize = images.GreenButtonImages[0][0].size();
     QString html = QStringLiteral("<table class=\"klikani\">\n"
                                   "<tr><th>Prvek</th><th>Tlačítko myši</th><th>Bere kliknutí ve čtverci "
                                   "kolem bodu</th><th>Na prvku</th></tr>\n");
@@ -388,7 +341,7 @@ QString ClickAreaTable(const StationState& station, const std::vector<Dispatcher
                                "kroužek, ne mezi prvky")
                     .arg(meeting.join(QStringLiteral(", ")));
     html += QStringLiteral(".</p>\n");
-    const std::vector<TakenRows> taken = TakenByAnother(station, buttonImage);
+    const std::vector<TakenRows> taken = TakenByAnother(station, images, dispatcherPanel, signalBoxPanel);
     if (taken.empty())
         return html;
     html += QStringLiteral("<p>Kde stojí tlačítka těsně nad sebou, sahá čtverec horního tlačítka přes horní "

@@ -61,7 +61,7 @@ bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDi
         return false;
     }
     FinishStationStartUp(state);
-    facts.buttonImage = view.Images.GreenButtonImages[0][0];
+    facts.buttonImages = view.Images;
     RepaintActivePanel(view, state);
     facts.signalBoxPanel = view.PanelBitmap.copy();
     NoPanelWindow window;
@@ -84,7 +84,8 @@ QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, cons
          {TrackGroupsPlaceholder, TrackGroupTable(facts.trackGroups)},
          {PlacedTrainsPlaceholder, PlacedTrainTable(facts.placedTrains)},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
-         {ClickAreasPlaceholder, ClickAreaTable(state, places, facts.buttonImage)},
+         {ClickAreasPlaceholder,
+          ClickAreaTable(state, places, facts.buttonImages, facts.dispatcherPanel, facts.signalBoxPanel)},
          {ClickFigurePlaceholder, ClickAreaFigure(state, facts.dispatcherPanel, facts.signalBoxPanel)},
          {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
          {RouteExclusionsPlaceholder,
