@@ -30,11 +30,7 @@ protected:
 } // namespace
 
 TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
-    MainWindow& f = start();
-    tickByHand();
-    showAndPaint();
-    f.Tick();
-    QCoreApplication::processEvents();
+    MainWindow& f = startFirstTickDone();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.menu.dispatcherPanel->isChecked());
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
@@ -62,11 +58,7 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
 // click lands on the panel the key asked for. Num 3 and a click at V12 turn V12; Num 0 and a click at a
 // start button choose that start.
 TEST_F(PanelSwitchWindow, AClickRightAfterAPanelHotkeyLandsOnThatPanel) {
-    MainWindow& f = start();
-    tickByHand();
-    showAndPaint();
-    f.Tick();
-    QCoreApplication::processEvents();
+    MainWindow& f = startFirstTickDone();
     f.hotkeyTimer->stop();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
 
