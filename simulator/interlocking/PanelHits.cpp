@@ -40,32 +40,32 @@ bool within(int x, int y, QPoint point, int reach) {
 }
 
 // Every element of `kind` that the press reaches, from element 1.
-template <typename Elements>
-void addHits(const StationState& station, const Elements& elements, PanelHitKind kind, Qt::MouseButton button,
-             int x, int y, std::vector<PanelHit>& hits) {
+void addHits(const StationState& station, PanelHitKind kind, Qt::MouseButton button, int x, int y,
+             std::vector<PanelHit>& hits) {
     const int reach = PanelHitReach(kind, button);
     if (reach < 0)
         return;
-    for (int k = 1; k <= elements.count(); ++k)
+    for (int k = 1; k <= PanelHitCount(station, kind); ++k)
         if (within(x, y, PanelHitPoint(station, {kind, k}), reach))
             hits.push_back({kind, k});
 }
 
 void dispatcherHits(const StationState& station, Qt::MouseButton button, int x, int y,
                     std::vector<PanelHit>& hits) {
-    addHits(station, station.RouteStartButtons, PanelHitKind::RouteStart, button, x, y, hits);
+    addHits(station, PanelHitKind::RouteStart, button, x, y, hits);
     if (button == Qt::LeftButton && !hits.empty()) {
         hits.resize(1);
         return;
     }
-    addHits(station, station.RouteEndButtons, PanelHitKind::RouteEnd, button, x, y, hits);
+    addHits(station, PanelHitKind::RouteEnd, button, x, y, hits);
+    const int coverReach = PanelHitReach(PanelHitKind::EmergencyCancel, button);
     for (int k = 1; k <= station.EmergencyCancelButtons.count(); ++k) {
         const QPoint point = PanelHitPoint(station, {PanelHitKind::EmergencyCancel, k});
-        const int reach = PanelHitReach(PanelHitKind::EmergencyCancel, button);
-        if (within(x, y, point, reach) ||
+        if (within(x, y, point, coverReach) ||
             (button == Qt::RightButton && HitsEmergencyCover(x, y, point.x(), point.y())))
             hits.push_back({PanelHitKind::EmergencyCancel, k});
     }
+    // A block end's buttons one end after another.
     for (int k = 1; k <= station.BlockEnds.count(); ++k)
         for (const PanelHitKind kind :
              {PanelHitKind::BlockGrant, PanelHitKind::BlockWithdraw, PanelHitKind::BlockNotice}) {
@@ -73,21 +73,16 @@ void dispatcherHits(const StationState& station, Qt::MouseButton button, int x, 
             if (reach >= 0 && within(x, y, PanelHitPoint(station, {kind, k}), reach))
                 hits.push_back({kind, k});
         }
-    addHits(station, station.GroupCancelButtons, PanelHitKind::GroupCancel, button, x, y, hits);
+    addHits(station, PanelHitKind::GroupCancel, button, x, y, hits);
 }
 
 void signalBoxHits(const StationState& station, Qt::MouseButton button, int x, int y,
                    std::vector<PanelHit>& hits) {
-    addHits(station, station.SwitchLevers, PanelHitKind::SwitchLever, button, x, y, hits);
-    const int lampTestReach = PanelHitReach(PanelHitKind::LampTest, button);
-    if (lampTestReach >= 0 &&
-        within(x, y, PanelHitPoint(station, {PanelHitKind::LampTest, 1}), lampTestReach))
-        hits.push_back({PanelHitKind::LampTest, 1});
-    addHits(station, station.SignalLevers, PanelHitKind::SignalLever, button, x, y, hits);
-    addHits(station, station.RouteLockLevers, PanelHitKind::RouteLockLever, button, x, y, hits);
-    addHits(station, station.RouteSetLevers, PanelHitKind::RouteSetLever, button, x, y, hits);
-    addHits(station, station.SignalClearLevers, PanelHitKind::SignalClearLever, button, x, y, hits);
-    addHits(station, station.ReleaseLevers, PanelHitKind::ReleaseLever, button, x, y, hits);
+    for (const PanelHitKind kind :
+         {PanelHitKind::SwitchLever, PanelHitKind::LampTest, PanelHitKind::SignalLever,
+          PanelHitKind::RouteLockLever, PanelHitKind::RouteSetLever, PanelHitKind::SignalClearLever,
+          PanelHitKind::ReleaseLever})
+        addHits(station, kind, button, x, y, hits);
 }
 
 template <typename Elements> QPoint pointOf(const Elements& elements, int k) {
