@@ -156,7 +156,8 @@ QString Where(const StationState& station, PanelHitKind kind, Qt::MouseButton bu
         return OnTheButton(point, reach, buttonImage);
     switch (kind) {
     case PanelHitKind::SwitchLever:
-        return QStringLiteral("%1 na každou stranu od středu knoflíku: knoflík i s ukazatelem.")
+        return QStringLiteral("%1 na každou stranu od středu knoflíku: knoflík i s ukazatelem (jen hrot "
+                              "ukazatele mířícího vlevo leží o bod dál).")
             .arg(Points(reach));
     case PanelHitKind::LampTest:
         return QStringLiteral("%1 na každou stranu od středu kolečka: jen jeho prostředek.")
