@@ -16,6 +16,7 @@
 #include "FuzzRun.h"
 #include "common/CodePage1250.h"
 #include "grafikon/NetworkDiagram.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"

@@ -9,6 +9,7 @@
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "FuzzRun.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"

@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <cstdint>
+#include <vector>
 
 using namespace grafikon;
 
@@ -63,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     DiagramDocument reopened;
     FuzzCheck(ReadDiagram(reopened, file, {}, metrics) == GvdReadResult::Ok, "the imported diagram opens");
     // The file stores code page 1250: a character it lacks comes back as '?'.
-    for (TGraphTrain& train : doc.Trains())
+    std::vector<TGraphTrain> stored = doc.Trains();
+    for (TGraphTrain& train : stored)
         train.Number = fromCp1250(toCp1250(train.Number));
-    FuzzCheck(reopened.Trains() == doc.Trains(), "the imported trains open as they were");
+    FuzzCheck(reopened.Trains() == stored, "the imported trains open as they were");
     return 0;
 }
