@@ -7,10 +7,10 @@ namespace grafikon {
 
 namespace {
 
-template <typename Item> Item& At(std::vector<Item>& list, size_t index) {
+// A position past the list names no record of it: the command is refused before it changes anything.
+template <typename Item> void RequirePosition(const std::vector<Item>& list, size_t index) {
     if (index >= list.size())
         throw std::out_of_range("no such position in the diagram's list");
-    return list[index];
 }
 
 } // namespace
@@ -79,14 +79,14 @@ void DocumentCommands::AppendTrain(DiagramDocument& doc, TGraphTrain train) {
 }
 
 void DocumentCommands::RemoveLastTrain(DiagramDocument& doc) {
-    if (doc.content_.Trains.empty())
-        throw std::out_of_range("no train to remove");
+    RequirePosition(doc.content_.Trains, 0);
     doc.content_.Trains.pop_back();
     TrainsChanged(doc);
 }
 
 void DocumentCommands::SetTrain(DiagramDocument& doc, size_t index, TGraphTrain train) {
-    At(doc.content_.Trains, index) = std::move(train);
+    RequirePosition(doc.content_.Trains, index);
+    doc.content_.Trains[index] = std::move(train);
     TrainsChanged(doc);
 }
 
@@ -107,12 +107,13 @@ void DocumentCommands::PutTrainLabelFirst(DiagramDocument& doc, TTrainLabel labe
 }
 
 void DocumentCommands::SetTrainLabel(DiagramDocument& doc, size_t index, TTrainLabel label) {
-    At(doc.content_.TrainLabels, index) = std::move(label);
+    RequirePosition(doc.content_.TrainLabels, index);
+    doc.content_.TrainLabels[index] = std::move(label);
     LabelsChanged(doc);
 }
 
 void DocumentCommands::DeleteTrainLabel(DiagramDocument& doc, size_t index) {
-    At(doc.content_.TrainLabels, index);
+    RequirePosition(doc.content_.TrainLabels, index);
     doc.content_.TrainLabels.erase(doc.content_.TrainLabels.begin() + std::ptrdiff_t(index));
     LabelsChanged(doc);
 }
