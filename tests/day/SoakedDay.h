@@ -138,7 +138,7 @@ public:
     ScriptedDispatcher& dispatcher() { return *dispatcher_; }
 
     // The most work one tick may do: over ten times what the busiest tick of the day targets' corpora does
-    // (47 train steps, 23 events, 12 forecast steps; edits neither add trains nor make a tick much busier),
+    // (48 train steps, 24 events, 14 forecast steps; edits neither add trains nor make a tick much busier),
     // and for the departure forecasts ten forecasts that give up after their hundred cycles. Unlike a
     // tick's time it does not depend on the machine: a tick beyond it is a program frozen while it works,
     // however fast.
