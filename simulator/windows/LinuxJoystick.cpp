@@ -100,7 +100,6 @@ bool LinuxJoystick::mayHaveCome() {
     if (!told && lookups_ > 0 && now - lookedAt_ < LookAgainMs)
         return false;
     lookedAt_ = now;
-    ++lookups_;
     return true;
 }
 
@@ -110,6 +109,7 @@ std::vector<JoystickButtonChange> LinuxJoystick::readButtonChanges() {
         if (!mayHaveCome())
             return changes;
         watchFolder();
+        ++lookups_;
         device_ = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     }
     if (device_ < 0)
