@@ -201,7 +201,8 @@ TEST(LateStart, ATrainContinuingALateOneTakesOverItsWholeLateness) {
         ASSERT_NE(arrived.ActualArrival, NoTime);
         const int late = int(std::nearbyint(
             (arrived.ActualArrival + s.LiveTrains[os6504].PrepTime - leaves.PlanDeparture) * 1440.0));
-        EXPECT_GT(late, hour > 12 ? 600 : 90) << "the day's lateness, less what the turns take back";
+        // The help: from 16:45 Os 6504 is over seven hundred minutes late.
+        EXPECT_GT(late, hour > 12 ? 700 : 90) << "the day's lateness, less what the turns take back";
         EXPECT_EQ(leaves.DelayMinutes, late);
         EXPECT_EQ(s.LiveTrains[os6504].Delay, late);
         const TimetableRow row = TimetableRowTexts(s, Tarnovec, FindStationEntry(s, os6504, Tarnovec), true);
