@@ -15,7 +15,8 @@ class QRect;
 // ("Odj.sou.st." 57, "Ze směru" 50).
 inline constexpr std::array<int, 14> TimetableListWidths{20, 64, 57, 38, 41, 30, 45,
                                                          38, 50, 38, 46, 40, 37, 33};
-// The pixels a column's text leaves clear before the next column; a longer text is drawn narrower.
+// The pixels a column's text leaves clear before the next column; a longer text begins in the room the
+// column before it leaves free, or is drawn narrower.
 inline constexpr int TimetableColumnGap = 2;
 // Widths of the track list's three columns: "Kolej", "Délka", "Obsazení".
 inline constexpr std::array<int, 3> TrackListWidths{33, 36, 60};
