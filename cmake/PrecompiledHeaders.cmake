@@ -1,6 +1,6 @@
 # The standard library's, Qt's and GoogleTest's headers that nearly every source includes, parsed once per
-# build instead of once per source: a library's source then compiles in half the time, a test's in two
-# thirds. Two targets hold them, one for the programs' code (the standard library, Qt Core and Gui) and
+# build instead of once per source: a library's source then compiles in half the time, a test's in three
+# quarters. Two targets hold them, one for the programs' code (the standard library, Qt Core and Gui) and
 # one for the tests (the same and GoogleTest); every target of the build that links Qt Gui takes its
 # headers from one of them (sim_share_precompiled_headers, called once all targets are defined), so a new
 # target needs nothing of its own.
