@@ -5,16 +5,12 @@
 class RandomPort;
 struct SimState;
 
-// A mouse button pressed on the panel image at (x, y), in image pixels: what a click does on the panel
-// shown (route choice, cancellations, line block, levers, lamp test). A paused simulation and the editor
-// view ignore panel clicks (the editor's station pick is the editor's own).
+// A mouse button pressed on the panel image at (x, y), in image pixels: what a click does to the elements
+// of the panel shown that it reaches (PanelHitsAt: route choice, cancellations, line block, levers, lamp
+// test). A paused simulation and the editor view ignore panel clicks (the editor's station pick is the
+// editor's own).
 void PanelMouseDown(SimState& state, RandomPort& random, Qt::MouseButton button, int x, int y);
 
 // The mouse button released: every pressed button and lever springs back, the lamp test ends with the left
 // button, the held levers are let go and the panel is shown. Works whatever the pause or editor state.
 void PanelMouseUp(SimState& state, Qt::MouseButton button);
-
-// Whether (x, y) lies within h pixels of (ex, ey) in both directions.
-inline bool HitsElement(int x, int y, int ex, int ey, int h) {
-    return x - ex <= h && ex - x <= h && y - ey <= h && ey - y <= h;
-}

@@ -43,9 +43,13 @@ void DrawButtonImage(PanelView& view, const QImage& background, int x, int y, co
     PanelCanvas canvas(view);
     if (!canvas.active())
         return;
-    const int left = x - 4;
-    canvas.copyFrom(background, QRect(left, y - 9, image.width(), ButtonRestoreHeight));
-    canvas.drawImage(left, y + 3 - image.height(), image);
+    const QRect box = ButtonImageBox(x, y, image.size());
+    canvas.copyFrom(background, QRect(box.left(), y - 9, image.width(), ButtonRestoreHeight));
+    canvas.drawImage(box.left(), box.top(), image);
+}
+
+QRect ButtonImageBox(int x, int y, QSize size) {
+    return {x - 4, y + 3 - size.height(), size.width(), size.height()};
 }
 
 void DrawRouteStartButton(PanelView& view, const SimState& state, int button) {

@@ -15,6 +15,8 @@ struct PanelView;
 // Button image step: restore the 12 pixels high rectangle from (X - 4, Y - 9) out of the panel's
 // background, then draw image with its left edge at X - 4 and its bottom at Y + 3.
 void DrawButtonImage(PanelView& view, const QImage& background, int x, int y, const QImage& image);
+// The rectangle a button image of `size` covers, drawn so for the point (x, y).
+QRect ButtonImageBox(int x, int y, QSize size);
 
 // Whether a button's lamp is lit: any state but dark, a blinking one only while BlinkPhase is 1.
 bool ButtonLit(ButtonState buttonState, int blinkPhase);

@@ -185,6 +185,8 @@ private:
     void SpeedCommand(int factor);
     // Runs the command of a hotkey, as its menu item would.
     void RunHotkey(Hotkey key);
+    // The command of a hotkey pressed since the last pass, as the hotkeys' pass runs it.
+    void RunPressedHotkey();
 
     SimState& state_;
     PanelView view_;

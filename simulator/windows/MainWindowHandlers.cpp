@@ -15,6 +15,9 @@
 #include <QAction>
 
 void MainWindow::PanelAreaPressed(Qt::MouseButton button, int x, int y) {
+    // A key pressed before the click acts first: a busy window may take both before the hotkeys' next
+    // pass, and a click right after Num 3 belongs to the signal box, not to the panel still shown.
+    RunPressedHotkey();
     if (state_.EditorMode)
         EditorPanelMouseDown(x, y);
     else

@@ -92,11 +92,15 @@ void MainWindow::RunHotkey(Hotkey key) {
 }
 
 void MainWindow::ReadHotkeys() {
+    RunPressedHotkey();
+    topBar->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
+}
+
+void MainWindow::RunPressedHotkey() {
     // One command a pass. While paused or while a modal window is open the hotkeys rest like the menu
     // items they stand for; a key held meanwhile is let go unused.
     hotkeys_->ReadJoystick();
     const auto key = hotkeys_->states().take();
     if (key && !state_.Paused && !state_.AppClosing && !HotkeyFilter::ModalWindowOpen())
         RunHotkey(*key);
-    topBar->ShowFrameRate(frameRate_.pass(ports_.clock.elapsedMs()));
 }

@@ -350,9 +350,13 @@ void NetworkEditorPage::NumberChanged(EditorNumber field, int value) {
 
 void NetworkEditorPage::StationKindConfirmed() {
     // A station of kind 0 without its track shows 0, and 0 typed over it changes no value: the
-    // confirmation stores it, which binds the station to the built-in track.
-    if (!state_.EditorFilling && stationKind->value() == CodeValue(TStationKind::Simulated) &&
-        SimulatedWithoutTrack(state_, state_.SelectedStation))
+    // confirmation stores it, which binds the station to the built-in track. A station that cannot be
+    // bound is told why only on Enter, which leaves the field its focus: moving the focus on (a click
+    // elsewhere, Tab) confirms nothing there.
+    if (state_.EditorFilling || stationKind->value() != CodeValue(TStationKind::Simulated) ||
+        !SimulatedWithoutTrack(state_, state_.SelectedStation))
+        return;
+    if (stationKind->hasFocus() || CanBindToBuiltInTrack(state_, state_.SelectedStation))
         NumberChanged(EditorNumber::StationKind, stationKind->value());
 }
 

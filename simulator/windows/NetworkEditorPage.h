@@ -77,7 +77,8 @@ private:
     // handler of each.
     void NumberChanged(EditorNumber field, int value);
     void FlagChanged(EditorFlag field, bool set);
-    // "Typ st." confirmed (Enter, or another field) while it shows the kind it had.
+    // "Typ st." left (Enter, or another field) while it shows the kind it had: binds a station of kind 0
+    // without its track that can be bound; another is told why not on Enter only.
     void StationKindConfirmed();
     // The texts left after editing: "Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Vypravci:",
     // "Nazev;Zkratka;Umisteni;DelkaNast:", "Název;NázevZ;NázevV;ZkracenyNazev;Zkratka;Hláskař:".

@@ -9,6 +9,7 @@
 #include "common/CodePage1250.h"
 #include "simulator/app/SimState.h"
 #include "simulator/app/StartUp.h"
+#include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableFile.h"
 
@@ -64,10 +65,13 @@ TEST(HelpPage, IsSelfContainedAndHasTheWalkThrough) {
 }
 
 // Each map is drawn on its own panel: the lever map's picture is the signal box, the place map's the
-// dispatcher panel, so the page carries two different pictures.
+// dispatcher panel, so the page carries two different pictures of a whole panel.
 TEST(HelpPage, EachMapIsDrawnOnItsOwnPanel) {
     const QString page = RunHelpPage();
-    const QRegularExpression picture(QStringLiteral("data:image/png;base64,([A-Za-z0-9+/=]+)"));
+    const QRegularExpression picture(
+        QStringLiteral("<image width=\"%1\" height=\"%2\" href=\"data:image/png;base64,([A-Za-z0-9+/=]+)")
+            .arg(PanelImageWidth)
+            .arg(PanelImageHeight));
     QStringList pictures;
     for (auto it = picture.globalMatch(page); it.hasNext();)
         pictures << it.next().captured(1);

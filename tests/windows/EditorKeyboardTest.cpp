@@ -5,6 +5,7 @@
 #include "EditorSeed.h"
 #include "MainWindowFixture.h"
 #include "fakes/QtWarnings.h"
+#include "fakes/TarnovecAsNeighbour.h"
 #include "simulator/editor/TimetableEditor.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
@@ -229,4 +230,58 @@ TEST_F(EditorKeyboard, StartsThatCannotBePlacedAreSavedAndLoadBack) {
     EXPECT_TRUE(world.dialogs.texts()[0].contains(TrainLabel(state.TimetableTrains[k])));
     EXPECT_EQ(state.TimetableTrains[k].RunsToday, 0);
     EXPECT_GT(state.LiveTrainCount(), 0);
+}
+
+// "Typ st." 0 on a station of kind 0 without a track: leaving the field (by a click into another field or
+// by Tab) confirms nothing and opens no box on a station that cannot be bound to the built-in track, and
+// Enter tells why; on Tarnovec, which can be bound, leaving the field binds it as Enter does.
+TEST_F(EditorKeyboard, TheStationKindAsksOnlyOnEnterWhereTheStationCannotBeBound) {
+    MainWindow& form = startEditing();
+    LoadedTimetable loaded;
+    const QByteArray original = readBytes(runDir.filePath(DefaultTimetableName));
+    ASSERT_EQ(ReadTimetable(WithTarnovecWithoutItsTrack(original, state), state, loaded),
+              TimetableReadResult::Ok);
+    TStation& vesec = loaded.Network.StationRecords[2];
+    vesec.StationKind = TStationKind::Simulated;
+    const QString edited = runDir.filePath(QStringLiteral("dva-typy-0.sgv"));
+    writeBytes(edited, WriteTimetable(loaded.TimetableName, loaded.SimStartTime, loaded.Network, state));
+    world.files.openAnswer = edited;
+    form.menu.loadTimetable->trigger();
+    ASSERT_EQ(state.StationRecords[2].StationKind, TStationKind::Simulated);
+    ASSERT_EQ(state.StationRecords[2].TrackSections, nullptr);
+    ASSERT_EQ(state.StationRecords[1].TrackSections, nullptr);
+
+    NetworkEditorPage& network = *form.networkEditorPage;
+    form.pages->setCurrentWidget(&network);
+    const auto choose = [&network](int station) {
+        network.stationList->setCurrentIndex(station - 1);
+        emit network.stationList->activated(station - 1);
+    };
+    choose(2);
+    ASSERT_EQ(network.stationKind->value(), 0);
+    world.dialogs.shown.clear();
+    network.stationKind->setFocus();
+    network.stationTextEdit->setFocus();
+    EXPECT_TRUE(world.dialogs.texts().isEmpty()) << world.dialogs.texts().join(u'|').toStdString();
+    network.stationKind->setFocus();
+    QTest::keyClick(network.stationKind, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), network.stationKind);
+    EXPECT_TRUE(world.dialogs.texts().isEmpty()) << world.dialogs.texts().join(u'|').toStdString();
+    network.stationKind->setFocus();
+    QTest::keyClick(network.stationKind, Qt::Key_Return);
+    // Enter gives the spin box's value anew and ends its editing, and both ask; the program's message box
+    // shows a notice once for one key.
+    QStringList shown = world.dialogs.texts();
+    shown.removeDuplicates();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Stanice %1 nemá kolejiště simulátoru, a proto nemůže být "
+                                                "simulovanou stanicí (typ 0).")
+                                     .arg(vesec.Nazev)});
+    EXPECT_EQ(state.StationRecords[2].TrackSections, nullptr);
+
+    choose(1);
+    world.dialogs.shown.clear();
+    network.stationKind->setFocus();
+    network.stationTextEdit->setFocus();
+    EXPECT_EQ(state.StationRecords[1].TrackSections, &state.TrackSections);
+    EXPECT_TRUE(world.dialogs.texts().isEmpty()) << world.dialogs.texts().join(u'|').toStdString();
 }

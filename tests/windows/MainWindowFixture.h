@@ -77,6 +77,17 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The window started, shown and painted, and its first tick done by hand, which shows the dispatcher
+    // panel.
+    MainWindow& startFirstTickDone() {
+        MainWindow& f = start();
+        tickByHand();
+        showAndPaint();
+        f.Tick();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
     QTemporaryDir config;
     QTemporaryDir runDir;
     QTemporaryDir elsewhere; // the working directory, holding none of the program's files

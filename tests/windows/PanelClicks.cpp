@@ -12,9 +12,17 @@ QPointF ShownAt(const PanelPaintBox& box, QPoint pixel) {
 
 void ClickImagePixel(PanelPaintBox& box, Qt::MouseButton button, QPoint pixel) {
     const QPointF at = ShownAt(box, pixel);
+    PressPaintBox(box, button, at);
+    ReleasePaintBox(box, button, at);
+    QCoreApplication::processEvents();
+}
+
+void PressPaintBox(PanelPaintBox& box, Qt::MouseButton button, QPointF at) {
     QMouseEvent down(QEvent::MouseButtonPress, at, box.mapToGlobal(at), button, button, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &down);
+}
+
+void ReleasePaintBox(PanelPaintBox& box, Qt::MouseButton button, QPointF at) {
     QMouseEvent up(QEvent::MouseButtonRelease, at, box.mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &up);
-    QCoreApplication::processEvents();
 }

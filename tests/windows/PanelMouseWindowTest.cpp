@@ -14,11 +14,7 @@ class PanelMouseWindow : public MainWindowFixture {
 protected:
     void SetUp() override {
         MainWindowFixture::SetUp();
-        MainWindow& f = start();
-        tickByHand();
-        showAndPaint();
-        f.Tick();
-        QCoreApplication::processEvents();
+        startFirstTickDone();
         ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     }
 

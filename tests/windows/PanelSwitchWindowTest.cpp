@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
+#include "PanelClicks.h"
 #include "simulator/interlocking/PanelSwitching.h"
 #include "simulator/panel/PanelColours.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 
@@ -27,11 +30,7 @@ protected:
 } // namespace
 
 TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
-    MainWindow& f = start();
-    tickByHand();
-    showAndPaint();
-    f.Tick();
-    QCoreApplication::processEvents();
+    MainWindow& f = startFirstTickDone();
     ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(f.menu.dispatcherPanel->isChecked());
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
@@ -52,4 +51,34 @@ TEST_F(PanelSwitchWindow, MenuCommandsSwitchThePanelsAndTheirLists) {
     f.menu.dispatcherPanel->trigger();
     EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
     EXPECT_TRUE(listItems().contains(QStringLiteral("VT\tkontrolka volnosti trati")));
+}
+
+// A panel hotkey pressed just before a click switches the panel before the click is handled, though the
+// hotkey timer has not passed in between (a busy window handles the key and the click in one go): the
+// click lands on the panel the key asked for. Num 3 and a click at V12 turn V12; Num 0 and a click at a
+// start button choose that start.
+TEST_F(PanelSwitchWindow, AClickRightAfterAPanelHotkeyLandsOnThatPanel) {
+    MainWindow& f = startFirstTickDone();
+    f.hotkeyTimer->stop();
+    ASSERT_EQ(state.ActivePanel, StationPanel::Dispatcher);
+
+    const auto tapPanelKey = [&f](int key) {
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, key, Qt::KeypadModifier, QString(QChar(key)));
+            QCoreApplication::sendEvent(&f, &event);
+        }
+    };
+    const TSwitchLever& lever = state.SwitchLevers[12];
+    const std::uint8_t turned = lever.Turned;
+    tapPanelKey(Qt::Key_3);
+    ClickImagePixel(*f.paintBox, Qt::LeftButton, {lever.X, lever.Y});
+    EXPECT_EQ(state.ActivePanel, StationPanel::SignalBox);
+    EXPECT_NE(lever.Turned, turned) << "the click reached V12";
+    EXPECT_TRUE(f.menu.signalBox->isChecked());
+
+    const TRouteStartButton& start = state.RouteStartButtons[2];
+    tapPanelKey(Qt::Key_0);
+    ClickImagePixel(*f.paintBox, Qt::LeftButton, {start.X, start.Y});
+    EXPECT_EQ(state.ActivePanel, StationPanel::Dispatcher);
+    EXPECT_EQ(state.SelectingStart, 2) << "the click reached the start";
 }

@@ -3,15 +3,19 @@
 // minuty" brings it back two minutes later, "Postavit na jinou kolej" with track 107 puts the train there
 // a minute or two later, and from 107 it leaves for Chrastava at its own time, 4:50.
 
+#include "EditorSeed.h"
 #include "WorkedTrainsFixture.h"
 
+#include "simulator/timetable/TimetableFile.h"
 #include "simulator/windows/OccupiedTrackQuestion.h"
 #include "simulator/windows/QtPorts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <map>
 
 namespace {
 
@@ -143,4 +147,87 @@ TEST_F(PlacementQuestionWindow, Os6901WaitsThenGoesOntoTrack107AndLeavesAtItsTim
     EXPECT_EQ(log.lower[6].text.toStdString(), "4:50");
     EXPECT_TRUE(log.lower[7].dash) << "on time";
     EXPECT_EQ(asked.size(), 2U) << "Os 6701 went onto its own track 101 without a question";
+}
+
+// The help's example of the questions at the start of a day from 16:45: the trains behind others on their
+// tracks ask at once, in the order of the table of placed trains; each given a free track of its group
+// stands there a minute or two later and is not asked about again, while Os 6356, whose group has no free
+// track left, is asked again every two minutes as long as Os 6502 holds track 2.
+TEST_F(PlacementQuestionWindow, InTheDayFrom1645FreeTracksEndTheQuestionsAndOs6356Waits) {
+    startDay(boxPorts);
+    noticesAnswered = {};
+    QTemporaryDir files;
+    const QString from1645 = files.filePath(QStringLiteral("GVD od 16.45.sgv"));
+    writeBytes(from1645, WriteTimetable(state.TimetableName, at(16, 45), state, state));
+    form->menu.editTimetable->trigger();
+    world.files.openAnswer = from1645;
+    form->menu.loadTimetable->trigger();
+    form->menu.editTimetable->trigger();
+    ASSERT_EQ(state.SimTime, at(16, 45));
+
+    // The help's answers, by train: a track of its group, or none to wait.
+    const std::map<int, QString> given = {{83002, QStringLiteral("14")},
+                                          {84002, QStringLiteral("16")},
+                                          {6812, QStringLiteral("402")},
+                                          {6318, QStringLiteral("6")},
+                                          {6356, QString()},
+                                          {84004, QStringLiteral("18")}};
+    const auto trainAsked = [](const QString& text) {
+        return text.section(u' ', 4, 4).toInt(); // "Není možno přistavit vlak 83002 na …"
+    };
+    for (int n = 0; n < 20; ++n)
+        answers.push_back([&] {
+            const QString track = given.at(trainAsked(question.questionLabel->text()));
+            if (track.isEmpty()) {
+                question.waitButton->click();
+                return;
+            }
+            question.trackList->setCurrentIndex(question.trackList->findText(track));
+            question.otherTrackButton->click();
+        });
+
+    // Krok 1: the questions of the first tick, in the order the help gives them.
+    tick();
+    QStringList order;
+    for (const Asked& a : asked)
+        order << QString::number(trainAsked(a.text));
+    ASSERT_EQ(order.join(u' ').toStdString(), "83002 84002 6812 6318 6356 84004");
+    EXPECT_EQ(asked[0].text.toStdString(),
+              "Není možno přistavit vlak 83002 na 10. kolej, protože je obsazená nebo je na ni postavena "
+              "vlaková cesta. Co udělat:");
+    const QString step1 = helpStep(QStringLiteral("od-1645"), QStringLiteral("Krok 1"));
+    EXPECT_TRUE(step1.contains(QStringLiteral("„%1“").arg(asked[0].text)));
+    EXPECT_TRUE(
+        step1.contains(QStringLiteral("Mn 83002 (kolej 10), Mn 84002 (12), Os 6812 (401), Os 6318 (2), "
+                                      "Os 6356 (2) a Mn 84004 (8)")))
+        << step1.toStdString();
+    const QStringList group1 = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
+                                QStringLiteral("6")};
+    EXPECT_EQ(asked[4].tracks, group1) << "Os 6356's list still offers 6";
+    EXPECT_EQ(trackColumn(6302), QStringLiteral("1"));
+    EXPECT_EQ(trackColumn(6512), QStringLiteral("4"));
+    EXPECT_TRUE(helpStep(QStringLiteral("od-1645"), QStringLiteral("Krok 3"))
+                    .contains(QStringLiteral("na 1 stojí Os 6302, na 4 Os 6512")));
+
+    // Krok 4: within two minutes every train given a track stands on it; only Os 6356 asks again, every two
+    // minutes, while Os 6502 holds track 2.
+    ASSERT_TRUE(tickUntil([&] { return asked.size() >= 8; }, 6000));
+    for (const auto& [train, track] : given) {
+        if (track.isEmpty())
+            continue;
+        SCOPED_TRACE(train);
+        EXPECT_EQ(trackColumn(train), track);
+        const TTrain& t = state.LiveTrains[entry(train).Train];
+        EXPECT_EQ(t.Placed, 1);
+    }
+    EXPECT_EQ(trackColumn(6356), QString()) << "not placed";
+    EXPECT_EQ(trackColumn(6502), QStringLiteral("2"));
+    for (std::size_t k = 6; k < asked.size(); ++k) {
+        EXPECT_EQ(trainAsked(asked[k].text), 6356);
+        EXPECT_NEAR(asked[k].time, asked[k - (k == 6 ? 2 : 1)].time + 2 * OneMinute, 10 * OneSecond);
+    }
+    EXPECT_NEAR(asked[6].time, at(16, 47), 10 * OneSecond);
+    EXPECT_NEAR(asked[7].time, at(16, 49), 10 * OneSecond);
+    EXPECT_TRUE(helpStep(QStringLiteral("od-1645"), QStringLiteral("Krok 4"))
+                    .contains(QStringLiteral("(16:47, 16:49 …)")));
 }

@@ -1,5 +1,6 @@
 #include "HelpPageBuild.h"
 
+#include "ClickMarks.h"
 #include "DispatcherRouteTable.h"
 #include "HelpPageHtml.h"
 #include "RouteExclusionTable.h"
@@ -60,6 +61,7 @@ bool BuildStationForHelp(SimState& state, HelpFacts& facts, const QString& runDi
         return false;
     }
     FinishStationStartUp(state);
+    facts.buttonImages = view.Images;
     RepaintActivePanel(view, state);
     facts.signalBoxPanel = view.PanelBitmap.copy();
     NoPanelWindow window;
@@ -82,6 +84,9 @@ QString HelpPageFromTemplate(const SimState& state, const HelpFacts& facts, cons
          {TrackGroupsPlaceholder, TrackGroupTable(facts.trackGroups)},
          {PlacedTrainsPlaceholder, PlacedTrainTable(facts.placedTrains)},
          {PlaceMapPlaceholder, DispatcherPlaceMap(state, facts.dispatcherPanel, places, facts.neighbours)},
+         {ClickAreasPlaceholder,
+          ClickAreaTable(state, places, facts.buttonImages, facts.dispatcherPanel, facts.signalBoxPanel)},
+         {ClickFigurePlaceholder, ClickAreaFigure(state, facts.dispatcherPanel, facts.signalBoxPanel)},
          {DispatcherRoutesPlaceholder, DispatcherRouteTable(state, places, routes, facts.destinations)},
          {RouteExclusionsPlaceholder,
           RouteExclusionTable(state, places, choices, RouteExclusions(state, places, choices))}});

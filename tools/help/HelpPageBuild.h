@@ -3,6 +3,8 @@
 #include "PlacedTrainTable.h"
 #include "TrackGroupTable.h"
 
+#include "simulator/panel/PanelView.h"
+
 #include <QImage>
 #include <QString>
 #include <map>
@@ -16,6 +18,7 @@ struct SimState;
 struct HelpFacts {
     QImage signalBoxPanel;
     QImage dispatcherPanel;
+    ButtonImages buttonImages;           // the images the panels draw their buttons with
     std::map<int, QString> neighbours;   // by line: the far station's short name ("Jeřmanice")
     std::map<int, QString> destinations; // by line: the far station's name after "do" ("Jeřmanic")
     std::vector<TrackGroupTableRow> trackGroups;

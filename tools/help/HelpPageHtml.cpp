@@ -1,5 +1,7 @@
 #include "HelpPageHtml.h"
 
+#include "ClickMarks.h"
+
 #include "common/TextUtils.h"
 #include "simulator/app/PanelFonts.h"
 #include "simulator/panel/PanelRepaint.h"
@@ -16,14 +18,6 @@ namespace {
 
 QString Named(QChar kind, int lever) {
     return QStringLiteral("%1%2").arg(kind).arg(lever);
-}
-
-QString PngDataUrl(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
 }
 
 // The opening of a map: an SVG picture of the panel image, to be named over and closed by "</svg>".
@@ -308,6 +302,14 @@ QString CallName(StationCall call) {
 
 } // namespace
 
+QString PngDataUrl(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
 QString SwitchLeverName(int lever) {
     return Named(QLatin1Char('V'), lever);
 }
@@ -404,15 +406,8 @@ QString SignalBoxLeverMap(const StationState& station, const QImage& panel) {
                    .arg(place.point.x())
                    .arg(place.point.y());
     }
-    for (const LeverNamePlace& place : places)
-        svg += QStringLiteral("<circle cx=\"%1.5\" cy=\"%2.5\" r=\"2\" class=\"bod\"/>\n")
-                   .arg(place.point.x())
-                   .arg(place.point.y());
-    // The signal levers, which no route needs, only have their point marked.
-    for (int k = 1; k <= station.SignalLevers.count(); ++k)
-        svg += QStringLiteral("<circle cx=\"%1.5\" cy=\"%2.5\" r=\"2\" class=\"bod navestni\"/>\n")
-                   .arg(station.SignalLevers[k].X)
-                   .arg(station.SignalLevers[k].Y);
+    // Every lever's point, the switch levers' and the signal levers' as well, which have no line.
+    svg += ClickMarkRings(PanelClickMarks(station, StationPanel::SignalBox));
     for (const LeverNamePlace& place : places)
         svg += MapName(place.baseline.x(), place.baseline.y(), place.name,
                        place.cssClass.toLatin1().constData());
@@ -485,6 +480,7 @@ QString DispatcherPlaceMap(const StationState& station, const QImage& panel,
                    .arg(box.height());
         svg += MapName(box.x(), above ? box.top() - 3 : box.bottom() + 12, name, "misto");
     }
+    svg += ClickMarkRings(PanelClickMarks(station, StationPanel::Dispatcher));
     svg += QStringLiteral("</svg>\n");
     return svg;
 }

@@ -18,6 +18,9 @@
 // The help page's generated parts, written in the page's language. Levers are named on the lever map by a
 // letter of their kind and their number.
 
+// An image written into the page itself, as a data URL of a PNG file.
+QString PngDataUrl(const QImage& image);
+
 QString SwitchLeverName(int lever);      // "V3"
 QString RouteLockLeverName(int lever);   // "Z3"
 QString RouteSetLeverName(int lever);    // "S3"
