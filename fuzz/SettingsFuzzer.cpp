@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadSettings(ini, settings);
         FuzzCheck(settings.SlowDownWhilePhoning, "the option that is always on");
         // Turning initial delays on, as "Počáteční zpoždění ..." does, is what the file says afterwards.
-        FuzzCheck(ini.WriteBool(SettingsSection, InitialDelaysKey, !settings.InitialDelays),
+        FuzzCheck(ini.WriteBool(SettingsSection, InitialDelaysKey, !settings.InitialDelays) ==
+                      SafeSaveResult::Saved,
                   "the settings file is written");
         FuzzCheck(ini.ReadBool(SettingsSection, InitialDelaysKey, settings.InitialDelays) !=
                       settings.InitialDelays,

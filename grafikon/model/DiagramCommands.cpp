@@ -56,7 +56,8 @@ void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
     if (!name)
         return;
     doc.SaveFileName = *name; // the dialog keeps the name it was given
-    switch (SaveWholeFile(*name, WriteDiagram(doc))) {
+    const SafeSaveResult result = SaveWholeFile(*name, WriteDiagram(doc), DiagramWritingOver);
+    switch (result) {
     case SafeSaveResult::Saved:
         break;
     case SafeSaveResult::NotCreated:
@@ -64,6 +65,9 @@ void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
         break;
     case SafeSaveResult::NotWritten:
         ports.dialogs.showError(WriteErrorText);
+        break;
+    default: // a diagram is always written over where no new file can take its place
+        ports.dialogs.showError(KeptForWantOfANewFileText(result, *name));
         break;
     }
 }

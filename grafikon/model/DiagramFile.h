@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/SafeSave.h"
 #include "grafikon/model/DiagramDocument.h"
+#include "grafikon/model/DiagramFileLayouts.h"
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
@@ -9,6 +11,10 @@
 namespace grafikon {
 
 enum class GvdReadResult { Ok, NotADiagram, ReadError };
+
+// Written over with its header last: the reader refuses a file whose header is zeros, or a beginning of
+// it followed by zeros ("Toto není soubor s grafikonem.").
+inline constexpr WritingOver DiagramWritingOver{WritingOver::Way::HeaderLast, 1 + GvdHeaderCapacity};
 
 // Reads a diagram file of any version into doc. The header is checked before anything is touched, and
 // the document is replaced only when the whole file was read, every count and length holds and no byte

@@ -1,7 +1,6 @@
 #include "simulator/app/Settings.h"
 
 #include "common/RegularFile.h"
-#include "common/SafeSave.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 
@@ -137,19 +136,19 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
     return ok ? number != 0 : defaultValue;
 }
 
-bool IniFile::WriteBool(const QString& section, const QString& key, bool value) {
+SafeSaveResult IniFile::WriteBool(const QString& section, const QString& key, bool value) {
     QByteArray text;
     if (QFileInfo::exists(path_)) {
         const RegularFileContents file = ReadRegularFile(path_, MaxSettingsFileSize);
         if (file.status != RegularFileStatus::Read)
-            return false;
+            return SafeSaveResult::NotWritten;
         text = file.bytes;
     } else if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-        return false;
+        return SafeSaveResult::NotCreated;
     }
     const QByteArray written = IniWithValue(text, section.toUtf8(), key.toUtf8(),
                                             value ? QByteArrayLiteral("1") : QByteArrayLiteral("0"));
-    return SaveWholeFile(path_, written) == SafeSaveResult::Saved;
+    return SaveWholeFile(path_, written, SettingsWritingOver);
 }
 
 QString DefaultSettingsPath() {
@@ -170,7 +169,17 @@ QString SettingNotSavedText(const QString& path) {
         .arg(path);
 }
 
+QString SettingKeptText(SafeSaveResult result, const QString& path) {
+    return QStringLiteral("Chyba při ukládání nastavení. ") + KeptForWantOfANewFileText(result, path) +
+           QStringLiteral(" Nastavení platí jen do ukončení programu.");
+}
+
 void StoreSetting(SimState& state, Ports& ports, const QString& key, bool value) {
-    if (state.Ini && !state.Ini->WriteBool(SettingsSection, key, value))
+    if (!state.Ini)
+        return;
+    const SafeSaveResult result = state.Ini->WriteBool(SettingsSection, key, value);
+    if (KeptForWantOfANewFile(result))
+        ports.dialogs.showError(SettingKeptText(result, state.Ini->path()));
+    else if (result != SafeSaveResult::Saved)
         ports.dialogs.showError(SettingNotSavedText(state.Ini->path()));
 }

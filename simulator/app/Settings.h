@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SafeSave.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,14 +24,16 @@ struct TSettings {
 // value that is not a whole number as the default, any other number as true. Opening it creates no
 // file. A write changes only its key's line (or adds the key to its section, or the section at the end)
 // and keeps every other byte of the file; the file is replaced whole or not at all (SaveWholeFile), so
-// a failed write leaves it as it was.
+// a failed write leaves it as it was. Where no new file can take its place (SettingsWritingOver) it is
+// written over only for a change of one byte: a stored "0" that becomes "1", or back.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
 
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
-    // False when the file could not be written (or not read, so that the rest of it would be lost).
-    [[nodiscard]] bool WriteBool(const QString& section, const QString& key, bool value);
+    // Saved, or why the file is as it was; NotWritten also where it could not be read, so that the rest
+    // of it would be lost.
+    [[nodiscard]] SafeSaveResult WriteBool(const QString& section, const QString& key, bool value);
     QString path() const { return path_; }
 
 private:
@@ -38,6 +42,10 @@ private:
 
 // No settings file comes near this; a larger one is not read, and not written over.
 inline constexpr qint64 MaxSettingsFileSize = 1024 * 1024;
+
+// Start-up reads the settings without a box, so a settings file is written over only where one write of
+// one byte does it: a cut falls before that write or after it.
+inline constexpr WritingOver SettingsWritingOver{WritingOver::Way::OneByteChange};
 
 // The value of `key` in `section` of an ini file's text, blanks around it removed; empty without one.
 std::optional<QByteArray> IniValue(const QByteArray& text, const QByteArray& section, const QByteArray& key);
@@ -58,6 +66,8 @@ void ReadSettings(const IniFile& ini, TSettings& settings);
 // The message of a setting that could not be written: the file keeps what it held, the setting holds
 // until the program ends.
 QString SettingNotSavedText(const QString& path);
+// The same where the file was kept untouched for want of a new file in its place, with the reason.
+QString SettingKeptText(SafeSaveResult result, const QString& path);
 
 // Writes an option the user has just answered into the settings file, when there is one, and tells a
 // failure in an error box.

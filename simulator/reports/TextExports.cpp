@@ -1,7 +1,6 @@
 #include "simulator/reports/TextExports.h"
 
 #include "common/CodePage1250.h"
-#include "common/SafeSave.h"
 #include "common/TextUtils.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
@@ -96,7 +95,10 @@ void exportCommand(const SimState& state, QByteArray (*lines)(const SimState&), 
     const std::optional<QString> path = ports.files.chooseSaveFile(options);
     if (!path)
         return;
-    if (!WriteExportFile(*path, lines(state)))
+    const SafeSaveResult result = WriteExportFile(*path, lines(state));
+    if (KeptForWantOfANewFile(result))
+        ports.dialogs.showErrorWithHelp(failure + u' ' + KeptForWantOfANewFileText(result, *path));
+    else if (result != SafeSaveResult::Saved)
         ports.dialogs.showErrorWithHelp(failure);
 }
 
@@ -129,8 +131,8 @@ QByteArray AcceptanceExport(const SimState& state) {
         });
 }
 
-bool WriteExportFile(const QString& path, const QByteArray& bytes) {
-    return SaveWholeFile(path, bytes) == SafeSaveResult::Saved;
+SafeSaveResult WriteExportFile(const QString& path, const QByteArray& bytes) {
+    return SaveWholeFile(path, bytes, ExportWritingOver);
 }
 
 void ExportGraph(const SimState& state, Ports& ports) {

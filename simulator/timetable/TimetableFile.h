@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SafeSave.h"
 #include "simulator/network/NetworkModel.h"
 
 #include <QByteArray>
@@ -12,6 +13,9 @@ struct LinkTables;
 inline const QByteArray TimetableFileHeader = QByteArrayLiteral("!a!a!Dediroze k Vezivezaze v.00.01");
 inline constexpr int TimetableNameCapacity = 255;
 inline constexpr int TimetableFileVersion = 1;
+// Written over with its header last: the reader refuses a file whose header is zeros ("Toto není soubor s
+// grafikonem.") or a beginning of it followed by zeros (that too, or a version that is no number).
+inline const WritingOver TimetableWritingOver{WritingOver::Way::HeaderLast, 1 + TimetableFileHeader.size()};
 
 // Ranges of the whole numbers a file holds. Lengths and positions are metres (a line, a station, a
 // train, a stop or a block post lies within 1000 km, so sums of a few of them stay far inside an int);

@@ -18,7 +18,8 @@ bool SaveTimetable(SimState& state, Ports& ports) {
     if (!chosen)
         return false;
     const QByteArray bytes = WriteTimetable(state.TimetableName, state.SimStartTime, state, state);
-    switch (SaveWholeFile(*chosen, bytes)) {
+    const SafeSaveResult result = SaveWholeFile(*chosen, bytes, TimetableWritingOver);
+    switch (result) {
     case SafeSaveResult::Saved:
         break;
     case SafeSaveResult::NotCreated:
@@ -26,6 +27,9 @@ bool SaveTimetable(SimState& state, Ports& ports) {
         return false;
     case SafeSaveResult::NotWritten:
         ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru"));
+        return false;
+    default: // a timetable is always written over where no new file can take its place
+        ports.dialogs.showError(KeptForWantOfANewFileText(result, *chosen));
         return false;
     }
     state.TimetablePath = *chosen;

@@ -57,8 +57,8 @@ TEST(Settings, WritesOneAndZeroAtOnce) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sub/Simulator.ini"));
     IniFile ini(path);
-    ASSERT_TRUE(ini.WriteBool(SettingsSection, SoundsKey, false));
-    ASSERT_TRUE(ini.WriteBool(SettingsSection, InitialDelaysKey, true));
+    ASSERT_EQ(ini.WriteBool(SettingsSection, SoundsKey, false), SafeSaveResult::Saved);
+    ASSERT_EQ(ini.WriteBool(SettingsSection, InitialDelaysKey, true), SafeSaveResult::Saved);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();

@@ -33,7 +33,7 @@ TEST(StartUp, ReadsTheSettingsFileAndKeepsItForTheRun) {
     EXPECT_EQ(state.StartDirectory, dir.path());
 
     ASSERT_NE(state.Ini, nullptr);
-    ASSERT_TRUE(state.Ini->WriteBool(SettingsSection, SoundsKey, true));
+    ASSERT_EQ(state.Ini->WriteBool(SettingsSection, SoundsKey, true), SafeSaveResult::Saved);
     TSettings next;
     ReadSettings(IniFile(path), next);
     EXPECT_TRUE(next.SoundsOn);

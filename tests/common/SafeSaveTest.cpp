@@ -2,6 +2,7 @@
 #include "fakes/FullDisk.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/OrdinaryUser.h"
+#include "fakes/SharedFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,12 +39,22 @@ QStringList everyFile(const QTemporaryDir& dir) {
     return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The files of these tests are written over with a header of four bytes last.
+constexpr WritingOver HeaderOfFour{WritingOver::Way::HeaderLast, 4};
+
+SafeSaveResult saveWholeFile(const QString& path, const QByteArray& bytes) {
+    return SaveWholeFile(path, bytes, HeaderOfFour);
+}
+
 // The two ways a file is saved: without a name until it is whole, and, where the file system cannot
 // do that, under a hidden name.
 const struct Route {
     const char* name;
     SafeSaveResult (*save)(const QString&, const QByteArray&);
-} Routes[] = {{"unnamed", SaveWholeFile}, {"named", safe_save_detail::SaveThroughNamedFile}};
+} Routes[] = {{"unnamed", saveWholeFile}, {"named", [](const QString& path, const QByteArray& bytes) {
+                                               return safe_save_detail::SaveThroughNamedFile(path, bytes,
+                                                                                             HeaderOfFour);
+                                           }}};
 
 // A timetable of 844 bytes, which a buffered writer keeps until it closes the file, and one of 35 kB.
 QByteArray bytesOf(int size) {
@@ -78,7 +90,7 @@ TEST(SafeSave, ALinkIsSavedThroughToItsFile) {
     const QString file = written(dir, QStringLiteral("jr.sgv"), "stary");
     const QString link = dir.filePath(QStringLiteral("odkaz.sgv"));
     ASSERT_TRUE(QFile::link(file, link));
-    EXPECT_EQ(SaveWholeFile(link, "novy"), SafeSaveResult::Saved);
+    EXPECT_EQ(saveWholeFile(link, "novy"), SafeSaveResult::Saved);
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contents(file), "novy");
 }
@@ -316,5 +328,104 @@ TEST(SafeSave, ALinkToAFileNotYetMadeMakesTheFileItNames) {
         EXPECT_TRUE(QFileInfo(astray).isSymLink());
         EXPECT_TRUE(QFileInfo(loop).isSymLink());
         EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("chybi"))));
+    }
+}
+
+// Files that no new file can take the place of unchanged, saved by the second member of their group by
+// both routes: written over, each keeps its owner, group, permissions, identity and other name, with
+// nothing left beside it; on a full disk it keeps every byte and its time as well, and the save fails.
+TEST(SafeSave, AFileThatNoNewFileCanReplaceIsWrittenOverAndKeepsWhatItIs) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        for (const Route& route : Routes)
+            for (const SharedFileKind kind : SharedFileKinds)
+                for (const bool full : {false, true}) {
+                    const std::string where =
+                        std::string(route.name) + ", " + NameOf(kind) + (full ? ", a full disk" : "") + ": ";
+                    SharedFile file(kind, QStringLiteral("jr.sgv"), bytesOf(3000));
+                    SafeSaveResult result = SafeSaveResult::Saved;
+                    {
+                        const AsSecondMember member;
+                        std::optional<FullDisk> disk;
+                        if (full)
+                            disk.emplace();
+                        result = route.save(file.path(), bytesOf(35000));
+                    }
+                    if (result != (full ? SafeSaveResult::NotWritten : SafeSaveResult::Saved))
+                        failed += where + "the save's result; ";
+                    if (FileBytes(file.path()) != bytesOf(full ? 3000 : 35000))
+                        failed += where + "the bytes; ";
+                    const std::string changed = file.changed(full);
+                    if (!changed.empty())
+                        failed += where + changed;
+                }
+        return failed;
+    });
+}
+
+// A format that is never written over keeps such a file untouched, its time too, and the result says
+// why no new file took its place. One written over only for a change of one byte writes that byte (or
+// nothing, where nothing changes) and keeps the file for any other change.
+TEST(SafeSave, AFormatNotWrittenOverKeepsTheFileAndSaysWhy) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        constexpr WritingOver never{WritingOver::Way::Never};
+        constexpr WritingOver oneByte{WritingOver::Way::OneByteChange};
+        const QByteArray old("Zvuky=1\n");
+        const struct {
+            const char* name;
+            WritingOver writingOver;
+            QByteArray next;
+            bool written;
+        } saves[] = {{"never written over", never, "Zvuky=0\n", false},
+                     {"one byte changed", oneByte, "Zvuky=0\n", true},
+                     {"nothing changed", oneByte, old, true},
+                     {"two bytes changed", oneByte, "Zvuky=00", false},
+                     {"a byte added", oneByte, "Zvuky=0\n\n", false}};
+        for (const SharedFileKind kind : SharedFileKinds)
+            for (const auto& save : saves) {
+                const std::string where = NameOf(kind) + ", " + save.name + ": ";
+                SharedFile file(kind, QStringLiteral("Simulator.ini"), old);
+                SafeSaveResult result = SafeSaveResult::Saved;
+                {
+                    const AsSecondMember member;
+                    result = SaveWholeFile(file.path(), save.next, save.writingOver);
+                }
+                if (result != (save.written ? SafeSaveResult::Saved : WhyNoNewFile(kind)))
+                    failed += where + "the save's result; ";
+                if (FileBytes(file.path()) != (save.written ? save.next : old))
+                    failed += where + "the bytes; ";
+                const std::string changed = file.changed(!save.written || save.next == old);
+                if (!changed.empty())
+                    failed += where + changed;
+                if (KeptForWantOfANewFile(result) !=
+                    KeptForWantOfANewFileText(result, file.path()).endsWith(QStringLiteral("nebyl změněn.")))
+                    failed += where + "the reason's text; ";
+            }
+        return failed;
+    });
+}
+
+// Root saves another user's file through a new file, which it gives the old one's owner, group and
+// permissions.
+TEST(SafeSave, RootGivesTheNewFileTheOldOnesOwner) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes another user's file";
+    for (const Route& route : Routes) {
+        SCOPED_TRACE(route.name);
+        QTemporaryDir dir;
+        const QString path = written(dir, QStringLiteral("jr.sgv"), "stary");
+        const QByteArray name = QFile::encodeName(path);
+        ASSERT_EQ(::chown(name.constData(), FirstMember, SharedGroup), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0640), 0);
+        const ino_t identity = FileIdentity(path);
+        EXPECT_EQ(route.save(path, "novy"), SafeSaveResult::Saved);
+        EXPECT_EQ(contents(path), "novy");
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, FirstMember);
+        EXPECT_EQ(st.st_gid, SharedGroup);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        EXPECT_NE(st.st_ino, identity) << "a new file took the old one's place";
     }
 }

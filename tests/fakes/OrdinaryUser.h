@@ -49,7 +49,6 @@ inline void leaveRoot() {
 }
 
 [[noreturn]] inline void runAndExit(const std::function<std::string()>& check) {
-    leaveRoot();
     const std::string failed = check();
     if (!failed.empty())
         std::fprintf(stderr, "%s\n", failed.c_str());
@@ -59,13 +58,22 @@ inline void leaveRoot() {
 
 } // namespace ordinary_user_detail
 
-// Runs `check` as an ordinary user; it returns what failed, empty when nothing did, and the test fails
-// with that text.
-inline void ExpectAsOrdinaryUser(const std::function<std::string()>& check) {
+// Runs `check` in a new start of the test program for the one test, as the user that runs the tests; it
+// returns what failed, empty when nothing did, and the test fails with that text.
+inline void ExpectInAChild(const std::function<std::string()>& check) {
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(ordinary_user_detail::runAndExit(check), ::testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
+}
+
+// Runs `check` as an ordinary user; it returns what failed, empty when nothing did, and the test fails
+// with that text.
+inline void ExpectAsOrdinaryUser(const std::function<std::string()>& check) {
+    ExpectInAChild([&check] {
+        ordinary_user_detail::leaveRoot();
+        return check();
+    });
 }
 
 // For the checks: the whole contents of a file, and the file's identity (a file written over keeps it, a

@@ -1,9 +1,11 @@
 // Opening and saving through the ports: messages, the kept document and the kept file.
 
 #include "grafikon/model/DiagramCommands.h"
+#include "../fakes/CutSaves.h"
 #include "../fakes/FullDisk.h"
 #include "../fakes/NamedPipe.h"
 #include "../fakes/OrdinaryUser.h"
+#include "../fakes/SharedFiles.h"
 #include "DiagramFixture.h"
 #include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace grafikon;
 
@@ -201,6 +205,76 @@ TEST(DiagramSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved)
                 failed += "a writable file in a read-only folder not saved: " +
                           dialogs.errors.join(u'|').toStdString();
         }
+        return failed;
+    });
+}
+
+namespace {
+
+// What "Otevřít" makes of the file: nothing where it opens it, else the box that refused it.
+std::optional<QString> openRefusal(const QString& path) {
+    DiagramDocument doc;
+    FakeEditorDialogs dialogs;
+    FakeEditorFiles files;
+    EditorPorts ports{dialogs, files};
+    files.openAnswer = path;
+    OpenGraph(doc, ports, StartMetrics());
+    if (dialogs.errors.isEmpty())
+        return std::nullopt;
+    return dialogs.errors.join(u'|');
+}
+
+DiagramDocument withoutItsLastTrain(DiagramDocument doc) {
+    doc.Trains.pop_back();
+    return doc;
+}
+
+} // namespace
+
+// A longer diagram over a shorter one and back, cut at every unit of the first and last steps of the
+// save and at every sixteenth of it: each file a cut leaves is the old diagram, the new one, or refused
+// as no diagram.
+TEST(DiagramSave, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
+    ExpectAsOrdinaryUser([] {
+        return CutsOfHeaderLastSavesBothWays(
+            QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
+            WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText});
+    });
+}
+
+// "Uložit jako" by the second member of the file's group, over each file that no new file can take the
+// place of unchanged: the diagram is written over it, and it keeps its owner, group, permissions,
+// identity and other name. On a full disk the file keeps every byte and its time, and the save's box
+// says it failed.
+TEST(DiagramSave, AFileThatNoNewFileCanReplaceIsWrittenOverAndKeepsWhatItIs) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        DiagramDocument doc = FixtureDocument();
+        const QByteArray old = WriteDiagram(withoutItsLastTrain(FixtureDocument()));
+        for (const SharedFileKind kind : SharedFileKinds)
+            for (const bool full : {false, true}) {
+                const std::string where = NameOf(kind) + (full ? ", a full disk" : "") + ": ";
+                SharedFile file(kind, QStringLiteral("grafikon.gvd"), old);
+                FakeEditorDialogs dialogs;
+                FakeEditorFiles files;
+                EditorPorts ports{dialogs, files};
+                files.saveAnswer = file.path();
+                {
+                    const AsSecondMember member;
+                    std::optional<FullDisk> disk;
+                    if (full)
+                        disk.emplace();
+                    SaveGraph(doc, ports);
+                }
+                const QStringList boxes = full ? QStringList{WriteErrorText} : QStringList{};
+                if (FileBytes(file.path()) != (full ? old : WriteDiagram(doc)))
+                    failed += where + "the bytes; ";
+                if (dialogs.errors != boxes)
+                    failed += where + Differs("boxes", boxes.join(u'|'), dialogs.errors.join(u'|')) + "; ";
+                const std::string changed = file.changed(full);
+                if (!changed.empty())
+                    failed += where + changed;
+            }
         return failed;
     });
 }

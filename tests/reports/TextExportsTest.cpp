@@ -1,8 +1,10 @@
 #include "simulator/reports/TextExports.h"
 #include "DayFixture.h"
+#include "fakes/CutSaves.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FullDisk.h"
 #include "fakes/OrdinaryUser.h"
+#include "fakes/SharedFiles.h"
 
 #include "common/CodePage1250.h"
 
@@ -10,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -190,8 +194,8 @@ TEST(TextExports, OnAFullDiskTheOldFileStaysWhole) {
 
 // Both exports as an ordinary user over an earlier export made read-only: one box (with Help) says which
 // export failed, and the file keeps its bytes. An export the user may write, in a folder that takes no
-// new file, is written over without a box.
-TEST(TextExports, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved) {
+// new file, is kept as well (a text is never written over), and the box says why.
+TEST(TextExports, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsKept) {
     ExpectAsOrdinaryUser([] {
         std::string failed;
         DayFixture day;
@@ -223,8 +227,13 @@ TEST(TextExports, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved)
                 FakeWorld world;
                 world.files.saveAnswer = path;
                 c.command(day.state, world.ports);
-                if (FileBytes(path) != c.bytes(day.state) || !world.dialogs.shown.empty())
-                    failed += where + "a writable file in a read-only folder not saved; ";
+                const QString box =
+                    c.message + u' ' + KeptForWantOfANewFileText(SafeSaveResult::FolderTakesNoNewFile, path);
+                if (FileBytes(path) != "stary")
+                    failed += where + "a writable file in a read-only folder changed; ";
+                if (world.dialogs.shown.size() != 1 || world.dialogs.shown[0].text != box ||
+                    world.dialogs.shown[0].kind != QStringLiteral("errorHelp"))
+                    failed += where + Differs("boxes", box, world.dialogs.texts().join(u'|')) + "; ";
             }
         }
         return failed;
@@ -260,3 +269,57 @@ TEST(TextExports, CommandsWriteTheDayAsItIsWhenTheDialogCloses) {
 }
 
 } // namespace
+
+// An export is never written over: a save cut at any point leaves the old export, since none is written.
+TEST(TextExports, ASaveWhereNoNewFileCanBeMadeLeavesTheOldExportWhereverItIsCut) {
+    ExpectAsOrdinaryUser([] {
+        DayFixture day;
+        const CutOutcomes cuts =
+            CutsOfASaveWrittenOver(QStringLiteral("export.txt"), "R 77\r\n", GraphExport(day.state),
+                                   ExportWritingOver, [](const QString&) { return std::nullopt; });
+        return cuts.failed + (cuts.next == 0 && cuts.refused == 0 ? "" : cuts.counts());
+    });
+}
+
+// Both exports by the second member of the file's group, over each file that no new file can take the
+// place of unchanged: the file keeps every byte, its time, owner, group, permissions, identity and other
+// name, and one box (with Help) says which export failed and why, on a full disk as well.
+TEST(TextExports, AFileThatNoNewFileCanReplaceIsKeptWithTheReason) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        DayFixture day;
+        const QByteArray old("R 77\r\n------------------------------------\r\n");
+        const struct {
+            void (*command)(const SimState&, Ports&);
+            QString message;
+        } commands[] = {{ExportGraph, QStringLiteral("Chyba při exportu grafikonu.")},
+                        {ExportAcceptance, QStringLiteral("Chyba při exportu časů přijetí a odhlášek.")}};
+        for (const auto& c : commands)
+            for (const SharedFileKind kind : SharedFileKinds)
+                for (const bool full : {false, true}) {
+                    const std::string where =
+                        c.message.toStdString() + ", " + NameOf(kind) + (full ? ", a full disk" : "") + ": ";
+                    SharedFile file(kind, QStringLiteral("export.txt"), old);
+                    FakeWorld world;
+                    world.files.saveAnswer = file.path();
+                    {
+                        const AsSecondMember member;
+                        std::optional<FullDisk> disk;
+                        if (full)
+                            disk.emplace();
+                        c.command(day.state, world.ports);
+                    }
+                    const QString box =
+                        c.message + u' ' + KeptForWantOfANewFileText(WhyNoNewFile(kind), file.path());
+                    if (FileBytes(file.path()) != old)
+                        failed += where + "the bytes; ";
+                    if (world.dialogs.shown.size() != 1 || world.dialogs.shown[0].text != box ||
+                        world.dialogs.shown[0].kind != QStringLiteral("errorHelp"))
+                        failed += where + Differs("boxes", box, world.dialogs.texts().join(u'|')) + "; ";
+                    const std::string changed = file.changed(true);
+                    if (!changed.empty())
+                        failed += where + changed;
+                }
+        return failed;
+    });
+}

@@ -1,7 +1,9 @@
 #include "simulator/timetable/SettingsCommands.h"
+#include "fakes/CutSaves.h"
 #include "fakes/FakePorts.h"
 #include "fakes/FullDisk.h"
 #include "fakes/OrdinaryUser.h"
+#include "fakes/SharedFiles.h"
 #include "simulator/app/MainCaption.h"
 #include "simulator/app/SimState.h"
 #include "simulator/timetable/TimetableFile.h"
@@ -12,6 +14,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -282,6 +286,79 @@ TEST(SettingsSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved
             if (w.dialogs.texts() != boxes)
                 failed += where + Differs("boxes", boxes.join(u'|'), w.dialogs.texts().join(u'|')) + "; ";
         }
+        return failed;
+    });
+}
+
+// A setting written over the settings file, cut anywhere: a changed value is one byte, written whole or
+// not at all, so that start-up reads the old settings or the new ones; a change of more bytes (a key the
+// file lacks) is not written over at all, and every cut leaves the old file.
+TEST(SettingsSave, ASaveWrittenOverAndCutShortLeavesTheOldOrTheNewSettings) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        const QByteArray old("[Nastaveni]\nZpozdeni=0\nZvuky=1\n");
+        // Start-up reads any file without a box: a cut must leave what it reads as the old or the new.
+        const auto read = [](const QString&) { return std::optional<QString>(); };
+        const CutOutcomes changed =
+            CutsOfASaveWrittenOver(QStringLiteral("Simulator.ini"), old, "[Nastaveni]\nZpozdeni=0\nZvuky=0\n",
+                                   SettingsWritingOver, read);
+        failed += changed.failed;
+        if (changed.old == 0 || changed.next == 0)
+            failed += "a changed value: " + changed.counts() + "; ";
+        const CutOutcomes added =
+            CutsOfASaveWrittenOver(QStringLiteral("Simulator.ini"), "[Nastaveni]\nZvuky=1\n",
+                                   "[Nastaveni]\nZvuky=1\nZpozdeni=1\n", SettingsWritingOver, read);
+        failed += added.failed;
+        if (added.next != 0)
+            failed += "an added key: " + added.counts() + "; ";
+        return failed;
+    });
+}
+
+// "Zvuky: Ne" by the second member of the file's group, over each settings file that no new file can
+// take the place of unchanged: the value is written over it, and the file keeps its owner, group,
+// permissions, identity and other name. On a full disk, or where the key is still to be added, the file
+// keeps every byte and its time, and the box says the setting was not saved (and why, for the key).
+TEST(SettingsSave, AFileThatNoNewFileCanReplaceTakesAChangedValueAndKeepsWhatItIs) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        const QByteArray withKey("[Nastaveni]\nZpozdeni=0\nZvuky=1\n");
+        const QByteArray withoutKey("[Nastaveni]\nZpozdeni=0\n");
+        for (const SharedFileKind kind : SharedFileKinds)
+            for (const bool full : {false, true})
+                for (const bool keyThere : {true, false}) {
+                    const std::string where = NameOf(kind) + (full ? ", a full disk" : "") +
+                                              (keyThere ? "" : ", the key to be added") + ": ";
+                    const QByteArray old = keyThere ? withKey : withoutKey;
+                    SharedFile file(kind, QStringLiteral("Simulator.ini"), old);
+                    SimState s;
+                    s.Ini = std::make_unique<IniFile>(file.path());
+                    FakeWorld w;
+                    w.dialogs.answers = {false};
+                    {
+                        const AsSecondMember member;
+                        std::optional<FullDisk> disk;
+                        if (full)
+                            disk.emplace();
+                        AskSounds(s, w.ports);
+                    }
+                    const bool saved = keyThere && !full;
+                    QStringList boxes{QStringLiteral("Chcete přehrávat zvuky?")};
+                    if (!keyThere)
+                        boxes << SettingKeptText(WhyNoNewFile(kind), file.path());
+                    else if (full)
+                        boxes << SettingNotSavedText(file.path());
+                    if (FileBytes(file.path()) != (saved ? "[Nastaveni]\nZpozdeni=0\nZvuky=0\n" : old))
+                        failed += where + "the bytes; ";
+                    if (w.dialogs.texts() != boxes)
+                        failed +=
+                            where + Differs("boxes", boxes.join(u'|'), w.dialogs.texts().join(u'|')) + "; ";
+                    if (s.Settings.SoundsOn)
+                        failed += where + "the answer does not hold; ";
+                    const std::string changed = file.changed(!saved);
+                    if (!changed.empty())
+                        failed += where + changed;
+                }
         return failed;
     });
 }
