@@ -15,7 +15,7 @@
 #include "grafikon/drawing/DiagramIndex.h"
 #include "grafikon/drawing/LabelImagesAhead.h"
 #include "grafikon/model/DiagramFile.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/LabelMaking.h"
 #include "grafikon/model/ViewCommands.h"
 
 #include <benchmark/benchmark.h>
@@ -27,10 +27,10 @@ using namespace grafikon;
 namespace {
 
 DiagramDocument BusyLine() {
-    DiagramDocument doc;
+    DiagramContent content;
     for (int i = 0; i < 20; ++i)
-        doc.Stations.push_back({QStringLiteral("Stanice %1").arg(i + 1), i * 9 + (i % 3), nullptr});
-    LinkStationKinds(doc, MissingKind::AddDopravna);
+        content.Stations.push_back({QStringLiteral("Stanice %1").arg(i + 1), i * 9 + (i % 3), nullptr});
+    LinkStationKinds(content, MissingKind::AddDopravna);
     const char* categories[] = {"Os ", "R ", "Mn ", "EC ", "Sp ", "Pn "};
     for (int t = 0; t < 500; ++t) {
         TGraphTrain train;
@@ -50,11 +50,9 @@ DiagramDocument BusyLine() {
                 train.Stops.push_back({station(i), time, 0});
             }
         }
-        doc.Trains.push_back(train);
+        content.Trains.push_back(train);
     }
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
-    return doc;
+    return DiagramDocument(std::move(content));
 }
 
 // Draws the view afresh through the drawing, as after a change of the document, again and again.
@@ -76,7 +74,7 @@ void DrawBusyLine(benchmark::State& state) {
     CreateTrainLabels(doc, AtZoom(zoom).labelMetrics());
     BuildTimeLabels(doc);
     DiagramDrawing drawing;
-    DrawAfresh(state, drawing, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0));
+    DrawAfresh(state, drawing, doc, Centred(doc, zoom, 12 * OneHour, doc.MaxKm() / 2.0));
 }
 
 // The real network's file holds no labels, so that opening it makes the train labels as well as the
@@ -97,7 +95,7 @@ void OpenNetworkDiagram(benchmark::State& state) {
             state.SkipWithError("the network's file does not open");
     }
     state.counters["file_bytes"] = double(bytes.size());
-    state.counters["trains"] = double(doc.Trains.size());
+    state.counters["trains"] = double(doc.Trains().size());
     state.counters["train_labels"] = doc.TrainLabelCount();
     state.counters["minute_digits"] = doc.TimeLabelCount();
 }

@@ -3,7 +3,7 @@
 #include "common/TimeOfDay.h"
 #include "grafikon/NetworkDiagram.h"
 #include "grafikon/drawing/DiagramFrame.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <QString>
 #include <algorithm>
@@ -35,14 +35,14 @@ DiagramView AtZoom(int zoom) {
 
 DiagramView Centred(const DiagramDocument& doc, int zoom, double time, double km, QSize box) {
     DiagramView view = AtZoom(zoom);
-    const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{zoom, view.Scale, doc.MaxKm()};
     view.HScrollPos = (g.imageX(time) - (box.width() - 40) / 2) / 5;
     view.VScrollPos = (g.imageY(km) - (box.height() - LegendGap) / 2) / 2;
     return view;
 }
 
 DiagramView NoonMidLine(const DiagramDocument& doc, int zoom, QSize box) {
-    return Centred(doc, zoom, 12 * OneHour, doc.MaxKm / 2.0, box);
+    return Centred(doc, zoom, 12 * OneHour, doc.MaxKm() / 2.0, box);
 }
 
 std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const DrawResult& drawn,
@@ -52,7 +52,7 @@ std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const 
         return QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
     };
     const int z = view.ZoomLevel;
-    const auto kmAt = [&](int y) { return int(std::lround(doc.MaxKm + (20.0 - y) / (2.0 * z))); };
+    const auto kmAt = [&](int y) { return int(std::lround(doc.MaxKm() + (20.0 - y) / (2.0 * z))); };
     const int left = 5 * view.HScrollPos;
     const int top = 2 * view.VScrollPos;
     return QStringLiteral("%1-%2, km %3-%4")
@@ -63,7 +63,7 @@ std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const 
 
 const DiagramDocument& Network(size_t size) {
     DiagramDocument& doc = Networks[size];
-    if (doc.NoDocument) {
+    if (doc.NoDocument()) {
         const NetworkSize& s = NetworkSizes[size];
         doc = NetworkDiagram(s.stations, s.trains, 30, 60);
         CreateTrainLabels(doc, AtZoom(4).labelMetrics());
@@ -88,6 +88,6 @@ void ForgetNetworks() {
 }
 
 void Count(benchmark::State& state, const DiagramDocument& doc) {
-    state.counters["trains"] = double(doc.Trains.size());
-    state.counters["stations"] = double(doc.Stations.size());
+    state.counters["trains"] = double(doc.Trains().size());
+    state.counters["stations"] = double(doc.Stations().size());
 }

@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (const std::string rule = day.runToTheEnd(); !rule.empty())
         broken(day, "after the edits", rule);
-    std::fprintf(stderr, "edited day: %s, %s, %d switches run through, %d restarts\n", day.where().c_str(),
-                 day.s.AppClosing ? "ended by a game over" : "whole day", day.runThroughs, day.restartsMade);
+    std::fprintf(stderr, "edited day: %s, %s, %d switches run through, %d restarts; %s\n",
+                 day.where().c_str(), day.s.AppClosing ? "ended by a game over" : "whole day",
+                 day.runThroughs, day.restartsMade, day.nearestToTheBounds().c_str());
     return 0;
 }

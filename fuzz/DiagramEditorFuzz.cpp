@@ -16,8 +16,11 @@
 #include "FuzzRun.h"
 #include "common/CodePage1250.h"
 #include "grafikon/NetworkDiagram.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/EditorTextUtils.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
@@ -136,8 +139,9 @@ QByteArray ExportText(FuzzedDataProvider& in, const DiagramDocument& doc) {
         text += AnyText(in, 12) + QStringLiteral("\r\n");
         const int points = in.ConsumeIntegralInRange(0, 5);
         for (int p = 0; p < points; ++p) {
-            const int station = in.ConsumeIntegralInRange(0, int(doc.Stations.size()));
-            text += station < int(doc.Stations.size()) ? doc.Stations[size_t(station)].Name : AnyText(in, 8);
+            const int station = in.ConsumeIntegralInRange(0, int(doc.Stations().size()));
+            text +=
+                station < int(doc.Stations().size()) ? doc.Stations()[size_t(station)].Name : AnyText(in, 8);
             text += u'\t' + (in.ConsumeBool() ? ExportTime(in) : QString()) + u'\t';
             text += (in.ConsumeBool() ? ExportTime(in) : QString()) + QStringLiteral("\r\n");
         }
@@ -161,16 +165,16 @@ public:
 private:
     bool dialogOpen() const { return stationBackup_ || trainGrid_; }
     LabelMetrics metrics() const { return view_.labelMetrics(); }
-    TGraphTrain* currentTrain() {
-        return currentTrain_ >= 0 && size_t(currentTrain_) < doc_.Trains.size()
-                   ? &doc_.Trains[size_t(currentTrain_)]
+    const TGraphTrain* currentTrain() const {
+        return currentTrain_ >= 0 && size_t(currentTrain_) < doc_.Trains().size()
+                   ? &doc_.Trains()[size_t(currentTrain_)]
                    : nullptr;
     }
     int routeRows() { return currentTrain() ? int(currentTrain()->Stops.size()) + 1 : 1; }
     // The current train is the highlighted row's.
     void highlightTrainRow(int row) {
         trainRow_ = row;
-        currentTrain_ = row >= 1 && size_t(row) <= doc_.Trains.size() ? row - 1 : -1;
+        currentTrain_ = row >= 1 && size_t(row) <= doc_.Trains().size() ? row - 1 : -1;
     }
     void moveStationCursor(int row) {
         if (row != stationRow_)
@@ -274,18 +278,19 @@ void Editor::stationCommand(Command command) {
 
 void Editor::trainCommand(Command command) {
     if (command == Command::OpenTrains) {
-        if (dialogOpen() || doc_.NoDocument)
+        if (dialogOpen() || doc_.NoDocument())
             return;
         trainGrid_.emplace();
-        for (const TGraphTrain& train : doc_.Trains)
+        for (const TGraphTrain& train : doc_.Trains())
             trainGrid_->append(train.Number);
         trainGrid_->append(QString());
-        highlightTrainRow(std::max(int(doc_.Trains.size()), 1));
+        highlightTrainRow(std::max(int(doc_.Trains().size()), 1));
         return;
     }
     if (!trainGrid_)
         return;
-    TGraphTrain* train = currentTrain();
+    const TGraphTrain* train = currentTrain();
+    const auto current = size_t(currentTrain_);
     switch (command) {
     case Command::MoveTrainHighlight:
         highlightTrainRow(in_.ConsumeIntegralInRange(1, int(trainGrid_->size())));
@@ -299,7 +304,7 @@ void Editor::trainCommand(Command command) {
         return;
     }
     case Command::InsertStation: {
-        if (!train || doc_.Stations.empty())
+        if (!train || doc_.Stations().empty())
             return;
         const QStringList items = StationListItems(doc_);
         int station = in_.ConsumeIntegralInRange(0, int(items.size()) - 1);
@@ -309,39 +314,32 @@ void Editor::trainCommand(Command command) {
                                  int(items.size()) - 1);
         }
         const InsertMode mode = in_.ConsumeBool() ? InsertMode::AtCursor : InsertMode::AtEnd;
-        InsertRoutePoint(*train, station + 1, mode, in_.ConsumeIntegralInRange(1, routeRows()));
-        ContentChanged(doc_);
+        InsertRoutePoint(doc_, current, station + 1, mode, in_.ConsumeIntegralInRange(1, routeRows()));
         return;
     }
     case Command::InsertKilometre:
         if (!train)
             return;
-        InsertRoutePoint(*train, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset, InsertMode::AtEnd, 1);
-        ContentChanged(doc_);
+        InsertRoutePoint(doc_, current, in_.ConsumeIntegralInRange(-999, 999) - BareKmOffset,
+                         InsertMode::AtEnd, 1);
         return;
     case Command::TypeRouteTime:
         if (!train)
             return;
-        SetRouteTime(*train, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
-        ContentChanged(doc_);
+        SetRouteTime(doc_, current, in_.ConsumeIntegralInRange(1, routeRows()), TimeCellText(in_));
         return;
     case Command::DeleteRoutePoint:
         if (!train)
             return;
-        DeleteRouteRow(*train, in_.ConsumeIntegralInRange(1, routeRows()));
-        ContentChanged(doc_);
+        DeleteRouteRow(doc_, current, in_.ConsumeIntegralInRange(1, routeRows()));
         return;
     case Command::TickCancelling:
-        if (train) {
-            train->Cancelling = train->Cancelling ? 0 : 1;
-            DrawingChanged(doc_);
-        }
+        if (train)
+            SetCancelling(doc_, current, !train->Cancelling);
         return;
     case Command::TickOnDemand:
-        if (train) {
-            train->OnDemand = train->OnDemand ? 0 : 1;
-            DrawingChanged(doc_);
-        }
+        if (train)
+            SetOnDemand(doc_, current, !train->OnDemand);
         return;
     default:
         FinishEditTrains(doc_, dialogs_, metrics());
@@ -354,12 +352,12 @@ void Editor::labelCommand(Command command) {
         return;
     switch (command) {
     case Command::PickLabel: {
-        if (doc_.TrainLabels.empty() || drag_)
+        if (doc_.TrainLabels().empty() || drag_)
             return;
         // Aimed at a label's reference point, where its outline lies, now and then beside it.
         const TTrainLabel& label =
-            doc_.TrainLabels[in_.ConsumeIntegralInRange<size_t>(0, doc_.TrainLabels.size() - 1)];
-        const DiagramGeometry g{view_.ZoomLevel, view_.Scale, doc_.MaxKm};
+            doc_.TrainLabels()[in_.ConsumeIntegralInRange<size_t>(0, doc_.TrainLabels().size() - 1)];
+        const DiagramGeometry g{view_.ZoomLevel, view_.Scale, doc_.MaxKm()};
         const QPoint aim(g.imageX(label.Time) + 40 - 5 * view_.HScrollPos,
                          g.imageY(label.Km) - 2 * view_.VScrollPos);
         drag_ = PickLabelAt(
@@ -413,7 +411,7 @@ void Editor::viewCommand(Command command) {
         return;
     default:
         // Saving without a document does nothing.
-        if (!doc_.NoDocument)
+        if (!doc_.NoDocument())
             FuzzCheck(ReadDiagram(doc_, WriteDiagram(doc_), QStringLiteral("fuzz.gvd"), metrics()) ==
                           GvdReadResult::Ok,
                       "a saved diagram opens again");
@@ -438,35 +436,36 @@ void Editor::draw() {
 // empty when there is none. The reader puts the labels in reverse order, makes labels for a file without
 // any and gives a station without a kind record one, put first.
 std::string FirstStoredDifference(const DiagramDocument& made, const DiagramDocument& opened) {
-    if (made.Stations.size() != opened.Stations.size())
+    if (made.Stations().size() != opened.Stations().size())
         return "station count";
-    for (size_t i = 0; i < made.Stations.size(); ++i)
-        if (made.Stations[i].Name != opened.Stations[i].Name || made.Stations[i].Km != opened.Stations[i].Km)
+    for (size_t i = 0; i < made.Stations().size(); ++i)
+        if (made.Stations()[i].Name != opened.Stations()[i].Name ||
+            made.Stations()[i].Km != opened.Stations()[i].Km)
             return "station " + std::to_string(i + 1);
-    if (made.Trains.size() != opened.Trains.size())
+    if (made.Trains().size() != opened.Trains().size())
         return "train count";
-    for (size_t i = 0; i < made.Trains.size(); ++i)
-        if (!(made.Trains[i] == opened.Trains[i]))
+    for (size_t i = 0; i < made.Trains().size(); ++i)
+        if (!(made.Trains()[i] == opened.Trains()[i]))
             return "train " + std::to_string(i + 1);
-    if (opened.StationKinds.size() < made.StationKinds.size())
+    if (opened.StationKinds().size() < made.StationKinds().size())
         return "kind count";
-    const size_t added = opened.StationKinds.size() - made.StationKinds.size();
-    for (size_t i = 0; i < made.StationKinds.size(); ++i)
-        if (!(*made.StationKinds[i] == *opened.StationKinds[added + i]))
+    const size_t added = opened.StationKinds().size() - made.StationKinds().size();
+    for (size_t i = 0; i < made.StationKinds().size(); ++i)
+        if (!(*made.StationKinds()[i] == *opened.StationKinds()[added + i]))
             return "kind " + std::to_string(i + 1);
-    if (made.TrainLabels.empty())
+    if (made.TrainLabels().empty())
         return {};
-    if (made.TrainLabels.size() != opened.TrainLabels.size())
+    if (made.TrainLabels().size() != opened.TrainLabels().size())
         return "label count";
-    for (size_t i = 0; i < made.TrainLabels.size(); ++i)
-        if (!(made.TrainLabels[i] == opened.TrainLabels[opened.TrainLabels.size() - 1 - i]))
+    for (size_t i = 0; i < made.TrainLabels().size(); ++i)
+        if (!(made.TrainLabels()[i] == opened.TrainLabels()[opened.TrainLabels().size() - 1 - i]))
             return "label " + std::to_string(i + 1);
     return {};
 }
 
 // Saved and opened: every field as the commands left it, and saved again, the same bytes.
 void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
-    if (doc.NoDocument)
+    if (doc.NoDocument())
         return;
     const QByteArray saved = WriteDiagram(doc);
     DiagramDocument opened;
@@ -476,18 +475,21 @@ void CheckSavedDiagramOpensAsItWas(const DiagramDocument& doc) {
     if (!difference.empty())
         std::fprintf(stderr, "opened differently: %s\n", difference.c_str());
     FuzzCheck(difference.empty(), "a saved diagram opens with every field as it was made");
-    std::reverse(opened.TrainLabels.begin(), opened.TrainLabels.end());
-    if (doc.TrainLabels.empty())
-        FreeTrainLabels(opened);
-    opened.StationKinds.erase(opened.StationKinds.begin(),
-                              opened.StationKinds.begin() +
-                                  std::ptrdiff_t(opened.StationKinds.size() - doc.StationKinds.size()));
+    std::vector<TTrainLabel> labels;
+    if (!doc.TrainLabels().empty())
+        labels.assign(opened.TrainLabels().rbegin(), opened.TrainLabels().rend());
+    DocumentCommands::SetTrainLabels(opened, std::move(labels));
+    std::vector<TGraphStationKind> kinds;
+    const size_t added = opened.StationKinds().size() - doc.StationKinds().size();
+    for (size_t i = added; i < opened.StationKinds().size(); ++i)
+        kinds.push_back(*opened.StationKinds()[i]);
+    DocumentCommands::SetStationKinds(opened, kinds);
     FuzzCheck(WriteDiagram(opened) == saved, "an opened diagram saves to the bytes it was opened from");
 }
 
 size_t StopCount(const DiagramDocument& doc) {
     size_t stops = 0;
-    for (const TGraphTrain& train : doc.Trains)
+    for (const TGraphTrain& train : doc.Trains())
         stops += train.Stops.size();
     return stops;
 }

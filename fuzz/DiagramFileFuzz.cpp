@@ -9,9 +9,11 @@
 #include "FuzzCheck.h"
 #include "FuzzDiagram.h"
 #include "FuzzRun.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/PathLabels.h"
 
 #include <QByteArray>
@@ -33,9 +35,9 @@ void DrawAtZoom(DiagramDrawing& drawing, const DiagramDocument& doc, int zoom) {
     DiagramView view;
     view.ZoomLevel = zoom;
     view.Scale = zoom / 2.0;
-    if (!doc.Trains.empty()) {
-        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
-        const TGraphTrain& first = doc.Trains.front();
+    if (!doc.Trains().empty()) {
+        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm()};
+        const TGraphTrain& first = doc.Trains().front();
         view.HScrollPos = std::max(g.imageX(first.StartTime) - PaintBox.width() / 2, 0) / 5;
         view.VScrollPos = std::clamp(g.imageY(KmOfPoint(doc, first.StartPoint)) - PaintBox.height() / 2, 0,
                                      g.imageHeight()) /
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const QByteArray first = WriteDiagram(doc);
     DiagramDocument again;
     FuzzCheck(ReadDiagram(again, first, {}, metrics) == GvdReadResult::Ok, "a written diagram reads back");
-    std::reverse(again.TrainLabels.begin(), again.TrainLabels.end());
+    DocumentCommands::SetTrainLabels(again, {again.TrainLabels().rbegin(), again.TrainLabels().rend()});
     FuzzCheck(WriteDiagram(again) == first, "a diagram read back writes the same bytes");
     DiagramDrawing drawing;
     for (int zoom : ZoomLevels)

@@ -10,17 +10,18 @@
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/ExportImport.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <QByteArray>
 #include <cstdint>
+#include <vector>
 
 using namespace grafikon;
 
 namespace {
 
 bool KnownPoint(const DiagramDocument& doc, std::int32_t point) {
-    return point >= 1 && size_t(point) <= doc.Stations.size();
+    return point >= 1 && size_t(point) <= doc.Stations().size();
 }
 
 bool DayTime(double time) {
@@ -41,12 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const DiagramDocument before = SeedDiagram();
     DiagramDocument doc = before;
     const ExportReadResult result = ReadGraphExport(doc, SplitExportLines(bytes));
-    FuzzCheck(doc.Trains.size() == before.Trains.size() + size_t(result.trainsAdded),
+    FuzzCheck(doc.Trains().size() == before.Trains().size() + size_t(result.trainsAdded),
               "one train added a block");
-    FuzzCheck(std::equal(before.Trains.begin(), before.Trains.end(), doc.Trains.begin()),
+    FuzzCheck(std::equal(before.Trains().begin(), before.Trains().end(), doc.Trains().begin()),
               "the trains there stay");
-    for (size_t i = before.Trains.size(); i < doc.Trains.size(); ++i) {
-        const TGraphTrain& train = doc.Trains[i];
+    for (size_t i = before.Trains().size(); i < doc.Trains().size(); ++i) {
+        const TGraphTrain& train = doc.Trains()[i];
         FuzzCheck(train.Number.size() <= TrainNumberCapacity, "a number within its capacity");
         FuzzCheck(KnownPoint(doc, train.StartPoint) && DayTime(train.StartTime),
                   "an origin at a known station");
@@ -63,8 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     DiagramDocument reopened;
     FuzzCheck(ReadDiagram(reopened, file, {}, metrics) == GvdReadResult::Ok, "the imported diagram opens");
     // The file stores code page 1250: a character it lacks comes back as '?'.
-    for (TGraphTrain& train : doc.Trains)
+    std::vector<TGraphTrain> stored = doc.Trains();
+    for (TGraphTrain& train : stored)
         train.Number = fromCp1250(toCp1250(train.Number));
-    FuzzCheck(reopened.Trains == doc.Trains, "the imported trains open as they were");
+    FuzzCheck(reopened.Trains() == stored, "the imported trains open as they were");
     return 0;
 }

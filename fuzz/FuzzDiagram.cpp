@@ -1,5 +1,7 @@
 #include "FuzzDiagram.h"
 
+#include "grafikon/model/LabelMaking.h"
+
 using namespace grafikon;
 
 int PlainTextWidth(const QString& text) {
@@ -11,10 +13,10 @@ LabelMetrics PlainLabelMetrics() {
 }
 
 DiagramDocument SeedDiagram() {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
-                    {QStringLiteral("Hrádek zastávka"), 6, nullptr},
-                    {QStringLiteral("Líšná"), 14, nullptr}};
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
+                        {QStringLiteral("Hrádek zastávka"), 6, nullptr},
+                        {QStringLiteral("Líšná"), 14, nullptr}};
     TGraphTrain os;
     os.Number = QStringLiteral("Os 5401");
     os.StartPoint = 1;
@@ -27,18 +29,23 @@ DiagramDocument SeedDiagram() {
     mn.StartPoint = 3;
     mn.StartTime = 0.9;
     mn.Stops = {{1, 0.95, -2}};
-    doc.Trains = {os, mn};
-    TTrainLabel& label = NewTrainLabel(doc);
+    content.Trains = {os, mn};
+    TTrainLabel label;
     label.Text = os.Number;
     label.Time = 0.255;
     label.Km = 4.5;
     label.Centred = 1;
     label.Angle = -0.3;
-    LinkStationKinds(doc, MissingKind::AddDopravna);
-    doc.Stations[1].Kind->Dopravna = 0;
-    doc.Stations[1].Kind->Zastavka = 1;
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
+    content.TrainLabels = {label};
+    LinkStationKinds(content, MissingKind::AddDopravna);
+    for (StationKindRef& kind : content.StationKinds)
+        if (kind->StationNo == 2) {
+            TGraphStationKind halt = *kind;
+            halt.Dopravna = 0;
+            halt.Zastavka = 1;
+            kind = std::make_shared<const TGraphStationKind>(halt);
+        }
+    DiagramDocument doc(std::move(content));
     BuildTimeLabels(doc);
     return doc;
 }

@@ -207,5 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "the saved day: %s: %s\n", day.where().c_str(), broken.c_str());
         std::abort();
     }
+    if (verbose)
+        std::fprintf(stderr, "the saved day: %s; %s\n", day.where().c_str(),
+                     day.nearestToTheBounds().c_str());
     return 0;
 }

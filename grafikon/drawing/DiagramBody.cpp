@@ -111,10 +111,10 @@ void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const Dia
     const QRect& area = canvas.area();
     const int right = g.graphWidth() - 80;
     AxisPen pen{Olive.rgb(), 1};
-    for (const TGraphStation& station : doc.Stations) {
+    for (const TGraphStation& station : doc.Stations()) {
         const int y = g.imageY(station.Km);
         const bool shown = y + 1 >= area.top() && y - 1 <= area.bottom();
-        if (station.Km == doc.MaxKm) {
+        if (station.Km == doc.MaxKm()) {
             if (shown)
                 canvas.axisLine(QPoint(0, y), QPoint(right, y), {Olive.rgb(), 3});
             pen = {QColor(Qt::black).rgb(), 1};
@@ -137,7 +137,7 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
     // nothing: each train is walked over that stretch only.
     for (const PathStretch& stretch :
          CurrentIndex(drawing, doc).paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
-        const TGraphTrain& train = doc.Trains[stretch.train];
+        const TGraphTrain& train = doc.Trains()[stretch.train];
         const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
         const int margin = chosen.width + 1;
         // Consecutive drawn pieces go out as one run; dotted ones dash by dash.
@@ -202,7 +202,7 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
     StageGauge gauge(progress, DrawingMinuteLabelsText, int(near.size()), MinuteLabelsPerGaugeStep);
     for (std::uint32_t found : near) {
         gauge.counted();
-        const TTimeLabel& label = doc.TimeLabels[found];
+        const TTimeLabel& label = doc.TimeLabels()[found];
         const double y = std::nearbyint(g.imageYReal(label.Km));
         if (y + 2 * height < area.top() || y - height > area.bottom())
             continue;

@@ -1,46 +1,12 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/drawing/DiagramIndex.h"
 #include "grafikon/drawing/LabelImageStore.h"
 #include "grafikon/drawing/ZoomMeasures.h"
 
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <cstdint>
-#include <optional>
-
 namespace grafikon {
-
-// What a picture of the diagram shows: the document as it was at a revision, seen at a zoom from scroll
-// positions, with a train highlighted or none, the time axis at a height.
-struct FrameContent {
-    std::uint64_t revision = 0;
-    int zoomLevel = 0;
-    double scale = 0.0;
-    int hScrollPos = 0;
-    int vScrollPos = 0;
-    bool findActive = false;
-    QString foundTrainNumber;
-    int axisY = 0;
-};
-
-// What the last showing of a view changed of the picture: the part of it that a scroll step moved, where
-// that part lies now and by how much it moved; everything else was drawn anew. Nothing was moved by a
-// fresh drawing.
-struct FrameChange {
-    QRect moved;
-    QPoint by;
-};
-
-// The picture the paint box shows, and what it shows of the diagram: none until a diagram was drawn.
-struct DiagramFrame {
-    QImage image;
-    std::optional<FrameContent> shown;
-    FrameChange change;
-};
 
 // The diagram drawn as a view of its document: the picture the paint box shows with what it shows (the
 // frame), and what drawing derives from the document and keeps between drawings: where the parts lie

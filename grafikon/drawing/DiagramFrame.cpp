@@ -1,5 +1,6 @@
 #include "grafikon/drawing/DiagramFrame.h"
 
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/PixelCanvas.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ QSize PaintBoxSize(QSize client) {
 namespace {
 
 FrameContent ContentOf(const DiagramDocument& doc, const DiagramView& view, const DrawResult& drawn) {
-    return {doc.Revision,
+    return {doc.Revision(),
             view.ZoomLevel,
             view.Scale,
             view.HScrollPos,
@@ -27,8 +28,8 @@ FrameContent ContentOf(const DiagramDocument& doc, const DiagramView& view, cons
 
 // Whether the picture shows the document as it is, as the view sees it but for the scroll positions.
 bool SameButScrolled(const FrameContent& shown, const DiagramDocument& doc, const DiagramView& view) {
-    return shown.revision == doc.Revision && shown.zoomLevel == view.ZoomLevel && shown.scale == view.Scale &&
-           shown.findActive == view.FindActive &&
+    return shown.revision == doc.Revision() && shown.zoomLevel == view.ZoomLevel &&
+           shown.scale == view.Scale && shown.findActive == view.FindActive &&
            (!view.FindActive || shown.foundTrainNumber == view.FoundTrainNumber);
 }
 
@@ -85,7 +86,7 @@ DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& d
     }
     ClampToExtent(view, DiagramExtent(drawing, doc, view, box));
     frame.change = {};
-    if (doc.NoDocument || doc.Stations.empty()) {
+    if (doc.NoDocument()) {
         frame.shown.reset();
         return DrawGraph(frame.image, drawing, doc, view, progress);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 #include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/drawing/DrawingProgress.h"
@@ -8,9 +7,45 @@
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/ZoomCommands.h"
 
+#include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
+#include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace grafikon {
+
+// What a picture of the diagram shows: the document as it was at a revision, seen at a zoom from scroll
+// positions, with a train highlighted or none, the time axis at a height.
+struct FrameContent {
+    std::uint64_t revision = 0;
+    int zoomLevel = 0;
+    double scale = 0.0;
+    int hScrollPos = 0;
+    int vScrollPos = 0;
+    bool findActive = false;
+    QString foundTrainNumber;
+    int axisY = 0;
+};
+
+// What the last showing of a view changed of the picture: the part of it that a scroll step moved, where
+// that part lies now and by how much it moved; everything else was drawn anew. Nothing was moved by a
+// fresh drawing.
+struct FrameChange {
+    QRect moved;
+    QPoint by;
+};
+
+// The picture the paint box shows, and what it shows of the diagram: none until a diagram was drawn.
+struct DiagramFrame {
+    QImage image;
+    std::optional<FrameContent> shown;
+    FrameChange change;
+};
+
+struct DiagramDrawing;
 
 // The main window's layout around the paint box: the tool bar above it, the scroll bars right of it and
 // below it.

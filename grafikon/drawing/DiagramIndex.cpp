@@ -55,9 +55,9 @@ DiagramIndex::Grid DiagramIndex::gridFor(const DiagramDocument& doc, size_t part
     grid.columns = (MinutesPerDay + grid.minutesPerColumn - 1) / grid.minutesPerColumn;
     double low = 0.0;
     double high = 0.0;
-    if (!doc.Stations.empty()) {
+    if (!doc.Stations().empty()) {
         const auto [lowest, highest] =
-            std::minmax_element(doc.Stations.begin(), doc.Stations.end(),
+            std::minmax_element(doc.Stations().begin(), doc.Stations().end(),
                                 [](const TGraphStation& a, const TGraphStation& b) { return a.Km < b.Km; });
         low = lowest->Km;
         high = highest->Km;
@@ -72,11 +72,11 @@ DiagramIndex::Grid DiagramIndex::gridFor(const DiagramDocument& doc, size_t part
 }
 
 void DiagramIndex::keepTrains(const DiagramDocument& doc) {
-    trainsKept_ = doc.TrainsRevision;
-    trains_ = std::uint32_t(doc.Trains.size());
+    trainsKept_ = doc.TrainsRevision();
+    trains_ = std::uint32_t(doc.Trains().size());
     longSegments_.clear();
     size_t segments = 0;
-    for (const TGraphTrain& train : doc.Trains)
+    for (const TGraphTrain& train : doc.Trains())
         segments += train.Stops.size();
     pathGrid_ = gridFor(doc, segments);
     pathCells_.assign(size_t(pathGrid_.columns) * size_t(pathGrid_.rows), {});
@@ -116,8 +116,8 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
     const auto at = [&](int minute, double km) {
         return Point{true, minute, km, pathGrid_.columnOf(minute), pathGrid_.rowOf(km)};
     };
-    for (size_t t = 0; t < doc.Trains.size(); ++t) {
-        const TGraphTrain& train = doc.Trains[t];
+    for (size_t t = 0; t < doc.Trains().size(); ++t) {
+        const TGraphTrain& train = doc.Trains()[t];
         const auto number = std::uint32_t(t);
         Point previous = pointAt(train.StartPoint, train.StartTime);
         for (size_t i = 0; i < train.Stops.size(); ++i) {
@@ -135,21 +135,21 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
         }
     }
 
-    digitGrid_ = gridFor(doc, doc.TimeLabels.size());
+    digitGrid_ = gridFor(doc, doc.TimeLabels().size());
     digitCells_.assign(size_t(digitGrid_.columns) * size_t(digitGrid_.rows), {});
-    for (size_t i = 0; i < doc.TimeLabels.size(); ++i) {
-        const TTimeLabel& label = doc.TimeLabels[i];
+    for (size_t i = 0; i < doc.TimeLabels().size(); ++i) {
+        const TTimeLabel& label = doc.TimeLabels()[i];
         digitCells_[digitGrid_.cellOf(MinutesOfDay(label.Time), label.Km)].push_back(std::uint32_t(i));
     }
 }
 
 void DiagramIndex::keepLabels(const DiagramDocument& doc) {
-    labelsKept_ = doc.LabelsRevision;
+    labelsKept_ = doc.LabelsRevision();
     longestLabelText_ = 0;
-    labelGrid_ = gridFor(doc, doc.TrainLabels.size());
+    labelGrid_ = gridFor(doc, doc.TrainLabels().size());
     labelCells_.assign(size_t(labelGrid_.columns) * size_t(labelGrid_.rows), {});
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
-        const TTrainLabel& label = doc.TrainLabels[i];
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
+        const TTrainLabel& label = doc.TrainLabels()[i];
         longestLabelText_ = std::max(longestLabelText_, int(label.Text.size()));
         if (std::isfinite(label.Km)) // else it has no place on the diagram and is never drawn
             labelCells_[labelGrid_.cellOf(MinutesOfDay(label.Time), label.Km)].push_back(std::uint32_t(i));
@@ -219,9 +219,9 @@ DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain) {
 }
 
 const DiagramIndex& CurrentIndex(DiagramIndex& index, const DiagramDocument& doc) {
-    if (index.trainsKept_ != doc.TrainsRevision)
+    if (index.trainsKept_ != doc.TrainsRevision())
         index.keepTrains(doc);
-    if (index.labelsKept_ != doc.LabelsRevision)
+    if (index.labelsKept_ != doc.LabelsRevision())
         index.keepLabels(doc);
     return index;
 }

@@ -12,7 +12,7 @@
 
 namespace grafikon {
 
-struct DiagramDocument;
+class DiagramDocument;
 
 // A part of the diagram in the index's units: minutes of the day and kilometres, both ends included.
 struct IndexArea {

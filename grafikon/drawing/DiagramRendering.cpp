@@ -62,8 +62,8 @@ void DrawKmStrip(QPainter& p, const DiagramDocument& doc, ZoomMeasures& measures
     p.setPen(QPen(Olive, 1));
     p.drawLine(39, std::max(20, top - 1), 39, std::min(g.imageHeight(), top + height + 1));
     const std::vector<bool>& second = measures.stripSecondColumn(doc, g);
-    for (size_t i = 0; i < doc.Stations.size(); ++i) {
-        const int y = g.imageY(doc.Stations[i].Km);
+    for (size_t i = 0; i < doc.Stations().size(); ++i) {
+        const int y = g.imageY(doc.Stations()[i].Km);
         if (y + 10 < top || y - 10 > top + height)
             continue;
         p.setPen(Olive);
@@ -89,55 +89,11 @@ struct FinishedAtEnd {
 
 } // namespace
 
-QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth) {
-    // Measuring the whole line again at every entry would cost the square of its length. The line's
-    // width is followed as the sum of its pieces instead, and the line is measured whole only when that
-    // sum comes so near the limit that kerning and rounding where pieces join could decide.
-    const int perJoin = metrics.height() / 4 + 1;
-    QStringList lines;
-    QString line;
-    int width = 0; // the line's width, true within `doubt`
-    int doubt = 0;
-    const auto startLine = [&](const QString& entry) {
-        line = entry;
-        width = metrics.horizontalAdvance(entry);
-        doubt = 0;
-    };
-    for (size_t i = 0; i < doc.Stations.size(); ++i) {
-        const QString entry = QString::number(i + 1) + QStringLiteral(" - ") + doc.Stations[i].Name;
-        if (line.isEmpty()) {
-            startLine(entry);
-            continue;
-        }
-        const QString piece = QStringLiteral(", ") + entry;
-        const int estimate = width + metrics.horizontalAdvance(piece);
-        const int estimateDoubt = doubt + perJoin;
-        if (estimate - estimateDoubt > maxWidth) {
-            lines.append(line);
-            startLine(entry);
-        } else if (estimate + estimateDoubt <= maxWidth) {
-            line += piece;
-            width = estimate;
-            doubt = estimateDoubt;
-        } else if (const int measured = metrics.horizontalAdvance(line + piece); measured <= maxWidth) {
-            line += piece;
-            width = measured;
-            doubt = 0;
-        } else {
-            lines.append(line);
-            startLine(entry);
-        }
-    }
-    if (!line.isEmpty())
-        lines.append(line);
-    return lines;
-}
-
 DrawResult DiagramExtent(DiagramDrawing& drawing, const DiagramDocument& doc, const DiagramView& view,
                          QSize box) {
     const int z = view.ZoomLevel;
     DrawResult r;
-    if (doc.NoDocument || doc.Stations.empty()) {
+    if (doc.NoDocument()) {
         r.GraphHeight = 10 * z + 20;
         r.GraphWidth = 1440 * z + 80;
         r.VerticalVisible = box.height() < r.GraphHeight;
@@ -146,7 +102,7 @@ DrawResult DiagramExtent(DiagramDrawing& drawing, const DiagramDocument& doc, co
         r.AxisY = 5 * z + 20 - 2 * view.VScrollPos;
         return r;
     }
-    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm()};
     ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int legendHeight = measures.legendLines(doc, box.width()) * measures.boxMetrics.height();
     r.GraphWidth = g.graphWidth();
@@ -188,7 +144,7 @@ QRect DiagramImageInBox(const DiagramGeometry& g, const DiagramView& view, const
 } // namespace
 
 QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, const DrawResult& extent) {
-    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     return DiagramImageInBox(g, view, BodyPlace(box, extent))
         .intersected(QRect(QPoint(0, 0), box))
         .translated(-BodyShift(view));
@@ -199,7 +155,7 @@ void DrawBodyPart(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocume
     if (part.isEmpty())
         return;
     PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
-    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     PixelCanvas canvas(paintBox, BodyShift(view), DiagramImageInBox(g, view, part));
     if (canvas.area().isEmpty())
         return;
@@ -218,7 +174,7 @@ void DrawBesideAndUnderBody(QImage& paintBox, DiagramDrawing& drawing, const Dia
     const QSize box = paintBox.size();
     const int z = view.ZoomLevel;
     const int h = view.HScrollPos;
-    const DiagramGeometry g{z, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{z, view.Scale, doc.MaxKm()};
     ZoomMeasures& measures = CurrentMeasures(drawing, doc, g);
     const int lineHeight = measures.boxMetrics.height();
     // Time axis, legend and hour numbers under the body.
@@ -252,7 +208,7 @@ DrawResult DrawGraph(QImage& paintBox, DiagramDrawing& drawing, const DiagramDoc
                      const DiagramView& view, DrawingProgress* progress) {
     const QSize box = paintBox.size();
     const DrawResult r = DiagramExtent(drawing, doc, view, box);
-    if (doc.NoDocument || doc.Stations.empty()) {
+    if (doc.NoDocument()) {
         QPainter p(&paintBox);
         DrawEmptyDiagram(p, box, view, r);
         return r;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 #include "grafikon/drawing/DrawingProgress.h"
 #include "grafikon/model/DiagramDocument.h"
@@ -11,6 +10,8 @@
 #include <QStringList>
 
 namespace grafikon {
+
+struct DiagramDrawing;
 
 // What a drawing tells the window: the diagram's extent, where the time axis lies, and the scroll bars.
 struct DrawResult {
@@ -50,11 +51,5 @@ void DrawBodyPart(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocume
 // beside it.
 void DrawBesideAndUnderBody(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocument& doc,
                             const DiagramView& view, const DrawResult& extent);
-
-// The legend entries "n - name" laid greedily into lines no wider than maxWidth.
-QStringList LegendLines(const DiagramDocument& doc, const QFontMetrics& metrics, int maxWidth);
-
-// The station numbers of the kilometre strip: first column (right edge 35) or second (right edge 20).
-std::vector<bool> StripSecondColumn(const DiagramDocument& doc, const DiagramGeometry& g);
 
 } // namespace grafikon

@@ -1,4 +1,4 @@
-#include "grafikon/drawing/DiagramRendering.h"
+#include "grafikon/drawing/KmStrip.h"
 
 #include <algorithm>
 
@@ -10,10 +10,10 @@ std::vector<bool> StripSecondColumn(const DiagramDocument& doc, const DiagramGeo
         int bottom;
     };
     std::vector<Range> firstColumn;
-    std::vector<bool> second(doc.Stations.size(), false);
+    std::vector<bool> second(doc.Stations().size(), false);
     bool previousSecond = false;
-    for (size_t i = 0; i < doc.Stations.size(); ++i) {
-        const int y = g.imageY(doc.Stations[i].Km);
+    for (size_t i = 0; i < doc.Stations().size(); ++i) {
+        const int y = g.imageY(doc.Stations()[i].Km);
         const auto strictlyInside = [&](int v) { return v > y - 6 && v < y + 9; };
         const bool overlaps = std::any_of(firstColumn.begin(), firstColumn.end(), [&](const Range& r) {
             return strictlyInside(r.top) || strictlyInside(r.bottom);

@@ -18,9 +18,9 @@ std::size_t LabelImageStore::LookHash::operator()(const Look& look) const {
 }
 
 void LabelImageStore::follow(const DiagramDocument& doc) {
-    if (labels_ == doc.LabelsRevision && byLabel_.size() == doc.TrainLabels.size())
+    if (labels_ == doc.LabelsRevision() && byLabel_.size() == doc.TrainLabels().size())
         return;
-    labels_ = doc.LabelsRevision;
+    labels_ = doc.LabelsRevision();
     // The images made so far by look; labels of one look made theirs in different sizes, all are taken.
     std::unordered_map<Look, Sizes*, LookHash> made;
     made.reserve(looks_.size());
@@ -31,11 +31,11 @@ void LabelImageStore::follow(const DiagramDocument& doc) {
                 if ((*found->second)[c].isNull())
                     (*found->second)[c] = byLabel_[j][c];
     }
-    std::vector<Sizes> images(doc.TrainLabels.size());
+    std::vector<Sizes> images(doc.TrainLabels().size());
     std::vector<Look> looks;
-    looks.reserve(doc.TrainLabels.size());
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
-        const TTrainLabel& label = doc.TrainLabels[i];
+    looks.reserve(doc.TrainLabels().size());
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
+        const TTrainLabel& label = doc.TrainLabels()[i];
         Look look{label.Text, label.ColourFlag != 0, label.Angle};
         if (const auto found = made.find(look); found != made.end())
             images[i] = *found->second;

@@ -144,7 +144,7 @@ std::vector<std::uint32_t> TrainLabelPlacer::candidates() const {
 }
 
 std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
-    const TTrainLabel& label = doc_.TrainLabels[found];
+    const TTrainLabel& label = doc_.TrainLabels()[found];
     if (label.Text.isEmpty())
         return std::nullopt; // nothing to measure or turn
     const int widestCharacter = measures_.widestLabelCharacter;

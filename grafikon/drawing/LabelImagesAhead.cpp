@@ -14,26 +14,26 @@ bool SameView(const DiagramView& a, const DiagramView& b) {
 }
 
 DiagramGeometry GeometryOf(const DiagramDocument& doc, const DiagramView& view) {
-    return {view.ZoomLevel, view.Scale, doc.MaxKm};
+    return {view.ZoomLevel, view.Scale, doc.MaxKm()};
 }
 
 } // namespace
 
 void LabelImagesAhead::follow(const DiagramDocument& doc, const DiagramView& shown, QSize box) {
-    if (begun_ && doc.Revision == revision_ && box == box_ && SameView(shown, shown_))
+    if (begun_ && doc.Revision() == revision_ && box == box_ && SameView(shown, shown_))
         return;
-    revision_ = doc.Revision;
+    revision_ = doc.Revision();
     box_ = box;
     shown_ = shown;
     begun_ = false;
-    finished_ = doc.NoDocument || doc.Stations.empty();
+    finished_ = doc.NoDocument();
     candidates_.clear();
     next_ = 0;
 }
 
 bool LabelImagesAhead::work(DiagramDrawing& drawing, const DiagramDocument& doc,
                             const std::function<bool()>& goOn) {
-    if (!finished_ && (doc.Revision != revision_ || doc.NoDocument || doc.Stations.empty()))
+    if (!finished_ && (doc.Revision() != revision_ || doc.NoDocument()))
         finished_ = true; // what was found to make belongs to the document as it was
     while (!finished_ && goOn()) {
         if (next_ == candidates_.size()) {
@@ -44,7 +44,7 @@ bool LabelImagesAhead::work(DiagramDrawing& drawing, const DiagramDocument& doc,
         TrainLabelPlacer placer(drawing, doc, GeometryOf(doc, view_), area_);
         do {
             const std::uint32_t found = candidates_[next_++];
-            if (found < doc.TrainLabels.size())
+            if (found < doc.TrainLabels().size())
                 placer.place(found);
         } while (next_ < candidates_.size() && goOn());
     }

@@ -1,10 +1,11 @@
 #include "grafikon/drawing/ZoomMeasures.h"
 
-#include "grafikon/drawing/DiagramRendering.h"
-#include "grafikon/drawing/LabelImages.h"
+#include "grafikon/drawing/KmStrip.h"
+#include "grafikon/drawing/Legend.h"
 #include "grafikon/drawing/PathPens.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFonts.h"
+#include "grafikon/model/TrainLabelBoxes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -222,9 +223,9 @@ void DrawingMeasures::stationsChanged() {
 DrawingMeasures& KeptMeasures::of(const DiagramDocument& doc) {
     if (!measures_)
         measures_ = std::make_unique<DrawingMeasures>();
-    else if (stations_ != doc.StationsRevision)
+    else if (stations_ != doc.StationsRevision())
         measures_->stationsChanged();
-    stations_ = doc.StationsRevision;
+    stations_ = doc.StationsRevision();
     return *measures_;
 }
 

@@ -20,7 +20,7 @@
 
 namespace grafikon {
 
-struct DiagramDocument;
+class DiagramDocument;
 struct DiagramGeometry;
 
 // A text as the diagram writes it: its pixels (the rest transparent) from `offset` of the top left

@@ -3,6 +3,7 @@
 #include "common/RegularFile.h"
 #include "common/SafeSave.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DocumentCommands.h"
 
 namespace grafikon {
 
@@ -10,8 +11,14 @@ FileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc) {
     FileDialogOptions options;
     options.filters = {QStringLiteral("Soubory s grafikonem (*.gvd)"), QStringLiteral("Všechny soubory (*)")};
     options.defaultSuffix = QStringLiteral("gvd");
-    options.fileInUse = doc.SaveFileName;
+    options.fileInUse = doc.SaveFileName();
     return options;
+}
+
+void NewDocument(DiagramDocument& doc) {
+    DiagramContent kept;
+    kept.StationKinds = doc.StationKinds();
+    doc = DiagramDocument(std::move(kept));
 }
 
 bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& metrics) {
@@ -48,14 +55,14 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
 }
 
 void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
-    if (doc.NoDocument)
+    if (doc.NoDocument())
         return;
     FileDialogOptions options = DiagramFileDialogOptions(doc);
     options.savesFileInUse = true;
     const auto name = ports.files.chooseSaveFile(options);
     if (!name)
         return;
-    doc.SaveFileName = *name; // the dialog keeps the name it was given
+    DocumentCommands::SetSaveFileName(doc, *name); // the dialog keeps the name it was given
     const SafeSaveResult result = SaveWholeFile(*name, WriteDiagram(doc), DiagramWritingOver);
     switch (result) {
     case SafeSaveResult::Saved:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafikon/model/CommandsGuard.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/EditorPorts.h"
 #include "grafikon/model/PathLabels.h"
@@ -18,6 +19,9 @@ FileDialogOptions DiagramFileDialogOptions(const DiagramDocument& doc);
 // No diagram comes near this size (a network of 300 stations and 2000 trains takes some 2 MB); a larger
 // file is refused before it is read.
 inline constexpr qint64 MaxDiagramFileSize = 64LL * 1024 * 1024;
+
+// "&Nový": empties the document but keeps the station kinds for a station list entered again.
+void NewDocument(DiagramDocument& doc);
 
 // Asks for a file and reads it; every failure is reported and leaves the document as it was. Only a
 // regular file up to MaxDiagramFileSize is read. Returns true when the caller must draw the diagram

@@ -26,7 +26,9 @@ struct TGraphStationKind {
     bool operator==(const TGraphStationKind&) const = default;
 };
 
-using StationKindRef = std::shared_ptr<TGraphStationKind>;
+// Kind records are never changed once made: a change of a kind replaces its record, so that documents
+// copied from one another may share the records they have not changed.
+using StationKindRef = std::shared_ptr<const TGraphStationKind>;
 
 inline constexpr int StationNameCapacity = 50;
 inline constexpr int TrainNumberCapacity = 20;
@@ -86,9 +88,10 @@ struct TTimeLabel {
 inline constexpr std::int32_t BareKmOffset = 1000;
 inline constexpr std::int32_t LowestPoint = -1999;
 
-// Everything a diagram holds. The lists keep the orders the editor relies on: stations and trains in line
-// and creation order, stops in running order, labels newest first. The kind records are shared between
-// the list of kinds and the stations linked to them.
+// Everything a diagram holds, as a plain record: what a file is read into and a fixture is made of, before
+// a document is made from it. The lists keep the orders the editor relies on: stations and trains in line
+// and creation order, stops in running order, labels newest first. A station's kind is the first record
+// of StationKinds with its number, shared between the list and the station linked to it.
 struct DiagramContent {
     std::vector<TGraphStation> Stations;
     std::vector<StationKindRef> StationKinds;
@@ -97,55 +100,77 @@ struct DiagramContent {
     std::vector<TTimeLabel> TimeLabels;
     std::vector<std::int32_t> OldDopravnaList; // traffic points of old files, migrated into StationKinds
     std::vector<std::int32_t> OldStationList2; // read from old files, never used
-
-    std::array<std::int32_t, MaxStations + 1> StationKm{}; // 1-based
-    std::int32_t MaxKm = 0;
-
-    bool NoDocument = true;
-    QString SaveFileName; // the save dialog's file name
-
-    // Stamps of the last changes (NewRevision), by which a drawing knows whether what it made from the
-    // document still holds: of anything drawn; of the trains' parts (their paths and minute digits) and
-    // of the train labels, which are found by where they lie among the stations; and of the stations'
-    // names and kilometres, which the legend and the kilometre strip are measured from.
-    std::uint64_t Revision = 0;
-    std::uint64_t TrainsRevision = 0;
-    std::uint64_t LabelsRevision = 0;
-    std::uint64_t StationsRevision = 0;
+    QString SaveFileName;                      // the save dialog's file name
 };
 
-// One train diagram as the editor holds it, a plain value: a copy is a document of its own, its kind
-// records its own and linked to its stations as the original's are, so that a command on the one leaves
-// the other as it was. Two documents are equal when they hold the same stations, kinds, trains, labels,
-// lists, name and extent, whatever their revisions.
-struct DiagramDocument : DiagramContent {
+enum class MissingKind { Leave, AddZastavka, AddDopravna };
+// Links each station to the first kind record with its number; a station without one gets a new record
+// put first in StationKinds when asked.
+void LinkStationKinds(DiagramContent& content, MissingKind missing);
+
+// One train diagram as the editor holds it. Its lists are read here and changed only by the document's
+// own commands (DocumentCommands.h), each of which records its change in the revisions and makes anew
+// what is derived from the lists: the kilometre table and the stations' links to their kinds. A copy is a
+// document of its own: a command on the one leaves the other as it was (the kind records they share are
+// never changed, only replaced). Two documents are equal when they hold the same, whatever their
+// revisions.
+class DiagramDocument {
+public:
     DiagramDocument() = default;
-    DiagramDocument(const DiagramDocument& other);
-    DiagramDocument& operator=(const DiagramDocument& other);
-    DiagramDocument(DiagramDocument&&) noexcept = default;
-    DiagramDocument& operator=(DiagramDocument&&) noexcept = default;
+    // A document holding the content, each station linked to its kind, its revisions new.
+    explicit DiagramDocument(DiagramContent content);
 
     bool operator==(const DiagramDocument& other) const;
 
-    int TrainLabelCount() const { return int(TrainLabels.size()); }
-    int TimeLabelCount() const { return int(TimeLabels.size()); }
+    const std::vector<TGraphStation>& Stations() const { return content_.Stations; }
+    const std::vector<StationKindRef>& StationKinds() const { return content_.StationKinds; }
+    const std::vector<TGraphTrain>& Trains() const { return content_.Trains; }
+    const std::vector<TTrainLabel>& TrainLabels() const { return content_.TrainLabels; }
+    const std::vector<TTimeLabel>& TimeLabels() const { return content_.TimeLabels; }
+    const std::vector<std::int32_t>& OldDopravnaList() const { return content_.OldDopravnaList; }
+    const std::vector<std::int32_t>& OldStationList2() const { return content_.OldStationList2; }
+    const QString& SaveFileName() const { return content_.SaveFileName; }
+    // All of it, to make another document from.
+    const DiagramContent& Content() const { return content_; }
+
+    int TrainLabelCount() const { return int(content_.TrainLabels.size()); }
+    int TimeLabelCount() const { return int(content_.TimeLabels.size()); }
+
+    // No station list: the diagram shows only an empty time axis, saving does nothing and the train
+    // editor refuses. Trains and labels may still be held for a station list entered again.
+    bool NoDocument() const { return content_.Stations.empty(); }
+
+    // The kilometre of station i at [i] (1-based), and the largest of them (0 when every one is 0 or
+    // below), made from the stations whenever they change.
+    const std::array<std::int32_t, MaxStations + 1>& StationKm() const { return stationKm_; }
+    std::int32_t MaxKm() const { return maxKm_; }
+
+    // Stamps of the last changes (NewRevision), by which a drawing knows whether what it made from the
+    // document still holds: of anything drawn; of the trains' parts (their paths and minute digits); of
+    // the train labels, which are found by where they lie among the stations; and of the stations' names
+    // and kilometres, which the legend and the kilometre strip are measured from.
+    std::uint64_t Revision() const { return revision_; }
+    std::uint64_t TrainsRevision() const { return trainsRevision_; }
+    std::uint64_t LabelsRevision() const { return labelsRevision_; }
+    std::uint64_t StationsRevision() const { return stationsRevision_; }
+
+private:
+    friend class DocumentCommands;
+
+    void buildStationKmTable();
+
+    DiagramContent content_;
+    std::array<std::int32_t, MaxStations + 1> stationKm_{};
+    std::int32_t maxKm_ = 0;
+    std::uint64_t revision_ = 0;
+    std::uint64_t trainsRevision_ = 0;
+    std::uint64_t labelsRevision_ = 0;
+    std::uint64_t stationsRevision_ = 0;
 };
 
 // A stamp later than every one before it in this run of the program: two documents, copies of one
 // another or not, never take the same stamp for different changes.
 std::uint64_t NewRevision();
-
-// The trains or labels have changed: drawing finds their parts anew. (A change of the stations is
-// followed by BuildStationKmTable, which says so.)
-void ContentChanged(DiagramDocument& doc);
-// Only train labels have changed (made, placed, turned, deleted): the trains' parts stay where they are.
-void LabelsChanged(DiagramDocument& doc);
-// Something changed how a part is drawn, not where it lies: a station's kind (or which record it is
-// linked to), a train's flags.
-void DrawingChanged(DiagramDocument& doc);
-
-// Puts a new label first, as the lists have it; the caller fills it.
-TTrainLabel& NewTrainLabel(DiagramDocument& doc);
 
 // Puts the records made, in the order they were made, first in the list as if each had been put first in
 // its turn: the last made leads. One move of the list for the whole batch, where putting each first
@@ -156,7 +181,6 @@ template <typename T> void PutFirstInTurn(std::vector<T>& list, std::vector<T>&&
     list = std::move(made);
 }
 
-void BuildStationKmTable(DiagramDocument& doc);
 // A station point past the list has no kilometre of its own and gives 0.
 std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
 // Trains kept after stations were deleted may refer past the station list, and a file may hold bare
@@ -168,22 +192,7 @@ bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point);
 std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point);
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
-TGraphTrain* TrainByIndex(DiagramDocument& doc, int n);
+const TGraphTrain* TrainByIndex(const DiagramDocument& doc, int n);
 const TGraphStation* StationByIndex(const DiagramDocument& doc, int n);
-
-void FreeStations(DiagramDocument& doc);
-void FreeTrains(DiagramDocument& doc); // also the minute-digit labels
-void FreeStationKinds(DiagramDocument& doc);
-void FreeTrainLabels(DiagramDocument& doc);
-void FreeTimeLabels(DiagramDocument& doc);
-void FreeOldStationLists(DiagramDocument& doc);
-
-// Empties the document but keeps the station kinds for a station list entered again.
-void NewDocument(DiagramDocument& doc);
-
-enum class MissingKind { Leave, AddZastavka, AddDopravna };
-// Links each station to the first kind record with its number; a station without one gets a new record
-// put first in StationKinds when asked. The stations' lines are drawn in their kinds' pens anew.
-void LinkStationKinds(DiagramDocument& doc, MissingKind missing);
 
 } // namespace grafikon

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SafeSave.h"
+#include "grafikon/model/CommandsGuard.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramFileLayouts.h"
 #include "grafikon/model/PathLabels.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grafikon/model/CommandsGuard.h"
+
 #include <QString>
 #include <optional>
 

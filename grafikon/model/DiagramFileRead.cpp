@@ -1,6 +1,7 @@
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DiagramFileLayouts.h"
 #include "grafikon/model/GraphBytes.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <cmath>
 
@@ -99,16 +100,17 @@ ReadDiagramData ReadSections(GraphByteReader& in, const GvdLayout& layout) {
         data.listB = IntList(in);
     if (layout.kinds) {
         data.kinds.resize(size_t(in.count(KindSize)));
-        for (StationKindRef& kind : data.kinds) {
-            kind = std::make_shared<TGraphStationKind>();
-            kind->StationNo = in.i32();
-            kind->Dopravna = in.u8();
-            kind->Odbocka = in.u8();
-            kind->Hradlo = in.u8();
-            kind->Hlaska = in.u8();
-            kind->Kilometr = in.u8();
-            kind->Zastavka = in.u8();
-            kind->Nakladiste = in.u8();
+        for (StationKindRef& record : data.kinds) {
+            TGraphStationKind kind;
+            kind.StationNo = in.i32();
+            kind.Dopravna = in.u8();
+            kind.Odbocka = in.u8();
+            kind.Hradlo = in.u8();
+            kind.Hlaska = in.u8();
+            kind.Kilometr = in.u8();
+            kind.Zastavka = in.u8();
+            kind.Nakladiste = in.u8();
+            record = std::make_shared<const TGraphStationKind>(kind);
         }
     }
     if (layout.labels) {
@@ -120,40 +122,39 @@ ReadDiagramData ReadSections(GraphByteReader& in, const GvdLayout& layout) {
     return data;
 }
 
-void Replace(DiagramDocument& doc, ReadDiagramData&& data, const GvdLayout& layout, const QString& fileName) {
-    FreeStations(doc);
-    FreeTrains(doc);
-    doc.Stations = std::move(data.stations);
-    doc.Trains = std::move(data.trains);
-    if (layout.version == 1)
-        return; // kinds, labels, the old lists and the file name stay
-    FreeOldStationLists(doc);
-    FreeStationKinds(doc);
-    FreeTrainLabels(doc);
-    doc.OldDopravnaList = std::move(data.listA);
-    doc.OldStationList2 = std::move(data.listB);
-    doc.StationKinds = std::move(data.kinds);
-    PutFirstInTurn(doc.TrainLabels, std::move(data.labels));
-    doc.SaveFileName = fileName;
-}
-
-void FixUp(DiagramDocument& doc, const LabelMetrics& metrics) {
-    if (doc.StationKinds.empty()) {
-        std::vector<StationKindRef> migrated;
-        for (std::int32_t number : doc.OldDopravnaList) {
-            auto kind = std::make_shared<TGraphStationKind>();
-            kind->StationNo = number;
-            kind->Dopravna = 1;
-            migrated.push_back(std::move(kind));
-        }
-        PutFirstInTurn(doc.StationKinds, std::move(migrated));
+// What the document holds once the file is read: version 1 holds only the stations and trains, and keeps
+// the open document's kinds, labels, old lists and file name. Old files list their traffic points instead
+// of kinds: those become kinds, and a station left without one is a halt.
+DiagramContent ContentRead(const DiagramDocument& open, ReadDiagramData&& data, const GvdLayout& layout,
+                           const QString& fileName) {
+    DiagramContent content;
+    content.Stations = std::move(data.stations);
+    content.Trains = std::move(data.trains);
+    if (layout.version == 1) {
+        content.StationKinds = open.StationKinds();
+        content.TrainLabels = open.TrainLabels();
+        content.OldDopravnaList = open.OldDopravnaList();
+        content.OldStationList2 = open.OldStationList2();
+        content.SaveFileName = open.SaveFileName();
+    } else {
+        content.OldDopravnaList = std::move(data.listA);
+        content.OldStationList2 = std::move(data.listB);
+        content.StationKinds = std::move(data.kinds);
+        PutFirstInTurn(content.TrainLabels, std::move(data.labels));
+        content.SaveFileName = fileName;
     }
-    LinkStationKinds(doc, MissingKind::AddZastavka);
-    doc.NoDocument = doc.Stations.empty();
-    BuildStationKmTable(doc);
-    if (doc.TrainLabels.empty())
-        CreateTrainLabels(doc, metrics);
-    BuildTimeLabels(doc);
+    if (content.StationKinds.empty()) {
+        std::vector<StationKindRef> migrated;
+        for (std::int32_t number : content.OldDopravnaList) {
+            TGraphStationKind kind;
+            kind.StationNo = number;
+            kind.Dopravna = 1;
+            migrated.push_back(std::make_shared<const TGraphStationKind>(kind));
+        }
+        PutFirstInTurn(content.StationKinds, std::move(migrated));
+    }
+    LinkStationKinds(content, MissingKind::AddZastavka);
+    return content;
 }
 
 } // namespace
@@ -174,9 +175,11 @@ GvdReadResult ReadDiagram(DiagramDocument& doc, const QByteArray& bytes, const Q
         const GvdLayout& layout = LayoutOfVersion(*version);
         // The file ends with its last section; bytes after it (a line end or an end-of-file mark that a copy
         // between machines leaves) are no part of the diagram and are not read.
-        ReadDiagramData data = ReadSections(in, layout);
-        Replace(doc, std::move(data), layout, fileName);
-        FixUp(doc, metrics);
+        DiagramDocument read(ContentRead(doc, ReadSections(in, layout), layout, fileName));
+        if (read.TrainLabels().empty())
+            CreateTrainLabels(read, metrics);
+        BuildTimeLabels(read);
+        doc = std::move(read);
         return GvdReadResult::Ok;
     } catch (const GraphReadError&) {
         return GvdReadResult::ReadError;

@@ -9,14 +9,14 @@ QByteArray WriteDiagram(const DiagramDocument& doc) {
     out.text(CurrentGvdHeader, GvdHeaderCapacity);
 
     const qsizetype stationCount = out.reserveCount();
-    for (const TGraphStation& station : doc.Stations) {
+    for (const TGraphStation& station : doc.Stations()) {
         out.text(station.Name, StationNameCapacity);
         out.i32(station.Km);
     }
-    out.fillCount(stationCount, std::int32_t(doc.Stations.size()));
+    out.fillCount(stationCount, std::int32_t(doc.Stations().size()));
 
     const qsizetype trainCount = out.reserveCount();
-    for (const TGraphTrain& train : doc.Trains) {
+    for (const TGraphTrain& train : doc.Trains()) {
         out.text(train.Number, TrainNumberCapacity);
         out.i32(train.StartPoint);
         out.f64(train.StartTime);
@@ -31,10 +31,10 @@ QByteArray WriteDiagram(const DiagramDocument& doc) {
         }
         out.fillCount(stopCount, std::int32_t(train.Stops.size()));
     }
-    out.fillCount(trainCount, std::int32_t(doc.Trains.size()));
+    out.fillCount(trainCount, std::int32_t(doc.Trains().size()));
 
     const qsizetype kindCount = out.reserveCount();
-    for (const StationKindRef& kind : doc.StationKinds) {
+    for (const StationKindRef& kind : doc.StationKinds()) {
         out.i32(kind->StationNo);
         out.u8(kind->Dopravna);
         out.u8(kind->Odbocka);
@@ -44,10 +44,10 @@ QByteArray WriteDiagram(const DiagramDocument& doc) {
         out.u8(kind->Zastavka);
         out.u8(kind->Nakladiste);
     }
-    out.fillCount(kindCount, std::int32_t(doc.StationKinds.size()));
+    out.fillCount(kindCount, std::int32_t(doc.StationKinds().size()));
 
     const qsizetype labelCount = out.reserveCount();
-    for (const TTrainLabel& label : doc.TrainLabels) {
+    for (const TTrainLabel& label : doc.TrainLabels()) {
         out.text(label.Text, TrainLabelTextCapacity);
         out.f64(label.Time);
         out.f64(label.Km);
@@ -56,7 +56,7 @@ QByteArray WriteDiagram(const DiagramDocument& doc) {
         out.u8(label.Centred);
         out.f64(label.Angle);
     }
-    out.fillCount(labelCount, std::int32_t(doc.TrainLabels.size()));
+    out.fillCount(labelCount, std::int32_t(doc.TrainLabels().size()));
     return out.bytes();
 }
 

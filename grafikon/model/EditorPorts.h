@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FileDialogOptions.h"
+#include "grafikon/model/CommandsGuard.h"
 
 #include <QSizeF>
 #include <QString>

@@ -2,7 +2,9 @@
 
 #include "common/CodePage1250.h"
 #include "common/RegularFile.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/EditorTextUtils.h"
+#include "grafikon/model/LabelMaking.h"
 
 namespace grafikon {
 
@@ -43,9 +45,9 @@ enum class BlockState { NoPoint, Origin, Path };
 
 StationNumbers StationNumbersByName(const DiagramDocument& doc) {
     StationNumbers numbers;
-    for (size_t i = 0; i < doc.Stations.size(); ++i)
-        if (!numbers.contains(doc.Stations[i].Name))
-            numbers.insert(doc.Stations[i].Name, std::int32_t(i + 1));
+    for (size_t i = 0; i < doc.Stations().size(); ++i)
+        if (!numbers.contains(doc.Stations()[i].Name))
+            numbers.insert(doc.Stations()[i].Name, std::int32_t(i + 1));
     return numbers;
 }
 
@@ -78,7 +80,6 @@ QString InvalidTimeText(const QString& field) {
 }
 
 ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines) {
-    ContentChanged(doc);
     ExportReadResult result;
     const StationNumbers names = StationNumbersByName(doc);
     qsizetype next = 0;
@@ -122,7 +123,7 @@ ExportReadResult ReadGraphExport(DiagramDocument& doc, const QStringList& lines)
         if (next < lines.size())
             ++next; // the closing line
         if (state == BlockState::Path) {
-            doc.Trains.push_back(std::move(train));
+            DocumentCommands::AppendTrain(doc, std::move(train));
             ++result.trainsAdded;
         }
     }
@@ -133,7 +134,7 @@ bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetr
     FileDialogOptions options;
     options.filters = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*)")};
     options.defaultSuffix = QStringLiteral("txt");
-    options.fileInUse = doc.SaveFileName;
+    options.fileInUse = doc.SaveFileName();
     const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;

@@ -1,5 +1,6 @@
 #include "grafikon/model/LabelEditing.h"
 
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/TrainLabelBoxes.h"
 
 #include <QFontMetrics>
@@ -57,8 +58,8 @@ QPolygon TurnedOutline(int x, int y, int w, int h, double a) {
 
 std::vector<TLabelRect> LabelRects(const DiagramDocument& doc, const DiagramGeometry& g) {
     std::vector<TLabelRect> rects;
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
-        const TTrainLabel& label = doc.TrainLabels[i];
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
+        const TTrainLabel& label = doc.TrainLabels()[i];
         bool ok = false;
         const QRect box = LabelBox(label, g, ok);
         if (!ok)
@@ -87,7 +88,7 @@ bool InsideOutline(const QPolygon& corners, QPoint point) {
 }
 
 std::optional<LabelDrag> PickLabelAt(const DiagramDocument& doc, const DiagramView& view, QPoint mouse) {
-    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     const QPoint image(mouse.x() + 5 * view.HScrollPos - 40, mouse.y() + 2 * view.VScrollPos);
     for (const TLabelRect& rect : LabelRects(doc, g)) {
         if (!InsideOutline(rect.corners, image))
@@ -139,9 +140,9 @@ void DragLabel(LabelDrag& drag, QPoint mouse, bool shiftOnly) {
 }
 
 QPolygon DragOutline(const LabelDrag& drag, const DiagramDocument& doc) {
-    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
+    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels().size())
         return {};
-    const double angle = drag.turning ? drag.newAngle : doc.TrainLabels[size_t(drag.index) - 1].Angle;
+    const double angle = drag.turning ? drag.newAngle : doc.TrainLabels()[size_t(drag.index) - 1].Angle;
     const Edges& e = drag.dragged;
     return TurnedOutline(e.left + 1, e.top + 1, e.right - e.left - 2, e.bottom - e.top - 2, angle);
 }
@@ -152,35 +153,37 @@ bool DropIsInside(const Edges& dragged, int axisY) {
 
 void PlaceLabel(DiagramDocument& doc, const DiagramView& view, const LabelDrag& drag, bool ctrlOnly,
                 bool shiftOnly) {
-    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
+    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels().size())
         return;
-    LabelsChanged(doc);
     const int cx = (drag.dragged.left + drag.dragged.right) / 2;
     const int cy = (drag.dragged.top + drag.dragged.bottom) / 2;
-    TTrainLabel* placed = &doc.TrainLabels[size_t(drag.index) - 1];
+    const TTrainLabel& picked = doc.TrainLabels()[size_t(drag.index) - 1];
+    TTrainLabel placed = picked;
     if (ctrlOnly) {
-        TTrainLabel copy;
-        copy.Text = placed->Text;
-        copy.ColourFlag = placed->ColourFlag;
-        copy.Angle = placed->Angle;
-        copy.Ascending = placed->Ascending;
-        placed = &(NewTrainLabel(doc) = std::move(copy));
+        placed = {};
+        placed.Text = picked.Text;
+        placed.ColourFlag = picked.ColourFlag;
+        placed.Angle = picked.Angle;
+        placed.Ascending = picked.Ascending;
     }
     if (shiftOnly)
-        placed->Angle = drag.newAngle;
+        placed.Angle = drag.newAngle;
     const int z = view.ZoomLevel;
-    placed->Km = (2.0 * z * doc.MaxKm + 20 - (cy + 2 * view.VScrollPos)) / (2.0 * z);
+    placed.Km = (2.0 * z * doc.MaxKm() + 20 - (cy + 2 * view.VScrollPos)) / (2.0 * z);
     // A label's time is a time of day: a drop in the margin after 24:00 takes the last minute.
     const int minute = std::clamp(R((cx - 40 + 5 * view.HScrollPos) / view.Scale), 0, 1439);
-    placed->Time = minute / 1440.0;
-    placed->Centred = 1;
+    placed.Time = minute / 1440.0;
+    placed.Centred = 1;
+    if (ctrlOnly)
+        DocumentCommands::PutTrainLabelFirst(doc, std::move(placed));
+    else
+        DocumentCommands::SetTrainLabel(doc, size_t(drag.index) - 1, std::move(placed));
 }
 
 void DeleteLabel(DiagramDocument& doc, const LabelDrag& drag) {
-    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels.size())
+    if (drag.index < 1 || size_t(drag.index) > doc.TrainLabels().size())
         return;
-    LabelsChanged(doc);
-    doc.TrainLabels.erase(doc.TrainLabels.begin() + (drag.index - 1));
+    DocumentCommands::DeleteTrainLabel(doc, size_t(drag.index) - 1);
 }
 
 void DropLabel(DiagramDocument& doc, const DiagramView& view, LabelDrag drag, bool overPaintBox, int axisY,

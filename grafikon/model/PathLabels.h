@@ -24,14 +24,6 @@ QString MinuteDigitText(double time, std::int32_t delay);
 // Minutes of the time of day (seconds dropped).
 int MinutesOfDay(double time);
 
-void BuildTimeLabels(DiagramDocument& doc);
-// One label per train with stops; a train whose first segment has no time extent, or reaches a point
-// off the diagram, gets none.
-void CreateTrainLabels(DiagramDocument& doc, const LabelMetrics& metrics);
-// Gives a label to every train with stops that has none (matched by the label's text) and refreshes the
-// colour of the labels that trains have.
-void CreateLabelsForNewTrains(DiagramDocument& doc, const LabelMetrics& metrics);
-
 // The label a train's first segment gets; none for a train without such a segment or whose first
 // segment reaches a point off the diagram.
 std::optional<TTrainLabel> MakeTrainLabel(const DiagramDocument& doc, const TGraphTrain& train,

@@ -113,10 +113,10 @@ int CaptionLayoutHeight(const DiagramDocument& doc, int scalePercent, int kmFrom
         placed.add(box);
         lowest = std::max(lowest, box.bottom() + 1);
     }
-    for (const TGraphTrain& train : doc.Trains) {
-        if (train.StartPoint < 1 || size_t(train.StartPoint) > doc.Stations.size())
+    for (const TGraphTrain& train : doc.Trains()) {
+        if (train.StartPoint < 1 || size_t(train.StartPoint) > doc.Stations().size())
             continue;
-        const int km = doc.Stations[size_t(train.StartPoint) - 1].Km;
+        const int km = doc.Stations()[size_t(train.StartPoint) - 1].Km;
         if (km < kmFrom || km > kmTo)
             continue;
         const QSize size = textSize(train.Number) + QSize(4, 5);

@@ -1,7 +1,8 @@
 #include "grafikon/model/StationListEditing.h"
 
 #include "common/CodePage1250.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <algorithm>
 
@@ -35,9 +36,10 @@ bool& Box(KindBoxes& boxes, KindBox box) {
 }
 
 StationKindRef FindKind(const DiagramDocument& doc, int row) {
-    const auto found = std::find_if(doc.StationKinds.begin(), doc.StationKinds.end(),
+    const std::vector<StationKindRef>& kinds = doc.StationKinds();
+    const auto found = std::find_if(kinds.begin(), kinds.end(),
                                     [&](const StationKindRef& k) { return k->StationNo == row; });
-    return found == doc.StationKinds.end() ? nullptr : *found;
+    return found == kinds.end() ? nullptr : *found;
 }
 
 KindBoxes BoxesOf(const TGraphStationKind& k) {
@@ -52,11 +54,11 @@ bool Blank(const QString& text) {
 } // namespace
 
 std::vector<TGraphStationKind> BeginEditStations(const DiagramDocument& doc, StationGrid& grid) {
-    if (doc.NoDocument) {
+    if (doc.NoDocument()) {
         grid.resize(1);
     } else {
         grid.clear();
-        for (const TGraphStation& station : doc.Stations)
+        for (const TGraphStation& station : doc.Stations())
             grid.push_back({station.Name, QString::number(station.Km)});
         if (grid.size() < size_t(MaxStations))
             grid.push_back({});
@@ -64,7 +66,7 @@ std::vector<TGraphStationKind> BeginEditStations(const DiagramDocument& doc, Sta
     if (grid.empty())
         grid.push_back({});
     std::vector<TGraphStationKind> backup;
-    for (const StationKindRef& kind : doc.StationKinds)
+    for (const StationKindRef& kind : doc.StationKinds())
         backup.push_back(*kind);
     return backup;
 }
@@ -76,25 +78,18 @@ void EmptyFirstStationRow(StationGrid& grid) {
 }
 
 void CancelEditStations(DiagramDocument& doc, const std::vector<TGraphStationKind>& backup) {
-    DrawingChanged(doc);
-    doc.StationKinds.clear();
-    for (const TGraphStationKind& kind : backup)
-        doc.StationKinds.push_back(std::make_shared<TGraphStationKind>(kind));
-    LinkStationKinds(doc, MissingKind::Leave);
+    DocumentCommands::SetStationKinds(doc, backup);
 }
 
 void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialogPort& dialogs) {
     if (grid.size() <= 1 && (grid.empty() || grid[0].name.isEmpty() || Blank(grid[0].km))) {
-        doc.NoDocument = true;
-        FreeStations(doc);
-        BuildStationKmTable(doc);
+        DocumentCommands::SetStations(doc, {}); // no document
         BuildTimeLabels(doc);
         return;
     }
-    doc.NoDocument = false;
     if (dialogs.askYesNo(DeleteTrainsQuestion))
-        FreeTrains(doc);
-    FreeStations(doc);
+        DocumentCommands::RemoveTrains(doc);
+    std::vector<TGraphStation> stations;
     size_t count = grid.size();
     if (Blank(grid.back().name) || Blank(grid.back().km))
         --count;
@@ -102,10 +97,9 @@ void ApplyStationGrid(DiagramDocument& doc, const StationGrid& grid, EditorDialo
     for (size_t i = 0; i < count; ++i) {
         bool ok = false;
         const int km = grid[i].km.trimmed().toInt(&ok);
-        doc.Stations.push_back({grid[i].name.trimmed().left(StationNameCapacity), ok ? km : 0, nullptr});
+        stations.push_back({grid[i].name.trimmed().left(StationNameCapacity), ok ? km : 0, nullptr});
     }
-    LinkStationKinds(doc, MissingKind::Leave);
-    BuildStationKmTable(doc);
+    DocumentCommands::SetStations(doc, std::move(stations));
     // The minute digits of the trains kept stand at their stations' new kilometres.
     BuildTimeLabels(doc);
 }
@@ -132,7 +126,7 @@ void StationCellEdited(DiagramDocument& doc, StationGrid& grid, int editedRow, i
     while (grid.size() >= 2 && grid.back().name.isEmpty() && Blank(grid.back().km) &&
            (grid[grid.size() - 2].name.isEmpty() || Blank(grid[grid.size() - 2].km))) {
         const int before = int(grid.size()) - 1;
-        std::erase(doc.OldDopravnaList, before);
+        DocumentCommands::ForgetOldTrafficPoint(doc, before);
         if (cursorRow == int(grid.size()))
             --cursorRow;
         grid.pop_back();
@@ -150,11 +144,11 @@ void StationCellEdited(DiagramDocument& doc, StationGrid& grid, int editedRow, i
 KindBoxes ShowRowKind(DiagramDocument& doc, int row) {
     if (const StationKindRef kind = FindKind(doc, row))
         return BoxesOf(*kind);
-    auto kind = std::make_shared<TGraphStationKind>();
-    kind->StationNo = row;
-    kind->Dopravna = 1;
-    doc.StationKinds.insert(doc.StationKinds.begin(), kind);
-    return BoxesOf(*kind);
+    TGraphStationKind kind;
+    kind.StationNo = row;
+    kind.Dopravna = 1;
+    DocumentCommands::SetStationKind(doc, kind, NewKindGoes::First);
+    return BoxesOf(kind);
 }
 
 KindBoxes ClickKindBox(KindBoxes boxes, KindBox clicked) {
@@ -173,20 +167,17 @@ KindBoxes ClickKindBox(KindBoxes boxes, KindBox clicked) {
 }
 
 void StoreKindFlags(DiagramDocument& doc, int row, const KindBoxes& boxes) {
-    DrawingChanged(doc); // the station's line is drawn in its kind's pen
-    StationKindRef kind = FindKind(doc, row);
-    if (!kind) {
-        kind = std::make_shared<TGraphStationKind>();
-        kind->StationNo = row;
-        doc.StationKinds.push_back(kind);
-    }
-    kind->Dopravna = boxes[size_t(Dopravna)];
-    kind->Hradlo = boxes[size_t(Hradlo)];
-    kind->Hlaska = boxes[size_t(Hlaska)];
-    kind->Odbocka = boxes[size_t(Odbocka)];
-    kind->Zastavka = boxes[size_t(Zastavka)];
-    kind->Nakladiste = boxes[size_t(Nakladiste)];
-    kind->Kilometr = boxes[size_t(Kilometr)];
+    TGraphStationKind kind;
+    kind.StationNo = row;
+    kind.Dopravna = boxes[size_t(Dopravna)];
+    kind.Hradlo = boxes[size_t(Hradlo)];
+    kind.Hlaska = boxes[size_t(Hlaska)];
+    kind.Odbocka = boxes[size_t(Odbocka)];
+    kind.Zastavka = boxes[size_t(Zastavka)];
+    kind.Nakladiste = boxes[size_t(Nakladiste)];
+    kind.Kilometr = boxes[size_t(Kilometr)];
+    // The station's line is drawn in its kind's pen.
+    DocumentCommands::SetStationKind(doc, kind, NewKindGoes::Last);
 }
 
 } // namespace grafikon

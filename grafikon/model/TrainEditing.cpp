@@ -3,8 +3,10 @@
 #include "common/CodePage1250.h"
 #include "common/TextUtils.h"
 #include "common/TimeOfDay.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/EditorTextUtils.h"
 #include "grafikon/model/ExportImport.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <cmath>
 
@@ -34,7 +36,7 @@ bool HalfTypedMinute(const QString& cell) {
 
 QStringList StationListItems(const DiagramDocument& doc) {
     QStringList items;
-    for (const TGraphStation& station : doc.Stations) {
+    for (const TGraphStation& station : doc.Stations()) {
         const bool traffic = station.Kind && (station.Kind->Dopravna || station.Kind->Odbocka);
         items.append((traffic ? QStringLiteral("+") : QStringLiteral("-")) + station.Name);
     }
@@ -60,7 +62,6 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 
 std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
                                          int& cursorRow, bool gridHasFocus, int& currentTrain) {
-    ContentChanged(doc);
     if (gridTexts.isEmpty())
         gridTexts.append(QString());
     if (editedRow >= 1 && editedRow <= gridTexts.size()) {
@@ -71,12 +72,12 @@ std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& grid
         }
     }
     while (gridTexts.size() >= 2 && Blank(gridTexts.last()) && Blank(gridTexts[gridTexts.size() - 2]) &&
-           !doc.Trains.empty()) {
-        doc.Trains.pop_back();
+           !doc.Trains().empty()) {
+        DocumentCommands::RemoveLastTrain(doc);
         gridTexts.removeLast();
         cursorRow = int(gridTexts.size());
     }
-    if (currentTrain >= int(doc.Trains.size()))
+    if (currentTrain >= int(doc.Trains().size()))
         currentTrain = -1; // its train was deleted
     const auto moveDown = [&] {
         if (cursorRow == editedRow && editedRow < gridTexts.size() && gridHasFocus)
@@ -90,18 +91,20 @@ std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& grid
     if (editedRow == gridTexts.size()) {
         TGraphTrain train;
         train.Number = text.trimmed().left(TrainNumberCapacity);
-        doc.Trains.push_back(train);
+        DocumentCommands::AppendTrain(doc, std::move(train));
         gridTexts.append(QString());
         moveDown();
-    } else if (TGraphTrain* train = TrainByIndex(doc, editedRow);
-               train && editedRow <= int(doc.Trains.size())) {
-        train->Number = text.left(TrainNumberCapacity);
+    } else if (editedRow <= int(doc.Trains().size())) {
+        TGraphTrain train = doc.Trains()[size_t(editedRow) - 1];
+        train.Number = text.left(TrainNumberCapacity);
+        DocumentCommands::SetTrain(doc, size_t(editedRow) - 1, std::move(train));
         moveDown();
     }
     return std::nullopt;
 }
 
-std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text) {
+std::optional<QString> SetRouteTime(DiagramDocument& doc, size_t trainIndex, int row, const QString& text) {
+    TGraphTrain train = doc.Trains().at(trainIndex);
     if (row < 1 || row > int(train.Stops.size()) + 1)
         return std::nullopt;
     double& time = row == 1 ? train.StartTime : train.Stops[size_t(row) - 2].Time;
@@ -130,40 +133,42 @@ std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& 
     if (!value)
         return InvalidTimeText(text);
     time = *value;
+    DocumentCommands::SetTrain(doc, trainIndex, std::move(train));
     return std::nullopt;
 }
 
-int InsertRoutePoint(TGraphTrain& train, std::int32_t point, InsertMode mode, int cursorRow) {
+int InsertRoutePoint(DiagramDocument& doc, size_t trainIndex, std::int32_t point, InsertMode mode,
+                     int cursorRow) {
+    TGraphTrain train = doc.Trains().at(trainIndex);
+    int row = cursorRow;
     if (train.StartPoint == 0 && train.Stops.empty()) {
         train.StartPoint = point;
         train.StartTime = 0.0;
         train.StartDelay = 0;
-        return 1;
-    }
-    const TGraphStop stop{point, 0.0, 0};
-    if (mode == InsertMode::AtEnd || cursorRow > int(train.Stops.size()) + 1) {
-        train.Stops.push_back(stop);
-        return int(train.Stops.size()) + 1;
-    }
-    if (cursorRow <= 1) {
+        row = 1;
+    } else if (mode == InsertMode::AtEnd || cursorRow > int(train.Stops.size()) + 1) {
+        train.Stops.push_back({point, 0.0, 0});
+        row = int(train.Stops.size()) + 1;
+    } else if (cursorRow <= 1) {
         train.Stops.insert(train.Stops.begin(), {train.StartPoint, train.StartTime, train.StartDelay});
         train.StartPoint = point;
         train.StartTime = 0.0;
         train.StartDelay = 0;
-        return 1;
+        row = 1;
+    } else {
+        train.Stops.insert(train.Stops.begin() + (cursorRow - 2), {point, 0.0, 0});
     }
-    train.Stops.insert(train.Stops.begin() + (cursorRow - 2), stop);
-    return cursorRow;
+    DocumentCommands::SetTrain(doc, trainIndex, std::move(train));
+    return row;
 }
 
-void DeleteRouteRow(TGraphTrain& train, int row) {
-    if (row == 1) {
-        if (train.Stops.empty()) {
-            train.StartPoint = 0;
-            train.StartTime = 0.0;
-            train.StartDelay = 0;
-            return;
-        }
+void DeleteRouteRow(DiagramDocument& doc, size_t trainIndex, int row) {
+    TGraphTrain train = doc.Trains().at(trainIndex);
+    if (row == 1 && train.Stops.empty()) {
+        train.StartPoint = 0;
+        train.StartTime = 0.0;
+        train.StartDelay = 0;
+    } else if (row == 1) {
         const TGraphStop first = train.Stops.front();
         train.Stops.erase(train.Stops.begin());
         train.StartPoint = first.Point;
@@ -171,7 +176,22 @@ void DeleteRouteRow(TGraphTrain& train, int row) {
         train.StartDelay = first.Delay;
     } else if (row >= 2 && row <= int(train.Stops.size()) + 1) {
         train.Stops.erase(train.Stops.begin() + (row - 2));
+    } else {
+        return;
     }
+    DocumentCommands::SetTrain(doc, trainIndex, std::move(train));
+}
+
+void SetCancelling(DiagramDocument& doc, size_t trainIndex, bool on) {
+    TGraphTrain train = doc.Trains().at(trainIndex);
+    train.Cancelling = on ? 1 : 0;
+    DocumentCommands::SetTrain(doc, trainIndex, std::move(train));
+}
+
+void SetOnDemand(DiagramDocument& doc, size_t trainIndex, bool on) {
+    TGraphTrain train = doc.Trains().at(trainIndex);
+    train.OnDemand = on ? 1 : 0;
+    DocumentCommands::SetTrain(doc, trainIndex, std::move(train));
 }
 
 void FinishEditTrains(DiagramDocument& doc, EditorDialogPort& dialogs, const LabelMetrics& metrics) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafikon/model/CommandsGuard.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/EditorPorts.h"
 #include "grafikon/model/PathLabels.h"
@@ -37,19 +38,24 @@ std::vector<RouteRow> RouteRows(const DiagramDocument& doc, const TGraphTrain* t
 std::optional<QString> TrainNumberEdited(DiagramDocument& doc, QStringList& gridTexts, int editedRow,
                                          int& cursorRow, bool gridHasFocus, int& currentTrain);
 
-// The route edits change one train; their caller marks the document changed (ContentChanged).
+// The edits of one train, the one at trainIndex (0-based) in the list; route rows are 1-based, row 1 the
+// origin.
 
 // A time typed into route row `row`: one or two digits are minutes in the hour of the point before,
 // anything else "hh:mm". Returns the error report when the text is no time of day, a minute with a digit
 // missing included (the point keeps its time).
-std::optional<QString> SetRouteTime(TGraphTrain& train, int row, const QString& text);
+std::optional<QString> SetRouteTime(DiagramDocument& doc, size_t trainIndex, int row, const QString& text);
 
 enum class InsertMode { AtEnd, AtCursor };
 // Puts a point into the route: the origin of a train without points, else at the end or in the cursor
 // row. Returns the row the cursor goes to.
-int InsertRoutePoint(TGraphTrain& train, std::int32_t point, InsertMode mode, int cursorRow);
+int InsertRoutePoint(DiagramDocument& doc, size_t trainIndex, std::int32_t point, InsertMode mode,
+                     int cursorRow);
 // "Odstranit položku" on a route row.
-void DeleteRouteRow(TGraphTrain& train, int row);
+void DeleteRouteRow(DiagramDocument& doc, size_t trainIndex, int row);
+// "&Rušící" and "Podle potřeby": the flags that choose the train's pen.
+void SetCancelling(DiagramDocument& doc, size_t trainIndex, bool on);
+void SetOnDemand(DiagramDocument& doc, size_t trainIndex, bool on);
 
 // Closing the editor: the label questions, then minute digits anew.
 void FinishEditTrains(DiagramDocument& doc, EditorDialogPort& dialogs, const LabelMetrics& metrics);

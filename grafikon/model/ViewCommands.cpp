@@ -50,7 +50,7 @@ void PanTo(DiagramView& view, const ScrollState& bars, QPoint& panStart, QPoint 
 
 std::optional<QString> FindTrainNumber(const DiagramDocument& doc, const QString& query) {
     const QString q = UpperCaseCz(query);
-    for (const TGraphTrain& train : doc.Trains) {
+    for (const TGraphTrain& train : doc.Trains()) {
         const QString& n = train.Number;
         for (qsizetype i = 0; i < n.size(); ++i)
             if (IsDigitChar(n[i]) && UpperCaseCz(n.mid(i, q.size())) == q)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafikon/model/CommandsGuard.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/DiagramView.h"
 #include "grafikon/model/EditorPorts.h"

@@ -205,7 +205,7 @@ void PrintToBitmapDialog::ResetForOpening(const DiagramDocument& doc) {
     FromKmSpin->setValue(0);
     ToKmSpin->setValue(999);
     LegendBox->setChecked(true);
-    for (const TGraphStation& station : doc.Stations) {
+    for (const TGraphStation& station : doc.Stations()) {
         FromStationList->addItem(station.Name);
         ToStationList->addItem(station.Name);
     }
@@ -232,8 +232,8 @@ void PrintToBitmapDialog::stationChanged(QComboBox* changed, int& remembered) {
         return;
     const int from = FromStationList->currentIndex();
     const int to = ToStationList->currentIndex();
-    if (from >= 0 && to >= 0 && size_t(std::max(from, to)) < doc_->Stations.size() &&
-        doc_->Stations[size_t(from)].Km > doc_->Stations[size_t(to)].Km) {
+    if (from >= 0 && to >= 0 && size_t(std::max(from, to)) < doc_->Stations().size() &&
+        doc_->Stations()[size_t(from)].Km > doc_->Stations()[size_t(to)].Km) {
         const QSignalBlocker block(changed);
         changed->setCurrentIndex(remembered);
     }
@@ -271,14 +271,14 @@ void PrintToBitmapDialog::UpdateGraphHeight() {
     in.layers = LayersSpin->value();
     in.scalePercent = ScaleSpin->value();
     in.legendTextHeight = metrics.height();
-    for (const TGraphStation& station : doc_->Stations)
+    for (const TGraphStation& station : doc_->Stations())
         in.largestKm = std::max(in.largestKm, station.Km);
     if (StationSpanOption->isChecked()) {
         in.range = KmRange::Stations;
         const int from = FromStationList->currentIndex();
         const int to = ToStationList->currentIndex();
         if (from >= 0 && to >= 0)
-            in.kmSpan = doc_->Stations[size_t(to)].Km - doc_->Stations[size_t(from)].Km;
+            in.kmSpan = doc_->Stations()[size_t(to)].Km - doc_->Stations()[size_t(from)].Km;
     } else if (KmSpanOption->isChecked()) {
         in.range = KmRange::Kilometres;
         in.kmSpan = ToKmSpin->value() - FromKmSpin->value();

@@ -107,16 +107,12 @@ void TrainEditor::buildControls() {
     connect(remove, &QAction::triggered, this, &TrainEditor::deleteRouteItem);
     // The flags choose the path's pen.
     connect(CancellingBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current()) {
-            train->Cancelling = on ? 1 : 0;
-            DrawingChanged(*doc_);
-        }
+        if (current())
+            SetCancelling(*doc_, size_t(current_), on);
     });
     connect(OnDemandBox, &QCheckBox::clicked, this, [this](bool on) {
-        if (TGraphTrain* train = current()) {
-            train->OnDemand = on ? 1 : 0;
-            DrawingChanged(*doc_);
-        }
+        if (current())
+            SetOnDemand(*doc_, size_t(current_), on);
     });
     connect(TrainGrid, &QTableWidget::cellChanged, this, [this](int row, int) { trainEdited(row); });
     // The current train is the highlighted row's, however the highlight moves: a click, the keys or
@@ -132,19 +128,19 @@ void TrainEditor::buildControls() {
 void TrainEditor::followHighlight(int row) {
     if (!doc_)
         return;
-    current_ = row >= 0 && row < int(doc_->Trains.size()) ? row : -1;
+    current_ = row >= 0 && row < int(doc_->Trains().size()) ? row : -1;
     ShowTrainStops();
 }
 
-TGraphTrain* TrainEditor::current() {
-    if (!doc_ || current_ < 0 || current_ >= int(doc_->Trains.size()))
+const TGraphTrain* TrainEditor::current() const {
+    if (!doc_ || current_ < 0 || current_ >= int(doc_->Trains().size()))
         return nullptr;
-    return &doc_->Trains[size_t(current_)];
+    return &doc_->Trains()[size_t(current_)];
 }
 
 bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, KilometreDialog* kilometres,
                              const LabelMetrics& metrics) {
-    if (doc.NoDocument) {
+    if (doc.NoDocument()) {
         ports.dialogs.showInformation(NoStationsText);
         return false;
     }
@@ -160,11 +156,11 @@ bool TrainEditor::EditTrains(DiagramDocument& doc, EditorPorts& ports, Kilometre
         row->setFont(font);
     }
     trainTexts_.clear();
-    for (const TGraphTrain& train : doc.Trains)
+    for (const TGraphTrain& train : doc.Trains())
         trainTexts_.append(train.Number);
     trainTexts_.append(QString());
     fillTrainGrid();
-    TrainGrid->setCurrentCell(std::max(int(doc.Trains.size()) - 1, 0), 0);
+    TrainGrid->setCurrentCell(std::max(int(doc.Trains().size()) - 1, 0), 0);
     NaKonec->setChecked(true);
     followHighlight(TrainGrid->currentRow());
     TrainGrid->setFocus();
@@ -247,7 +243,7 @@ void TrainEditor::ShowTrainStops() {
         return;
     // Let go also when the rows' making throws, or the grid would ignore every later edit.
     const QScopedValueRollback<bool> filling(filling_, true);
-    TGraphTrain* train = current();
+    const TGraphTrain* train = current();
     const auto rows = RouteRows(*doc_, train);
     RouteGrid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -267,12 +263,10 @@ void TrainEditor::ShowTrainStops() {
 }
 
 void TrainEditor::timeEdited(int row, int column) {
-    TGraphTrain* train = current();
-    if (filling_ || !train || column != 1)
+    if (filling_ || !current() || column != 1)
         return;
-    if (const auto error = SetRouteTime(*train, row + 1, RouteGrid->item(row, 1)->text()))
+    if (const auto error = SetRouteTime(*doc_, size_t(current_), row + 1, RouteGrid->item(row, 1)->text()))
         dialogs_->showError(*error);
-    ContentChanged(*doc_);
     const int cursor = RouteGrid->currentRow();
     ShowTrainStops();
     if (cursor == row && row + 1 < RouteGrid->rowCount())
@@ -280,33 +274,29 @@ void TrainEditor::timeEdited(int row, int column) {
 }
 
 void TrainEditor::InsertStationStop() {
-    TGraphTrain* train = current();
     const int station = StationList->currentRow();
-    if (!train || station < 0)
+    if (!current() || station < 0)
         return;
     const InsertMode mode = NaPozici->isChecked() ? InsertMode::AtCursor : InsertMode::AtEnd;
-    const int row = InsertRoutePoint(*train, station + 1, mode, std::max(RouteGrid->currentRow(), 0) + 1);
-    ContentChanged(*doc_);
+    const int row = InsertRoutePoint(*doc_, size_t(current_), station + 1, mode,
+                                     std::max(RouteGrid->currentRow(), 0) + 1);
     ShowTrainStops();
     RouteGrid->setCurrentCell(row - 1, 1);
 }
 
 void TrainEditor::insertKilometre() {
-    TGraphTrain* train = current();
-    if (!train || !kilometres_ || !kilometres_->ask())
+    if (!current() || !kilometres_ || !kilometres_->ask())
         return;
-    const int row = InsertRoutePoint(*train, kilometres_->value() - BareKmOffset, InsertMode::AtEnd, 1);
-    ContentChanged(*doc_);
+    const int row =
+        InsertRoutePoint(*doc_, size_t(current_), kilometres_->value() - BareKmOffset, InsertMode::AtEnd, 1);
     ShowTrainStops();
     RouteGrid->setCurrentCell(row - 1, 1);
 }
 
 void TrainEditor::deleteRouteItem() {
-    TGraphTrain* train = current();
-    if (!train)
+    if (!current())
         return;
-    DeleteRouteRow(*train, std::max(RouteGrid->currentRow(), 0) + 1);
-    ContentChanged(*doc_);
+    DeleteRouteRow(*doc_, size_t(current_), std::max(RouteGrid->currentRow(), 0) + 1);
     ShowTrainStops();
 }
 

@@ -64,7 +64,8 @@ private:
     void insertKilometre();
     // "Odstranit položku" (Ctrl+Del) of the route's menu.
     void deleteRouteItem();
-    TGraphTrain* current();
+    // The train whose route is shown, none when its row has none.
+    const TGraphTrain* current() const;
 
     DiagramDocument* doc_ = nullptr;
     EditorDialogPort* dialogs_ = nullptr;

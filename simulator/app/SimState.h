@@ -35,6 +35,12 @@ struct ClockState {
     bool Paused = false;
     int ForecastCalls = 0;
     int ForecastSteps = 0;
+    // The work the ticks have done since start-up, counted where it is done: the passes of the train
+    // movement (one for each element boundary a train's head or rear crosses, and the one that crosses
+    // none) and the due events the stations and block posts carried out. Unlike a tick's time, what they
+    // grow by in a tick does not depend on the machine.
+    std::int64_t TrainSteps = 0;
+    std::int64_t EventsCarriedOut = 0;
 };
 
 inline constexpr int LogColumnCount = 21;

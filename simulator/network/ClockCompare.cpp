@@ -28,10 +28,3 @@ bool TimeAfter(double a, double b) {
 bool TimePlusAfter(int h, int m, int s, double t, double limit) {
     return limit < ShiftedTime(h, m, s, t);
 }
-
-bool ByteInList(int value, std::span<const std::uint8_t> list) {
-    for (std::uint8_t entry : list)
-        if (entry == value)
-            return true;
-    return false;
-}

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 // Whether t lies after the simulated clock; an event whose due time equals the clock is due.
 bool IsFuture(double simTime, double t);
 
@@ -22,5 +19,3 @@ bool TimePlusAfter(int h, int m, int s, double t, double limit);
 // (a time stored a hair below a full minute keeps its minute), so that a delay is the difference of
 // two such values (10:15:40 against 10:12:00 gives 3).
 long long MinuteNumber(double t);
-
-bool ByteInList(int value, std::span<const std::uint8_t> list);

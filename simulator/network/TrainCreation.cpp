@@ -1,10 +1,10 @@
 #include "simulator/network/TrainCreation.h"
 
 #include "common/TimeOfDay.h"
-#include "simulator/network/ClockCompare.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/network/NetworkModel.h"
 #include "simulator/network/RandomPort.h"
+#include "simulator/network/TrainRecords.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <span>
 
 // One train. The same record serves the timetable's trains (TimetableTrains, as loaded and edited) and
 // the running ones (LiveTrains); for a timetable train only the stored fields mean anything.
@@ -105,3 +106,11 @@ inline constexpr std::array<std::uint8_t, 11> StoppingKinds{1, 2, 3, 4, 5, 6, 16
 // Kinds that may draw a long initial delay (up to 120 minutes).
 inline constexpr std::array<std::uint8_t, 15> LongDelayKinds{7,  8,  9,  10, 11, 12, 13, 14,
                                                              15, 17, 22, 23, 24, 25, 26};
+
+// Whether a kind is one of a list's, such as the two above; a value beyond a byte is none of them.
+inline bool ByteInList(int value, std::span<const std::uint8_t> list) {
+    for (std::uint8_t entry : list)
+        if (entry == value)
+            return true;
+    return false;
+}

@@ -8,6 +8,8 @@
 #include "simulator/panel/SignalBoxLevers.h"
 #include "simulator/panel/StationSignals.h"
 
+#include <stdexcept>
+
 namespace {
 
 // The canvas settings a kind's drawing starts from: pen, brush and font in the panel's font (Arial CE), for
@@ -123,10 +125,12 @@ template <typename F> decltype(auto) withKind(DrawableKind kind, F f) {
         return f(KindRow<TReleaseLampPair>{recordsOf<&S::ReleaseLampPairs>, ReleaseLampPairLook,
                                            DrawReleaseLampPair, GrayOutlines});
     case K::SignalBoxLabel:
-        break;
+        return f(
+            KindRow<TPanelLabel>{recordsOf<&S::SignalBoxLabels>, nullptr, DrawSignalBoxLabel, BlackCaptions});
     }
-    return f(
-        KindRow<TPanelLabel>{recordsOf<&S::SignalBoxLabels>, nullptr, DrawSignalBoxLabel, BlackCaptions});
+    // Every kind has its case above (a kind added without one does not compile with -Werror, -Wswitch):
+    // no number outside the kinds is drawn as another kind.
+    throw std::logic_error("an element kind without a row in the panel's table");
 }
 
 // The order each panel's full repaint draws its kinds in: a later kind lies over an earlier one.

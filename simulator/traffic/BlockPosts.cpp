@@ -93,6 +93,7 @@ bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
             ++k;
             continue;
         }
+        ++state.EventsCarriedOut;
         EventResult result = EventResult::Stay;
         if (event.Code == BlockPostEventCode::PickUpPhone)
             result = pickUp(state, post, event);

@@ -6,6 +6,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/network/RandomPort.h"
+#include "simulator/network/TrainRecords.h"
 #include "simulator/traffic/ForecastSteps.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/CallRest.h"
-#include "simulator/network/ClockCompare.h"
+#include "simulator/network/TrainRecords.h"
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/traffic/NeighbourSteps.h"
 #include "simulator/traffic/NeighbourSupport.h"

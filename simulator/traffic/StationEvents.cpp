@@ -67,6 +67,7 @@ void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station
         if (IsFuture(state.SimTime, event.DueTime))
             continue;
         StationEventCall call{state, ports, host, station, event};
+        ++state.EventsCarriedOut;
         const EventOutcome outcome = carryOut(call);
         // A message box inside a handler may have let the window close; nothing more is touched then.
         if (state.AppClosing)

@@ -337,6 +337,7 @@ void MoveTrain(SimState& state, Ports& ports, TickHost& host, int train) {
     // line hold.
     const int passes = 2 * (state.TrackSections.count() + state.Switches.count()) + 16;
     for (int pass = 0; pass < passes; ++pass) {
+        ++state.TrainSteps;
         step.crossed = false;
         step.headWaits = false;
         moveHead(step);

@@ -2,6 +2,7 @@
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
+#include "simulator/network/TrainRecords.h"
 #include "simulator/reports/RecordLists.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"

@@ -128,13 +128,19 @@ struct TwoListRoute {
 // Takes every route found.
 constexpr auto anyRoute = [](const TwoListRoute&) { return true; };
 
-// The first two-list route from an end `from` accepts to an end `to` accepts, its routes free, that `take`
-// takes.
+// Which routes a search finds: those that could be chosen now, or every route the panel has, whatever
+// holds it now.
+enum class RoutesFound { Free, Any };
+
+// The first two-list route from an end `from` accepts to an end `to` accepts, its routes free (unless any
+// will do), that `take` takes.
 template <typename From, typename To, typename Take = decltype(anyRoute)>
-TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to, Take take = anyRoute) {
+TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to, Take take = anyRoute,
+                              RoutesFound routes = RoutesFound::Free) {
+    const bool any = routes == RoutesFound::Any;
     for (int start = 1; start <= s.RouteStartButtons.count(); ++start) {
         const TRouteStartButton& b = s.RouteStartButtons[start];
-        if (b.List2Count == 0 || b.Direction != direction || b.State != ButtonState::Dark)
+        if (b.List2Count == 0 || b.Direction != direction || (b.State != ButtonState::Dark && !any))
             continue;
         for (int i = 1; i <= b.List1Count; ++i) {
             const int end1 = b.EndList1[std::size_t(i)];
@@ -146,8 +152,9 @@ TwoListRoute findTwoListRoute(const SimState& s, int direction, From from, To to
                 const TRouteEndButton& origin = fromList1 ? e1 : e2;
                 const TRouteEndButton& target = fromList1 ? e2 : e1;
                 if (origin.Direction == direction && target.Direction != direction && from(origin) &&
-                    to(target) && routeFree(s, start, b.RouteList1[std::size_t(i)]) &&
-                    routeFree(s, start, b.RouteList2[std::size_t(j)]) &&
+                    to(target) &&
+                    (any || (routeFree(s, start, b.RouteList1[std::size_t(i)]) &&
+                             routeFree(s, start, b.RouteList2[std::size_t(j)]))) &&
                     take(TwoListRoute{start, end1, end2}))
                     return {start, end1, end2};
             }
@@ -232,6 +239,15 @@ ScriptedDispatcher::ScriptedDispatcher(SimState& state, Ports& ports, TelephoneH
 }
 
 bool ScriptedDispatcher::wayIn(int k, double departs) const {
+    return wayInPast(k, departs, false);
+}
+
+bool ScriptedDispatcher::keptOutByTrains(int k, double departs) const {
+    return !telephone.hasATrack(k) || !wayInPast(k, departs, true);
+}
+
+// The way in of wayIn; with `onlyTrains`, past every route and lock, as if nothing but trains took track.
+bool ScriptedDispatcher::wayInPast(int k, double departs, bool onlyTrains) const {
     const TTrain& t = s_.LiveTrains[k];
     const TTimetableEntry* e = atTarnovec_.of(s_, k);
     if (e == nullptr || e->FromStation == 0)
@@ -249,7 +265,9 @@ bool ScriptedDispatcher::wayIn(int k, double departs) const {
                            WayInMarginMinutes * OneMinute;
     // A track it may come in on: free, and no train is to be placed on it before then.
     const auto open = [&](int track) {
-        return s_.TrackSections.valid(track) && sectionFree(s_, track) && !placedOnBefore(s_, track, through);
+        return s_.TrackSections.valid(track) &&
+               (onlyTrains ? s_.TrackSections[track].Occupied == 0 : sectionFree(s_, track)) &&
+               !placedOnBefore(s_, track, through);
     };
     const int entry = l.EntrySection[l.EndStation[0] == Tarnovec ? 0 : 1];
     if (!s_.TrackSections.valid(entry))
@@ -275,7 +293,10 @@ bool ScriptedDispatcher::wayIn(int k, double departs) const {
         if (!open(track))
             continue;
         const auto at = [track](const TRouteEndButton& eb) { return eb.Section == track; };
-        if (takesTrain(s_, t, *e, track) || findTwoListRoute(s_, b.Direction, at, intoGroup).start != 0)
+        if (takesTrain(s_, t, *e, track) ||
+            findTwoListRoute(s_, b.Direction, at, intoGroup, anyRoute,
+                             onlyTrains ? RoutesFound::Any : RoutesFound::Free)
+                    .start != 0)
             return true;
     }
     return false;

@@ -56,6 +56,12 @@ public:
     // is held by its entry route from the moment it sets off, but a route held up by another keeps it
     // waiting at the entry signal.
     static constexpr double WayInMarginMinutes = 15.0;
+    // Whether trains alone keep train k out, leaving its neighbour at `departs`, as wayIn would find it if
+    // only trains took tracks: every track of its group has a train on it, a train stands in front of the
+    // entry signal, or every way in leads over a track a train stands on or is to be placed on before k
+    // could be through it. Routes held for other trains do not count: a route ends once its train is in,
+    // and one nobody takes is cancelled (StaleRouteMinutes).
+    bool keptOutByTrains(int k, double departs) const;
 
     // Whether a route that takes train k on from the signal it stands at could be set now, by the
     // buttons or by the signal box's levers where the signal box holds its start: into its track group
@@ -83,6 +89,7 @@ public:
     std::function<void()> whilePressed;
 
 private:
+    bool wayInPast(int k, double departs, bool onlyTrains) const;
     bool wouldBeSet(int start, int end, int end2 = 0);
     void setRoutes();
     void setEntryRoute(int train);

@@ -50,7 +50,7 @@ bool pastEntrySignal(const SimState& s, int k, int line) {
 // Whether train k has a track to go to at Tarnovec: it stands on a track of its group, or one of them is
 // free. A train offered onward with every track of its group taken would hold the single line while it
 // cannot get to where it leaves from, and the trains on those tracks waiting for that line could not go.
-bool hasATrack(const SimState& s, int k, const TTimetableEntry& e) {
+bool trackOfItsGroup(const SimState& s, int k, const TTimetableEntry& e) {
     const TStation& st = s.StationRecords[Tarnovec];
     if (e.TrackGroup < 1 || e.TrackGroup > st.TrackGroupCount)
         return true;
@@ -132,30 +132,40 @@ void ScriptedTelephone::goOnWithIncoming() {
         return;
     const TStation& me = s_.StationRecords[Tarnovec];
     const bool offer = me.MsgKind == TMessageKind::Offer || me.MsgKind == TMessageKind::PredictedDeparture;
-    // A train offered over the single line that a train of Tarnovec, accepted by the same neighbour, is
-    // about to leave on is refused: accepted, it would take the line from the train that has it (over a
-    // line block the neighbour takes back its consent), and neither could go. So is a train with no way
-    // in to a free track of its group, or whose way in a train is to be placed on before it is in: it
-    // would stand at the entry signal, holding the line behind it.
     const TTimetableEntry* offered = offer ? atTarnovec_.of(s_, me.MsgTrain) : nullptr;
-    // A second train from the same neighbour waits until the first has come in: the single line is the
-    // first one's.
-    const bool noWay = offered != nullptr &&
-                       ((offered->FromStation != 0 && (ownTrainLeavingFor(offered->FromStation) ||
-                                                       trainComingFrom(offered->FromStation, me.MsgTrain))) ||
-                        !hasATrack(s_, me.MsgTrain, *offered) || (wayIn && !wayIn(me.MsgTrain, me.MsgTime)));
-    if (form.SecondAnswerShown && (noWay || Chance(choices_, behaviour_.refusedOffers))) {
+    const Refusal forced =
+        offered != nullptr ? forcedRefusal(me.MsgTrain, me.MsgTime, *offered) : Refusal::None;
+    if (form.SecondAnswerShown && (forced != Refusal::None || Chance(choices_, behaviour_.refusedOffers))) {
         RefuseIncomingMessage(s_);
         if (offer) {
-            refusedLast_[me.MsgTrain] = true;
+            const Refusal why = forced != Refusal::None ? forced : Refusal::AtRandom;
+            lastAnswers_[me.MsgTrain] = {why, me.MsgTime};
             refusedOnce_.insert(me.MsgTrain);
-            ++offersRefused;
+            ++(why == Refusal::AtRandom    ? offersRefused.atRandom
+               : why == Refusal::LineTaken ? offersRefused.lineTaken
+                                           : offersRefused.noWayIn);
+            lastRefused = me.MsgTrain;
         }
     } else {
         AcceptIncomingMessage(s_);
         if (offer)
-            refusedLast_[me.MsgTrain] = false;
+            lastAnswers_[me.MsgTrain] = {Refusal::None, me.MsgTime};
     }
+}
+
+// A train offered over the single line that a train of Tarnovec, accepted by the same neighbour, is about
+// to leave on is refused: accepted, it would take the line from the train that has it (over a line block
+// the neighbour takes back its consent), and neither could go. A second train from the same neighbour
+// waits until the first has come in: the single line is the first one's. So is a train with no way in to
+// a free track of its group, or whose way in a train is to be placed on before it is in: it would stand at
+// the entry signal, holding the line behind it.
+ScriptedTelephone::Refusal ScriptedTelephone::forcedRefusal(int train, double departs,
+                                                            const TTimetableEntry& e) const {
+    if (e.FromStation != 0 && (ownTrainLeavingFor(e.FromStation) || trainComingFrom(e.FromStation, train)))
+        return Refusal::LineTaken;
+    if (!trackOfItsGroup(s_, train, e) || (wayIn && !wayIn(train, departs)))
+        return Refusal::NoWayIn;
+    return Refusal::None;
 }
 
 // A train that passes records no arrival: it has come in once it stands wholly in the station, past the
@@ -192,13 +202,18 @@ bool ScriptedTelephone::ownTrainLeavingFor(int station) const {
     return false;
 }
 
+bool ScriptedTelephone::hasATrack(int k) const {
+    const TTimetableEntry* e = atTarnovec_.of(s_, k);
+    return e == nullptr || trackOfItsGroup(s_, k, *e);
+}
+
 bool ScriptedTelephone::refusedOnce(int train) const {
     return refusedOnce_.count(train) != 0;
 }
 
-bool ScriptedTelephone::refusedLast(int train) const {
-    const auto it = refusedLast_.find(train);
-    return it != refusedLast_.end() && it->second;
+ScriptedTelephone::Answer ScriptedTelephone::lastAnswer(int train) const {
+    const auto it = lastAnswers_.find(train);
+    return it != lastAnswers_.end() ? it->second : Answer{};
 }
 
 // The outgoing dialog: the message chosen and said once every post has joined, the answer read, the
@@ -326,7 +341,7 @@ void ScriptedTelephone::placeNextCall() {
         const bool startsHere = e->FromStation == 0 && e->PlanArrival == NoTime && t.Placed != 0;
         const bool here =
             (t.HeadStation == Tarnovec || startsHere || e->ActualArrival != NoTime) && !onNoTrack;
-        if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute || !hasATrack(s_, k, *e) ||
+        if (!here || s_.SimTime < e->PlanDeparture - 5 * OneMinute || !trackOfItsGroup(s_, k, *e) ||
             trainComingFrom(e->ToStation))
             continue;
         if (waits(k))

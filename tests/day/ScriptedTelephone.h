@@ -29,11 +29,24 @@ public:
                       const DayBehaviour& behaviour, RandomPort& choices);
     void act();
 
-    // Whether the last offer or predicted departure of `train` that a neighbour made here was refused: the
-    // dispatcher's own choice holds the train where it is.
-    bool refusedLast(int train) const;
+    // Why a neighbour's offer or predicted departure was refused: at random, as the behaviour chances it;
+    // or because it had to be: the single line is another train's (a train of Tarnovec accepted by that
+    // neighbour and not yet out on it, or a train from it accepted and not yet come in), or the way-in rule
+    // (no track of its group free, or no way in to one: wayIn).
+    enum class Refusal { None, AtRandom, LineTaken, NoWayIn };
+    // The last answer to a neighbour's offer or predicted departure of a train: the refusal (None when it
+    // was accepted) and the departure from the neighbour that the offer said.
+    struct Answer {
+        Refusal refusal = Refusal::None;
+        double departs = NoTime;
+    };
+    // The last answer about `train`; none when it was never offered here.
+    Answer lastAnswer(int train) const;
     // Whether it refused an offer or predicted departure of `train` at least once.
     bool refusedOnce(int train) const;
+    // Whether train k, with its row at Tarnovec, has a track to go to there: it stands on a track of its
+    // group, or one of them is free of trains.
+    bool hasATrack(int k) const;
     // A train of Tarnovec accepted by `station` and not yet out on the line: the single line is its.
     bool ownTrainLeavingFor(int station) const;
     // Whether train k, with its row `e` at Tarnovec, has come in from its line: arrived, or (a train that
@@ -45,9 +58,18 @@ public:
 
     int callsPlaced = 0;
     int callsAnswered = 0;
-    int refusals = 0;      // answers to its own offers that held the train
-    int offersRefused = 0; // neighbours' offers and predicted departures it refused
-    int noticesGiven = 0;  // departure notices
+    int refusals = 0; // answers to its own offers that held the train
+    // The neighbours' offers and predicted departures it refused, counted by why: the seed's random
+    // refusals apart from those it had to make.
+    struct Refusals {
+        int atRandom = 0;
+        int lineTaken = 0;
+        int noWayIn = 0;
+        int all() const { return atRandom + lineTaken + noWayIn; }
+    };
+    Refusals offersRefused;
+    int lastRefused = 0;  // the train of the latest of them
+    int noticesGiven = 0; // departure notices
     int callsDropped = 0;
 
 private:
@@ -65,6 +87,9 @@ private:
     void chooseMessage();
     void recordAnswer();
     void hangUp();
+    // Why the offer of `train` (its row `e` at Tarnovec), to leave its neighbour at `departs`, must be
+    // refused; None when it may be accepted.
+    Refusal forcedRefusal(int train, double departs, const TTimetableEntry& e) const;
     // A call about the train put off (its offer refused, or the train not in the dialog's list).
     bool waits(int train) const;
     // A train from `station` (other than `except`) accepted here and not yet come in: the single line is
@@ -81,9 +106,9 @@ private:
     const DayBehaviour& behaviour_;
     RandomPort& choices_;
     Placed call_;
-    std::map<int, double> notBefore_; // train -> earliest next call about it
-    std::set<int> noticeTried_;       // trains whose departure notice has been given or tried
-    std::map<int, bool> refusedLast_; // train -> the last offer of it was refused
-    std::set<int> refusedOnce_;       // trains an offer of which was refused
-    int lastKeyAnswered_ = 0;         // station keys first, then the block posts' keys
+    std::map<int, double> notBefore_;   // train -> earliest next call about it
+    std::set<int> noticeTried_;         // trains whose departure notice has been given or tried
+    std::map<int, Answer> lastAnswers_; // train -> the last answer to an offer of it
+    std::set<int> refusedOnce_;         // trains an offer of which was refused
+    int lastKeyAnswered_ = 0;           // station keys first, then the block posts' keys
 };

@@ -102,6 +102,10 @@ void SoakedDay::restartDay() {
     invariants_.emplace(s);
     signalStands_.clear();
     headsOnLines_.clear();
+    wayInRefusals_.clear();
+    refusalsSeen_ = 0;
+    nextWayInCheck_ = 0;
+    longestRunIn_ = longestRunIn();
     runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
 }
 
@@ -109,6 +113,29 @@ void SoakedDay::editsMade() {
     editedAt_ = s.SimTime;
     lineUse_.clear();
     headsOnLines_.clear();
+    // Edits may make lines longer and trains slower; a route held for a train on its way in before them
+    // keeps the run it had.
+    longestRunIn_ = std::max(longestRunIn_, longestRunIn());
+}
+
+// The longest run of a train of the day over the line it comes into Tarnovec on, at its speed there.
+double SoakedDay::longestRunIn() const {
+    const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+    double longest = 0;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
+        const TTimetableEntry& e = tarnovec.Entries[k];
+        const int x = e.FromStation != 0 ? ExitTowards(tarnovec, e.FromStation) : 0;
+        const int line = x != 0 ? tarnovec.ExitLine[std::size_t(x)] : 0;
+        if (!s.LineRecords.valid(line) || !s.LiveTrains.valid(e.Train))
+            continue;
+        const int speed = std::max<int>(1, e.SpeedLate != 0 ? e.SpeedLate : s.LiveTrains[e.Train].Speed);
+        longest = std::max(longest, double(s.LineRecords[line].Length) / (speed * 1000.0) / 24.0);
+    }
+    return longest;
+}
+
+TickWork SoakedDay::workDone() const {
+    return {s.TrainSteps, s.EventsCarriedOut, s.ForecastSteps};
 }
 
 std::string SoakedDay::tick() {
@@ -127,7 +154,10 @@ std::string SoakedDay::tick() {
             return {};
         }
         dispatcher_->act();
+        const TickWork before = workDone();
         SimulationTick(s, ports, host);
+        if (std::string broken = tickWork(before); !broken.empty())
+            return broken;
         if (s.SpeedFactor < s.SelectedSpeed && ++phoneSlowTicks_ == MostPhoneSlowTicks)
             dispatcher_->answerEveryCall();
     } catch (const std::exception& e) {
@@ -141,7 +171,71 @@ std::string SoakedDay::tick() {
             return "the tick reported an error: " + shown.text.toStdString();
     if (std::string broken = invariants_->Check(); !broken.empty())
         return broken;
-    return standingAtASettableSignal();
+    if (std::string broken = standingAtASettableSignal(); !broken.empty())
+        return broken;
+    return refusedWhileNoTrainKeepsItOut();
+}
+
+// The work the tick did, against the most a tick may do (MostTickWork).
+std::string SoakedDay::tickWork(const TickWork& before) {
+    const TickWork after = workDone();
+    const TickWork done{after.trainSteps - before.trainSteps, after.events - before.events,
+                        after.forecastSteps - before.forecastSteps};
+    mostWork.trainSteps = std::max(mostWork.trainSteps, done.trainSteps);
+    mostWork.events = std::max(mostWork.events, done.events);
+    mostWork.forecastSteps = std::max(mostWork.forecastSteps, done.forecastSteps);
+    if (done.trainSteps <= MostTickWork.trainSteps && done.events <= MostTickWork.events &&
+        done.forecastSteps <= MostTickWork.forecastSteps)
+        return {};
+    return "the tick did " + std::to_string(done.trainSteps) + " train steps, " +
+           std::to_string(done.events) + " events and " + std::to_string(done.forecastSteps) +
+           " forecast steps, more than a tick may do (" + std::to_string(MostTickWork.trainSteps) + ", " +
+           std::to_string(MostTickWork.events) + ", " + std::to_string(MostTickWork.forecastSteps) + ")";
+}
+
+// At every refusal by the way-in rule, and once a minute: a train the rule refuses is kept out by the
+// trains on its way in. One it refuses longer than LongestWayInRefusal (and the longest run in) after
+// trains last kept it out, or since its first refusal in a row when none did, breaks the rules.
+std::string SoakedDay::refusedWhileNoTrainKeepsItOut() {
+    using Refusal = ScriptedTelephone::Refusal;
+    const ScriptedTelephone& phone = dispatcher_->telephone;
+    const bool refusedNow = phone.offersRefused.all() != refusalsSeen_;
+    refusalsSeen_ = phone.offersRefused.all();
+    const bool minute = s.SimTime >= nextWayInCheck_;
+    if (!refusedNow && !minute)
+        return {};
+    if (minute)
+        nextWayInCheck_ = s.SimTime + OneMinute;
+    // A train accepted, or refused for another reason, starts afresh.
+    for (auto it = wayInRefusals_.begin(); it != wayInRefusals_.end();)
+        it = phone.lastAnswer(it->first).refusal == Refusal::NoWayIn ? std::next(it)
+                                                                     : wayInRefusals_.erase(it);
+    const int refused =
+        refusedNow && phone.lastAnswer(phone.lastRefused).refusal == Refusal::NoWayIn ? phone.lastRefused : 0;
+    if (refused != 0)
+        wayInRefusals_.try_emplace(refused, WayInRefusal{s.SimTime, NoTime});
+    for (auto& [train, refusal] : wayInRefusals_) {
+        if (!minute && train != refused)
+            continue;
+        if (dispatcher_->keptOutByTrains(train, phone.lastAnswer(train).departs))
+            refusal.keptOutAt = s.SimTime;
+        if (train != refused)
+            continue;
+        const double minutes = (s.SimTime - refusal.withoutTrainSince()) * 1440.0;
+        longestRefusalWithoutTrain = std::max(longestRefusalWithoutTrain, minutes);
+        if (!tooLongWithoutTrain(refusal.withoutTrainSince()))
+            continue;
+        const TStation& tarnovec = s.StationRecords[s.CurrentStation];
+        const int k = FindStationEntry(s, train, s.CurrentStation);
+        const int from = k != 0 ? tarnovec.Entries[k].FromStation : 0;
+        const std::string neighbour =
+            s.StationRecords.valid(from) ? s.StationRecords[from].Nazev.toStdString() : "?";
+        return "train " + std::to_string(s.LiveTrains[train].TrainNumber) + " from " + neighbour +
+               " has been refused by the way-in rule for " +
+               std::to_string(int((s.SimTime - refusal.since) * 1440.0)) + " minutes, the last " +
+               std::to_string(int(minutes)) + " with no train on its way in nor one to be placed there";
+    }
+    return {};
 }
 
 // After the first stretch the user now and then changes the speed for a while or pauses the day for a few
@@ -353,6 +447,20 @@ std::string SoakedDay::where() const {
     return text;
 }
 
+std::string SoakedDay::nearestToTheBounds() const {
+    const ScriptedTelephone::Refusals& refused = dispatcher_->telephone.offersRefused;
+    char text[280];
+    std::snprintf(
+        text, sizeof text,
+        "the busiest tick: %lld train steps, %lld events, %lld forecast steps; offers refused: %d at "
+        "random, %d for the line, %d by the way-in rule, at most %.1f min after trains kept their "
+        "train out (of %.1f allowed)",
+        static_cast<long long>(mostWork.trainSteps), static_cast<long long>(mostWork.events),
+        static_cast<long long>(mostWork.forecastSteps), refused.atRandom, refused.lineTaken, refused.noWayIn,
+        longestRefusalWithoutTrain, LongestWayInRefusal + longestRunIn_ * 1440.0);
+    return text;
+}
+
 std::string SoakedDay::runToTheEnd() {
     if (std::string broken = runUntil(EndTime); !broken.empty())
         return broken;
@@ -362,6 +470,26 @@ std::string SoakedDay::runToTheEnd() {
         return dispatcher_->sentUnaccepted.empty() ? "the game is over, and no train was sent unaccepted"
                                                    : std::string();
     return EndOfDay();
+}
+
+// A train whose last offer was refused at random, or while another train had the line, stays where the
+// refusal left it; one the way-in rule refused, only while trains keep it out or did so within
+// LongestWayInRefusal (and the longest run in): a way in free of trains for longer would have taken it in.
+bool SoakedDay::heldByItsLastRefusal(int train) const {
+    using Refusal = ScriptedTelephone::Refusal;
+    const ScriptedTelephone::Answer answer = dispatcher_->telephone.lastAnswer(train);
+    if (answer.refusal != Refusal::NoWayIn)
+        return answer.refusal != Refusal::None;
+    if (dispatcher_->keptOutByTrains(train, answer.departs))
+        return true;
+    const auto refused = wayInRefusals_.find(train);
+    if (refused == wayInRefusals_.end())
+        return false;
+    return !tooLongWithoutTrain(refused->second.withoutTrainSince());
+}
+
+bool SoakedDay::tooLongWithoutTrain(double withoutTrainSince) const {
+    return (s.SimTime - withoutTrainSince) * 1440.0 > LongestWayInRefusal + longestRunIn_ * 1440.0;
 }
 
 std::string SoakedDay::EndOfDay() const {
@@ -424,13 +552,12 @@ std::string SoakedDay::EndOfDay() const {
     };
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
-        // Refused until it could no longer come in time: accepted only after the last train due, or not
-        // at all.
+        // Refused until it could no longer come in time: accepted only after the last train due.
         const bool refusedTooLong = dispatcher_->telephone.refusedOnce(e.Train) &&
-                                    (e.AcceptanceGiven == NoTime || e.AcceptanceGiven >= LastDueTime);
+                                    e.AcceptanceGiven != NoTime && e.AcceptanceGiven >= LastDueTime;
         // Sent unaccepted, over a line block it stands at its exit signal for good.
         const bool sentUnaccepted = dispatcher_->sentUnaccepted.count(e.Train) != 0;
-        if (dispatcher_->telephone.refusedLast(e.Train) || refusedTooLong || sentUnaccepted ||
+        if (heldByItsLastRefusal(e.Train) || refusedTooLong || sentUnaccepted ||
             overLineWithoutLineClear(e) || appears.count(e.Train) == 0)
             held.insert(e.Train);
     }

@@ -35,6 +35,14 @@ struct SoakInput {
 };
 SoakInput ReadSoakInput(const std::uint8_t* data, std::size_t size);
 
+// What one tick did, as the simulation counts it: SimState's TrainSteps, EventsCarriedOut and
+// ForecastSteps, as they grew in it.
+struct TickWork {
+    std::int64_t trainSteps = 0;
+    std::int64_t events = 0;
+    std::int64_t forecastSteps = 0;
+};
+
 // A day of a timetable, played tick by tick by the scripted dispatcher (Tarnovec's routes, levers and
 // telephone), with the day's invariants checked after every tick: a broken rule, a tick that throws or
 // reports an error box other than those a day may rightly show (DayTexts of BoxTexts.h) ends it. A game
@@ -88,8 +96,21 @@ public:
     // A train on a line is on its way over it while it has moved within this long (simulated minutes):
     // a line made long carries a train that takes hours to run it, but not one that stands on it.
     static constexpr double LongestStandOnALine = 60.0;
+    // A train refused by the way-in rule waits for the trains that keep it out (ScriptedDispatcher::
+    // keptOutByTrains): one it still refuses this long (simulated minutes) after no train kept it out any
+    // more, beyond the longest run over a line into Tarnovec (longestRunIn), is refused by a rule that no
+    // longer sees the way in there is. Once the last train is out of its way, routes may still hold its
+    // tracks: one set for a train on its way in over a line, until that train is in, or one nobody takes,
+    // until it is cancelled (ScriptedDispatcher::StaleRouteMinutes); and the neighbour offers the train
+    // again two minutes after a refusal, once the calls before it are over (DayInvariants::
+    // LongestCallMinutes each).
+    static constexpr double LongestWayInRefusal = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
+    // How near the day came to the bounds of its rules, for a report: the busiest tick's work, and the
+    // offers refused by why, with the longest a refusal by the way-in rule came after trains last kept its
+    // train out.
+    std::string nearestToTheBounds() const;
 
     std::unique_ptr<SimState> owned = std::make_unique<SimState>();
     SimState& s = *owned;
@@ -114,9 +135,25 @@ public:
     static constexpr int MostTicks = 200000;
 
     const ScriptedDispatcher& dispatcher() const { return *dispatcher_; }
+    ScriptedDispatcher& dispatcher() { return *dispatcher_; }
+
+    // The most work one tick may do: over ten times what the busiest tick of the day targets' corpora does
+    // (48 train steps, 24 events, 14 forecast steps; edits neither add trains nor make a tick much busier),
+    // and for the departure forecasts ten forecasts that give up after their hundred cycles. Unlike a
+    // tick's time it does not depend on the machine: a tick beyond it is a program frozen while it works,
+    // however fast.
+    static constexpr TickWork MostTickWork{600, 250, 1000};
+    TickWork mostWork; // the most of each kind that one tick of the day did
+    // The longest a refusal by the way-in rule came after trains last kept its train out (minutes).
+    double longestRefusalWithoutTrain = 0;
 
 private:
     std::string standingAtASettableSignal();
+    std::string refusedWhileNoTrainKeepsItOut();
+    bool heldByItsLastRefusal(int train) const;
+    std::string tickWork(const TickWork& before);
+    TickWork workDone() const;
+    double longestRunIn() const;
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
     void watchTheLines();
     bool onItsWay(int train) const;
@@ -147,6 +184,21 @@ private:
     };
     std::map<int, SignalStand> signalStands_; // by train
     double nextStandCheck_ = 0;
+    // The trains whose offers the way-in rule refuses: since its first refusal in a row, and when trains
+    // last kept it out.
+    struct WayInRefusal {
+        double since = NoTime;
+        double keptOutAt = NoTime;
+        // Since when no train has kept it out.
+        double withoutTrainSince() const { return keptOutAt != NoTime ? keptOutAt : since; }
+    };
+    // Whether a train refused by the way-in rule since `withoutTrainSince` with no train keeping it out
+    // has been refused for too long.
+    bool tooLongWithoutTrain(double withoutTrainSince) const;
+    std::map<int, WayInRefusal> wayInRefusals_; // by train
+    int refusalsSeen_ = 0;
+    double nextWayInCheck_ = 0;
+    double longestRunIn_ = 0; // days
     double editedAt_ = NoTime;
     // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
     // takes hours to run, and its single track carries one train at a time.

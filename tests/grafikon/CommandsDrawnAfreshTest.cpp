@@ -8,6 +8,7 @@
 #include "FakeEditorPorts.h"
 #include "common/CodePage1250.h"
 #include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/model/DiagramCommands.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
@@ -45,13 +46,9 @@ struct Editor {
     QPoint panStart;
 };
 
-TGraphTrain& Train(Editor& e, int row) {
-    return e.doc.Trains[size_t(row) - 1];
-}
-
 // The label picked at its middle in the paint box, as the mouse picks it.
 LabelDrag PickLabel(Editor& e, int index) {
-    const DiagramGeometry g{e.view.ZoomLevel, e.view.Scale, e.doc.MaxKm};
+    const DiagramGeometry g{e.view.ZoomLevel, e.view.Scale, e.doc.MaxKm()};
     for (const TLabelRect& rect : LabelRects(e.doc, g))
         if (rect.Index == index) {
             QPoint sum;
@@ -99,44 +96,29 @@ const Step Steps[] = {
      }},
     {"\"&Vlaky ...\", a new train's number typed", false,
      [](Editor& e) {
-         e.trainGrid = {e.doc.Trains[0].Number, e.doc.Trains[1].Number, QStringLiteral("R 700")};
+         e.trainGrid = {e.doc.Trains()[0].Number, e.doc.Trains()[1].Number, QStringLiteral("R 700")};
          int cursor = 3;
          TrainNumberEdited(e.doc, e.trainGrid, 3, cursor, true, e.currentTrain);
          e.currentTrain = 2;
      }},
     {"stations put into the new train's route", true,
      [](Editor& e) {
-         const int row = InsertRoutePoint(Train(e, 3), 1, InsertMode::AtEnd, 1);
-         InsertRoutePoint(Train(e, 3), 3, InsertMode::AtEnd, row);
-         ContentChanged(e.doc);
+         const int row = InsertRoutePoint(e.doc, 2, 1, InsertMode::AtEnd, 1);
+         InsertRoutePoint(e.doc, 2, 3, InsertMode::AtEnd, row);
      }},
     {"the new train's times typed", true,
      [](Editor& e) {
-         SetRouteTime(Train(e, 3), 1, QStringLiteral("14:10"));
-         SetRouteTime(Train(e, 3), 2, QStringLiteral("14:42"));
-         ContentChanged(e.doc);
+         SetRouteTime(e.doc, 2, 1, QStringLiteral("14:10"));
+         SetRouteTime(e.doc, 2, 2, QStringLiteral("14:42"));
      }},
     {"a kilometre put into a route", true,
      [](Editor& e) {
-         InsertRoutePoint(Train(e, 1), 20 - BareKmOffset, InsertMode::AtEnd, 1);
-         SetRouteTime(Train(e, 1), 5, QStringLiteral("6:40"));
-         ContentChanged(e.doc);
+         InsertRoutePoint(e.doc, 0, 20 - BareKmOffset, InsertMode::AtEnd, 1);
+         SetRouteTime(e.doc, 0, 5, QStringLiteral("6:40"));
      }},
-    {"\"Odstranit položku\" of a route", true,
-     [](Editor& e) {
-         DeleteRouteRow(Train(e, 1), 2);
-         ContentChanged(e.doc);
-     }},
-    {"\"&Rušící\" ticked", true,
-     [](Editor& e) {
-         Train(e, 1).Cancelling = 1;
-         DrawingChanged(e.doc);
-     }},
-    {"\"Podle potřeby\" ticked", true,
-     [](Editor& e) {
-         Train(e, 1).OnDemand = 1;
-         DrawingChanged(e.doc);
-     }},
+    {"\"Odstranit položku\" of a route", true, [](Editor& e) { DeleteRouteRow(e.doc, 0, 2); }},
+    {"\"&Rušící\" ticked", true, [](Editor& e) { SetCancelling(e.doc, 0, true); }},
+    {"\"Podle potřeby\" ticked", true, [](Editor& e) { SetOnDemand(e.doc, 0, true); }},
     {"\"&OK\" of the train list, the labels made anew", true,
      [](Editor& e) {
          e.dialogs.answers = {true, true};
@@ -152,8 +134,8 @@ const Step Steps[] = {
      }},
     {"\"Import...\"", true,
      [](Editor& e) {
-         const QString exported = e.doc.Stations[0].Name + QStringLiteral("\t\t18:00\r\n") +
-                                  e.doc.Stations[2].Name + QStringLiteral("\t18:21+3\t\r\n");
+         const QString exported = e.doc.Stations()[0].Name + QStringLiteral("\t\t18:00\r\n") +
+                                  e.doc.Stations()[2].Name + QStringLiteral("\t18:21+3\t\r\n");
          ApplyGraphExport(e.doc,
                           toCp1250(QStringLiteral("Sp 1777\r\n") + exported + QStringLiteral("----\r\n")),
                           e.dialogs, e.view.labelMetrics());

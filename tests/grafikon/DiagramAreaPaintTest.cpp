@@ -4,7 +4,7 @@
 
 #include "EditorTestFixture.h"
 #include "NetworkDiagram.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>

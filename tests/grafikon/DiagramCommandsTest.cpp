@@ -10,6 +10,7 @@
 #include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,8 +52,8 @@ TEST_F(CommandsTest, OpenReadsTheChosenFileAndOffersItsNameForSaving) {
     kept.show(doc, view, "the start");
     EXPECT_TRUE(OpenGraph(doc, ports, StartMetrics()));
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_EQ(doc.Trains.size(), 2u);
-    EXPECT_FALSE(doc.NoDocument);
+    EXPECT_EQ(doc.Trains().size(), 2u);
+    EXPECT_FALSE(doc.NoDocument());
     kept.show(doc, view, "\"&Otevřít\"");
     ASSERT_EQ(files.openOptions.size(), 1u);
     EXPECT_EQ(files.openOptions[0].filters.first(), QStringLiteral("Soubory s grafikonem (*.gvd)"));
@@ -123,7 +124,7 @@ TEST_F(CommandsTest, CancelledOpenChangesNothing) {
     const DiagramDocument before = doc;
     EXPECT_FALSE(OpenGraph(doc, ports, StartMetrics()));
     EXPECT_TRUE(doc == before);
-    EXPECT_EQ(doc.Revision, before.Revision);
+    EXPECT_EQ(doc.Revision(), before.Revision());
 }
 
 TEST_F(CommandsTest, SaveWithoutDocumentShowsNoDialog) {
@@ -137,7 +138,7 @@ TEST_F(CommandsTest, SaveWritesTheCurrentVersion) {
     SaveGraph(doc, ports);
     EXPECT_TRUE(dialogs.errors.isEmpty());
     EXPECT_EQ(contents(*files.saveAnswer), WriteDiagram(doc));
-    EXPECT_EQ(doc.SaveFileName, *files.saveAnswer);
+    EXPECT_EQ(doc.SaveFileName(), *files.saveAnswer);
 }
 
 // "Uložit" and "Uložit jako" on a full disk, over the diagram's own file and under a new name: the old
@@ -225,7 +226,7 @@ std::optional<QString> openRefusal(const QString& path) {
 }
 
 DiagramDocument withoutItsLastTrain(DiagramDocument doc) {
-    doc.Trains.pop_back();
+    DocumentCommands::RemoveLastTrain(doc);
     return doc;
 }
 

@@ -89,8 +89,8 @@ TEST(DiagramFileDamage, BytesAfterTheLastSectionAreNotRead) {
         ASSERT_EQ(ReadDiagram(doc, good + tail, QStringLiteral("copied.gvd"), StartMetrics()),
                   GvdReadResult::Ok)
             << tail.size();
-        EXPECT_FALSE(doc.NoDocument);
-        std::reverse(doc.TrainLabels.begin(), doc.TrainLabels.end()); // read back in reverse order
+        EXPECT_FALSE(doc.NoDocument());
+        ReverseTrainLabels(doc); // read back in reverse order
         EXPECT_EQ(WriteDiagram(doc), good) << tail.size();
     }
     // Version 1 holds its stations only: what follows them is not read either.
@@ -98,7 +98,7 @@ TEST(DiagramFileDamage, BytesAfterTheLastSectionAreNotRead) {
     DiagramDocument doc;
     ASSERT_EQ(ReadDiagram(doc, versionOne + QByteArray(55, 'x'), QStringLiteral("old.gvd"), StartMetrics()),
               GvdReadResult::Ok);
-    EXPECT_EQ(doc.Stations.size(), 2u);
+    EXPECT_EQ(doc.Stations().size(), 2u);
 }
 
 TEST(DiagramFileDamage, EveryCutOfAGoodFileIsARefusedRead) {

@@ -3,6 +3,7 @@
 #include "DiagramFixture.h"
 #include "GvdBytes.h"
 #include "grafikon/model/DiagramFile.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -47,10 +48,10 @@ TEST(DiagramFileWrite, FixtureGivesTheCurrentLayoutByteForByte) {
 }
 
 TEST(DiagramFileWrite, TextsAreCutToTheirCapacityAndTheirBuffersZeroed) {
-    DiagramDocument doc = FixtureDocument();
-    doc.Trains[0].Number = QStringLiteral("Ex 123456789012345678901234");
-    doc.Stations[0].Name = QString(60, u'x');
-    const QByteArray written = WriteDiagram(doc);
+    DiagramContent content = FixtureDocument().Content();
+    content.Trains[0].Number = QStringLiteral("Ex 123456789012345678901234");
+    content.Stations[0].Name = QString(60, u'x');
+    const QByteArray written = WriteDiagram(DiagramDocument(std::move(content)));
     EXPECT_EQ(int(std::uint8_t(written[18])), 50);
     const int train = 18 + 3 * 55 + 4;
     EXPECT_EQ(int(std::uint8_t(written[train])), 20);
@@ -64,14 +65,14 @@ TEST(DiagramFileRoundTrip, ReadBackGivesTheDocumentWithItsLabelsReversed) {
     DiagramDocument read;
     ASSERT_EQ(ReadDiagram(read, WriteDiagram(original), QStringLiteral("/tmp/a.gvd"), StartMetrics()),
               GvdReadResult::Ok);
-    DiagramDocument expected = original;
+    DiagramContent expected = original.Content();
     std::reverse(expected.TrainLabels.begin(), expected.TrainLabels.end());
     expected.SaveFileName = QStringLiteral("/tmp/a.gvd");
-    EXPECT_TRUE(read == expected);
-    EXPECT_FALSE(read.NoDocument);
-    EXPECT_EQ(read.MaxKm, 14);
-    ASSERT_TRUE(read.Stations[1].Kind);
-    EXPECT_EQ(read.Stations[1].Kind->Nakladiste, 1);
+    EXPECT_TRUE(read == DiagramDocument(expected));
+    EXPECT_FALSE(read.NoDocument());
+    EXPECT_EQ(read.MaxKm(), 14);
+    ASSERT_TRUE(read.Stations()[1].Kind);
+    EXPECT_EQ(read.Stations()[1].Kind->Nakladiste, 1);
 }
 
 TEST(DiagramFileRoundTrip, TwoRoundTripsGiveTheSameBytes) {
@@ -88,22 +89,23 @@ TEST(DiagramFileRoundTrip, AFileWithoutStationsLeavesNoDocument) {
     b.text("Dediroze 0.10", 13).i32(0).i32(0).i32(0).i32(0);
     DiagramDocument read;
     ASSERT_EQ(ReadDiagram(read, b.bytes(), {}, StartMetrics()), GvdReadResult::Ok);
-    EXPECT_TRUE(read.NoDocument);
-    EXPECT_TRUE(read.Stations.empty());
+    EXPECT_TRUE(read.NoDocument());
+    EXPECT_TRUE(read.Stations().empty());
 }
 
 // Trains kept after their stations were deleted refer past the list; a bare kilometre may lie below
 // -999. Such points are read, kept and written again as they are.
 TEST(DiagramFileRoundTrip, RoutePointsOffTheDiagramAreKept) {
-    DiagramDocument doc = FixtureDocument();
-    doc.Trains[0].StartPoint = 4;
-    doc.Trains[0].Stops[2].Point = std::numeric_limits<std::int32_t>::max();
-    doc.Trains[1].Stops[0].Point = -2000;
-    doc.Trains[1].Stops[1].Point = std::numeric_limits<std::int32_t>::min();
+    DiagramContent content = FixtureDocument().Content();
+    content.Trains[0].StartPoint = 4;
+    content.Trains[0].Stops[2].Point = std::numeric_limits<std::int32_t>::max();
+    content.Trains[1].Stops[0].Point = -2000;
+    content.Trains[1].Stops[1].Point = std::numeric_limits<std::int32_t>::min();
+    const DiagramDocument doc(std::move(content));
     const QByteArray written = WriteDiagram(doc);
     DiagramDocument read;
     ASSERT_EQ(ReadDiagram(read, written, {}, StartMetrics()), GvdReadResult::Ok);
-    EXPECT_EQ(read.Trains, doc.Trains);
-    std::reverse(read.TrainLabels.begin(), read.TrainLabels.end());
+    EXPECT_EQ(read.Trains(), doc.Trains());
+    ReverseTrainLabels(read);
     EXPECT_EQ(WriteDiagram(read), written);
 }

@@ -4,6 +4,7 @@
 #include "GvdBytes.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DiagramFileLayouts.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -62,25 +63,25 @@ TEST_P(OldVersions, OpenIntoTheDocumentTheLayoutDescribes) {
     DiagramDocument doc;
     ASSERT_EQ(ReadDiagram(doc, OldFile(c.version), QStringLiteral("old.gvd"), StartMetrics()),
               GvdReadResult::Ok);
-    ASSERT_EQ(doc.Stations.size(), 2u);
-    EXPECT_EQ(doc.Stations[1].Name, QStringLiteral("Beta"));
-    EXPECT_EQ(doc.MaxKm, 10);
-    EXPECT_FALSE(doc.NoDocument);
-    ASSERT_EQ(doc.Trains.size(), 1u);
-    const TGraphTrain& t = doc.Trains[0];
+    ASSERT_EQ(doc.Stations().size(), 2u);
+    EXPECT_EQ(doc.Stations()[1].Name, QStringLiteral("Beta"));
+    EXPECT_EQ(doc.MaxKm(), 10);
+    EXPECT_FALSE(doc.NoDocument());
+    ASSERT_EQ(doc.Trains().size(), 1u);
+    const TGraphTrain& t = doc.Trains()[0];
     EXPECT_EQ(t.Number, QStringLiteral("R 701"));
     EXPECT_EQ(t.Cancelling, c.cancelling);
     EXPECT_EQ(t.OnDemand, 0);
     EXPECT_EQ(t.StartDelay, 0);
     EXPECT_EQ(t.Stops, (std::vector<TGraphStop>{{2, At(8, 20), 0}, {2, At(8, 22), 0}}));
-    EXPECT_EQ(doc.OldStationList2, c.listB);
-    ASSERT_TRUE(doc.Stations[0].Kind && doc.Stations[1].Kind);
-    EXPECT_EQ(doc.Stations[0].Kind->Dopravna, c.station1Dopravna ? 1 : 0);
-    EXPECT_EQ(doc.Stations[0].Kind->Zastavka, c.station1Dopravna ? 0 : 1);
-    EXPECT_EQ(doc.Stations[1].Kind->Hradlo, c.station2Hradlo ? 1 : 0);
-    EXPECT_EQ(doc.Stations[1].Kind->Zastavka, c.station2Hradlo ? 0 : 1);
-    ASSERT_EQ(doc.TrainLabels.size(), 1u);
-    const TTrainLabel& label = doc.TrainLabels[0];
+    EXPECT_EQ(doc.OldStationList2(), c.listB);
+    ASSERT_TRUE(doc.Stations()[0].Kind && doc.Stations()[1].Kind);
+    EXPECT_EQ(doc.Stations()[0].Kind->Dopravna, c.station1Dopravna ? 1 : 0);
+    EXPECT_EQ(doc.Stations()[0].Kind->Zastavka, c.station1Dopravna ? 0 : 1);
+    EXPECT_EQ(doc.Stations()[1].Kind->Hradlo, c.station2Hradlo ? 1 : 0);
+    EXPECT_EQ(doc.Stations()[1].Kind->Zastavka, c.station2Hradlo ? 0 : 1);
+    ASSERT_EQ(doc.TrainLabels().size(), 1u);
+    const TTrainLabel& label = doc.TrainLabels()[0];
     if (c.labelAngle != 0.0) {
         EXPECT_EQ(label.Km, 4.5);
         EXPECT_EQ(label.Time, At(8, 5));
@@ -88,8 +89,8 @@ TEST_P(OldVersions, OpenIntoTheDocumentTheLayoutDescribes) {
     } else {
         EXPECT_EQ(label.Ascending, 1); // made from the rising first segment
     }
-    EXPECT_FALSE(doc.TimeLabels.empty());
-    EXPECT_EQ(doc.SaveFileName, QStringLiteral("old.gvd"));
+    EXPECT_FALSE(doc.TimeLabels().empty());
+    EXPECT_EQ(doc.SaveFileName(), QStringLiteral("old.gvd"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,18 +103,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OldVersions, VersionOneReplacesOnlyStationsAndTrains) {
     DiagramDocument doc = FixtureDocument();
-    doc.SaveFileName = QStringLiteral("before.gvd");
-    const auto labels = doc.TrainLabels;
+    DocumentCommands::SetSaveFileName(doc, QStringLiteral("before.gvd"));
+    const auto labels = doc.TrainLabels();
     ASSERT_EQ(ReadDiagram(doc, OldFile(1), QStringLiteral("v1.gvd"), StartMetrics()), GvdReadResult::Ok);
-    EXPECT_EQ(doc.Stations.size(), 2u);
-    EXPECT_TRUE(doc.Trains.empty());
-    ASSERT_EQ(doc.TrainLabels.size(), labels.size());
-    EXPECT_TRUE(doc.TrainLabels[0] == labels[0]);
-    EXPECT_EQ(doc.SaveFileName, QStringLiteral("before.gvd"));
+    EXPECT_EQ(doc.Stations().size(), 2u);
+    EXPECT_TRUE(doc.Trains().empty());
+    ASSERT_EQ(doc.TrainLabels().size(), labels.size());
+    EXPECT_TRUE(doc.TrainLabels()[0] == labels[0]);
+    EXPECT_EQ(doc.SaveFileName(), QStringLiteral("before.gvd"));
     // The kinds kept from before still describe stations 1 and 2.
-    ASSERT_TRUE(doc.Stations[1].Kind);
-    EXPECT_EQ(doc.Stations[1].Kind->Nakladiste, 1);
-    EXPECT_EQ(doc.StationKinds.size(), 3u);
+    ASSERT_TRUE(doc.Stations()[1].Kind);
+    EXPECT_EQ(doc.Stations()[1].Kind->Nakladiste, 1);
+    EXPECT_EQ(doc.StationKinds().size(), 3u);
 }
 
 TEST(OldVersions, ElevenByteNumberFillsTheWholeField) {
@@ -124,7 +125,7 @@ TEST(OldVersions, ElevenByteNumberFillsTheWholeField) {
     file.replace(number + 1, 10, "Sp 1234567");
     DiagramDocument doc;
     ASSERT_EQ(ReadDiagram(doc, file, {}, StartMetrics()), GvdReadResult::Ok);
-    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Sp 1234567"));
+    EXPECT_EQ(doc.Trains()[0].Number, QStringLiteral("Sp 1234567"));
 }
 
 TEST(GvdHeader, VersionDecidedByTheHeader) {
@@ -154,11 +155,11 @@ TEST(OldVersions, TrafficPointsOfAnOldFileBecomeKindsPutFirstInTurn) {
     DiagramDocument doc;
     ASSERT_EQ(ReadDiagram(doc, b.bytes(), {}, StartMetrics()), GvdReadResult::Ok);
     std::vector<std::int32_t> numbers;
-    for (const StationKindRef& k : doc.StationKinds)
+    for (const StationKindRef& k : doc.StationKinds())
         numbers.push_back(k->StationNo);
     EXPECT_EQ(numbers, (std::vector<std::int32_t>{4, 2, 3, 1, 3}));
     // Station 3 takes the first record of its number: the one migrated last.
-    EXPECT_EQ(doc.Stations[2].Kind, doc.StationKinds[2]);
-    EXPECT_EQ(doc.Stations[2].Kind->Dopravna, 1);
-    EXPECT_EQ(doc.Stations[3].Kind->Zastavka, 1);
+    EXPECT_EQ(doc.Stations()[2].Kind, doc.StationKinds()[2]);
+    EXPECT_EQ(doc.Stations()[2].Kind->Dopravna, 1);
+    EXPECT_EQ(doc.Stations()[3].Kind->Zastavka, 1);
 }

@@ -1,6 +1,10 @@
 #include "DiagramFixture.h"
 
 #include "common/TimeOfDay.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
+
+#include <algorithm>
 
 using namespace grafikon;
 
@@ -12,16 +16,16 @@ LabelMetrics StartMetrics() {
     return {2.0, 4, &LabelFontTextWidth};
 }
 
-DiagramDocument FixtureDocument() {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
-                    {QStringLiteral("Hrádek zastávka"), 6, nullptr},
-                    {QStringLiteral("Líšná"), 14, nullptr}};
+DiagramContent FixtureContent() {
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr},
+                        {QStringLiteral("Hrádek zastávka"), 6, nullptr},
+                        {QStringLiteral("Líšná"), 14, nullptr}};
     auto kind = [&](int number, auto set) {
         auto k = std::make_shared<TGraphStationKind>();
         k->StationNo = number;
         set(*k);
-        doc.StationKinds.push_back(k);
+        content.StationKinds.push_back(k);
     };
     kind(1, [](TGraphStationKind& k) { k.Dopravna = 1; });
     kind(2, [](TGraphStationKind& k) {
@@ -29,7 +33,6 @@ DiagramDocument FixtureDocument() {
         k.Nakladiste = 1;
     });
     kind(3, [](TGraphStationKind& k) { k.Hradlo = 1; });
-    LinkStationKinds(doc, MissingKind::Leave);
 
     TGraphTrain os;
     os.Number = QStringLiteral("Os 5401");
@@ -44,7 +47,7 @@ DiagramDocument FixtureDocument() {
     mn.StartPoint = 3;
     mn.StartTime = At(22, 40);
     mn.Stops = {{-990, At(22, 52), 0}, {1, At(23, 10), 0}};
-    doc.Trains = {os, mn};
+    content.Trains = {os, mn};
 
     TTrainLabel first;
     first.Text = QStringLiteral("Os 5401");
@@ -59,10 +62,18 @@ DiagramDocument FixtureDocument() {
     second.Km = 12.25;
     second.ColourFlag = 1;
     second.Angle = 0.4;
-    doc.TrainLabels = {first, second};
+    content.TrainLabels = {first, second};
+    return content;
+}
 
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
+void ReverseTrainLabels(DiagramDocument& doc) {
+    std::vector<TTrainLabel> labels = doc.TrainLabels();
+    std::reverse(labels.begin(), labels.end());
+    DocumentCommands::SetTrainLabels(doc, std::move(labels));
+}
+
+DiagramDocument FixtureDocument() {
+    DiagramDocument doc(FixtureContent());
     BuildTimeLabels(doc);
     return doc;
 }

@@ -3,6 +3,9 @@
 #include "grafikon/drawing/DiagramFrame.h"
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
+#include "grafikon/drawing/DiagramDrawing.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <gtest/gtest.h>
 
@@ -115,7 +118,7 @@ TEST(DiagramFrame, ScrollStepsShowWhatAFreshDrawingShows) {
     for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
         Scrolling s{doc, ViewAt(zoom, 0, 0), {}};
         s.view.FindActive = zoom % 4 == 0;
-        s.view.FoundTrainNumber = doc.Trains[7].Number;
+        s.view.FoundTrainNumber = doc.Trains()[7].Number;
         s.show("first drawing");
         for (const QPoint& step : steps)
             s.step(step, "step " + std::to_string(step.x()) + "," + std::to_string(step.y()));
@@ -128,23 +131,27 @@ TEST(DiagramFrame, ChangesBetweenStepsAreShown) {
     DiagramDocument doc = BusyNetwork();
     Scrolling s{doc, ViewAt(8, 600, 300), {}};
     s.show("first drawing");
-    TTrainLabel& label = doc.TrainLabels.front();
+    TTrainLabel label = doc.TrainLabels().front();
     label.Time = At(20, 15);
-    label.Km = doc.Stations[20].Km;
-    LabelsChanged(doc);
+    label.Km = doc.Stations()[20].Km;
+    DocumentCommands::SetTrainLabel(doc, 0, label);
     s.step({3, 2}, "a label placed");
-    for (TGraphTrain& train : doc.Trains)
+    for (size_t i = 0; i < doc.Trains().size(); ++i) {
+        TGraphTrain train = doc.Trains()[i];
         train.OnDemand = !train.OnDemand;
-    DrawingChanged(doc);
+        DocumentCommands::SetTrain(doc, i, std::move(train));
+    }
     s.step({-2, 1}, "trains running on demand");
-    for (const TGraphStation& station : doc.Stations)
-        if (station.Kind)
-            station.Kind->Kilometr = 1 - station.Kind->Kilometr;
-    DrawingChanged(doc);
+    for (size_t i = 0; i < doc.Stations().size(); ++i)
+        if (const StationKindRef& kind = doc.Stations()[i].Kind) {
+            TGraphStationKind other = *kind;
+            other.Kilometr = 1 - other.Kilometr;
+            DocumentCommands::SetStationKind(doc, other, NewKindGoes::Last);
+        }
     s.step({0, -4}, "stations become kilometres");
     s.view.FindActive = true;
-    s.view.FoundTrainNumber = doc.Trains[200].Number;
+    s.view.FoundTrainNumber = doc.Trains()[200].Number;
     s.step({1, 0}, "a train found");
-    s.view.FoundTrainNumber = doc.Trains[201].Number;
+    s.view.FoundTrainNumber = doc.Trains()[201].Number;
     s.step({1, 0}, "another train found");
 }

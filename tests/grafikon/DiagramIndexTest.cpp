@@ -5,9 +5,12 @@
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
 #include "common/CodePage1250.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramRendering.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/ExportImport.h"
 #include "grafikon/model/LabelEditing.h"
+#include "grafikon/model/LabelMaking.h"
 #include "grafikon/model/StationListEditing.h"
 
 #include <cmath>
@@ -67,7 +70,9 @@ DiagramDocument OddDiagram() {
     low.StartPoint = -995; // km 5 below the first station's
     low.StartTime = At(5, 0);
     low.Stops = {{-1999, At(5, 20), 0}, {2, At(5, 50), 0}};
-    doc.Trains.insert(doc.Trains.begin() + 7, {night, sweep, low});
+    DiagramContent content = doc.Content();
+    content.Trains.insert(content.Trains.begin() + 7, {night, sweep, low});
+    doc = DiagramDocument(std::move(content));
     BuildTimeLabels(doc);
     const struct {
         const char* text;
@@ -79,12 +84,13 @@ DiagramDocument OddDiagram() {
                {"Pn 8", At(10, 0), 1e12, 0.1},
                {"Sp 7", At(11, 0), std::nan(""), 0.1}};
     for (const auto& o : odd) {
-        TTrainLabel& label = NewTrainLabel(doc);
+        TTrainLabel label;
         label.Text = QString::fromLatin1(o.text);
         label.Time = o.time;
         label.Km = o.km;
         label.Angle = o.angle;
         label.Centred = o.km < 0 ? 0 : 1;
+        DocumentCommands::PutTrainLabelFirst(doc, std::move(label));
     }
     return doc;
 }
@@ -106,7 +112,7 @@ TEST(DiagramIndex, DrawsWhatWalkingEveryTrainDraws) {
         DiagramView view = ViewAt(zoom);
         view.FindActive = zoom % 3 == 0;
         view.FoundTrainNumber = QStringLiteral("R 700");
-        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
+        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm()};
         const int right = std::max((g.graphWidth() - PaintBox.width()) / 5, 0);
         const int bottom = g.imageHeight() / 2;
         // Twelve places from the start of the day to its end, each at another height between the top of
@@ -149,7 +155,7 @@ TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
     drag.dragged = {140, 110, 180, 130};
     view.HScrollPos = 18 * 60 * 4 / 5;
     view.VScrollPos = 0;
-    ASSERT_LT(doc.TrainLabels[size_t(drag.index) - 1].Time, At(1, 0));
+    ASSERT_LT(doc.TrainLabels()[size_t(drag.index) - 1].Time, At(1, 0));
     PlaceLabel(doc, view, drag, false, false);
     expectFresh("label dropped");
 
@@ -159,8 +165,8 @@ TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
         void showInformation(const QString&) override {}
         bool askYesNo(const QString&) override { return false; }
     } dialogs;
-    const QString station = doc.Stations[30].Name;
-    const QByteArray exported = toCp1250(QStringLiteral("Os 99\r\n") + doc.Stations[2].Name +
+    const QString station = doc.Stations()[30].Name;
+    const QByteArray exported = toCp1250(QStringLiteral("Os 99\r\n") + doc.Stations()[2].Name +
                                          "\t\t12:00\r\n" + station + "\t12:40\t\r\n--------\r\n");
     ApplyGraphExport(doc, exported, dialogs, StartMetrics());
     view.HScrollPos = 720 * 4 / 5;
@@ -181,9 +187,9 @@ TEST(DiagramIndex, ChangesAreDrawnAsAFreshIndexDrawsThem) {
 // them at every zoom, and drawn through indexes of a minute's columns and of a tenth of a
 // kilometre's rows against one that walks everything.
 TEST(DiagramIndex, PathsReachingInFromBesideThePartShownAreFound) {
-    DiagramDocument whole;
-    whole.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 20, nullptr}};
-    LinkStationKinds(whole, MissingKind::AddDopravna);
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 20, nullptr}};
+    LinkStationKinds(content, MissingKind::AddDopravna);
     for (int i = 0; i < 10; ++i) {
         TGraphTrain up;
         up.Number = QStringLiteral("EC %1").arg(i);
@@ -195,18 +201,17 @@ TEST(DiagramIndex, PathsReachingInFromBesideThePartShownAreFound) {
         along.StartPoint = -990; // kilometre 10
         along.StartTime = At(12, 0);
         along.Stops = {{-990 + i % 2, At(12, 30), 0}};
-        whole.Trains.push_back(up);
-        whole.Trains.push_back(along);
+        content.Trains.push_back(up);
+        content.Trains.push_back(along);
     }
-    whole.NoDocument = false;
-    BuildStationKmTable(whole);
+    DiagramDocument whole(std::move(content));
     DiagramDrawing walking(WholeGrain);
     DiagramDrawing minutes(IndexGrain{1, 1e6});
     DiagramDrawing kilometres(IndexGrain{1440, 0.1});
     const QSize box(StripWidth + 20, LegendGap + 21); // the part shown: 20 by 20 pixels
     for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom) {
         DiagramView view = ViewAt(zoom);
-        const DiagramGeometry g{zoom, view.Scale, whole.MaxKm};
+        const DiagramGeometry g{zoom, view.Scale, whole.MaxKm()};
         const auto draw = [&](DiagramDrawing& drawing) {
             QImage image(box, QImage::Format_RGB32);
             DrawGraph(image, drawing, whole, view);

@@ -4,8 +4,13 @@
 #include "DiagramFixture.h"
 #include "NetworkDiagram.h"
 #include "common/TimeOfDay.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramFrame.h"
+#include "grafikon/drawing/KmStrip.h"
+#include "grafikon/drawing/Legend.h"
 #include "grafikon/drawing/PathPens.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
 
 #include <gtest/gtest.h>
 
@@ -14,21 +19,23 @@ using namespace grafikon;
 namespace {
 
 // Three stations 10 km apart and one freight train (blue) rising through them.
-DiagramDocument RisingLine() {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
-                    {QStringLiteral("B"), 10, nullptr},
-                    {QStringLiteral("C"), 20, nullptr}};
-    LinkStationKinds(doc, MissingKind::AddDopravna);
+DiagramContent RisingContent() {
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("A"), 0, nullptr},
+                        {QStringLiteral("B"), 10, nullptr},
+                        {QStringLiteral("C"), 20, nullptr}};
+    LinkStationKinds(content, MissingKind::AddDopravna);
     TGraphTrain train;
     train.Number = QStringLiteral("Mn 1");
     train.StartPoint = 1;
     train.StartTime = At(6, 0);
     train.Stops = {{2, At(6, 30), 0}, {2, At(6, 40), 0}, {3, At(7, 20), 0}};
-    doc.Trains = {train};
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
-    return doc;
+    content.Trains = {train};
+    return content;
+}
+
+DiagramDocument RisingLine() {
+    return DiagramDocument(RisingContent());
 }
 
 DiagramView ViewAt(int zoom, int hScroll) {
@@ -132,9 +139,9 @@ TEST(DiagramRendering, EmptyDiagramShowsTheTimeAxisOnly) {
 }
 
 TEST(DiagramRendering, LongLineAtTopZoomDrawsOnlyTheVisiblePart) {
-    DiagramDocument doc = RisingLine();
-    doc.Stations[2].Km = 9999;
-    BuildStationKmTable(doc);
+    DiagramContent content = RisingContent();
+    content.Stations[2].Km = 9999;
+    const DiagramDocument doc(std::move(content));
     DiagramView view = ViewAt(21, 0);
     // Scrolled near the bottom; the whole image would be 30 000 x 420 000 px.
     view.VScrollPos = (2 * 21 * 9999 + 20 - 500) / 2;
@@ -149,13 +156,15 @@ TEST(DiagramRendering, LongLineAtTopZoomDrawsOnlyTheVisiblePart) {
 }
 
 TEST(DiagramRendering, VerticalDottedSegmentsAndEmptyLabelsDrawWithoutFault) {
-    DiagramDocument doc = RisingLine();
-    doc.Trains[0].OnDemand = 1;
-    doc.Trains[0].Stops = {{3, At(6, 0), 0}};
-    TTrainLabel& empty = NewTrainLabel(doc);
+    DiagramContent content = RisingContent();
+    content.Trains[0].OnDemand = 1;
+    content.Trains[0].Stops = {{3, At(6, 0), 0}};
+    TTrainLabel empty;
     empty.Time = At(6, 5);
     empty.Km = 5;
     empty.Centred = 1;
+    content.TrainLabels = {empty};
+    const DiagramDocument doc(std::move(content));
     const DiagramView view = ViewAt(8, 70 * 4);
     QImage box = Box();
     DrawAfresh(box, doc, view);
@@ -166,8 +175,9 @@ TEST(DiagramRendering, VerticalDottedSegmentsAndEmptyLabelsDrawWithoutFault) {
 
 TEST(DiagramRendering, MinuteDigitsFromZoomFive) {
     for (int zoom : {4, 5}) {
-        DiagramDocument doc = RisingLine();
-        doc.Trains[0].Number = QStringLiteral("Os 1");
+        DiagramContent content = RisingContent();
+        content.Trains[0].Number = QStringLiteral("Os 1");
+        DiagramDocument doc(std::move(content));
         BuildTimeLabels(doc);
         const DiagramView view = ViewAt(zoom, 70 * zoom / 2);
         QImage box = Box();
@@ -182,20 +192,19 @@ TEST(DiagramRendering, MinuteDigitsFromZoomFive) {
 
 TEST(DiagramRendering, StripNumbersOfCloseStationsAlternateColumns) {
     DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
-                    {QStringLiteral("B"), 1, nullptr},
-                    {QStringLiteral("C"), 2, nullptr},
-                    {QStringLiteral("D"), 30, nullptr}};
-    BuildStationKmTable(doc);
-    const DiagramGeometry g{2, 1.0, doc.MaxKm};
+    DocumentCommands::SetStations(doc, {{QStringLiteral("A"), 0, nullptr},
+                                        {QStringLiteral("B"), 1, nullptr},
+                                        {QStringLiteral("C"), 2, nullptr},
+                                        {QStringLiteral("D"), 30, nullptr}});
+    const DiagramGeometry g{2, 1.0, doc.MaxKm()};
     EXPECT_EQ(StripSecondColumn(doc, g), (std::vector<bool>{false, true, false, false}));
 }
 
 TEST(DiagramRendering, LegendBreaksBeforeTheEntryThatWouldNotFit) {
     DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("Alfa"), 0, nullptr},
-                    {QStringLiteral("Beta"), 1, nullptr},
-                    {QStringLiteral("Gama"), 2, nullptr}};
+    DocumentCommands::SetStations(doc, {{QStringLiteral("Alfa"), 0, nullptr},
+                                        {QStringLiteral("Beta"), 1, nullptr},
+                                        {QStringLiteral("Gama"), 2, nullptr}});
     QFont font;
     const QFontMetrics m(font);
     const int twoEntries = m.horizontalAdvance(QStringLiteral("1 - Alfa, 2 - Beta"));
@@ -205,8 +214,9 @@ TEST(DiagramRendering, LegendBreaksBeforeTheEntryThatWouldNotFit) {
 }
 
 TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) {
-    DiagramDocument doc = RisingLine();
-    doc.Trains[0].Stops = {{-975, At(6, 30), 0}}; // km 25, above the top station at 20
+    DiagramContent content = RisingContent();
+    content.Trains[0].Stops = {{-975, At(6, 30), 0}}; // km 25, above the top station at 20
+    const DiagramDocument doc(std::move(content));
     const DiagramView view = ViewAt(4, 70 * 2);
     QImage box = Box();
     DrawAfresh(box, doc, view);
@@ -221,9 +231,10 @@ TEST(DiagramRendering, BareKilometreAboveTheTopStationIsDrawnAtItsOwnKilometre) 
 // Segments to points past the station list or below the lowest bare kilometre are left out; the rest
 // of the path is drawn.
 TEST(DiagramRendering, SegmentsToPointsOffTheDiagramAreLeftOut) {
-    DiagramDocument doc = RisingLine();
-    doc.Trains[0].Stops = {{2, At(6, 30), 0},    {4, At(7, 0), 0},  {2, At(7, 30), 0},
-                           {-2500, At(8, 0), 0}, {3, At(8, 30), 0}, {3, At(8, 40), 0}};
+    DiagramContent content = RisingContent();
+    content.Trains[0].Stops = {{2, At(6, 30), 0},    {4, At(7, 0), 0},  {2, At(7, 30), 0},
+                               {-2500, At(8, 0), 0}, {3, At(8, 30), 0}, {3, At(8, 40), 0}};
+    const DiagramDocument doc(std::move(content));
     const DiagramView view = ViewAt(4, 70 * 2);
     QImage box = Box();
     DrawAfresh(box, doc, view);
@@ -318,7 +329,7 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
     EXPECT_TRUE(repaint.stages.isEmpty());
     EXPECT_EQ(repaint.finishes, 0);
     // A change of the document is drawn afresh, and told.
-    LabelsChanged(doc);
+    DocumentCommands::SetTrainLabel(doc, 0, doc.TrainLabels()[0]);
     RecordedProgress changed;
     ShowView(kept, box.size(), doc, view, &changed);
     EXPECT_EQ(changed.stages.size(), 4);
@@ -330,14 +341,14 @@ TEST(DiagramRendering, FullDrawingTellsItsStagesAndTheirGauges) {
 TEST(DiagramRendering, GaugesFollowTheViewNotTheDocument) {
     DiagramDocument morning = NetworkDiagram(40, 60);
     DiagramDocument more = morning;
-    const TGraphTrain& first = morning.Trains.front();
+    const TGraphTrain first = morning.Trains().front();
     for (int i = 0; i < 200; ++i) {
         TGraphTrain evening = first;
         const double shift = At(16, 0) + i * OneMinute / 2 - first.StartTime;
         evening.StartTime += shift;
         for (TGraphStop& stop : evening.Stops)
             stop.Time += shift;
-        more.Trains.push_back(evening);
+        DocumentCommands::AppendTrain(more, evening);
     }
     std::vector<int> maxima[2];
     int labels[2] = {};

@@ -41,8 +41,8 @@ TEST_F(EditorWindowTest, ImportAddsTheExportedTrains) {
     files.openAnswer = path;
     EXPECT_FALSE(AnyPixel(diagramWindow().DiagramArea->frame(), PathBlue));
     diagramWindow().ImportCommand->trigger();
-    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
-    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Pn 60001"));
+    ASSERT_EQ(diagramWindow().document().Trains().size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains()[2].Number, QStringLiteral("Pn 60001"));
     EXPECT_TRUE(AnyPixel(diagramWindow().DiagramArea->frame(), PathBlue)); // a freight train, near midnight
     expectShownAsAfresh("\"Import...\"");
     EXPECT_EQ(diagramWindow().ImportCommand->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));

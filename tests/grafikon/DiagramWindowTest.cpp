@@ -64,7 +64,7 @@ TEST_F(EditorTest, StartsWithAnEmptyDiagramAtZoomFourMaximised) {
     EXPECT_EQ(diagramWindow().view().ZoomLevel, 4);
     EXPECT_EQ(diagramWindow().view().Scale, 2.0);
     EXPECT_EQ(diagramWindow().ZoomLabel->text(), QStringLiteral("100 %"));
-    EXPECT_TRUE(diagramWindow().document().NoDocument);
+    EXPECT_TRUE(diagramWindow().document().NoDocument());
     ASSERT_NE(editor.windows.aboutBox, nullptr);
     EXPECT_EQ(editor.windows.resizeProgressWindow->windowTitle(), QStringLiteral("Měním velikost grafikonu"));
     EXPECT_EQ(editor.windows.stationListEditor->windowTitle(), QStringLiteral("Seznam stanic"));
@@ -115,7 +115,7 @@ TEST_F(EditorTest, OpenedDiagramIsDrawnAndSavedAgainByteForByte) {
     files.openAnswer = path;
     diagramWindow().OpenCommand->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    EXPECT_FALSE(diagramWindow().document().NoDocument);
+    EXPECT_FALSE(diagramWindow().document().NoDocument());
     EXPECT_TRUE(anyPixel(Qt::black)); // the passenger train's path and the top station line
     EXPECT_TRUE(anyPixel(Olive));
 
@@ -143,7 +143,7 @@ TEST_F(EditorTest, LabelImagesOfTheZoomClicksAreMadeWhileTheWindowWaits) {
     QApplication::processEvents();
     files.openAnswer = path;
     window.OpenCommand->trigger();
-    ASSERT_FALSE(doc.NoDocument);
+    ASSERT_FALSE(doc.NoDocument());
     EXPECT_TRUE(window.makingLabelImagesAhead());
     // Some made ahead: one of them turned where it lies, as dropping it with Shift held does.
     const LabelImageKeys drawn = KeysOfLabelImages(window.drawing(), doc);
@@ -165,7 +165,7 @@ TEST_F(EditorTest, LabelImagesOfTheZoomClicksAreMadeWhileTheWindowWaits) {
     for (int c = 0; c < PaintBoxFontClasses; ++c)
         EXPECT_GT(LabelImagesInSize(window.drawing(), doc, c), 0) << "font size " << c;
     ExpectLabelImagesShowTheirLabels(window.drawing(), doc);
-    EXPECT_EQ(doc.TrainLabels[turned].Angle, 0.7);
+    EXPECT_EQ(doc.TrainLabels()[turned].Angle, 0.7);
     const LabelImageKeys made = KeysOfLabelImages(window.drawing(), doc);
     while (window.view().ZoomLevel < MaxZoomLevel) {
         window.onZoomIn();
@@ -190,7 +190,7 @@ TEST_F(EditorTest, DamagedFileIsRefusedAndTheDiagramStays) {
     diagramWindow().onOpen();
     EXPECT_EQ(dialogs.errors, QStringList{ReadErrorText});
     EXPECT_EQ(WriteDiagram(diagramWindow().document()), before);
-    EXPECT_FALSE(diagramWindow().document().NoDocument);
+    EXPECT_FALSE(diagramWindow().document().NoDocument());
 }
 
 TEST_F(EditorTest, ZoomStepsChangeTheCaptionWithinTheirRange) {
@@ -216,7 +216,7 @@ TEST_F(EditorTest, NewDocumentEmptiesTheDiagram) {
         diagramWindow().HorizontalScrollBar->maximum()); // late evening
     EXPECT_TRUE(anyPixel(PathRed));                      // the cancelling freight train
     diagramWindow().NewCommand->trigger();
-    EXPECT_TRUE(diagramWindow().document().NoDocument);
+    EXPECT_TRUE(diagramWindow().document().NoDocument());
     EXPECT_FALSE(anyPixel(PathRed));
 }
 

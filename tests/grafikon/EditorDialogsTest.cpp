@@ -33,12 +33,12 @@ TEST_F(EditorWindowTest, StationsTypedIntoTheGridBecomeTheDocument) {
     diagramWindow().StationsCommand->trigger();
     EXPECT_EQ(dialogs.questions, QStringList{DeleteTrainsQuestion});
     const DiagramDocument& doc = diagramWindow().document();
-    EXPECT_FALSE(doc.NoDocument);
-    ASSERT_EQ(doc.Stations.size(), 2u);
-    EXPECT_EQ(doc.Stations[1].Name, QStringLiteral("Líšná"));
-    ASSERT_TRUE(doc.Stations[1].Kind);
-    EXPECT_EQ(doc.Stations[1].Kind->Zastavka, 1);
-    EXPECT_EQ(doc.MaxKm, 14);
+    EXPECT_FALSE(doc.NoDocument());
+    ASSERT_EQ(doc.Stations().size(), 2u);
+    EXPECT_EQ(doc.Stations()[1].Name, QStringLiteral("Líšná"));
+    ASSERT_TRUE(doc.Stations()[1].Kind);
+    EXPECT_EQ(doc.Stations()[1].Kind->Zastavka, 1);
+    EXPECT_EQ(doc.MaxKm(), 14);
     expectShownAsAfresh("\"&Stanice ...\"");
 }
 
@@ -68,14 +68,14 @@ TEST_F(EditorWindowTest, TrainEditorRefusesWithoutStationsAndEditsRoutes) {
     dialogs.answers = {true};
     diagramWindow().TrainsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
-    ASSERT_EQ(doc.Trains.size(), 3u);
-    const TGraphTrain& train = doc.Trains[2];
+    ASSERT_EQ(doc.Trains().size(), 3u);
+    const TGraphTrain& train = doc.Trains()[2];
     EXPECT_EQ(train.Number, QStringLiteral("Os 9"));
     EXPECT_EQ(train.StartPoint, 3);
     EXPECT_EQ(train.Stops, (std::vector<TGraphStop>{{1, At(10, 7), 0}}));
     EXPECT_EQ(train.OnDemand, 1);
     EXPECT_EQ(dialogs.questions.last(), NewLabelsQuestion);
-    EXPECT_EQ(doc.TrainLabels.size(), 3u); // a label for the new train, the placed ones kept
+    EXPECT_EQ(doc.TrainLabels().size(), 3u); // a label for the new train, the placed ones kept
     expectShownAsAfresh("\"&Vlaky ...\"");
 }
 
@@ -114,9 +114,9 @@ TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
         editor3.OkButton->click();
     });
     diagramWindow().TrainsCommand->trigger();
-    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
-    EXPECT_EQ(diagramWindow().document().Trains[1].Number, QStringLiteral("Mn 1"));
-    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 1"));
+    ASSERT_EQ(diagramWindow().document().Trains().size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains()[1].Number, QStringLiteral("Mn 1"));
+    EXPECT_EQ(diagramWindow().document().Trains()[2].Number, QStringLiteral("Ex 1"));
     whenModal([&] {
         Type(editor2.Grid, 3, 0, QStringLiteral("Konec"));
         Type(editor2.Grid, 3, 1, QStringLiteral("30"));
@@ -124,8 +124,8 @@ TEST_F(EditorWindowTest, CellEditorsCommitIntoTheGrids) {
         editor2.OkButton->click();
     });
     diagramWindow().StationsCommand->trigger();
-    ASSERT_EQ(diagramWindow().document().Stations.size(), 4u);
-    EXPECT_EQ(diagramWindow().document().Stations[3].Km, 30);
+    ASSERT_EQ(diagramWindow().document().Stations().size(), 4u);
+    EXPECT_EQ(diagramWindow().document().Stations()[3].Km, 30);
 }
 
 // A number typed and entered takes the cursor one row down, to the new empty row after a new train; the
@@ -150,21 +150,21 @@ TEST_F(EditorWindowTest, TrainGridCursorGoesDownAndTheNumbersFit) {
         editor3.OkButton->click();
     });
     diagramWindow().TrainsCommand->trigger();
-    ASSERT_EQ(diagramWindow().document().Trains.size(), 3u);
-    EXPECT_EQ(diagramWindow().document().Trains[0].Number, QStringLiteral("Os 5403"));
-    EXPECT_EQ(diagramWindow().document().Trains[2].Number, QStringLiteral("Ex 12345678901234567"));
+    ASSERT_EQ(diagramWindow().document().Trains().size(), 3u);
+    EXPECT_EQ(diagramWindow().document().Trains()[0].Number, QStringLiteral("Os 5403"));
+    EXPECT_EQ(diagramWindow().document().Trains()[2].Number, QStringLiteral("Ex 12345678901234567"));
 }
 
 // The route's columns show whole, their headers ("Stanice", "Čas odj.") and every point and time, and
 // the grid needs no horizontal scroll bar: also with a station of a long name and a route of many rows.
 TEST_F(EditorWindowTest, RouteGridShowsItsColumnsWhole) {
     showAt(QSize(1000, 700));
-    DiagramDocument doc = FixtureDocument();
-    doc.Stations[2].Name = QStringLiteral("Nové Město na Moravě - Pohledec zastávka");
+    DiagramContent content = FixtureContent();
+    content.Stations[2].Name = QStringLiteral("Nové Město na Moravě - Pohledec zastávka");
     for (int i = 0; i < 12; ++i)
-        doc.Trains[0].Stops.push_back({3, At(7, i), 0});
-    doc.Trains[0].Stops.push_back({-1999, At(8, 0), 0});
-    diagramWindow().document() = doc;
+        content.Trains[0].Stops.push_back({3, At(7, i), 0});
+    content.Trains[0].Stops.push_back({-1999, At(8, 0), 0});
+    diagramWindow().document() = DiagramDocument(std::move(content));
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
         editor3.TrainGrid->setCurrentCell(0, 0);

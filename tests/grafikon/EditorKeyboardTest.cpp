@@ -79,11 +79,11 @@ TEST_F(EditorWindowTest, ArrowKeysInTheTrainListChooseTheTrainEdited) {
     });
     diagramWindow().TrainsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
-    ASSERT_EQ(doc.Trains.size(), 2u);
-    EXPECT_EQ(doc.Trains[0].Cancelling, 1);
-    EXPECT_EQ(doc.Trains[0].OnDemand, 0);
-    EXPECT_EQ(doc.Trains[1].Cancelling, 1);
-    EXPECT_EQ(doc.Trains[1].OnDemand, 0);
+    ASSERT_EQ(doc.Trains().size(), 2u);
+    EXPECT_EQ(doc.Trains()[0].Cancelling, 1);
+    EXPECT_EQ(doc.Trains()[0].OnDemand, 0);
+    EXPECT_EQ(doc.Trains()[1].Cancelling, 1);
+    EXPECT_EQ(doc.Trains()[1].OnDemand, 0);
 }
 
 // The time cell takes the hour with one digit or two, and a lone minute number; letters are not taken.
@@ -103,7 +103,7 @@ TEST_F(EditorWindowTest, RouteTimesTypedThroughTheMask) {
     });
     diagramWindow().TrainsCommand->trigger();
     EXPECT_TRUE(dialogs.errors.isEmpty());
-    const TGraphTrain& train = diagramWindow().document().Trains[1];
+    const TGraphTrain& train = diagramWindow().document().Trains()[1];
     EXPECT_DOUBLE_EQ(train.StartTime, At(7, 30));
     EXPECT_DOUBLE_EQ(train.Stops[0].Time, At(9, 45));
     EXPECT_DOUBLE_EQ(train.Stops[1].Time, At(9, 7));
@@ -131,11 +131,11 @@ TEST_F(EditorWindowTest, GridEditsCloseTheirEditorsQuietly) {
     });
     diagramWindow().StationsCommand->trigger();
     const DiagramDocument& doc = diagramWindow().document();
-    ASSERT_EQ(doc.Trains.size(), 3u);
-    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 2"));
-    EXPECT_DOUBLE_EQ(doc.Trains[1].StartTime, At(7, 30));
-    ASSERT_EQ(doc.Stations.size(), 4u);
-    EXPECT_EQ(doc.Stations[3].Km, 30);
+    ASSERT_EQ(doc.Trains().size(), 3u);
+    EXPECT_EQ(doc.Trains()[0].Number, QStringLiteral("Os 2"));
+    EXPECT_DOUBLE_EQ(doc.Trains()[1].StartTime, At(7, 30));
+    ASSERT_EQ(doc.Stations().size(), 4u);
+    EXPECT_EQ(doc.Stations()[3].Km, 30);
     EXPECT_EQ(warnings.containing(QStringLiteral("closeEditor")), QStringList());
 }
 
@@ -144,7 +144,7 @@ TEST_F(EditorWindowTest, GridEditsCloseTheirEditorsQuietly) {
 TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
     showAt(QSize(1000, 700));
     diagramWindow().document() = FixtureDocument();
-    const double kept = diagramWindow().document().Trains[1].StartTime;
+    const double kept = diagramWindow().document().Trains()[1].StartTime;
     TrainEditor& editor3 = *editor.windows.trainEditor;
     whenModal([&] {
         QTableWidget* route = editor3.RouteGrid; // Mn 84312
@@ -155,7 +155,7 @@ TEST_F(EditorWindowTest, AHalfTypedMinuteIsRefusedAndTheTimeKept) {
     });
     diagramWindow().TrainsCommand->trigger();
     EXPECT_EQ(dialogs.errors, QStringList{InvalidTimeText(QStringLiteral("07:3 "))});
-    EXPECT_DOUBLE_EQ(diagramWindow().document().Trains[1].StartTime, kept);
+    EXPECT_DOUBLE_EQ(diagramWindow().document().Trains()[1].StartTime, kept);
 }
 
 // Names and numbers the file cannot hold are refused at their cells with a message naming what it
@@ -185,9 +185,9 @@ TEST_F(EditorWindowTest, TextsTheFileCannotHoldAreRefusedAtTheirCells) {
                   QStringLiteral("Tyto znaky nelze do souboru uložit: α β\nNapište text bez nich."),
                   QStringLiteral("Tyto znaky nelze do souboru uložit: \U0001F682\nNapište text bez nich.")}));
     const DiagramDocument& doc = diagramWindow().document();
-    EXPECT_EQ(doc.Stations[0].Name, QStringLiteral("Tarnovec"));
-    ASSERT_EQ(doc.Trains.size(), 2u);
-    EXPECT_EQ(doc.Trains[0].Number, QStringLiteral("Os 5401"));
+    EXPECT_EQ(doc.Stations()[0].Name, QStringLiteral("Tarnovec"));
+    ASSERT_EQ(doc.Trains().size(), 2u);
+    EXPECT_EQ(doc.Trains()[0].Number, QStringLiteral("Os 5401"));
 }
 
 // Stations typed with the keys; the kilometre takes digits only. After "&Nový" the editor starts from
@@ -204,9 +204,9 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
         editor2.OkButton->click();
     });
     diagramWindow().StationsCommand->trigger();
-    ASSERT_EQ(diagramWindow().document().Stations.size(), 2u);
-    EXPECT_EQ(diagramWindow().document().Stations[0].Km, 12);
-    EXPECT_EQ(diagramWindow().document().Stations[1].Name, QStringLiteral("Lisna"));
+    ASSERT_EQ(diagramWindow().document().Stations().size(), 2u);
+    EXPECT_EQ(diagramWindow().document().Stations()[0].Km, 12);
+    EXPECT_EQ(diagramWindow().document().Stations()[1].Name, QStringLiteral("Lisna"));
     expectShownAsAfresh("\"&Stanice ...\"");
 
     diagramWindow().NewCommand->trigger();
@@ -218,8 +218,8 @@ TEST_F(EditorWindowTest, StationsTypedAndANewDocumentStartsEmpty) {
         editor2.OkButton->click();
     });
     diagramWindow().StationsCommand->trigger();
-    EXPECT_TRUE(diagramWindow().document().NoDocument);
-    EXPECT_TRUE(diagramWindow().document().Stations.empty());
+    EXPECT_TRUE(diagramWindow().document().NoDocument());
+    EXPECT_TRUE(diagramWindow().document().Stations().empty());
 }
 
 namespace {
@@ -270,7 +270,7 @@ TEST(EditorKeys, ArrowKeysScrollAtOnceAfterOpeningAFile) {
     editor.windows.resizeProgressWindow->setClock([now = std::int64_t(0)]() mutable { return now += 1000; });
     window.OpenCommand->trigger();
     QApplication::processEvents();
-    ASSERT_FALSE(window.document().NoDocument);
+    ASSERT_FALSE(window.document().NoDocument());
     ASSERT_TRUE(window.VerticalScrollBar->isVisible());
     const struct {
         Qt::Key key;

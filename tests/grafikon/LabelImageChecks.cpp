@@ -9,7 +9,7 @@ using namespace grafikon;
 LabelImageKeys KeysOfLabelImages(DiagramDrawing& drawing, const DiagramDocument& doc) {
     drawing.labelImages.follow(doc);
     LabelImageKeys keys;
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
         const LabelImageStore::Sizes& images = drawing.labelImages.of(std::uint32_t(i));
         std::array<qint64, PaintBoxFontClasses> k{};
         for (size_t c = 0; c < k.size(); ++c)
@@ -22,7 +22,7 @@ LabelImageKeys KeysOfLabelImages(DiagramDrawing& drawing, const DiagramDocument&
 int LabelImagesInSize(DiagramDrawing& drawing, const DiagramDocument& doc, int fontClass) {
     drawing.labelImages.follow(doc);
     int made = 0;
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i)
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i)
         made += drawing.labelImages.of(std::uint32_t(i))[size_t(fontClass)].isNull() ? 0 : 1;
     return made;
 }
@@ -30,8 +30,8 @@ int LabelImagesInSize(DiagramDrawing& drawing, const DiagramDocument& doc, int f
 void ExpectLabelImagesShowTheirLabels(DiagramDrawing& drawing, const DiagramDocument& doc) {
     drawing.labelImages.follow(doc);
     const int zoomOfSize[PaintBoxFontClasses] = {2, 4, 8};
-    for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
-        const TTrainLabel& label = doc.TrainLabels[i];
+    for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
+        const TTrainLabel& label = doc.TrainLabels()[i];
         for (int c = 0; c < PaintBoxFontClasses; ++c) {
             const QImage& image = drawing.labelImages.of(std::uint32_t(i))[size_t(c)].image();
             if (image.isNull())

@@ -6,7 +6,7 @@
 #include "NetworkDiagram.h"
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/model/LabelEditing.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/LabelMaking.h"
 #include "grafikon/model/ZoomCommands.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
         turned = madeAhead(0);
         copied = madeAhead(turned + 1);
         deleted = madeAhead(copied + 1);
-    } while (deleted == opened.doc.TrainLabels.size());
+    } while (deleted == opened.doc.TrainLabels().size());
     // One turned and moved, another copied, the third deleted.
     LabelDrag drag;
     drag.index = int(turned) + 1;
@@ -146,6 +146,6 @@ TEST(LabelImagesAhead, AChangeOfTheLabelsInBetweenLeavesNoImageBehind) {
     PlaceLabel(opened.doc, opened.view, drag, true, false); // the copy is put first
     opened.show();
     opened.makeAhead();
-    EXPECT_EQ(opened.doc.TrainLabels[turned + 1].Angle, 0.7);
+    EXPECT_EQ(opened.doc.TrainLabels()[turned + 1].Angle, 0.7);
     ExpectZoomClicksFindEveryImageMade(opened);
 }

@@ -3,7 +3,9 @@
 #include "grafikon/drawing/LabelImages.h"
 #include "grafikon/drawing/PathPens.h"
 #include "grafikon/model/DiagramFonts.h"
-#include "grafikon/model/PathLabels.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
+#include "grafikon/model/TrainEditing.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -67,8 +69,8 @@ TEST(LabelImages, TurnedImageSizeAndColour) {
 namespace {
 
 // A label centred at 10:00, km 5: at (1200, 60) on an image of the zoom 4 with 10 km.
-TTrainLabel& LabelAtTen(DiagramDocument& doc, const QString& text) {
-    TTrainLabel& label = NewTrainLabel(doc);
+TTrainLabel LabelAtTen(const QString& text) {
+    TTrainLabel label;
     label.Text = text;
     label.Time = 10.0 / 24;
     label.Km = 5;
@@ -80,8 +82,9 @@ TTrainLabel& LabelAtTen(DiagramDocument& doc, const QString& text) {
 
 TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
     DiagramDocument doc;
-    TTrainLabel& label = LabelAtTen(doc, QStringLiteral("Mn 8"));
+    TTrainLabel label = LabelAtTen(QStringLiteral("Mn 8"));
     label.ColourFlag = 1;
+    DocumentCommands::PutTrainLabelFirst(doc, label);
     const DiagramGeometry g{4, 2.0, 10};
     QImage image(1500, 120, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -108,10 +111,11 @@ TEST(LabelImages, CentredLabelIsDrawnAroundItsPoint) {
 // black before, is drawn red at once.
 TEST(LabelImages, LabelTurnsRedWithItsCancellingTrain) {
     DiagramDocument doc;
+    DocumentCommands::PutTrainLabelFirst(doc, LabelAtTen(QStringLiteral("Os 8")));
     TGraphTrain train;
-    train.Number = LabelAtTen(doc, QStringLiteral("Os 8")).Text;
+    train.Number = QStringLiteral("Os 8");
     train.Stops = {{1, 0.5, 0}};
-    doc.Trains = {train};
+    DocumentCommands::AppendTrain(doc, train);
     const DiagramGeometry g{4, 2.0, 10};
     QImage image(1500, 120, QImage::Format_RGB32);
     DiagramDrawing drawing;
@@ -122,7 +126,7 @@ TEST(LabelImages, LabelTurnsRedWithItsCancellingTrain) {
     };
     draw();
     ASSERT_TRUE(HasColour(image, Qt::black));
-    doc.Trains[0].Cancelling = 1;
+    SetCancelling(doc, 0, true);
     CreateLabelsForNewTrains(doc, {2.0, 4, [](const QString&) { return 16; }});
     draw();
     EXPECT_TRUE(HasColour(image, PathRed));
@@ -227,8 +231,9 @@ TEST(LabelImages, EveryCharacterIsWrittenAsInItsBox) {
 // back, the label is drawn from the image made before.
 TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
     DiagramDocument doc;
-    TTrainLabel& label = LabelAtTen(doc, QStringLiteral("Os 8"));
+    TTrainLabel label = LabelAtTen(QStringLiteral("Os 8"));
     label.Angle = 0.4;
+    DocumentCommands::PutTrainLabelFirst(doc, label);
     QImage image(1500, 300, QImage::Format_RGB32);
     DiagramDrawing drawing;
     const auto drawAt = [&](int zoom) {
@@ -243,8 +248,8 @@ TEST(LabelImages, EachFontSizesImageIsKeptAcrossZoomSteps) {
     EXPECT_EQ(drawAt(3), atFour);
     EXPECT_EQ(drawAt(9), atEight);
     // Turned, it is made anew in each size.
-    doc.TrainLabels.front().Angle = -0.4;
-    LabelsChanged(doc);
+    label.Angle = -0.4;
+    DocumentCommands::SetTrainLabel(doc, 0, label);
     EXPECT_NE(drawAt(4), atFour);
 }
 
@@ -263,10 +268,11 @@ TEST(LabelImages, CanvasComposesEveryLabelAsThePainterDrawsIt) {
         {"R 771", 10.5, 1.2, false},  {"Sv 8", 11.0, -1.4, false},
     };
     for (const auto& l : labels) {
-        TTrainLabel& label = LabelAtTen(doc, QString::fromLatin1(l.text));
+        TTrainLabel label = LabelAtTen(QString::fromLatin1(l.text));
         label.Time = l.hour / 24;
         label.Angle = l.angle;
         label.ColourFlag = l.red ? 1 : 0;
+        DocumentCommands::PutTrainLabelFirst(doc, label);
     }
     const DiagramGeometry g{4, 2.0, 10};
     const QRgb background = qRgb(200, 210, 190);

@@ -21,7 +21,7 @@ struct LabelMouseTest : EditorWindowTest {
     // The middle of a label's turned outline, in paint-box coordinates.
     QPoint labelPoint(int index) {
         const DiagramView& v = diagramWindow().view();
-        const DiagramGeometry g{v.ZoomLevel, v.Scale, diagramWindow().document().MaxKm};
+        const DiagramGeometry g{v.ZoomLevel, v.Scale, diagramWindow().document().MaxKm()};
         for (const TLabelRect& rect : LabelRects(diagramWindow().document(), g))
             if (rect.Index == index) {
                 QPoint sum;
@@ -49,7 +49,9 @@ struct LabelMouseTest : EditorWindowTest {
         mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, modifiers);
         EXPECT_TRUE(diagramWindow().DiagramArea->overlay().isEmpty());
     }
-    TTrainLabel& label(int index) { return diagramWindow().document().TrainLabels[size_t(index) - 1]; }
+    const TTrainLabel& label(int index) {
+        return diagramWindow().document().TrainLabels()[size_t(index) - 1];
+    }
 };
 
 double Minutes(double time) {
@@ -64,7 +66,7 @@ TEST_F(LabelMouseTest, DraggedLabelTakesItsNewPlace) {
     drag(at, at + QPoint(100, -20));
     expectShownAsAfresh("a label dragged");
     EXPECT_TRUE(dialogs.questions.isEmpty());
-    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
+    ASSERT_EQ(diagramWindow().document().TrainLabels().size(), 2u);
     // 100 px right at 2 px per minute, 20 px up at 8 px per km.
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 50, 2.0);
     EXPECT_NEAR(label(1).Km, before.Km + 2.5, 0.3);
@@ -79,7 +81,7 @@ TEST_F(LabelMouseTest, CtrlDropCopiesAndShiftDragTurns) {
     const QPoint at = labelPoint(1);
     drag(at, at + QPoint(60, -30), Qt::ControlModifier);
     expectShownAsAfresh("a label copied");
-    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 3u);
+    ASSERT_EQ(diagramWindow().document().TrainLabels().size(), 3u);
     EXPECT_EQ(label(1).Text, before.Text); // the copy is put first
     EXPECT_NEAR(Minutes(label(1).Time), Minutes(before.Time) + 30, 2.0);
     EXPECT_TRUE(label(2) == before); // the picked one stays
@@ -97,14 +99,14 @@ TEST_F(LabelMouseTest, DropOffTheDiagramAsksToDelete) {
     dialogs.answers = {false};
     drag(at, QPoint(10, at.y())); // over the kilometre strip
     EXPECT_EQ(dialogs.questions, QStringList{DeleteLabelQuestion});
-    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 2u);
+    ASSERT_EQ(diagramWindow().document().TrainLabels().size(), 2u);
     EXPECT_TRUE(label(1) == before);
 
     dialogs.answers = {true};
     drag(at, QPoint(at.x(), -15)); // released over the tool bar
     expectShownAsAfresh("a label deleted");
     EXPECT_EQ(dialogs.questions.size(), 2);
-    ASSERT_EQ(diagramWindow().document().TrainLabels.size(), 1u);
+    ASSERT_EQ(diagramWindow().document().TrainLabels().size(), 1u);
     EXPECT_EQ(label(1).Text, QStringLiteral("Mn 84312"));
 }
 

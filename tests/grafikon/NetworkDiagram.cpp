@@ -7,15 +7,14 @@
 using namespace grafikon;
 
 DiagramDocument NetworkDiagram(int stations, int trains, int shortestRun, int longestRun) {
-    DiagramDocument doc;
+    DiagramContent content;
     for (int i = 1; i <= stations; ++i) {
-        doc.Stations.push_back({QStringLiteral("Stanice %1").arg(i), 3 * (i - 1) + i % 2, nullptr});
+        content.Stations.push_back({QStringLiteral("Stanice %1").arg(i), 3 * (i - 1) + i % 2, nullptr});
         auto kind = std::make_shared<TGraphStationKind>();
         kind->StationNo = i;
         (i % 3 == 1 ? kind->Dopravna : kind->Zastavka) = 1;
-        doc.StationKinds.push_back(kind);
+        content.StationKinds.push_back(kind);
     }
-    LinkStationKinds(doc, MissingKind::Leave);
     const char* categories[] = {"Os ", "R ", "Mn ", "EC ", "Sp ", "Pn ", "Ex "};
     for (int t = 0; t < trains; ++t) {
         TGraphTrain train;
@@ -40,9 +39,7 @@ DiagramDocument NetworkDiagram(int stations, int trains, int shortestRun, int lo
                 train.Stops.push_back({point, time, delay});
             }
         }
-        doc.Trains.push_back(std::move(train));
+        content.Trains.push_back(std::move(train));
     }
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
-    return doc;
+    return DiagramDocument(std::move(content));
 }

@@ -8,6 +8,8 @@
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/drawing/DiagramIndex.h"
 #include "grafikon/drawing/PathPens.h"
+#include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/LabelMaking.h"
 #include "grafikon/model/PathSegments.h"
 
 #include <QImage>
@@ -36,12 +38,12 @@ std::string Named(const NightPen& pen) {
 // 0:25: from B to C it runs ten minutes before midnight and ten after, so it meets midnight at km 15. A
 // day train runs beside it in black. No digits or labels, which would be written over the paths.
 DiagramDocument NightLine(const NightPen& pen) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
-                    {QStringLiteral("B"), 10, nullptr},
-                    {QStringLiteral("C"), 20, nullptr},
-                    {QStringLiteral("D"), 30, nullptr}};
-    LinkStationKinds(doc, MissingKind::AddDopravna);
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("A"), 0, nullptr},
+                        {QStringLiteral("B"), 10, nullptr},
+                        {QStringLiteral("C"), 20, nullptr},
+                        {QStringLiteral("D"), 30, nullptr}};
+    LinkStationKinds(content, MissingKind::AddDopravna);
     TGraphTrain night;
     night.Number = QString::fromLatin1(pen.number);
     night.Cancelling = 1;
@@ -54,9 +56,8 @@ DiagramDocument NightLine(const NightPen& pen) {
     day.StartPoint = 4;
     day.StartTime = At(12, 0);
     day.Stops = {{1, At(12, 40), 0}};
-    doc.Trains = {night, day};
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
+    content.Trains = {night, day};
+    DiagramDocument doc(std::move(content));
     return doc;
 }
 
@@ -65,23 +66,24 @@ DiagramView ViewOf(const NightPen& pen, const DiagramDocument& doc) {
     view.ZoomLevel = pen.zoom;
     view.Scale = pen.zoom / 2.0;
     view.FindActive = pen.found;
-    view.FoundTrainNumber = pen.found ? doc.Trains.front().Number : QString();
+    view.FoundTrainNumber = pen.found ? doc.Trains().front().Number : QString();
     return view;
 }
 
 QRgb NightColour(const NightPen& pen, const DiagramDocument& doc) {
-    return ChoosePathPen(doc.Trains.front(), pen.zoom, pen.found, doc.Trains.front().Number).colour.rgb();
+    return ChoosePathPen(doc.Trains().front(), pen.zoom, pen.found, doc.Trains().front().Number).colour.rgb();
 }
 
 // The night train's path as two paths: from A through B to 24:00 at km 15, and from 0:00 at km 15 through
 // C to D, in the diagram image's pixels.
 QImage PathToMidnightAndOn(const NightPen& pen, const DiagramDocument& doc) {
-    const DiagramGeometry g{pen.zoom, pen.zoom / 2.0, doc.MaxKm};
+    const DiagramGeometry g{pen.zoom, pen.zoom / 2.0, doc.MaxKm()};
     QImage image(g.imageWidth(), g.imageHeight() + 20, QImage::Format_RGB32);
     image.fill(Qt::white);
     PixelCanvas canvas(image, QPoint(0, 0), image.rect());
     PathPainter painter(canvas);
-    const PathPen chosen = ChoosePathPen(doc.Trains.front(), pen.zoom, pen.found, doc.Trains.front().Number);
+    const PathPen chosen =
+        ChoosePathPen(doc.Trains().front(), pen.zoom, pen.found, doc.Trains().front().Number);
     const int midnight = int(1440 * g.scale);
     const std::vector<QPoint> before{
         {g.imageX(At(23, 40)), g.imageY(0)}, {g.imageX(At(23, 50)), g.imageY(10)}, {midnight, g.imageY(15)}};
@@ -111,7 +113,7 @@ Compared CompareBody(const QImage& shown, const DiagramView& view, const DrawRes
                      const DiagramDocument& doc, const QImage& expected, QRgb colour) {
     const QRect body = BodyArea(doc, view, shown.size(), r);
     const QPoint shift(40 - 5 * view.HScrollPos, -2 * view.VScrollPos); // image to paint box
-    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     Compared c;
     for (int y = body.top(); y <= body.bottom(); ++y)
         for (int x = body.left(); x <= body.right(); ++x) {
@@ -143,7 +145,7 @@ TEST(NightTrains, PathRunsUpToMidnightAndOnFromIt) {
     for (const NightPen& pen : Pens) {
         const DiagramDocument doc = NightLine(pen);
         DiagramView view = ViewOf(pen, doc);
-        const DiagramGeometry g{pen.zoom, view.Scale, doc.MaxKm};
+        const DiagramGeometry g{pen.zoom, view.Scale, doc.MaxKm()};
         QImage shown(QSize(g.graphWidth() + 40, g.imageHeight() + 120), QImage::Format_RGB32);
         DiagramDrawing drawing;
         const DrawResult r = DrawGraph(shown, drawing, doc, view);
@@ -166,7 +168,7 @@ TEST(NightTrains, MorningAndEveningViewsDrawTheirPartsOfIt) {
         const QImage expected = PathToMidnightAndOn(pen, doc);
         DiagramView view = ViewOf(pen, doc);
         // Narrower than the day at every zoom; as high as the whole line.
-        const QSize box(600, DiagramGeometry{pen.zoom, view.Scale, doc.MaxKm}.imageHeight() + 100);
+        const QSize box(600, DiagramGeometry{pen.zoom, view.Scale, doc.MaxKm()}.imageHeight() + 100);
         const auto compare = [&](const DiagramDrawing& drawing, const DiagramView& v, const DrawResult& r,
                                  const std::string& what) {
             const Compared c = CompareBody(drawing.frame.image, v, r, doc, expected, NightColour(pen, doc));
@@ -230,11 +232,11 @@ TEST(NightTrains, SegmentsAcrossMidnight) {
 // rising or falling.
 TEST(NightTrains, MinuteDigitsAndLabelStandAsAnHourEarlier) {
     for (bool rising : {true, false}) {
-        DiagramDocument doc;
-        doc.Stations = {{QStringLiteral("A"), 0, nullptr},
-                        {QStringLiteral("B"), 10, nullptr},
-                        {QStringLiteral("C"), 20, nullptr}};
-        LinkStationKinds(doc, MissingKind::AddDopravna);
+        DiagramContent content;
+        content.Stations = {{QStringLiteral("A"), 0, nullptr},
+                            {QStringLiteral("B"), 10, nullptr},
+                            {QStringLiteral("C"), 20, nullptr}};
+        LinkStationKinds(content, MissingKind::AddDopravna);
         for (int hour : {0, -1}) {
             TGraphTrain train;
             train.Number = QStringLiteral("Os %1").arg(hour + 2);
@@ -246,25 +248,24 @@ TEST(NightTrains, MinuteDigitsAndLabelStandAsAnHourEarlier) {
             if (train.Stops.front().Time < 0)
                 for (TGraphStop& stop : train.Stops)
                     stop.Time += 1.0;
-            doc.Trains.push_back(train);
+            content.Trains.push_back(train);
         }
-        doc.NoDocument = false;
-        BuildStationKmTable(doc);
+        DiagramDocument doc(std::move(content));
         BuildTimeLabels(doc);
         const std::string way = rising ? "rising" : "falling";
         // Each train's digits, put first in turn: the earlier train's lead, the night train's follow.
-        const size_t count = doc.TimeLabels.size() / 2;
-        ASSERT_EQ(count * 2, doc.TimeLabels.size());
+        const size_t count = doc.TimeLabels().size() / 2;
+        ASSERT_EQ(count * 2, doc.TimeLabels().size());
         for (size_t i = 0; i < count; ++i) {
-            const TTimeLabel& earlier = doc.TimeLabels[i];
-            const TTimeLabel& night = doc.TimeLabels[count + i];
+            const TTimeLabel& earlier = doc.TimeLabels()[i];
+            const TTimeLabel& night = doc.TimeLabels()[count + i];
             EXPECT_EQ(night.Text, earlier.Text) << way << " digit " << i;
             EXPECT_EQ(MinutesOfDay(night.Time), (MinutesOfDay(earlier.Time) + 60) % 1440)
                 << way << " digit " << i;
             EXPECT_DOUBLE_EQ(night.Km, earlier.Km) << way << " digit " << i;
         }
-        const auto night = MakeTrainLabel(doc, doc.Trains[0], StartMetrics());
-        const auto earlier = MakeTrainLabel(doc, doc.Trains[1], StartMetrics());
+        const auto night = MakeTrainLabel(doc, doc.Trains()[0], StartMetrics());
+        const auto earlier = MakeTrainLabel(doc, doc.Trains()[1], StartMetrics());
         ASSERT_TRUE(night && earlier) << way;
         EXPECT_NEAR(night->Angle, earlier->Angle, 1e-9) << way;
         EXPECT_NEAR(night->Km, earlier->Km, 1e-9) << way;

@@ -2,6 +2,7 @@
 
 #include "grafikon/model/PrintSizing.h"
 #include "DiagramFixture.h"
+#include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/PathLabels.h"
 
 #include <QRandomGenerator>
@@ -80,7 +81,7 @@ int CaptionLayoutByPasses(const DiagramDocument& doc, int scalePercent, const Te
         placed.emplace_back(40 + s * minutes - size.width() / 2, 10, size.width(), size.height());
         lowest = std::max(lowest, placed.back().bottom() + 1);
     }
-    for (const TGraphTrain& train : doc.Trains) {
+    for (const TGraphTrain& train : doc.Trains()) {
         const QSize size = textSize(train.Number) + QSize(4, 5);
         QRect box(std::max(40 + s * MinutesOfDay(train.StartTime) - size.width() / 2, 42), 5, size.width(),
                   size.height());
@@ -106,14 +107,14 @@ TEST(PrintSizing, TrainNumbersFindTheirPlacesAsPassAfterPassWould) {
     QRandomGenerator random(7);
     for (int round = 0; round < 20; ++round) {
         DiagramDocument doc;
-        doc.Stations = {{QStringLiteral("A"), 0, nullptr}};
+        DocumentCommands::SetStations(doc, {{QStringLiteral("A"), 0, nullptr}});
         const int trains = 1 + int(random.bounded(150));
         for (int t = 0; t < trains; ++t) {
             TGraphTrain train;
             train.Number = QString(int(random.bounded(1, 16)), u'8');
             train.StartPoint = 1;
             train.StartTime = At(0, int(random.bounded(round < 10 ? 1440 : 60)));
-            doc.Trains.push_back(train);
+            DocumentCommands::AppendTrain(doc, train);
         }
         const int scale = 50 + 25 * int(random.bounded(20));
         EXPECT_EQ(CaptionLayoutHeight(doc, scale, 0, 999, fixed), CaptionLayoutByPasses(doc, scale, fixed))
@@ -121,8 +122,8 @@ TEST(PrintSizing, TrainNumbersFindTheirPlacesAsPassAfterPassWould) {
     }
     // Numbers of trains that all start at one time stack one under another.
     DiagramDocument stacked;
-    stacked.Stations = {{QStringLiteral("A"), 0, nullptr}};
+    DocumentCommands::SetStations(stacked, {{QStringLiteral("A"), 0, nullptr}});
     for (int t = 0; t < 300; ++t)
-        stacked.Trains.push_back({0, QStringLiteral("Os 1"), 1, At(6, 0), 0, 0, {}});
+        DocumentCommands::AppendTrain(stacked, {0, QStringLiteral("Os 1"), 1, At(6, 0), 0, 0, {}});
     EXPECT_EQ(CaptionLayoutHeight(stacked, 100, 0, 999, fixed), 10 + 15 + 300 * 15);
 }

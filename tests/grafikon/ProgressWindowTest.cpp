@@ -4,6 +4,7 @@
 #include "DiagramFixture.h"
 #include "EditorTestFixture.h"
 #include "NetworkDiagram.h"
+#include "grafikon/model/LabelMaking.h"
 #include "grafikon/windows/ResizeProgressWindow.h"
 
 #include <QEvent>

@@ -45,9 +45,10 @@ TEST(QtEditorPorts, EveryFileDialogOpensBesideTheDiagramAndSaveOffersItsName) {
     FakeEditorDialogs dialogs;
     QtEditorFileChooser files({root.filePath(QStringLiteral("install"))});
     EditorPorts ports{dialogs, files, nullptr};
-    DiagramDocument doc;
-    doc.NoDocument = false;
-    doc.SaveFileName = root.filePath(QStringLiteral("work/plan.gvd"));
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("Tarnovec"), 0, nullptr}};
+    content.SaveFileName = root.filePath(QStringLiteral("work/plan.gvd"));
+    DiagramDocument doc(std::move(content));
     const struct {
         const char* command;
         std::function<void()> run;
@@ -70,7 +71,7 @@ TEST(QtEditorPorts, EveryFileDialogOpensBesideTheDiagramAndSaveOffersItsName) {
         EXPECT_EQ(folder, QDir(root.filePath(QStringLiteral("work"))).canonicalPath());
         EXPECT_EQ(name, QString::fromUtf8(c.name));
     }
-    EXPECT_EQ(doc.SaveFileName, root.filePath(QStringLiteral("work/plan.gvd")));
+    EXPECT_EQ(doc.SaveFileName(), root.filePath(QStringLiteral("work/plan.gvd")));
 }
 
 TEST(QtEditorPorts, TheSaveDialogSpeaksCzech) {

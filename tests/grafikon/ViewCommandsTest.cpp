@@ -4,6 +4,7 @@
 #include "DiagramFixture.h"
 #include "DrawnAfresh.h"
 #include "FakeEditorPorts.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,9 @@ TEST(ViewCommands, PanningFollowsTheMouseInWholeUnits) {
 }
 
 TEST(ViewCommands, FindMatchesFromAnyDigitOn) {
-    DiagramDocument doc = FixtureDocument();
-    doc.Trains[0].Number = QStringLiteral("Os 1234");
+    DiagramContent content = FixtureContent();
+    content.Trains[0].Number = QStringLiteral("Os 1234");
+    const DiagramDocument doc(std::move(content));
     const struct {
         const char* query;
         const char* found;
@@ -77,8 +79,7 @@ TEST(ViewCommands, FindMatchesFromAnyDigitOn) {
         }
     }
     DiagramDocument lower;
-    lower.Trains.resize(1);
-    lower.Trains[0].Number = QStringLiteral("Os 12a");
+    DocumentCommands::AppendTrain(lower, {0, QStringLiteral("Os 12a"), 0, 0.0, 0, 0, {}});
     EXPECT_TRUE(FindTrainNumber(lower, QStringLiteral("2A")));
 }
 

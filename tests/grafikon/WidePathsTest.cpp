@@ -2,8 +2,10 @@
 // covers, solid and dotted, rising, falling and level.
 
 #include "DiagramFixture.h"
+#include "grafikon/drawing/DiagramDrawing.h"
 #include "grafikon/drawing/DiagramRendering.h"
 #include "grafikon/drawing/PathPens.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <QPainter>
 #include <cstdint>
@@ -18,11 +20,11 @@ namespace {
 // and the wide pen, each solid and dotted (on demand), every one rising from A to C, falling to B and
 // running level to a bare kilometre at B's.
 DiagramDocument WidePaths() {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr},
-                    {QStringLiteral("B"), 10, nullptr},
-                    {QStringLiteral("C"), 20, nullptr}};
-    LinkStationKinds(doc, MissingKind::AddDopravna);
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("A"), 0, nullptr},
+                        {QStringLiteral("B"), 10, nullptr},
+                        {QStringLiteral("C"), 20, nullptr}};
+    LinkStationKinds(content, MissingKind::AddDopravna);
     const struct {
         const char* number;
         int hour;
@@ -36,10 +38,9 @@ DiagramDocument WidePaths() {
         train.StartPoint = 1;
         train.StartTime = At(t.hour, 0);
         train.Stops = {{3, At(t.hour, 30), 0}, {2, At(t.hour, 50), 0}, {-990, At(t.hour + 1, 30), 0}};
-        doc.Trains.push_back(train);
+        content.Trains.push_back(train);
     }
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
+    DiagramDocument doc(std::move(content));
     return doc;
 }
 
@@ -116,9 +117,9 @@ private:
 // What the trains' paths cover in the part of the image shown: their stretches cut square, and a disc on
 // every point of a solid path and a centred one at both ends of every dash of a dotted one.
 PenPixels ExpectedPaths(const DiagramDocument& doc, const DiagramView& view, const QRect& shown) {
-    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+    const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     PenPixels expected(shown);
-    for (const TGraphTrain& train : doc.Trains) {
+    for (const TGraphTrain& train : doc.Trains()) {
         const PathPen pen = ChoosePathPen(train, view.ZoomLevel, false, QString());
         std::vector<QPoint> points{
             {g.imageX(train.StartTime), g.imageY(*PathPointKm(doc, train.StartPoint))}};
@@ -152,11 +153,11 @@ TEST_P(WidePathsAtZoom, EveryPenCoversItsPixels) {
     const DiagramDocument doc = WidePaths();
     const QSize box(1200, 1000);
     const int zoom = GetParam();
-    for (const TGraphTrain& train : doc.Trains) {
+    for (const TGraphTrain& train : doc.Trains()) {
         DiagramView view;
         view.ZoomLevel = zoom;
         view.Scale = zoom / 2.0;
-        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm};
+        const DiagramGeometry g{zoom, view.Scale, doc.MaxKm()};
         view.HScrollPos = std::max(g.imageX(train.StartTime) - 100, 0) / 5;
         QImage drawn(box, QImage::Format_RGB32);
         DiagramDrawing drawing;
@@ -237,9 +238,9 @@ TEST(WidePaths, DashesAreCappedAlikeOnEverySide) {
 // round end alone. The time axis covers the station line and the row above it; the dash's end shows its top
 // row above them, two pixels wide, as a round end of 4 pixels reaches 2 above its point.
 TEST(WidePaths, TheLastDashOfOnePixelShowsAboveTheTimeAxis) {
-    DiagramDocument doc;
-    doc.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
-    LinkStationKinds(doc, MissingKind::AddDopravna);
+    DiagramContent content;
+    content.Stations = {{QStringLiteral("A"), 0, nullptr}, {QStringLiteral("B"), 10, nullptr}};
+    LinkStationKinds(content, MissingKind::AddDopravna);
     TGraphTrain train;
     train.Number = QStringLiteral("RN 5");
     train.Cancelling = 1;
@@ -247,9 +248,8 @@ TEST(WidePaths, TheLastDashOfOnePixelShowsAboveTheTimeAxis) {
     train.StartPoint = 2;
     train.StartTime = At(10, 0);
     train.Stops = {{1, At(10, 1), 0}};
-    doc.Trains.push_back(train);
-    doc.NoDocument = false;
-    BuildStationKmTable(doc);
+    content.Trains.push_back(train);
+    DiagramDocument doc(std::move(content));
     DiagramView view;
     view.ZoomLevel = 8;
     view.Scale = 4.0;

@@ -3,6 +3,7 @@
 #include "grafikon/model/ZoomCommands.h"
 #include "DiagramFixture.h"
 #include "grafikon/drawing/LabelImages.h"
+#include "grafikon/model/DocumentCommands.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,8 +54,9 @@ DiagramDocument FixtureWithAFastTrainsLabel() {
     fast.Time = At(12, 0);
     fast.Km = 7;
     fast.Angle = 0.2;
-    doc.TrainLabels.push_back(fast);
-    LabelsChanged(doc);
+    std::vector<TTrainLabel> labels = doc.TrainLabels();
+    labels.push_back(fast);
+    DocumentCommands::SetTrainLabels(doc, std::move(labels));
     return doc;
 }
 
@@ -76,8 +78,8 @@ TEST(ZoomCommands, LabelsShowInTheFontOfTheNewLevel) {
                 continue;
             DrawAllLabels(drawing, doc, view);
             const size_t size = size_t(PaintBoxFontClass(view.ZoomLevel));
-            for (size_t i = 0; i < doc.TrainLabels.size(); ++i) {
-                const TTrainLabel& label = doc.TrainLabels[i];
+            for (size_t i = 0; i < doc.TrainLabels().size(); ++i) {
+                const TTrainLabel& label = doc.TrainLabels()[i];
                 EXPECT_EQ(drawing.labelImages.of(std::uint32_t(i))[size].image(),
                           MakeLabelBitmap(label.Text, label.ColourFlag != 0, label.Angle,
                                           TrainLabelFont(label.Text, view.ZoomLevel)))
@@ -96,7 +98,7 @@ TEST(ZoomCommands, LabelImagesRenewedBetweenSixAndSeven) {
     view.ZoomLevel = 6;
     view.Scale = 3.0;
     const auto labelsDrawn = [&](DiagramDrawing& by) {
-        const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm};
+        const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
         QImage image(g.imageWidth(), g.imageHeight(), QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter p(&image);

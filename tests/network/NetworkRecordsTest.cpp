@@ -1,5 +1,7 @@
 #include "simulator/network/NetworkModel.h"
+#include "simulator/network/TrainRecords.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,6 +16,14 @@ TStation stationWithExits(std::initializer_list<int> exits) {
 }
 
 } // namespace
+
+TEST(ByteInList, FindsWholeValuesOnly) {
+    constexpr std::array<std::uint8_t, 3> list{1, 2, 16};
+    EXPECT_TRUE(ByteInList(16, list));
+    EXPECT_FALSE(ByteInList(7, list));
+    EXPECT_FALSE(ByteInList(256 + 16, list));
+    EXPECT_FALSE(ByteInList(1, {}));
+}
 
 TEST(ExitTowards, LowestExitOrNone) {
     EXPECT_EQ(ExitTowards(stationWithExits({}), 3), 0);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -381,6 +382,15 @@ TEST_F(LoneDrawing, EveryKindIsDrawnAloneOnTopWhenItsLookChanges) {
                 << "kind " << int(element.Kind) << " element " << i << " as it was";
         }
     }
+}
+
+// A number that names no kind has no row in the table: asked for, the table refuses it loudly rather
+// than draw it as another kind.
+TEST(PanelDrawables, ANumberOfNoKindIsRefused) {
+    const auto none = DrawableKind(std::uint8_t(DrawableKind::SignalBoxLabel) + 1);
+    EXPECT_THROW(DrawableLookCanChange(none), std::logic_error);
+    SimState state;
+    EXPECT_THROW(DrawableLook(state, none, 1), std::logic_error);
 }
 
 } // namespace

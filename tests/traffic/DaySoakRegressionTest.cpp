@@ -3,6 +3,7 @@
 
 #include "day/SoakedDay.h"
 #include "simulator/interlocking/RouteLookups.h"
+#include "simulator/network/EventQueues.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
 #include "simulator/traffic/TrainStep.h"
@@ -82,6 +83,65 @@ TEST(DayEndRules, AGoodDayKeepsThemAndATrainThatNeverRanOrAGameOverBreaksThem) {
     EXPECT_EQ(day.EndOfDay(), "");
     day.s.AppClosing = true; // the window closed from inside a tick
     EXPECT_EQ(day.runToTheEnd(), "the game is over, and no train was sent unaccepted");
+}
+
+// A way-in rule that refuses every train from Jeřmanice for good, as if none of them had a way in: once
+// nothing but the rule has kept the first of them out for longer than LongestWayInRefusal and the longest
+// run in, the rules break, naming the neighbour and that train. Its refusals are counted as forced, apart
+// from the seed's random ones (it has none). The day's own rule (the good day above) refuses none so long.
+TEST(DayEndRules, AWayInRuleThatRefusesANeighbourForGoodBreaksThem) {
+    SoakedDay day(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    ScriptedTelephone& telephone = day.dispatcher().telephone;
+    const int jermanice = 4;
+    int first = 0;
+    telephone.wayIn = [&, ownRule = telephone.wayIn](int k, double departs) {
+        const int entry = FindStationEntry(day.s, k, day.s.CurrentStation);
+        if (day.s.StationRecords[day.s.CurrentStation].Entries[entry].FromStation != jermanice)
+            return ownRule(k, departs);
+        if (first == 0)
+            first = k;
+        return false;
+    };
+    const std::string broken = day.runToTheEnd();
+    ASSERT_NE(first, 0);
+    const std::string train = std::to_string(day.s.LiveTrains[first].TrainNumber);
+    EXPECT_EQ(broken.rfind("train " + train + " from Jeřmanice has been refused by the way-in rule for ", 0),
+              0u)
+        << broken;
+    EXPECT_NE(broken.find("with no train on its way in nor one to be placed there"), std::string::npos)
+        << broken;
+    EXPECT_LT(day.s.SimTime, HoursMinutesSeconds(12, 0, 0)) << day.where();
+    EXPECT_GT(telephone.offersRefused.noWayIn, 0);
+    EXPECT_EQ(telephone.offersRefused.atRandom, 0);
+}
+
+// The default day to the end of its busiest hour: its busiest tick does some of each kind of work a tick
+// is held to, and within a tenth of the most a tick may do. Then every station's event queue is loaded with
+// due events that have nothing left to do (the lamp they would put back to stop is not there), short of
+// full: the next tick carries out half of them, some three hundred, far more than any tick of the day,
+// and the rules break.
+TEST(DayEndRules, ATickThatDoesFarMoreWorkThanAnyOfTheDayBreaksThem) {
+    SoakedDay day(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    SimState& s = day.s;
+    int hour = 0;
+    BusiestHourOfTheDay(s, hour);
+    ASSERT_EQ(day.runUntil((hour + 1) / 24.0), "") << day.where();
+    const TickWork most = SoakedDay::MostTickWork;
+    EXPECT_GT(day.mostWork.trainSteps, 0);
+    EXPECT_GT(day.mostWork.events, 0);
+    EXPECT_GT(day.mostWork.forecastSteps, 0);
+    EXPECT_LE(day.mostWork.trainSteps * 10, most.trainSteps);
+    EXPECT_LE(day.mostWork.events * 10, most.events);
+    EXPECT_LE(day.mostWork.forecastSteps * 10, most.forecastSteps);
+    for (int station = 1; station <= s.StationCount(); ++station)
+        while (s.StationRecords[station].Events.count() < StationEventCapacity - 1)
+            AddStationEvent(s, StationEventCode::PanelSignalBackToStop, 0, 0, station, s.SimTime);
+    const std::string broken = day.tick();
+    EXPECT_EQ(broken.rfind("the tick did ", 0), 0u) << broken;
+    EXPECT_NE(broken.find(" events and "), std::string::npos) << broken;
+    EXPECT_GT(day.mostWork.events, most.events);
 }
 
 // Edited at 8:00: the day's end asks that every line carries trains again. The trains from Jeřmanice

@@ -1,18 +1,8 @@
 #include "PlacedTrainTable.h"
 
+#include "SimulatedStationOf.h"
 #include "simulator/network/NetworkModel.h"
 #include "simulator/station/StationState.h"
-
-namespace {
-
-int SimulatedStationOf(const NetworkModel& timetable) {
-    for (int k = 1; k <= timetable.StationCount(); ++k)
-        if (timetable.StationRecords[k].StationKind == TStationKind::Simulated)
-            return k;
-    return 0;
-}
-
-} // namespace
 
 std::vector<PlacedTrainRow> PlacedTrainRows(const StationState& station, const NetworkModel& timetable) {
     std::vector<PlacedTrainRow> rows;

@@ -1,18 +1,12 @@
 #include "TrackGroupTable.h"
 
+#include "SimulatedStationOf.h"
 #include "simulator/network/NetworkModel.h"
 #include "simulator/station/StationState.h"
 
 #include <algorithm>
 
 namespace {
-
-int SimulatedStationOf(const NetworkModel& timetable) {
-    for (int k = 1; k <= timetable.StationCount(); ++k)
-        if (timetable.StationRecords[k].StationKind == TStationKind::Simulated)
-            return k;
-    return 0;
-}
 
 StationCall CallOf(const TTimetableEntry& e) {
     if (e.FromStation == 0)
