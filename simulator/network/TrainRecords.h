@@ -35,7 +35,9 @@ struct TTrain {
     std::uint8_t Active = 0;
     double PlaceTime = 0;
     double PrepTime = 0;
-    std::uint8_t Delay = 0;
+    // Minutes. A continuation of a late train takes over its whole lateness, which in a day started
+    // late runs to hundreds of minutes: it is kept whole, not in a byte.
+    int Delay = 0;
     int EndStation = 0;
     int StartStation = 0;
     int HeadStation = 0;

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +36,27 @@ QColor markColour(TRowState mark, bool selected) {
     default:
         return QColor();
     }
+}
+
+// Where a timetable cell's text goes and in which font. A text longer than its column, as a time with
+// the delay of a train in a day started late ("15:40+707"), never runs into the next column: it ends
+// where its column's text must end and begins in the room the column before it leaves free (a train that
+// starts here has no arrival and no dwell beside its departure); only where that room does not suffice is
+// it drawn narrower.
+struct PlacedText {
+    int x;
+    QFont font;
+};
+PlacedText placeCellText(const QString& text, QFont font, int left, int width, int freeFrom) {
+    const int end = left + width - TimetableColumnGap;
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (left + wide <= end)
+        return {left, font};
+    const int x = std::max(freeFrom, end - wide);
+    for (int stretch = 95; stretch >= 50 && x + QFontMetrics(font).horizontalAdvance(text) > end;
+         stretch -= 5)
+        font.setStretch(stretch);
+    return {x, font};
 }
 
 int textHeight(const QFont& font) {
@@ -108,12 +130,19 @@ void DrawTimetableRow(QPainter& painter, const QRect& r, bool selected, const Ti
             painter.setPen(selected ? Qt::white : Qt::black);
         }
         int x = r.left() + (withMark ? TimetableListWidths[0] : 0);
+        int freeFrom = x; // where the column before leaves room: after its text, or its left edge
         const int last = withMark ? 13 : 12;
         for (int c = 1; c <= last; ++c) {
             const ListCell& cell = row->columns[std::size_t(c)];
-            painter.setFont(ListFont(8, cell.bold));
-            drawText(painter, x, r.top(), cell.text);
-            x += TimetableListWidths[std::size_t(c)];
+            const int width = TimetableListWidths[std::size_t(c)];
+            const PlacedText placed = placeCellText(cell.text, ListFont(8, cell.bold), x, width, freeFrom);
+            painter.setFont(placed.font);
+            drawText(painter, placed.x, r.top(), cell.text);
+            freeFrom =
+                cell.text.isEmpty()
+                    ? x
+                    : placed.x + QFontMetrics(placed.font).horizontalAdvance(cell.text) + TimetableColumnGap;
+            x += width;
         }
     }
     painter.restore();

@@ -10,9 +10,14 @@
 class QPainter;
 class QRect;
 
-// Widths of the timetable list's columns 0..13; the train-list window has columns 1..13.
-inline constexpr std::array<int, 14> TimetableListWidths{20, 64, 53, 38, 41, 30, 45,
-                                                         38, 49, 38, 46, 40, 37, 33};
+// Widths of the timetable list's columns 0..13, its header's sections; the train-list window has columns
+// 1..13. They are the design's, except where the window font's caption needs a few pixels more
+// ("Odj.sou.st." 57, "Ze směru" 50).
+inline constexpr std::array<int, 14> TimetableListWidths{20, 64, 57, 38, 41, 30, 45,
+                                                         38, 50, 38, 46, 40, 37, 33};
+// The pixels a column's text leaves clear before the next column; a longer text begins in the room the
+// column before it leaves free, or is drawn narrower.
+inline constexpr int TimetableColumnGap = 2;
 // Widths of the track list's three columns: "Kolej", "Délka", "Obsazení".
 inline constexpr std::array<int, 3> TrackListWidths{33, 36, 60};
 inline constexpr int TrackRowHeight = 13;

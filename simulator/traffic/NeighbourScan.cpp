@@ -28,7 +28,7 @@ bool connectionsMet(SimState& state, TStation& station, TTimetableEntry& e) {
         if (state.SimTime - t < arrived && e.PlanDeparture + e.DelayMinutes / 1440.0 < arrived + t) {
             e.DelayMinutes = int(std::nearbyint((arrived + t - e.PlanDeparture) * 1440.0));
             if (state.LiveTrains.valid(e.Train))
-                state.LiveTrains[e.Train].Delay = std::uint8_t(std::clamp(e.DelayMinutes, 0, 255));
+                state.LiveTrains[e.Train].Delay = std::max(e.DelayMinutes, 0);
         }
     }
     return true;

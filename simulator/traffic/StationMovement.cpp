@@ -105,12 +105,7 @@ void endOnPlatform(TrainStep& step, int S, int k, TTimetableEntry& e) {
     next.RearStation = S;
     if (const int kc = EntryIndexAt(state, c, S); kc != 0) {
         TTimetableEntry& ec = state.StationRecords[S].Entries[kc];
-        const double late = (state.SimTime + next.PrepTime - ec.PlanDeparture) * 1440.0;
-        const long long n = std::max(0LL, static_cast<long long>(std::nearbyint(late)));
-        if (n > next.Delay) {
-            next.Delay = ClampDelay(n);
-            ec.DelayMinutes = next.Delay;
-        }
+        TakeOverLateness(state, next, ec);
         AddStationEvent(state, StationEventCode::DispatchFromPlatform, kc, 0, S,
                         ec.PlanDeparture + ec.DelayMinutes * OneMinute);
     }

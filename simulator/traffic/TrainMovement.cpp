@@ -152,14 +152,8 @@ void endAtNeighbour(TrainStep& step, int S, TTimetableEntry& e) {
         TTrain& next = state.LiveTrains[c];
         next.HeadStation = S;
         next.RearStation = S;
-        if (TTimetableEntry* kc = EntryAt(state, c, S)) {
-            const double late = (state.SimTime + next.PrepTime - kc->PlanDeparture) * 1440.0;
-            const long long n = std::max(0LL, static_cast<long long>(std::nearbyint(late)));
-            if (n > next.Delay) {
-                next.Delay = ClampDelay(n);
-                kc->DelayMinutes = next.Delay;
-            }
-        }
+        if (TTimetableEntry* kc = EntryAt(state, c, S))
+            TakeOverLateness(state, next, *kc);
         next.Active = 1;
     }
     if (state.LiveTrains.valid(e.Train))

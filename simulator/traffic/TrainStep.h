@@ -55,8 +55,9 @@ void ApplyDepartureSpeed(TTrain& train, const TTimetableEntry& entry, double sim
 // Adds the entry's row to the traffic log of the displayed station (or repaints the log).
 void LogEntryRow(SimState& state, TickHost& host, int station, int entry);
 
-// Delays are whole minutes in a byte: larger values stay at 255.
-std::uint8_t ClampDelay(long long minutes);
+// A continuation taking over at its station: it is as late as its preparation time from now makes it,
+// never less late than it was, and its entry there (kc) says so.
+void TakeOverLateness(const SimState& state, TTrain& next, TTimetableEntry& kc);
 
 bool IsStoppingKind(int kind);
 

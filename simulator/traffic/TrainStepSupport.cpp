@@ -8,6 +8,8 @@
 #include "simulator/traffic/TrainStep.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -113,8 +115,15 @@ void LogEntryRow(SimState& state, TickHost& host, int station, int entry) {
         LogTimetableEntry(state, host.TrafficLog(), entry);
 }
 
-std::uint8_t ClampDelay(long long minutes) {
-    return std::uint8_t(std::clamp<long long>(minutes, 0, 255));
+void TakeOverLateness(const SimState& state, TTrain& next, TTimetableEntry& kc) {
+    const double late = (state.SimTime + next.PrepTime - kc.PlanDeparture) * 1440.0;
+    // A preparation time no day could hold (a damaged file) counts as the most a delay can say.
+    const int n =
+        late > 0.0 ? int(std::nearbyint(std::min(late, double(std::numeric_limits<int>::max())))) : 0;
+    if (n > next.Delay) {
+        next.Delay = n;
+        kc.DelayMinutes = n;
+    }
 }
 
 bool IsStoppingKind(int kind) {

@@ -1,5 +1,7 @@
 #include "simulator/windows/HotkeyFilter.h"
 
+#include "simulator/windows/MouseButtonsUp.h"
+
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -34,7 +36,7 @@ bool HotkeyFilter::EditorHasFocus() {
 }
 
 bool HotkeyFilter::ModalWindowOpen() {
-    return QApplication::activeModalWidget() != nullptr;
+    return QApplication::activeModalWidget() != nullptr || AwaitingMouseButtonsUp();
 }
 
 void HotkeyFilter::ReadJoystick() {

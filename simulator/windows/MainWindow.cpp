@@ -14,6 +14,7 @@
 #include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/HotkeyFilter.h"
+#include "simulator/windows/MouseButtonsUp.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
 #include "simulator/windows/PanelScale.h"
@@ -81,10 +82,9 @@ MainWindow::BusyScope::~BusyScope() {
 
 MainWindow::MainWindow(SimState& state, Ports& ports, SimWindows& windows, const QString& startDirectory)
     : state_(state),
-      dialogs_(ports.dialogs, [this] { ShowStateOnPanel(); }), ports_{dialogs_,      ports.files,
-                                                                      ports.random,  ports.clock,
-                                                                      ports.sound,   ports.help,
-                                                                      ports.joystick},
+      dialogs_(ports.dialogs, [this] { BeforeBox(); }), ports_{dialogs_,      ports.files, ports.random,
+                                                               ports.clock,   ports.sound, ports.help,
+                                                               ports.joystick},
       windows_(windows), startDirectory_(startDirectory), editor_{state, ports_, nullptr, false, {}} {
     windows_.mainWindow = this;
     setObjectName(MainWindowComponents::Window);
@@ -248,6 +248,14 @@ void MainWindow::Tick() {
         return;
     ShowStateOnPanel(chartLaidOut);
     ShowTelephonePanel();
+}
+
+void MainWindow::BeforeBox() {
+    // A box of the tick comes while the user may hold a lever or a button down: it waits for the release,
+    // which the panel then gets.
+    if (state_.TickBusy)
+        AwaitMouseButtonsUp();
+    ShowStateOnPanel();
 }
 
 void MainWindow::ShowStateOnPanel(bool shownChanged) {

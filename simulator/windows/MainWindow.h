@@ -166,6 +166,9 @@ private:
     // the chart) drawn from the state, where it changed, and shown; also shown when `shownChanged` says
     // the caller already changed what is shown.
     void ShowStateOnPanel(bool shownChanged = false);
+    // Before a box of the logic opens: a press the user holds during a tick ends first, and the panel
+    // area shows the state.
+    void BeforeBox();
     // The panel image is shown at the largest scale the panel area fits (never below 1); the chart and
     // the network view follow the same scale.
     void PanelAreaResized();

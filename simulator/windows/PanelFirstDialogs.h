@@ -7,11 +7,12 @@
 // The dialog port the main window hands its logic: before a box opens, the panel area is brought up to
 // date with the state, so that a box opened inside a tick or an event (the occupied-track question, the
 // missing-dispatch and no-acceptance messages) stands over the panel as the work so far has left it while
-// it holds that work. The box itself is the port's it wraps.
+// it holds that work; a box of the tick first waits for a mouse button held down to come up. The box
+// itself is the port's it wraps.
 class PanelFirstDialogs : public DialogPort {
 public:
-    PanelFirstDialogs(DialogPort& boxes, std::function<void()> showPanel)
-        : boxes_(boxes), showPanel_(std::move(showPanel)) {}
+    PanelFirstDialogs(DialogPort& boxes, std::function<void()> beforeBox)
+        : boxes_(boxes), beforeBox_(std::move(beforeBox)) {}
 
     void showError(const QString& text) override;
     void showErrorWithHelp(const QString& text) override;
@@ -25,5 +26,5 @@ public:
 
 private:
     DialogPort& boxes_;
-    std::function<void()> showPanel_;
+    std::function<void()> beforeBox_;
 };

@@ -15,32 +15,35 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 
-// Widths as designed, except where the window font's text needs a few pixels more ("Odj.sou.st." 53,
-// "Ze směru" 49); the list draws its columns from these widths.
-const std::vector<HeaderSection> TimetableListSections = {
-    {QString(), 20},
-    {QStringLiteral("Číslo vlaku"), 64},
-    {QStringLiteral("Odj.sou.st."), 57},
-    {QStringLiteral("Jizd.d."), 38},
-    {QStringLiteral("Příjezd"), 41},
-    {QStringLiteral("Pob."), 30},
-    {QStringLiteral("Odjezd"), 45},
-    {QStringLiteral("Jízd.d."), 38},
-    {QStringLiteral("Ze směru"), 50},
-    {QStringLiteral("Urč..k."), 38},
-    {QStringLiteral("Na směr"), 46},
-    {QStringLiteral("Délka"), 40},
-    {QStringLiteral("Hmot."), 37},
-    {QStringLiteral("Kolej"), 33},
+// The captions over the list's columns, which the list draws at the widths of TimetableListWidths.
+const std::array<QString, 14> TimetableListCaptions = {
+    QString(),
+    QStringLiteral("Číslo vlaku"),
+    QStringLiteral("Odj.sou.st."),
+    QStringLiteral("Jizd.d."),
+    QStringLiteral("Příjezd"),
+    QStringLiteral("Pob."),
+    QStringLiteral("Odjezd"),
+    QStringLiteral("Jízd.d."),
+    QStringLiteral("Ze směru"),
+    QStringLiteral("Urč..k."),
+    QStringLiteral("Na směr"),
+    QStringLiteral("Délka"),
+    QStringLiteral("Hmot."),
+    QStringLiteral("Kolej"),
 };
 
 } // namespace
 
 std::vector<HeaderSection> TimetableListHeader() {
-    return TimetableListSections;
+    std::vector<HeaderSection> sections;
+    for (std::size_t c = 0; c < TimetableListCaptions.size(); ++c)
+        sections.push_back({TimetableListCaptions[c], TimetableListWidths[c]});
+    return sections;
 }
 
 TimetablePage::TimetablePage(QWidget* parent, SimState& state,
@@ -57,7 +60,7 @@ TimetablePage::TimetablePage(QWidget* parent, SimState& state,
     auto* page = new QWidget;
     page->resize(705, 172);
 
-    listHeader = AddHeader(page, TimetablePageComponents::ListHeader, 8, 0, 585, 17, TimetableListSections);
+    listHeader = AddHeader(page, TimetablePageComponents::ListHeader, 8, 0, 585, 17, TimetableListHeader());
     timetableList = AddListBox(page, TimetablePageComponents::TimetableList, 8, 15, 590, 121);
     timetableList->setItemDelegate(new OwnerDrawDelegate(
         timetableList,

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <numeric>
 
 namespace {
 
@@ -268,6 +269,70 @@ TEST(TimetableRows, DrawnRowsShowColumnsMarkAndBlankWhilePaused) {
     image.fill(Qt::black);
     DrawTimetableRow(painter, image.rect(), false, nullptr, true);
     EXPECT_FALSE(inked(image, image.rect()));
+}
+
+// The left and right edge of the ink in the row's pixel columns from `left` to `right`, -1 when none.
+std::pair<int, int> inkSpan(const QImage& image, int left, int right) {
+    int first = -1;
+    int last = -1;
+    for (int x = left; x < right; ++x)
+        if (inked(image, QRect(x, 0, 1, image.height()))) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    return {first, last};
+}
+
+// How far the ink of a cell's text reaches from its first to its last inked pixel column, drawn as the
+// number of a row: in the widest column, where every text of these fits.
+int inkWidth(const ListCell& cell) {
+    TimetableRow row;
+    row.columns[1] = cell;
+    QImage image(TimetableListWidths[0] + TimetableListWidths[1], TimetableRowHeight(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawTimetableRow(painter, image.rect(), false, &row, true);
+    painter.end();
+    const auto [first, last] = inkSpan(image, 0, image.width());
+    return last - first;
+}
+
+// A train that starts here in a day started late: its departure carries a delay of hundreds of minutes,
+// up to a day less a minute with an hour of two digits, the widest the column meets. The whole text is
+// drawn at its full size and ends before the next column, whose own text stays as it is alone; the room
+// for it is the free space of the column before (a starting train has no arrival and no dwell). A train
+// that comes as late shows its departure from the station before whole in "Odj.sou.st." the same way.
+TEST(TimetableRows, TheLongestDelayOfADayStaysInItsColumn) {
+    const int height = TimetableRowHeight();
+    const int departureLeft =
+        std::accumulate(TimetableListWidths.begin(), TimetableListWidths.begin() + 6, 0);
+    const int departureEnd = departureLeft + TimetableListWidths[6];
+    const int previousLeft = std::accumulate(TimetableListWidths.begin(), TimetableListWidths.begin() + 2, 0);
+    const int previousEnd = previousLeft + TimetableListWidths[2];
+    for (const char* departure : {"5:40+707", "15:40+707", "23:59+1439"}) {
+        SCOPED_TRACE(departure);
+        TimetableRow row;
+        row.columns[1] = {QStringLiteral("Os 6804")};
+        row.columns[2] = {QStringLiteral("23:59+1439")};
+        row.columns[6] = {QString::fromLatin1(departure), true};
+        row.columns[7] = {QStringLiteral("6")};
+        row.columns[9] = {QStringLiteral("1")};
+        QImage image(590, height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        DrawTimetableRow(painter, image.rect(), false, &row, true);
+        painter.end();
+        const QImage alone = cellAlone(image.size(), departureEnd, 0, QStringLiteral("6"), ListFont(8));
+        const QRect nextColumn(departureEnd, 0, TimetableListWidths[7], height);
+        EXPECT_EQ(image.copy(nextColumn), alone.copy(nextColumn)) << "the next column holds its own text";
+        const auto [first, last] = inkSpan(image, previousEnd, departureEnd);
+        EXPECT_LT(last, departureEnd - TimetableColumnGap) << "ends before the next column";
+        EXPECT_EQ(last - first, inkWidth(row.columns[6])) << "whole, at its full size";
+        const int numberEnd =
+            TimetableListWidths[0] + QFontMetrics(ListFont(8)).horizontalAdvance(row.columns[1].text);
+        const auto [comesFirst, comesLast] = inkSpan(image, numberEnd, previousEnd);
+        EXPECT_LT(comesLast, previousEnd - TimetableColumnGap);
+        EXPECT_EQ(comesLast - comesFirst, inkWidth(row.columns[2]));
+    }
 }
 
 TEST(TrackRows, NameLengthAndOccupation) {

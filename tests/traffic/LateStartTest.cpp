@@ -163,33 +163,61 @@ TEST(LateStart, NeighboursWaitingForTarnovecsTrainDoNotCall) {
 // runs as after it worked by the scripted dispatcher, Os 6501 leaves Jeřmanice only after Os 6502 has come
 // in there, and Os 6504, which continues Os 6501 at Tarnovec, shows in the timetable list its departure
 // with the minutes it is late, counted from Os 6501's arrival and its preparation time.
-TEST(LateStart, ATrainContinuingALateOneShowsItsLatenessInTheList) {
-    DefaultDay day;
-    SimState& s = day.s;
-    RestartAt(day, HoursMinutesSeconds(6, 30, 0));
-    std::set<int> chain;
-    for (int k = *day.trainsNumbered({6502}).begin(); k != 0; k = s.LiveTrains[k].ContinuesAs)
-        chain.insert(k);
-    LeaveOutOtherTrains(s, chain);
-    ScriptedDispatcher dispatcher(s, day.world.ports, day.host, chain);
-    const int os6501 = *day.trainsNumbered({6501}).begin();
-    const int os6504 = *day.trainsNumbered({6504}).begin();
-    ASSERT_EQ(s.LiveTrains[os6501].ContinuesAs, os6504);
-    for (int n = 0; n < 20000 && s.LiveTrains[os6504].HeadSection == 0; ++n) {
-        dispatcher.act();
-        SimulationTick(s, day.world.ports, day.host);
+// Os 6502 ends in Jeřmanice and goes on as Os 6501, which ends here and goes on as Os 6504. Each takes over
+// as late as its predecessor's arrival and its preparation time make it, hundreds of minutes in a day
+// started in the afternoon: Jeřmanice offers Os 6501 for then, not at once, and Os 6504 leaves here no
+// earlier; the list shows the whole delay.
+TEST(LateStart, ATrainContinuingALateOneTakesOverItsWholeLateness) {
+    for (const auto& [hour, minute] : {std::pair{6, 30}, std::pair{16, 45}}) {
+        SCOPED_TRACE(hour);
+        DefaultDay day;
+        SimState& s = day.s;
+        RestartAt(day, HoursMinutesSeconds(hour, minute, 0));
+        std::set<int> chain;
+        for (int k = *day.trainsNumbered({6502}).begin(); k != 0; k = s.LiveTrains[k].ContinuesAs)
+            chain.insert(k);
+        LeaveOutOtherTrains(s, chain);
+        ScriptedDispatcher dispatcher(s, day.world.ports, day.host, chain);
+        const int os6502 = *day.trainsNumbered({6502}).begin();
+        const int os6501 = *day.trainsNumbered({6501}).begin();
+        const int os6504 = *day.trainsNumbered({6504}).begin();
+        ASSERT_EQ(s.LiveTrains[os6501].ContinuesAs, os6504);
+        const int jr = s.LiveTrains[os6502].EndStation;
+        double offeredFor = NoTime;
+        for (int n = 0; n < 40000 && s.LiveTrains[os6504].HeadSection == 0; ++n) {
+            const TStation& j = s.StationRecords[jr];
+            if (offeredFor == NoTime && j.CallActive != 0 && j.MsgTrain == os6501 &&
+                j.MsgKind == TMessageKind::Offer)
+                offeredFor = j.MsgTime;
+            dispatcher.act();
+            SimulationTick(s, day.world.ports, day.host);
+        }
+        const TTimetableEntry& atJr = s.StationRecords[jr].Entries[FindStationEntry(s, os6502, jr)];
+        ASSERT_NE(atJr.ActualArrival, NoTime);
+        const double readyAtJr = atJr.ActualArrival + s.LiveTrains[os6501].PrepTime;
+        EXPECT_GE(offeredFor, readyAtJr - OneMinute) << "offered for when its train is ready, not at once";
+        const TTimetableEntry& arrived = day.atTarnovec(os6501);
+        const TTimetableEntry& leaves = day.atTarnovec(os6504);
+        ASSERT_NE(arrived.ActualArrival, NoTime);
+        const int late = int(std::nearbyint(
+            (arrived.ActualArrival + s.LiveTrains[os6504].PrepTime - leaves.PlanDeparture) * 1440.0));
+        // The help: from 16:45 Os 6504 is over seven hundred minutes late.
+        EXPECT_GT(late, hour > 12 ? 700 : 90) << "the day's lateness, less what the turns take back";
+        EXPECT_EQ(leaves.DelayMinutes, late);
+        EXPECT_EQ(s.LiveTrains[os6504].Delay, late);
+        const TimetableRow row = TimetableRowTexts(s, Tarnovec, FindStationEntry(s, os6504, Tarnovec), true);
+        EXPECT_EQ(row.columns[6].text, QStringLiteral("5:30+%1").arg(late));
+        // Its predecessor's row shows how late it left Jeřmanice: "Odj.sou.st." with its delay.
+        const TimetableRow before =
+            TimetableRowTexts(s, Tarnovec, FindStationEntry(s, os6501, Tarnovec), true);
+        EXPECT_TRUE(before.columns[2].text.startsWith(QStringLiteral("5:00+")))
+            << before.columns[2].text.toStdString();
+        // Os 6504 leaves no earlier than its lateness says.
+        for (int n = 0; n < 40000 && leaves.ActualDeparture == NoTime; ++n) {
+            dispatcher.act();
+            SimulationTick(s, day.world.ports, day.host);
+        }
+        ASSERT_NE(leaves.ActualDeparture, NoTime);
+        EXPECT_GE(leaves.ActualDeparture, leaves.PlanDeparture + (late - 1) * OneMinute);
     }
-    const TTimetableEntry& arrived = day.atTarnovec(os6501);
-    const TTimetableEntry& leaves = day.atTarnovec(os6504);
-    ASSERT_NE(arrived.ActualArrival, NoTime);
-    const int late = int(std::nearbyint(
-        (arrived.ActualArrival + s.LiveTrains[os6504].PrepTime - leaves.PlanDeparture) * 1440.0));
-    EXPECT_GT(late, 90) << "two hours late, less what the turns take back";
-    EXPECT_EQ(leaves.DelayMinutes, late);
-    const TimetableRow row = TimetableRowTexts(s, Tarnovec, FindStationEntry(s, os6504, Tarnovec), true);
-    EXPECT_EQ(row.columns[6].text, QStringLiteral("5:30+%1").arg(late));
-    // Its predecessor's row shows how late it left Jeřmanice: "Odj.sou.st." with its delay.
-    const TimetableRow before = TimetableRowTexts(s, Tarnovec, FindStationEntry(s, os6501, Tarnovec), true);
-    EXPECT_TRUE(before.columns[2].text.startsWith(QStringLiteral("5:00+")))
-        << before.columns[2].text.toStdString();
 }

@@ -504,8 +504,9 @@ TEST(TrainMovement, TrainEndingAtANeighbourShorterThanItselfStaysAtItsFarEnd) {
     EXPECT_EQ(t.entry(3, k).Finished, 1);
 }
 
-TEST(TrainMovement, ContinuationAtANeighbourTakesOverWithItsDelayRaisedUpTo255) {
-    for (const auto& [lateMinutes, delay] : {std::pair{30, 30}, std::pair{400, 255}}) {
+// However late: a day started late makes continuations hundreds of minutes late.
+TEST(TrainMovement, ContinuationAtANeighbourTakesOverWithItsWholeDelay) {
+    for (const auto& [lateMinutes, delay] : {std::pair{30, 30}, std::pair{400, 400}, std::pair{1300, 1300}}) {
         SCOPED_TRACE(lateMinutes);
         MovementFixture t;
         const int k = t.addTrain(1, 100, 72);
