@@ -5,10 +5,13 @@
 // the scroll bars set, and the paint of the diagram area and of the scroll bars into the backing store;
 // not the copy of the backing store to a screen, which the off-screen platform has not. Between keys
 // the window does its idle work (the label images made ahead of the zoom clicks) untimed, as it does
-// while the user looks; the processor time it took is the counter idle_ms.
+// while the user looks; the processor time it took is the counter idle_ms. A held arrow key is keys
+// that come on time whatever the window does, timed from the last one to its picture.
 
 #include "DiagramNetworks.h"
 #include "grafikon/FakeEditorPorts.h"
+#include "grafikon/NetworkDiagram.h"
+#include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/ZoomCommands.h"
 #include "grafikon/windows/DiagramPaintBox.h"
 #include "grafikon/windows/DiagramWindow.h"
@@ -17,8 +20,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 
 using namespace grafikon;
@@ -32,26 +40,54 @@ double ThreadMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// Counts the paints of the widgets it watches.
+// Counts the paints of the widgets it watches, and notes how many drawings the window had made at the
+// last one.
 struct PaintCount : QObject {
+    explicit PaintCount(const DiagramFrame* frame = nullptr) : frame_(frame) {}
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             ++paints;
+            if (frame_)
+                drawingsPainted = frame_->drawings;
+        }
         return false;
     }
     int paints = 0;
+    std::int64_t drawingsPainted = 0;
+
+private:
+    const DiagramFrame* frame_;
 };
 
-// The editor's windows as the program makes them, the main window maximised and showing the diagram.
+// The network's diagram as a file, written once, as the user opens it: without labels, which opening
+// makes.
+QString NetworkFile(size_t size) {
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sit-%1.gvd").arg(size));
+    if (!QFile::exists(path)) {
+        const NetworkSize& s = NetworkSizes[size];
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(WriteDiagram(NetworkDiagram(s.stations, s.trains, 30, 60))) < 0)
+            throw std::runtime_error("the network's file was not written");
+    }
+    return path;
+}
+
+// The editor's windows as the program makes them, the main window maximised, empty or showing the
+// diagram.
 class ShownDiagram {
 public:
-    explicit ShownDiagram(const DiagramDocument& doc) {
+    ShownDiagram() {
         window().show();
         for (int i = 0; i < 100 && window().DiagramArea->width() < 1000; ++i)
             QApplication::processEvents();
         window().DiagramArea->installEventFilter(&area_);
         window().HorizontalScrollBar->installEventFilter(&bars_);
         window().VerticalScrollBar->installEventFilter(&bars_);
+        settle();
+    }
+    explicit ShownDiagram(const DiagramDocument& doc) : ShownDiagram() {
         window().document() = doc;
         window().DrawGraph();
         settle();
@@ -59,10 +95,19 @@ public:
 
     DiagramWindow& window() { return *editor_.windows.diagramWindow; }
     QSize box() { return window().DiagramArea->size(); }
+    std::int64_t drawings() { return window().drawing().frame.drawings; }
+    int areaPaints() const { return area_.paints; }
     // The paints of the diagram area and of the scroll bars that the timed keys brought.
     int timedAreaPaints = 0;
     int timedBarPaints = 0;
 
+    // "Otevřít" with the file chosen.
+    void open(const QString& path) {
+        files_.openAnswer = path;
+        window().onOpen();
+        if (!dialogs_.errors.isEmpty())
+            throw std::runtime_error("the network's file does not open");
+    }
     // The key pressed and let go; the paint it asks for delivered, and nothing else.
     void key(int code, const QString& text = {}) {
         const int before = area_.paints;
@@ -78,6 +123,33 @@ public:
         }
         lastAreaPaints_ = area_.paints - before;
         lastBarPaints_ = bars_.paints - barsBefore;
+    }
+    // The arrow key held: `count` presses as the window system delivers them, one every `every`, on
+    // time whatever the window does; those that come while it draws wait and are delivered together
+    // when it next looks at its events. The time from the last press to the paint of the first picture
+    // drawn after it.
+    std::chrono::duration<double> hold(Qt::Key arrow, int count, std::chrono::milliseconds every) {
+        using Clock = std::chrono::steady_clock;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        const Clock::time_point start = Clock::now();
+        std::int64_t drawnAtLast = -1;
+        for (int pressed = 0;;) {
+            for (; pressed < count && start + pressed * every <= Clock::now(); ++pressed) {
+                if (pressed + 1 == count)
+                    drawnAtLast = drawings();
+                QTest::keyPress(&window(), arrow);
+            }
+            if (drawnAtLast >= 0 && area_.drawingsPainted > drawnAtLast)
+                return Clock::now() - (start + (count - 1) * every);
+            if (pressed < count) {
+                const auto wait =
+                    std::chrono::ceil<std::chrono::milliseconds>(start + pressed * every - Clock::now());
+                wake.start(std::max(int(wait.count()), 0));
+            }
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
     }
     // The last key's paints counted as a timed key's.
     void countTimed() {
@@ -115,7 +187,7 @@ private:
     FakeEditorFiles files_;
     EditorPorts ports_{dialogs_, files_};
     EditorWindowSet editor_{ports_};
-    PaintCount area_;
+    PaintCount area_{&window().drawing().frame};
     PaintCount bars_;
     int lastAreaPaints_ = 0;
     int lastBarPaints_ = 0;
@@ -163,6 +235,81 @@ void WindowZoomClick(benchmark::State& state) {
     }
     Counters(state, shown, idleMs);
     state.SetLabel(name);
+}
+
+// range(0): the zoom clicked onto; range(1): 1 "+" onto it, 0 "-"; range(2): the network. The first
+// click after opening the network's file in a window that has shown no diagram yet: before opening, the
+// empty diagram is zoomed to the zoom the click starts from; after opening, the view is taken to noon and
+// the middle of the line and the window does its idle work, as the user would see it, before the click.
+void WindowZoomClickAfterOpening(benchmark::State& state) {
+    const size_t network = size_t(state.range(2));
+    const QString path = NetworkFile(network);
+    const int zoom = int(state.range(0));
+    const bool in = state.range(1) != 0;
+    const int from = in ? zoom - 1 : zoom + 1;
+    std::string name;
+    double idleMs = 0;
+    int areaPaints = 0;
+    int barPaints = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownDiagram>();
+        shown->zoomTo(from);
+        shown->open(path);
+        shown->scrollTo(NoonMidLine(shown->window().document(), from, shown->box()));
+        idleMs += shown->settle();
+        state.ResumeTiming();
+        shown->key(in ? Qt::Key_Plus : Qt::Key_Minus, in ? "+" : "-");
+        state.PauseTiming();
+        shown->countTimed();
+        areaPaints += shown->timedAreaPaints;
+        barPaints += shown->timedBarPaints;
+        name = shown->viewName();
+        Count(state, shown->window().document());
+        shown.reset(); // let go untimed
+        state.ResumeTiming();
+    }
+    const double clicks = double(state.iterations());
+    state.counters["area_paints"] = areaPaints / clicks;
+    state.counters["bar_paints"] = barPaints / clicks;
+    state.counters["idle_ms"] = idleMs / clicks;
+    state.SetLabel(name);
+}
+
+// range(0): zoom level; range(1): the network. Up held for 3 s from noon and the middle of the line,
+// repeating 30 times a second: the time from the last press to its picture painted, which is the
+// benchmark's time; the drawings the window made (fewer than the keys once it merges the keys that came
+// while it drew), the paints of the diagram area, and how many processor milliseconds the window took.
+void WindowHeldKey(benchmark::State& state) {
+    constexpr int Keys = 90;
+    constexpr std::chrono::milliseconds Every(33);
+    const DiagramDocument& doc = Network(size_t(state.range(1)));
+    const int zoom = int(state.range(0));
+    ShownDiagram shown(doc);
+    shown.zoomTo(zoom);
+    std::string from;
+    double drawings = 0;
+    double areaPaints = 0;
+    double cpuMs = 0;
+    for (auto _ : state) {
+        shown.scrollTo(NoonMidLine(doc, zoom, shown.box()));
+        shown.settle();
+        from = shown.viewName();
+        const std::int64_t drawnBefore = shown.drawings();
+        const int paintsBefore = shown.areaPaints();
+        const double cpuBefore = ThreadMs();
+        state.SetIterationTime(shown.hold(Qt::Key_Up, Keys, Every).count());
+        cpuMs += ThreadMs() - cpuBefore;
+        drawings += double(shown.drawings() - drawnBefore);
+        areaPaints += double(shown.areaPaints() - paintsBefore);
+    }
+    const double runs = double(state.iterations());
+    Count(state, doc);
+    state.counters["keys"] = Keys;
+    state.counters["drawings"] = drawings / runs;
+    state.counters["area_paints"] = areaPaints / runs;
+    state.counters["cpu_ms"] = cpuMs / runs;
+    state.SetLabel("Up from " + from);
 }
 
 // range(0): zoom level; range(1): 0 Left and Right, 1 Up and Down; range(2): the network. One arrow key
@@ -231,4 +378,13 @@ void EveryWindowScrollStep(benchmark::internal::Benchmark* b) {
 } // namespace
 
 BENCHMARK(WindowZoomClick)->Apply(EveryWindowZoomClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowZoomClickAfterOpening)
+    ->Apply(EveryWindowZoomClick)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowScrollStep)->Apply(EveryWindowScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowHeldKey)
+    ->ArgsProduct({benchmark::CreateDenseRange(MinZoomLevel, MaxZoomLevel, 1), {0, 1, 2}})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

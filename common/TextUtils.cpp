@@ -36,6 +36,10 @@ bool isBlankOrControl(QChar c) {
 
 } // namespace
 
+QChar UpperCaseCz(QChar c) {
+    return upperCaseCzChar(c);
+}
+
 QString UpperCaseCz(const QString& s) {
     QString result = s;
     for (QChar& c : result)

@@ -33,6 +33,12 @@ bool SameButScrolled(const FrameContent& shown, const DiagramDocument& doc, cons
            (!view.FindActive || shown.foundTrainNumber == view.FoundTrainNumber);
 }
 
+// Whether the picture of the same diagram shows it from the view's scroll positions too.
+bool ShowsView(const FrameContent& shown, const DiagramView& view, const DrawResult& drawn) {
+    return shown.hScrollPos == view.HScrollPos && shown.vScrollPos == view.VScrollPos &&
+           shown.axisY == drawn.AxisY;
+}
+
 // Moves the pixels of the part to the point; the rows in the order that reads each before it is written.
 void MovePixels(QImage& image, const QRect& from, QPoint to) {
     const qsizetype bytes = qsizetype(from.width()) * qsizetype(sizeof(QRgb));
@@ -88,15 +94,22 @@ DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& d
     frame.change = {};
     if (doc.NoDocument()) {
         frame.shown.reset();
+        ++frame.drawings;
         return DrawGraph(frame.image, drawing, doc, view, progress);
     }
     if (frame.shown && SameButScrolled(*frame.shown, doc, view)) {
         const DrawResult drawn = DiagramExtent(drawing, doc, view, box);
+        if (ShowsView(*frame.shown, view, drawn)) {
+            frame.change = {frame.image.rect(), QPoint(0, 0)};
+            return drawn;
+        }
+        ++frame.drawings;
         frame.change = ScrollBody(frame.image, drawing, doc, view, *frame.shown, drawn);
         DrawBesideAndUnderBody(frame.image, drawing, doc, view, drawn);
         frame.shown = ContentOf(doc, view, drawn);
         return drawn;
     }
+    ++frame.drawings;
     const DrawResult drawn = DrawGraph(frame.image, drawing, doc, view, progress);
     frame.shown = ContentOf(doc, view, drawn);
     return drawn;

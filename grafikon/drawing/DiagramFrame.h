@@ -32,7 +32,7 @@ struct FrameContent {
 
 // What the last showing of a view changed of the picture: the part of it that a scroll step moved, where
 // that part lies now and by how much it moved; everything else was drawn anew. Nothing was moved by a
-// fresh drawing.
+// fresh drawing; a showing of the view the picture shows already leaves all of it where it is.
 struct FrameChange {
     QRect moved;
     QPoint by;
@@ -43,6 +43,9 @@ struct DiagramFrame {
     QImage image;
     std::optional<FrameContent> shown;
     FrameChange change;
+    // How many showings drew into the picture, afresh or by a scroll step; one that found the view
+    // shown already drew nothing. What a held key or a step against an end costs is counted by it.
+    std::int64_t drawings = 0;
 };
 
 struct DiagramDrawing;
@@ -59,9 +62,10 @@ QSize PaintBoxSize(QSize client);
 // What the main window does to show the view: the scroll positions kept within the ranges the diagram
 // has in a paint box of this size, then the diagram drawn into the drawing's frame, its image made the
 // box's size. The frame is drawn afresh, telling the progress given, unless it shows the document at the
-// same revision, zoom and highlight from other scroll positions (a scroll step, or none): then the part
-// of the body still in view is moved and only what comes into view is drawn, every pixel as a fresh
-// drawing makes it. The frame's `change` says what was moved, so that the paint box moves it too.
+// same revision, zoom and highlight from other scroll positions (a scroll step): then the part of the
+// body still in view is moved and only what comes into view is drawn, every pixel as a fresh drawing
+// makes it. A frame that shows the view already is left as it is. The frame's `change` says what was
+// moved, so that the paint box moves it too, and its count of drawings what was drawn.
 DrawResult ShowView(DiagramDrawing& drawing, QSize box, const DiagramDocument& doc, DiagramView& view,
                     DrawingProgress* progress = nullptr);
 

@@ -14,11 +14,9 @@ namespace {
 QColor LabelColour(const QString& text, bool colourFlag) {
     if (colourFlag)
         return PathRed;
-    const QString category = TrainCategory(text);
-    for (const char* c : {"PN", "MN", "RN", "VN", "NE", "SN", "PV", "VL", "LV"})
-        if (category == QLatin1String(c))
-            return PathBlue;
-    return Qt::black;
+    const bool freight =
+        TrainCategory(text).in({u"PN", u"MN", u"RN", u"VN", u"NE", u"SN", u"PV", u"VL", u"LV"});
+    return freight ? PathBlue : Qt::black;
 }
 
 // The text's pixels (w x h, 32 bits a pixel, from `bits`) carried forward, turned by angle; white stays

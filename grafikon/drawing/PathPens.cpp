@@ -8,31 +8,20 @@
 
 namespace grafikon {
 
-namespace {
-
-bool InSet(const QString& category, std::initializer_list<const char*> members) {
-    for (const char* member : members)
-        if (category == QLatin1String(member))
-            return true;
-    return false;
+bool InFreightSet(const TrainCategory& c) {
+    return c.in({u"PN", u"MN", u"RN", u"VN", u"NE", u"SN", u"PV", u"VL", u"SV", u"LV"});
 }
 
-} // namespace
-
-bool InFreightSet(const QString& c) {
-    return InSet(c, {"PN", "MN", "RN", "VN", "NE", "SN", "PV", "VL", "SV", "LV"});
+bool InWideSet(const TrainCategory& c) {
+    return c.in({u"R ", u"NE", u"EC", u"IC", u"SC", u"EX", u"SP"});
 }
 
-bool InWideSet(const QString& c) {
-    return InSet(c, {"R ", "NE", "EC", "IC", "SC", "EX", "SP"});
-}
-
-bool InMediumSet(const QString& c) {
-    return InSet(c, {"RN", "SN"});
+bool InMediumSet(const TrainCategory& c) {
+    return c.in({u"RN", u"SN"});
 }
 
 PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber) {
-    const QString category = TrainCategory(train.Number);
+    const TrainCategory category(train.Number);
     PathPen pen{InFreightSet(category) ? PathBlue : Qt::black, 1, train.OnDemand != 0};
     if (InWideSet(category))
         pen.width = 3;

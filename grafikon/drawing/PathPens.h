@@ -21,9 +21,9 @@ inline const QColor PathRed(0xFF, 0x00, 0x00);
 inline const QColor PathGreen(0x00, 0xFF, 0x00);
 inline const QColor MinuteGrey(0x80, 0x80, 0x80);
 
-bool InFreightSet(const QString& category);
-bool InWideSet(const QString& category);
-bool InMediumSet(const QString& category);
+bool InFreightSet(const TrainCategory& category);
+bool InWideSet(const TrainCategory& category);
+bool InMediumSet(const TrainCategory& category);
 
 struct PathPen {
     QColor colour;

@@ -91,15 +91,6 @@ bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point) {
     return point < LowestPoint || (point >= 1 && size_t(point) > doc.Stations().size());
 }
 
-std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point) {
-    if (point < 0 && point >= LowestPoint)
-        return point + BareKmOffset;
-    const std::vector<TGraphStation>& stations = doc.Stations();
-    if (point >= 0 && !stations.empty() && size_t(point) <= stations.size())
-        return stations[size_t(std::max(point, 1)) - 1].Km;
-    return std::nullopt;
-}
-
 namespace {
 
 template <typename Item> const Item* ByIndex(const std::vector<Item>& list, int n) {

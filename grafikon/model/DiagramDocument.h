@@ -189,7 +189,16 @@ std::int32_t KmOfPoint(const DiagramDocument& doc, std::int32_t point);
 bool PointOffDiagram(const DiagramDocument& doc, std::int32_t point);
 // The kilometre a path runs through at a point: a station's own (point 0 takes the first station's), a
 // bare kilometre its own, not clamped; none for a point off the diagram or without stations.
-std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point);
+// Drawing asks it of every point of every path it draws: it reads the kilometre table.
+inline std::optional<std::int32_t> PathPointKm(const DiagramDocument& doc, std::int32_t point) {
+    if (point < 0)
+        return point >= LowestPoint ? std::optional<std::int32_t>(point + BareKmOffset) : std::nullopt;
+    const size_t stations = doc.Stations().size();
+    if (stations == 0 || size_t(point) > stations)
+        return std::nullopt;
+    const size_t station = point == 0 ? 1 : size_t(point);
+    return station <= size_t(MaxStations) ? doc.StationKm()[station] : doc.Stations()[station - 1].Km;
+}
 
 // n <= 1 gives the first (none when empty), else the n-th, none beyond the end.
 const TGraphTrain* TrainByIndex(const DiagramDocument& doc, int n);

@@ -9,15 +9,19 @@
 
 namespace grafikon {
 
-QString TrainCategory(const QString& number) {
-    return UpperCaseCz(number.left(2));
-}
+TrainCategory::TrainCategory(const QString& number)
+    : first_(number.size() > 0 ? UpperCaseCz(number[0]).unicode() : 0),
+      second_(number.size() > 1 ? UpperCaseCz(number[1]).unicode() : 0) {}
 
-bool LargeLabelCategory(const QString& category) {
-    for (const char* c : {"SP", "R ", "EC", "IC", "SC", "EN", "EX", "NE", "SN", "RN"})
-        if (category == QLatin1String(c))
+bool TrainCategory::in(std::initializer_list<std::u16string_view> categories) const {
+    for (const std::u16string_view c : categories)
+        if (c.size() == 2 && c[0] == first_ && c[1] == second_)
             return true;
     return false;
+}
+
+bool LargeLabelCategory(const TrainCategory& category) {
+    return category.in({u"SP", u"R ", u"EC", u"IC", u"SC", u"EN", u"EX", u"NE", u"SN", u"RN"});
 }
 
 QFont TrainLabelFont(const QString& text, int zoomLevel) {

@@ -14,24 +14,19 @@ void ClampScroll(DiagramView& view, const ScrollState& bars) {
 
 bool ScrollByKey(DiagramView& view, const ScrollState& bars, ArrowKey key, bool onlyShift) {
     const int step = onlyShift ? 50 : 5;
-    bool acted = false;
-    if (key == ArrowKey::Right && view.HScrollPos >= 1) {
+    const int h = view.HScrollPos;
+    const int v = view.VScrollPos;
+    if (key == ArrowKey::Right && view.HScrollPos >= 1)
         view.HScrollPos -= step;
-        acted = true;
-    } else if (key == ArrowKey::Left && view.HScrollPos <= bars.horizontalMax) {
+    else if (key == ArrowKey::Left && view.HScrollPos <= bars.horizontalMax)
         view.HScrollPos += step;
-        acted = true;
-    } else if (bars.verticalVisible) {
-        if (key == ArrowKey::Down && view.VScrollPos >= 1) {
-            view.VScrollPos -= step;
-            acted = true;
-        } else if (key == ArrowKey::Up && view.VScrollPos <= bars.verticalMax) {
-            view.VScrollPos += step;
-            acted = true;
-        }
-    }
+    else if (bars.verticalVisible && key == ArrowKey::Down && view.VScrollPos >= 1)
+        view.VScrollPos -= step;
+    else if (bars.verticalVisible && key == ArrowKey::Up && view.VScrollPos <= bars.verticalMax)
+        view.VScrollPos += step;
     ClampScroll(view, bars);
-    return acted;
+    // A step against the end of a range comes back where it was: nothing to show again.
+    return view.HScrollPos != h || view.VScrollPos != v;
 }
 
 void PanTo(DiagramView& view, const ScrollState& bars, QPoint& panStart, QPoint mouse) {

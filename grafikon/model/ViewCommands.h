@@ -16,7 +16,7 @@ enum class ArrowKey { Left, Right, Up, Down };
 
 // An arrow key moves the diagram in its direction by 5 units, 50 with only Shift held; Up and Down act
 // only while the vertical scroll bar is shown. Positions stay within the bars' ranges. True when the
-// view must be shown again.
+// view moved and must be shown again; a step against the end of a range moves nothing.
 bool ScrollByKey(DiagramView& view, const ScrollState& bars, ArrowKey key, bool onlyShift);
 
 // Keeps both scroll positions within their bars' ranges.

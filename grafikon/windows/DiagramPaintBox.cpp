@@ -13,7 +13,6 @@ DiagramPaintBox::DiagramPaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void DiagramPaintBox::paintEvent(QPaintEvent* event) {
-    changeUnpainted_ = false;
     QPainter p(this);
     // Only the part asked for is copied from the picture: a paint after a scroll step or a partly
     // uncovered window needs a small part of it.
@@ -32,20 +31,23 @@ void DiagramPaintBox::paintEvent(QPaintEvent* event) {
 
 void DiagramPaintBox::showPicture(const QImage* picture) {
     picture_ = picture;
-    changeUnpainted_ = true;
     update();
 }
 
 void DiagramPaintBox::pictureChanged(const QRect& moved, QPoint by) {
-    // The window moves what it shows only when that is the picture before the change.
-    if (moved.isEmpty() || changeUnpainted_ || !overlay_.isEmpty()) {
-        changeUnpainted_ = true;
+    if (by == QPoint(0, 0)) {
+        update(QRegion(rect()).subtracted(moved));
+        return;
+    }
+    // The dotted outline of a dragged label lies over the picture and must not move with it.
+    if (moved.isEmpty() || !overlay_.isEmpty()) {
         update();
         return;
     }
-    changeUnpainted_ = true;
-    if (by != QPoint(0, 0))
-        scroll(by.x(), by.y(), moved.united(moved.translated(-by)));
+    // The window's own image moves what it holds of the part, and with it what is still waiting to be
+    // painted there, so that steps which come before a paint are moved as well: what it holds and has
+    // not marked for painting is the picture before the change.
+    scroll(by.x(), by.y(), moved.united(moved.translated(-by)));
     update(QRegion(rect()).subtracted(moved));
 }
 

@@ -17,8 +17,9 @@ public:
     // The picture shown, kept by its owner (the main window's drawing); white until one is given.
     void showPicture(const QImage* picture);
     // The picture has changed: the part `moved` (where it lies now) moved by `by` with a scroll step,
-    // everything else drawn anew. What the window shows of the part is moved as well, and only the rest
-    // is painted from the picture; with nothing moved, all of it is.
+    // everything else drawn anew; a part moved by nothing is as it was. What the window shows of the part
+    // is moved as well, also after changes not painted yet, and only the rest is painted from the
+    // picture; with nothing moved, all of it is.
     void pictureChanged(const QRect& moved, QPoint by);
     const QImage& frame() const { return picture_ ? *picture_ : none_; }
     std::function<void()> onResized;
@@ -41,8 +42,6 @@ private:
     const QImage* picture_ = nullptr;
     QImage none_;
     QPolygon overlay_;
-    // A change of the picture is waiting for its paint: what the window shows is not the picture before.
-    bool changeUnpainted_ = false;
 };
 
 } // namespace grafikon

@@ -38,6 +38,10 @@ constexpr int LabelImagesAheadWaitMs = 50;
 // long: a held arrow key's steps come faster, and none of them waits for a slice of that work.
 constexpr int LabelImagesAheadAfterScrollMs = 100;
 
+// The scroll step of the arrow keys that the window system delivered, drawn once the keys that came with
+// them are handled.
+const QEvent::Type ScrollStepEvent = QEvent::Type(QEvent::registerEventType());
+
 // A command that shows dialogs of its own gives the keys back to the main window when it ends: once a
 // dialog (and the progress window of a long drawing after it) has gone, a window system may leave no
 // window active, and the arrow keys would scroll nothing until a click.
@@ -232,6 +236,8 @@ void DiagramWindow::DrawGraph() {
     }
     // Let go also when the drawing throws, or the diagram would never be drawn again.
     const QScopedValueRollback<bool> drawing(drawing_, true);
+    scrollStepWaiting_ = false;
+    const std::int64_t drawingsBefore = diagramDrawing_.frame.drawings;
     do {
         drawAgain_ = false;
         // A view left beyond the diagram's ranges (after a zoom step, a change of the document or of the
@@ -241,6 +247,8 @@ void DiagramWindow::DrawGraph() {
         const FrameChange& change = diagramDrawing_.frame.change;
         DiagramArea->pictureChanged(change.moved, change.by);
     } while (drawAgain_);
+    if (diagramDrawing_.frame.drawings == drawingsBefore)
+        return; // the view was shown already
     const bool scrolled = !diagramDrawing_.frame.change.moved.isEmpty();
     labelImagesAhead_.follow(doc_, view_, DiagramArea->size());
     if (!labelImagesAhead_.done())
@@ -365,13 +373,34 @@ bool DiagramWindow::handleKey(QKeyEvent* event) {
     for (const auto& a : arrows)
         if (event->key() == a.key) {
             const bool onlyShift = (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
-            const bool acted = ScrollByKey(view_, bars_, a.arrow, onlyShift);
-            showScrollPositions();
-            if (acted)
-                DrawGraph();
+            if (ScrollByKey(view_, bars_, a.arrow, onlyShift))
+                showScrollStep(event->spontaneous());
             return true;
         }
     return false;
+}
+
+void DiagramWindow::showScrollStep(bool fromWindowSystem) {
+    if (!fromWindowSystem) {
+        DrawGraph();
+        return;
+    }
+    // A held key repeats faster than a dense diagram draws: the keys that came while the last drawing was
+    // under way wait behind this one, and the step is drawn once they are handled (after the paint the
+    // last drawing asked for, which waits at the same low priority), as one step to the view they reach.
+    if (scrollStepWaiting_)
+        return;
+    scrollStepWaiting_ = true;
+    QCoreApplication::postEvent(this, new QEvent(ScrollStepEvent), Qt::LowEventPriority);
+}
+
+bool DiagramWindow::event(QEvent* event) {
+    if (event->type() != ScrollStepEvent)
+        return QMainWindow::event(event);
+    // Nothing to draw when a drawing since the step showed it.
+    if (scrollStepWaiting_)
+        DrawGraph();
+    return true;
 }
 
 void DiagramWindow::keyPressEvent(QKeyEvent* event) {

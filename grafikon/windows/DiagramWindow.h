@@ -73,6 +73,7 @@ public:
     QAction* FindTrainCommand = nullptr;     // "Najdi vlak..."
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +88,9 @@ private:
     // The keys of the window and its scroll bars: "+" and "-" zoom, the arrows scroll (Shift: further),
     // Esc ends the found train's highlight.
     bool handleKey(QKeyEvent* event);
+    // Shows the view an arrow key moved: at once when the program sent the key, else once the keys that
+    // came with it are handled, so that those of a held key are drawn as one step.
+    void showScrollStep(bool fromWindowSystem);
     // Label editing and panning with the mouse on the diagram (DiagramWindowMouse.cpp): the left button
     // picks, drags and drops a train's label, the right button pans.
     void DiagramMousePressed(QMouseEvent* event);
@@ -105,6 +109,7 @@ private:
     ScrollState bars_;
     bool drawing_ = false;
     bool drawAgain_ = false;
+    bool scrollStepWaiting_ = false; // an arrow key's step is to be drawn once the keys waiting are handled
     std::optional<LabelDrag> picked_;
     LabelImagesAhead labelImagesAhead_;
     QTimer* labelImagesAheadTimer_ = nullptr;

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
+#include <functional>
 
 using namespace grafikon;
 
@@ -64,6 +66,8 @@ struct DiagramAreaPaintTest : EditorWindowTest {
         EXPECT_TRUE(onScreen() == FreshPicture(window.document(), window.view(), window.DiagramArea->size()))
             << "after " << after << ", the screen shows another picture than a fresh drawing";
     }
+
+    std::int64_t drawings() { return diagramWindow().drawing().frame.drawings; }
 
     PaintWatch area;
     PaintWatch horizontalBar;
@@ -141,4 +145,90 @@ TEST_F(DiagramAreaPaintTest, ScrollStepPaintsOnlyWhatCameIntoView) {
     press(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
     EXPECT_EQ(area.region, QRegion(box));
     expectOnScreenAsAfresh("\"-\"");
+}
+
+// A step against the end of a range, or sideways where the whole day shows, moves nothing, and nor do
+// two keys that came together and take the view back where it was: nothing is drawn and nothing painted,
+// neither the diagram nor a scroll bar.
+TEST_F(DiagramAreaPaintTest, StepThatMovesNothingDrawsNothing) {
+    press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+    while (diagramWindow().view().VScrollPos < diagramWindow().VerticalScrollBar->maximum())
+        press(Qt::Key_Up, Qt::ShiftModifier);
+    const auto expectNothingDrawn = [&](const char* name, const std::function<void()>& keys) {
+        const std::int64_t drawn = drawings();
+        const int paints = area.paints;
+        const int barPaints = horizontalBar.paints + verticalBar.paints;
+        const QPoint at(diagramWindow().view().HScrollPos, diagramWindow().view().VScrollPos);
+        keys();
+        QApplication::sendPostedEvents();
+        QApplication::sendPostedEvents();
+        EXPECT_EQ(QPoint(diagramWindow().view().HScrollPos, diagramWindow().view().VScrollPos), at) << name;
+        EXPECT_EQ(drawings(), drawn) << name;
+        EXPECT_EQ(area.paints, paints) << name;
+        EXPECT_EQ(horizontalBar.paints + verticalBar.paints, barPaints) << name;
+    };
+    expectNothingDrawn("Up at the top", [&] { press(Qt::Key_Up); });
+    expectNothingDrawn("Right at the left end", [&] { press(Qt::Key_Right); });
+    expectNothingDrawn("Left and Right that came together", [&] {
+        QTest::keyPress(&diagramWindow(), Qt::Key_Left);
+        QTest::keyPress(&diagramWindow(), Qt::Key_Right);
+    });
+    while (diagramWindow().view().HScrollPos < diagramWindow().HorizontalScrollBar->maximum())
+        press(Qt::Key_Left, Qt::ShiftModifier);
+    expectNothingDrawn("Left at the right end", [&] { press(Qt::Key_Left); });
+
+    // Zoom 2 in a window wider than the day: nothing to scroll sideways.
+    diagramWindow().resize(2400, 700);
+    QApplication::processEvents();
+    for (int zoom = diagramWindow().view().ZoomLevel; zoom > MinZoomLevel; --zoom)
+        press(Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    ASSERT_EQ(diagramWindow().HorizontalScrollBar->maximum(), 0);
+    expectNothingDrawn("Left at zoom 2", [&] { press(Qt::Key_Left); });
+    expectNothingDrawn("Right at zoom 2", [&] { press(Qt::Key_Right); });
+    expectOnScreenAsAfresh("steps that move nothing");
+}
+
+// The keys of a held arrow that the window system delivered while a drawing was under way are drawn as
+// one step to the view they reach, once they are handled, and painted by moving what the screen shows.
+TEST_F(DiagramAreaPaintTest, KeysThatCameTogetherAreDrawnAsOneStep) {
+    press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Up);
+    const QPoint middle = diagramWindow().DiagramArea->rect().center();
+    const std::int64_t drawn = drawings();
+    const int paints = area.paints;
+    const QPoint at(diagramWindow().view().HScrollPos, diagramWindow().view().VScrollPos);
+    for (int key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Up, Qt::Key_Left})
+        QTest::keyPress(&diagramWindow(), Qt::Key(key));
+    EXPECT_EQ(QPoint(diagramWindow().view().HScrollPos, diagramWindow().view().VScrollPos),
+              at + QPoint(15, 5));
+    EXPECT_EQ(drawings(), drawn) << "drawn before the keys that came together were handled";
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(drawings(), drawn + 1);
+    EXPECT_EQ(area.paints, paints + 1);
+    EXPECT_FALSE(area.region.contains(middle));
+    EXPECT_EQ(diagramWindow().HorizontalScrollBar->value(), at.x() + 15);
+    EXPECT_EQ(diagramWindow().VerticalScrollBar->value(), at.y() + 5);
+    expectOnScreenAsAfresh("keys that came together");
+}
+
+// Steps drawn one by one before the window paints (keys the program sent, which are drawn at once) are
+// painted in one paint that moves what the screen shows, not in a paint of all of it.
+TEST_F(DiagramAreaPaintTest, StepsDrawnBeforeAPaintAreMovedInIt) {
+    press(Qt::Key_Plus, Qt::NoModifier, QStringLiteral("+"));
+    press(Qt::Key_Left);
+    press(Qt::Key_Up);
+    const QPoint middle = diagramWindow().DiagramArea->rect().center();
+    const std::int64_t drawn = drawings();
+    const int paints = area.paints;
+    for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Left, Qt::Key_Down, Qt::Key_Down}) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&diagramWindow(), &event);
+    }
+    EXPECT_EQ(drawings(), drawn + 5);
+    QApplication::sendPostedEvents();
+    EXPECT_EQ(area.paints, paints + 1);
+    EXPECT_FALSE(area.region.contains(middle));
+    expectOnScreenAsAfresh("steps drawn before a paint");
 }

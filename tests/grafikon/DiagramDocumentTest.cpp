@@ -23,6 +23,29 @@ TEST(DiagramDocument, KmOfPointByKindOfPoint) {
         EXPECT_EQ(KmOfPoint(doc, c.point), c.km) << c.point;
 }
 
+// A path runs through a station's own kilometre and a bare kilometre unclamped; a point off the diagram
+// has none. The kilometres follow the stations a command gives, also past the table's thousand.
+TEST(DiagramDocument, PathPointKmByKindOfPoint) {
+    DiagramDocument doc = FixtureDocument(); // kilometres 0, 6, 14
+    const struct {
+        std::int32_t point;
+        std::optional<std::int32_t> km;
+    } cases[] = {{0, 0},    {1, 0},     {2, 6},      {3, 14},       {4, std::nullopt},
+                 {-995, 5}, {-986, 14}, {-900, 100}, {-1999, -999}, {-2000, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PathPointKm(doc, c.point), c.km) << c.point;
+    EXPECT_EQ(PathPointKm(DiagramDocument(), 0), std::nullopt);
+    EXPECT_EQ(PathPointKm(DiagramDocument(), -995), 5);
+
+    std::vector<TGraphStation> many(MaxStations + 1, TGraphStation{QStringLiteral("S"), 0, nullptr});
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i].Km = std::int32_t(3 * i + 7);
+    DocumentCommands::SetStations(doc, std::move(many));
+    for (std::int32_t point : {0, 1, 2, 500, MaxStations, MaxStations + 1})
+        EXPECT_EQ(PathPointKm(doc, point), 3 * (std::max(point, 1) - 1) + 7) << point;
+    EXPECT_EQ(PathPointKm(doc, MaxStations + 2), std::nullopt);
+}
+
 // The kilometre table follows the stations the command gives, with no call of the caller's.
 TEST(DiagramDocument, MaxKmIsZeroWhenEveryKilometreIsNegative) {
     DiagramDocument doc = FixtureDocument();

@@ -7,6 +7,34 @@
 
 using namespace grafikon;
 
+// The category is the number's first two characters upper-cased as the Czech letters are: a blank
+// counts, a missing character is none.
+TEST(PathPens, CategoryIsTheFirstTwoCharactersUpperCased) {
+    const struct {
+        const char16_t* number;
+        bool freight;
+        bool wide;
+        bool medium;
+        bool large;
+    } cases[] = {
+        {u"R 701", false, true, false, true},     {u"r 701", false, true, false, true},
+        {u"R", false, false, false, false},       {u"R701", false, false, false, false},
+        {u"rn 5", true, false, true, true},       {u"sV", true, false, false, false},
+        {u"Os 1", false, false, false, false},    {u"", false, false, false, false},
+        {u"En 4", false, false, false, true},     {u"ne", true, true, false, true},
+        {u"\u00e9c", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const TrainCategory category(QString::fromUtf16(c.number));
+        const QString number = QString::fromUtf16(c.number);
+        EXPECT_EQ(InFreightSet(category), c.freight) << number.toStdString();
+        EXPECT_EQ(InWideSet(category), c.wide) << number.toStdString();
+        EXPECT_EQ(InMediumSet(category), c.medium) << number.toStdString();
+        EXPECT_EQ(LargeLabelCategory(category), c.large) << number.toStdString();
+    }
+    EXPECT_TRUE(TrainCategory(QStringLiteral("\u010d\u0159 1")).in({u"\u010c\u0158"}));
+}
+
 TEST(PathPens, ColourAndWidthByCategoryZoomAndState) {
     const struct {
         const char* number;

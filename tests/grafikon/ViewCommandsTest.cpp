@@ -17,19 +17,20 @@ TEST(ViewCommands, ArrowKeysMoveTheDiagramWithinTheBars) {
         ArrowKey key;
         bool shift;
         int h2, v2;
-        bool acted;
+        bool moved;
     } cases[] = {
-        {10, 10, ArrowKey::Left, false, 15, 10, true}, {10, 10, ArrowKey::Left, true, 60, 10, true},
-        {10, 10, ArrowKey::Right, false, 5, 10, true}, {3, 10, ArrowKey::Right, false, 0, 10, true},
-        {0, 10, ArrowKey::Right, false, 0, 10, false}, {198, 10, ArrowKey::Left, false, 200, 10, true},
-        {10, 10, ArrowKey::Up, false, 10, 15, true},   {10, 10, ArrowKey::Down, true, 10, 0, true},
-        {10, 0, ArrowKey::Down, false, 10, 0, false},  {10, 40, ArrowKey::Up, false, 10, 40, true},
+        {10, 10, ArrowKey::Left, false, 15, 10, true},   {10, 10, ArrowKey::Left, true, 60, 10, true},
+        {10, 10, ArrowKey::Right, false, 5, 10, true},   {3, 10, ArrowKey::Right, false, 0, 10, true},
+        {0, 10, ArrowKey::Right, false, 0, 10, false},   {198, 10, ArrowKey::Left, false, 200, 10, true},
+        {10, 10, ArrowKey::Up, false, 10, 15, true},     {10, 10, ArrowKey::Down, true, 10, 0, true},
+        {10, 0, ArrowKey::Down, false, 10, 0, false},    {10, 40, ArrowKey::Up, false, 10, 40, false},
+        {200, 10, ArrowKey::Left, true, 200, 10, false},
     };
     for (const auto& c : cases) {
         DiagramView view;
         view.HScrollPos = c.h;
         view.VScrollPos = c.v;
-        EXPECT_EQ(ScrollByKey(view, bars, c.key, c.shift), c.acted) << c.h << ' ' << int(c.key);
+        EXPECT_EQ(ScrollByKey(view, bars, c.key, c.shift), c.moved) << c.h << ' ' << int(c.key);
         EXPECT_EQ(view.HScrollPos, c.h2) << c.h << ' ' << int(c.key);
         EXPECT_EQ(view.VScrollPos, c.v2) << c.v << ' ' << int(c.key);
     }

@@ -25,25 +25,32 @@ namespace {
 using Changes = std::vector<JoystickButtonChange>;
 
 // A named pipe standing in for the joystick device: the test writes the kernel's joystick events into
-// it. Closing the test's end is the device unplugged.
+// it. Plugged in, the pipe is made in its folder as the kernel makes the device's node; unplugged, the
+// test's end is closed and the node removed.
 class JoystickPipe {
 public:
-    JoystickPipe() {
+    explicit JoystickPipe(bool pluggedIn = true) {
         EXPECT_TRUE(dir_.isValid());
         path_ = dir_.filePath(QStringLiteral("js0"));
-        EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
-        plugIn();
+        if (pluggedIn)
+            plugIn();
     }
     ~JoystickPipe() { unplug(); }
 
     const QString& path() const { return path_; }
+    QString folder() const { return dir_.path(); }
 
     // Opened for reading and writing, so opening never waits for a reader.
-    void plugIn() { end_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC); }
+    void plugIn() {
+        EXPECT_EQ(::mkfifo(QFile::encodeName(path_).constData(), 0600), 0);
+        end_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    }
     void unplug() {
-        if (end_ >= 0)
-            ::close(end_);
+        if (end_ < 0)
+            return;
+        ::close(end_);
         end_ = -1;
+        ::unlink(QFile::encodeName(path_).constData());
     }
 
     void send(quint8 type, quint8 number, qint16 value) {
@@ -98,6 +105,58 @@ TEST(LinuxJoystick, UnpluggedJoystickLetsGoOfItsButtonsAndIsOpenedWhenBack) {
     pipe.plugIn();
     pipe.button(10, true);
     EXPECT_EQ(joystick.readButtonChanges(), (Changes{{10, true}}));
+}
+
+// Milliseconds that only the test moves on.
+struct TestClock {
+    LinuxJoystick::Clock clock() {
+        return [this] { return now; };
+    }
+    std::int64_t now = 1000;
+};
+
+// Without a joystick the device is looked for once, and then once every LookAgainMs however often the
+// port is read (the hotkeys read it 67 times a second); other nodes made in the folder change nothing.
+TEST(LinuxJoystick, AbsentJoystickIsLookedForOnlyEverySoOften) {
+    JoystickPipe pipe(false);
+    TestClock time;
+    LinuxJoystick joystick(pipe.path(), time.clock());
+    for (; time.now < 1000 + LinuxJoystick::LookAgainMs; time.now += 15)
+        EXPECT_EQ(joystick.readButtonChanges(), Changes{});
+    EXPECT_EQ(joystick.lookups(), 1);
+    for (const char* other : {"/event3", "/js1"})
+        EXPECT_EQ(::mkfifo(QFile::encodeName(pipe.folder() + QLatin1String(other)).constData(), 0600), 0);
+    for (const std::int64_t end = time.now + 10 * LinuxJoystick::LookAgainMs; time.now < end; time.now += 15)
+        EXPECT_EQ(joystick.readButtonChanges(), Changes{});
+    EXPECT_EQ(joystick.lookups(), 1 + 10);
+}
+
+// A joystick plugged in is found by the next read, since its folder tells of its node; one whose folder
+// could not be watched (it came with the device) is found once LookAgainMs have passed.
+TEST(LinuxJoystick, PluggedInJoystickIsFound) {
+    JoystickPipe pipe(false);
+    TestClock time;
+    LinuxJoystick joystick(pipe.path(), time.clock());
+    EXPECT_EQ(joystick.readButtonChanges(), Changes{});
+    pipe.plugIn();
+    pipe.button(10, true);
+    EXPECT_EQ(joystick.readButtonChanges(), (Changes{{10, true}}));
+    EXPECT_EQ(joystick.lookups(), 2);
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("input"));
+    const QString path = folder + QStringLiteral("/js0");
+    LinuxJoystick later(path, time.clock());
+    EXPECT_EQ(later.readButtonChanges(), Changes{});
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const int end = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    const js_event press{0, 1, JS_EVENT_BUTTON, 12};
+    ASSERT_EQ(::write(end, &press, sizeof press), ssize_t(sizeof press));
+    EXPECT_EQ(later.readButtonChanges(), Changes{});
+    time.now += LinuxJoystick::LookAgainMs;
+    EXPECT_EQ(later.readButtonChanges(), (Changes{{12, true}}));
+    ::close(end);
 }
 
 // A joystick made by the kernel's uinput: 19 buttons, which the joystick interface numbers 0 to 18 in
