@@ -133,12 +133,14 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
     const QRect& area = canvas.area();
     PathPainter paths(canvas);
     std::vector<QPoint> run;
+    const std::vector<CategoryPen>& categoryPens = drawing.trainPens.of(doc);
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
     for (const PathStretch& stretch :
          CurrentIndex(drawing, doc).paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains()[stretch.train];
-        const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
+        const PathPen chosen = ChoosePathPen(train, categoryPens[stretch.train], view.ZoomLevel,
+                                             view.FindActive, view.FoundTrainNumber);
         const int margin = chosen.width + 1;
         // Consecutive drawn pieces go out as one run; dotted ones dash by dash.
         const auto flush = [&] {

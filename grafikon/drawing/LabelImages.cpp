@@ -154,9 +154,15 @@ std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
                int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g_.z + highest, widest + 2 * highest)
              .intersects(region_))
         return std::nullopt;
-    const bool large = LargeLabelCategory(TrainCategory(label.Text));
+    LabelImageStore::Measured& measured = drawing_.labelImages.measuredOf(found);
+    if (!measured.large)
+        measured.large = LargeLabelCategory(TrainCategory(label.Text));
+    const bool large = *measured.large;
+    int& width = measured.width[fontClass_];
+    if (width == LabelImageStore::Measured::None)
+        width = measures_.labelWidth(label.Text, large);
     const int height = (large ? measures_.largeLabelMetrics : measures_.otherLabelMetrics).height();
-    const auto box = TrainLabelBox(label, g_, QSize(measures_.labelWidth(label.Text, large), height));
+    const auto box = TrainLabelBox(label, g_, QSize(width, height));
     if (!box)
         return std::nullopt;
     // The turned image is at most as wide and high as the text's diagonal.

@@ -57,8 +57,9 @@ private:
     QRgb* pixelRow(int imageY) { return reinterpret_cast<QRgb*>(bits_ + (imageY + shift_.y()) * stride_); }
     void span(int imageY, int left, int right, QRgb colour);
     // Premultiplied pixels of that size composed over what lies there, their top left corner at the
-    // point; `pixels` gives those of a row (RowPixels in the source).
-    template <typename RowPixels> void compose(QPoint topLeft, QSize size, RowPixels pixels);
+    // point; `pixels` gives those of a row (RowPixels in the source), each opaque or 0 where OpaqueOrClear.
+    template <bool OpaqueOrClear, typename RowPixels>
+    void compose(QPoint topLeft, QSize size, RowPixels pixels);
 
     uchar* bits_;
     qsizetype stride_;
