@@ -1,5 +1,6 @@
 #include "grafikon/drawing/LabelImages.h"
 
+#include "grafikon/drawing/CanvasBands.h"
 #include "grafikon/drawing/PathPens.h"
 
 #include <QFontMetrics>
@@ -210,8 +211,15 @@ void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument
 
 void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, DrawingProgress* progress) {
+    // Placed here, which makes the images and moves the gauge; composed in bands side by side. The images
+    // stay where they are until the next drawing: each label's lie in the store's place for it.
+    std::vector<std::pair<QPoint, const Sprite*>> placed;
     PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
-                     [&](QPoint corner, const Sprite& image) { canvas.image(corner, image); });
+                     [&](QPoint corner, const Sprite& image) { placed.emplace_back(corner, &image); });
+    DrawInBands(canvas, [&](PixelCanvas& band) {
+        for (const auto& [corner, image] : placed)
+            band.image(corner, *image);
+    });
 }
 
 } // namespace grafikon

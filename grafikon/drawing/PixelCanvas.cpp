@@ -109,6 +109,12 @@ PixelCanvas::PixelCanvas(QImage& target, QPoint shift, const QRect& clip)
       stride_(target.bytesPerLine()), shift_(shift),
       area_(clip.intersected(target.rect()).translated(-shift)) {}
 
+PixelCanvas PixelCanvas::rows(int top, int bottom) const {
+    PixelCanvas narrowed = *this;
+    narrowed.area_ = area_.intersected(QRect(QPoint(area_.left(), top), QPoint(area_.right(), bottom)));
+    return narrowed;
+}
+
 void PixelCanvas::span(int imageY, int left, int right, QRgb colour) {
     if (imageY < area_.top() || imageY > area_.bottom())
         return;

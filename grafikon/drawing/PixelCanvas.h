@@ -34,6 +34,8 @@ public:
 
     // The part of the diagram image that is written.
     const QRect& area() const { return area_; }
+    // The same canvas writing only the rows of its area from top to bottom.
+    PixelCanvas rows(int top, int bottom) const;
 
     void fill(const QRect& rect, QRgb colour);
     // One pixel wide from a to b, both ends included.
