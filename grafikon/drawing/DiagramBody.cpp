@@ -1,5 +1,6 @@
 #include "grafikon/drawing/DiagramBody.h"
 
+#include "grafikon/drawing/CanvasBands.h"
 #include "grafikon/drawing/PathPens.h"
 #include "grafikon/model/PathSegments.h"
 
@@ -127,18 +128,21 @@ void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const Dia
     }
 }
 
-void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
-               const DiagramView& view, const DiagramGeometry& g) {
+namespace {
+
+// The paths in the canvas's area, found through the index.
+void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vector<CategoryPen>& categoryPens,
+                 const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g) {
     const PathPoints points(doc, g);
     const QRect& area = canvas.area();
     PathPainter paths(canvas);
     std::vector<QPoint> run;
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
-    for (const PathStretch& stretch :
-         CurrentIndex(drawing, doc).paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
+    for (const PathStretch& stretch : index.paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains()[stretch.train];
-        const PathPen chosen = ChoosePathPen(train, view.ZoomLevel, view.FindActive, view.FoundTrainNumber);
+        const PathPen chosen = ChoosePathPen(train, categoryPens[stretch.train], view.ZoomLevel,
+                                             view.FindActive, view.FoundTrainNumber);
         const int margin = chosen.width + 1;
         // Consecutive drawn pieces go out as one run; dotted ones dash by dash.
         const auto flush = [&] {
@@ -184,6 +188,16 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
         }
         flush();
     }
+}
+
+} // namespace
+
+void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+               const DiagramView& view, const DiagramGeometry& g) {
+    // What the bands share is made before they begin, and only read while they draw.
+    const DiagramIndex& index = CurrentIndex(drawing, doc);
+    const std::vector<CategoryPen>& categoryPens = drawing.trainPens.of(doc);
+    DrawInBands(canvas, [&](PixelCanvas& band) { DrawPathsIn(band, index, categoryPens, doc, view, g); });
 }
 
 void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,

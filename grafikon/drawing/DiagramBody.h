@@ -14,7 +14,8 @@ namespace grafikon {
 void DrawHourGrid(PixelCanvas& canvas, const DiagramGeometry& g);
 void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const DiagramGeometry& g);
 // The paths and minute digits are found through the drawing's index of the document (made first where
-// it is missing), so that a drawing costs what the canvas shows, not what the document holds.
+// it is missing), so that a drawing costs what the canvas shows, not what the document holds; the paths of
+// a large canvas are drawn in bands side by side (CanvasBands.h).
 void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                const DiagramView& view, const DiagramGeometry& g);
 // From zoom 5; a full drawing tells its progress.

@@ -4,16 +4,18 @@
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/drawing/DiagramIndex.h"
 #include "grafikon/drawing/LabelImageStore.h"
+#include "grafikon/drawing/PathPens.h"
 #include "grafikon/drawing/ZoomMeasures.h"
 
 namespace grafikon {
 
 // The diagram drawn as a view of its document: the picture the paint box shows with what it shows (the
 // frame), and what drawing derives from the document and keeps between drawings: where the parts lie
-// (the index), what the zooms drawn measured, and the train labels' turned images. The main window owns
-// one, and so does every test, benchmark and fuzz target that draws; the drawing reads the document as
-// const and writes only here. What is kept is made from the document at a revision and, as far as a
-// later change of the document touches it, made anew by the next drawing that uses it.
+// (the index), what the zooms drawn measured, the train labels' turned images and widths, and the trains'
+// category pens. The main window owns one, and so does every test, benchmark and fuzz target that draws;
+// the drawing reads the document as const and writes only here. What is kept is made from the document
+// at a revision and, as far as a later change of the document touches it, made anew by the next drawing
+// that uses it.
 struct DiagramDrawing {
     DiagramDrawing() = default;
     // Its index in cells of the grain given.
@@ -28,6 +30,7 @@ struct DiagramDrawing {
     DiagramIndex index;
     KeptMeasures measures;
     LabelImageStore labelImages;
+    TrainCategoryPens trainPens;
 };
 
 // The document's index as it is now, as the drawing keeps it.

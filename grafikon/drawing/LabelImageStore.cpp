@@ -43,6 +43,7 @@ void LabelImageStore::follow(const DiagramDocument& doc) {
     }
     byLabel_ = std::move(images);
     looks_ = std::move(looks);
+    measured_.assign(doc.TrainLabels().size(), Measured{});
 }
 
 } // namespace grafikon

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,15 @@ public:
     Sizes& of(std::uint32_t label) { return byLabel_[label]; }
     const Sizes& of(std::uint32_t label) const { return byLabel_[label]; }
 
+    // What placing a label measures of its text: whether it is written large, and its width in each size
+    // of the paint-box font; kept for the labels followed last, so that a drawing measures a label once.
+    struct Measured {
+        static constexpr int None = std::numeric_limits<int>::min(); // not measured yet
+        std::optional<bool> large;
+        std::array<int, PaintBoxFontClasses> width{None, None, None};
+    };
+    Measured& measuredOf(std::uint32_t label) { return measured_[label]; }
+
 private:
     struct Look {
         QString text;
@@ -45,6 +55,7 @@ private:
     // Side by side, as the labels lie in the list, so that a drawing finds a label's images at once.
     std::vector<Sizes> byLabel_;
     std::vector<Look> looks_;
+    std::vector<Measured> measured_;
     std::optional<std::uint64_t> labels_; // the LabelsRevision followed
 };
 

@@ -1,5 +1,6 @@
 #include "grafikon/drawing/LabelImages.h"
 
+#include "grafikon/drawing/CanvasBands.h"
 #include "grafikon/drawing/PathPens.h"
 
 #include <QFontMetrics>
@@ -154,9 +155,15 @@ std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
                int(std::nearbyint(yReal)) - highest, 2 * widest + 4 * g_.z + highest, widest + 2 * highest)
              .intersects(region_))
         return std::nullopt;
-    const bool large = LargeLabelCategory(TrainCategory(label.Text));
+    LabelImageStore::Measured& measured = drawing_.labelImages.measuredOf(found);
+    if (!measured.large)
+        measured.large = LargeLabelCategory(TrainCategory(label.Text));
+    const bool large = *measured.large;
+    int& width = measured.width[fontClass_];
+    if (width == LabelImageStore::Measured::None)
+        width = measures_.labelWidth(label.Text, large);
     const int height = (large ? measures_.largeLabelMetrics : measures_.otherLabelMetrics).height();
-    const auto box = TrainLabelBox(label, g_, QSize(measures_.labelWidth(label.Text, large), height));
+    const auto box = TrainLabelBox(label, g_, QSize(width, height));
     if (!box)
         return std::nullopt;
     // The turned image is at most as wide and high as the text's diagonal.
@@ -204,8 +211,15 @@ void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument
 
 void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, DrawingProgress* progress) {
+    // Placed here, which makes the images and moves the gauge; composed in bands side by side. The images
+    // stay where they are until the next drawing: each label's lie in the store's place for it.
+    std::vector<std::pair<QPoint, const Sprite*>> placed;
     PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
-                     [&](QPoint corner, const Sprite& image) { canvas.image(corner, image); });
+                     [&](QPoint corner, const Sprite& image) { placed.emplace_back(corner, &image); });
+    DrawInBands(canvas, [&](PixelCanvas& band) {
+        for (const auto& [corner, image] : placed)
+            band.image(corner, *image);
+    });
 }
 
 } // namespace grafikon

@@ -84,7 +84,7 @@ private:
 // when missing), making their images where missing; a full drawing tells its progress.
 void DrawTrainLabels(QPainter& p, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, const QRect& region, DrawingProgress* progress = nullptr);
-// The same on the canvas of the body, in the part it writes.
+// The same on the canvas of the body, in the part it writes: placed in turn, composed in bands side by side.
 void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                      const DiagramGeometry& g, DrawingProgress* progress = nullptr);
 

@@ -20,13 +20,23 @@ bool InMediumSet(const TrainCategory& c) {
     return c.in({u"RN", u"SN"});
 }
 
-PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber) {
-    const TrainCategory category(train.Number);
-    PathPen pen{InFreightSet(category) ? PathBlue : Qt::black, 1, train.OnDemand != 0};
+CategoryPen PenOfCategory(const TrainCategory& category) {
+    CategoryPen pen{InFreightSet(category), 1};
     if (InWideSet(category))
         pen.width = 3;
     else if (InMediumSet(category))
         pen.width = 2;
+    return pen;
+}
+
+PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber) {
+    return ChoosePathPen(train, PenOfCategory(TrainCategory(train.Number)), zoomLevel, findActive,
+                         foundNumber);
+}
+
+PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLevel, bool findActive,
+                      const QString& foundNumber) {
+    PathPen pen{category.freight ? PathBlue : Qt::black, category.width, train.OnDemand != 0};
     if (zoomLevel > 10)
         pen.width *= 3;
     else if (zoomLevel > 6)
@@ -38,6 +48,17 @@ PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, 
     if (findActive && train.Number == foundNumber)
         pen.colour = PathGreen;
     return pen;
+}
+
+const std::vector<CategoryPen>& TrainCategoryPens::of(const DiagramDocument& doc) {
+    if (trains_ == doc.TrainsRevision() && pens_.size() == doc.Trains().size())
+        return pens_;
+    trains_ = doc.TrainsRevision();
+    pens_.clear();
+    pens_.reserve(doc.Trains().size());
+    for (const TGraphTrain& train : doc.Trains())
+        pens_.push_back(PenOfCategory(TrainCategory(train.Number)));
+    return pens_;
 }
 
 int DashLength(int width) {

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,7 +32,29 @@ struct PathPen {
     bool dotted;
 };
 
+// What a train's number sets of its pen: the colour and the width at the closest zooms of its category.
+struct CategoryPen {
+    bool freight = false;
+    int width = 1;
+};
+CategoryPen PenOfCategory(const TrainCategory& category);
+
 PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber);
+// The same, the train's category pen given.
+PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLevel, bool findActive,
+                      const QString& foundNumber);
+
+// The trains' category pens, by the trains' places in the document's list: every drawing draws the paths
+// of thousands of trains, whose numbers change only with a new revision of the trains.
+class TrainCategoryPens {
+public:
+    // The pens of the document's trains as they are, worked out anew when the trains have changed.
+    const std::vector<CategoryPen>& of(const DiagramDocument& doc);
+
+private:
+    std::vector<CategoryPen> pens_;
+    std::optional<std::uint64_t> trains_; // the TrainsRevision worked out
+};
 // The widest pen chosen: a fast train's, three times as wide above zoom 10.
 inline constexpr int WidestPathPen = 9;
 

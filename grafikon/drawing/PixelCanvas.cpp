@@ -109,6 +109,12 @@ PixelCanvas::PixelCanvas(QImage& target, QPoint shift, const QRect& clip)
       stride_(target.bytesPerLine()), shift_(shift),
       area_(clip.intersected(target.rect()).translated(-shift)) {}
 
+PixelCanvas PixelCanvas::rows(int top, int bottom) const {
+    PixelCanvas narrowed = *this;
+    narrowed.area_ = area_.intersected(QRect(QPoint(area_.left(), top), QPoint(area_.right(), bottom)));
+    return narrowed;
+}
+
 void PixelCanvas::span(int imageY, int left, int right, QRgb colour) {
     if (imageY < area_.top() || imageY > area_.bottom())
         return;
@@ -289,7 +295,8 @@ void PixelCanvas::axisLine(QPoint a, QPoint b, const AxisPen& pen) {
         draw(start, std::min(start + on - 1, high));
 }
 
-template <typename RowPixels> void PixelCanvas::compose(QPoint topLeft, QSize size, RowPixels pixels) {
+template <bool OpaqueOrClear, typename RowPixels>
+void PixelCanvas::compose(QPoint topLeft, QSize size, RowPixels pixels) {
     const QRect part = QRect(topLeft, size).intersected(area_);
     if (part.isEmpty())
         return;
@@ -301,6 +308,13 @@ template <typename RowPixels> void PixelCanvas::compose(QPoint topLeft, QSize si
             continue;
         const QRgb* from = atFirst + (left - topLeft.x() - first);
         QRgb* to = pixelRow(y) + shift_.x() + left;
+        if constexpr (OpaqueOrClear) {
+            // Chosen without a branch: the letters' pixels and their gaps follow no pattern a guess
+            // would.
+            for (int i = 0; i <= right - left; ++i)
+                to[i] = from[i] != 0 ? from[i] : to[i];
+            continue;
+        }
         for (int i = 0; i <= right - left; ++i) {
             const QRgb pixel = from[i];
             const uint alpha = qAlpha(pixel);
@@ -322,7 +336,7 @@ void PixelCanvas::image(QPoint topLeft, const QImage& picture) {
     const uchar* bits = picture.constBits();
     const qsizetype stride = picture.bytesPerLine();
     const int width = picture.width();
-    compose(topLeft, picture.size(), [=](int row) {
+    compose<false>(topLeft, picture.size(), [=](int row) {
         return RowPixels{0, width - 1, reinterpret_cast<const QRgb*>(bits + row * stride)};
     });
 }
@@ -332,10 +346,14 @@ void PixelCanvas::image(QPoint topLeft, const Sprite& sprite) {
         return;
     const Sprite::Row* rows = sprite.rows().data();
     const QRgb* packed = sprite.packed().data();
-    compose(topLeft, sprite.image().size(), [=](int row) {
+    const auto pixels = [=](int row) {
         const Sprite::Row& r = rows[row];
         return RowPixels{r.first, r.last, packed + r.packedAt};
-    });
+    };
+    if (sprite.opaqueOrClear())
+        compose<true>(topLeft, sprite.image().size(), pixels);
+    else
+        compose<false>(topLeft, sprite.image().size(), pixels);
 }
 
 } // namespace grafikon

@@ -34,6 +34,8 @@ public:
 
     // The part of the diagram image that is written.
     const QRect& area() const { return area_; }
+    // The same canvas writing only the rows of its area from top to bottom.
+    PixelCanvas rows(int top, int bottom) const;
 
     void fill(const QRect& rect, QRgb colour);
     // One pixel wide from a to b, both ends included.
@@ -57,8 +59,9 @@ private:
     QRgb* pixelRow(int imageY) { return reinterpret_cast<QRgb*>(bits_ + (imageY + shift_.y()) * stride_); }
     void span(int imageY, int left, int right, QRgb colour);
     // Premultiplied pixels of that size composed over what lies there, their top left corner at the
-    // point; `pixels` gives those of a row (RowPixels in the source).
-    template <typename RowPixels> void compose(QPoint topLeft, QSize size, RowPixels pixels);
+    // point; `pixels` gives those of a row (RowPixels in the source), each opaque or 0 where OpaqueOrClear.
+    template <bool OpaqueOrClear, typename RowPixels>
+    void compose(QPoint topLeft, QSize size, RowPixels pixels);
 
     uchar* bits_;
     qsizetype stride_;

@@ -18,6 +18,9 @@ Sprite::Sprite(const QImage& image)
         rows_.push_back({first, last, std::uint32_t(packed_.size())});
         packed_.insert(packed_.end(), row + first, row + last + 1);
     }
+    for (const QRgb pixel : packed_)
+        if (pixel != 0 && qAlpha(pixel) != 255)
+            opaqueOrClear_ = false;
 }
 
 } // namespace grafikon

@@ -29,11 +29,15 @@ public:
     bool isNull() const { return image_.isNull(); }
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<QRgb>& packed() const { return packed_; }
+    // Whether every packed pixel is opaque or wholly transparent (0), as a turned label's and a path's
+    // round joint are: composed, each either replaces what lies there or leaves it.
+    bool opaqueOrClear() const { return opaqueOrClear_; }
 
 private:
     QImage image_; // kept whole as well: the painter draws it, and the tests compare it
     std::vector<Row> rows_;
     std::vector<QRgb> packed_;
+    bool opaqueOrClear_ = true;
 };
 
 } // namespace grafikon

@@ -111,6 +111,14 @@ const Step Steps[] = {
          SetRouteTime(e.doc, 2, 1, QStringLiteral("14:10"));
          SetRouteTime(e.doc, 2, 2, QStringLiteral("14:42"));
      }},
+    {"the new train renamed into a freight train, drawn in another pen", true,
+     [](Editor& e) {
+         e.trainGrid[2] = QStringLiteral("Pn 700");
+         int cursor = 3;
+         TrainNumberEdited(e.doc, e.trainGrid, 3, cursor, true, e.currentTrain);
+         ASSERT_EQ(e.doc.Trains().size(), 3u);
+         EXPECT_EQ(e.doc.Trains()[2].Number, QStringLiteral("Pn 700"));
+     }},
     {"a kilometre put into a route", true,
      [](Editor& e) {
          InsertRoutePoint(e.doc, 0, 20 - BareKmOffset, InsertMode::AtEnd, 1);
