@@ -15,16 +15,6 @@
 
 using namespace grafikon;
 
-namespace {
-
-QImage White(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-} // namespace
-
 TEST(CanvasBands, CountFollowsTheAreaAndTheProcessors) {
     const struct {
         QRect area;
@@ -45,7 +35,7 @@ TEST(CanvasBands, CountFollowsTheAreaAndTheProcessors) {
 }
 
 TEST(CanvasBands, BandsCoverTheAreaRowByRowOnce) {
-    QImage image = White(QSize(200, 400));
+    QImage image = WhiteImage(QSize(200, 400));
     const PixelCanvas canvas(image, QPoint(-40, 25), QRect(7, 30, 150, 301));
     for (int count = 1; count <= 9; ++count) {
         const std::vector<PixelCanvas> bands = CutIntoBands(canvas, count);
@@ -64,7 +54,7 @@ TEST(CanvasBands, BandsCoverTheAreaRowByRowOnce) {
 
 // Each band paints its rows in a colour of its own; the third throws once it has.
 TEST(CanvasBands, EveryBandIsDrawnAndAFailureIsThrownOnceAllHaveEnded) {
-    QImage image = White(QSize(64, 700));
+    QImage image = WhiteImage(QSize(64, 700));
     const PixelCanvas canvas(image, QPoint(0, 0), image.rect());
     std::vector<PixelCanvas> bands = CutIntoBands(canvas, 7);
     const int failing = bands[2].area().top();
@@ -123,11 +113,11 @@ TEST(CanvasBands, ABusyDiagramDrawnInBandsIsTheDiagramDrawnWhole) {
         const QPoint shift(box.width() / 2 - g.imageX(12 * OneHour), box.height() / 2 - g.imageHeight() / 2);
 
         DiagramDrawing drawing;
-        QImage whole = White(box);
+        QImage whole = WhiteImage(box);
         PixelCanvas canvas(whole, shift, whole.rect());
         DrawBody(canvas, drawing, doc, view);
 
-        QImage inRows = White(box);
+        QImage inRows = WhiteImage(box);
         const PixelCanvas rowsCanvas(inRows, shift, inRows.rect());
         for (int bottom = rowsCanvas.area().bottom(); bottom >= rowsCanvas.area().top(); bottom -= 100) {
             PixelCanvas band = rowsCanvas.rows(bottom - 99, bottom);

@@ -77,3 +77,9 @@ DiagramDocument FixtureDocument() {
     BuildTimeLabels(doc);
     return doc;
 }
+
+QImage WhiteImage(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}

@@ -3,6 +3,7 @@
 // and whatever it clips.
 
 #include "grafikon/drawing/PixelCanvas.h"
+#include "DiagramFixture.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -10,16 +11,6 @@
 #include <stdexcept>
 
 using namespace grafikon;
-
-namespace {
-
-QImage White(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
-} // namespace
 
 // Every pen of the hour grid and the station lines, level and upright, in both directions.
 TEST(PixelCanvas, AxisLinesAreThePaintersStrokes) {
@@ -40,13 +31,13 @@ TEST(PixelCanvas, AxisLinesAreThePaintersStrokes) {
     for (const auto& p : pens)
         for (const auto& l : lines) {
             // The painter strokes from the top or left end, as the grid is drawn.
-            QImage painted = White(QSize(40, 40));
+            QImage painted = WhiteImage(QSize(40, 40));
             {
                 QPainter painter(&painted);
                 painter.setPen(p.pen);
                 painter.drawLine(l.from, l.to);
             }
-            QImage drawn = White(QSize(40, 40));
+            QImage drawn = WhiteImage(QSize(40, 40));
             PixelCanvas(drawn, {}, drawn.rect()).axisLine(l.to, l.from, p.axis);
             EXPECT_EQ(drawn, painted)
                 << "width " << p.axis.width << " style " << int(p.axis.style) << " from " << l.from.x() << ","
@@ -98,7 +89,7 @@ TEST(PixelCanvas, EveryPartDrawsTheSamePixelsWhereverTheBoxLiesAndWhateverItClip
             canvas.image(a, dot);
         }
     };
-    QImage whole = White(QSize(260, 260));
+    QImage whole = WhiteImage(QSize(260, 260));
     PixelCanvas wholeCanvas(whole, {}, whole.rect());
     drawAll(wholeCanvas);
     for (int round = 0; round < 40; ++round) {
@@ -124,8 +115,8 @@ TEST(PixelCanvas, LinesCoverTheSamePixelsFromEitherEnd) {
         const QPoint a(random.bounded(40), random.bounded(40));
         const QPoint b(random.bounded(40), random.bounded(40));
         const int width = random.bounded(1, 8);
-        QImage forth = White(QSize(60, 60));
-        QImage back = White(QSize(60, 60));
+        QImage forth = WhiteImage(QSize(60, 60));
+        QImage back = WhiteImage(QSize(60, 60));
         PixelCanvas one(forth, QPoint(10, 10), forth.rect());
         PixelCanvas other(back, QPoint(10, 10), back.rect());
         if (width == 1) {
