@@ -19,8 +19,10 @@ build_check() {
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSIM_WERROR=ON -DSIM_SANITIZE=ON
     cmake --build build/check
 }
+# Each test gets ten minutes, far above the slowest on a loaded machine, so that a test that hangs fails
+# with its name rather than holding the command.
 run_tests() {
-    ctest --test-dir build/check --output-on-failure -j "$(nproc)" | tee build/check/ctest.log
+    ctest --test-dir build/check --output-on-failure -j "$(nproc)" --timeout 600 | tee build/check/ctest.log
 }
 fuzz_check() {
     mkdir -p build/fuzz
