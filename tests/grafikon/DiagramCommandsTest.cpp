@@ -234,12 +234,26 @@ DiagramDocument withoutItsLastTrain(DiagramDocument doc) {
 
 // A longer diagram over a shorter one and back, cut at every unit of the first and last steps of the
 // save and at every sixteenth of it: each file a cut leaves is the old diagram, the new one, or refused
-// as no diagram.
+// as no diagram, with its old bytes in a copy that the box names. Here the folder takes no new file, and
+// the copy lies in the user's data folder.
 TEST(DiagramSave, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
     ExpectAsOrdinaryUser([] {
         return CutsOfHeaderLastSavesBothWays(
             QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
             WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText});
+    });
+}
+
+// The same cuts by the second member of the file's group, over a file with a second name and over the
+// first member's file: the copy of the old bytes lies beside the file, and "Otevřít" names it.
+TEST(DiagramSave, ASharedFileWrittenOverAndCutShortKeepsItsOldContentInACopy) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        for (const CutPlace place : {CutPlace::HardLinked, CutPlace::OwnedByAnother})
+            failed += CutsOfHeaderLastSavesBothWays(
+                QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
+                WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText}, place);
+        return failed;
     });
 }
 
