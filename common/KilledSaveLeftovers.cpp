@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,18 +75,33 @@ void removeCopiesOfItsOwnBytes(const SaveTarget& target) {
     }
 }
 
+// Whether the file has room taken beyond the blocks its bytes need: blocks past its end where the file
+// system maps them (the blocks of a fragmented file's own extent tree are no room taken), else more blocks
+// than its bytes need.
+bool roomTakenBeyondTheEnd(int fd, const struct stat& st) {
+    if (st.st_blksize <= 0)
+        return false;
+    const qint64 end = (qint64(st.st_size) + st.st_blksize - 1) / st.st_blksize * st.st_blksize;
+    fiemap beyond{};
+    beyond.fm_start = quint64(end);
+    beyond.fm_length = FIEMAP_MAX_OFFSET - quint64(end);
+    if (::ioctl(fd, FS_IOC_FIEMAP, &beyond) == 0)
+        return beyond.fm_mapped_extents > 0;
+    return qint64(st.st_blocks) * 512 > end;
+}
+
 // Room taken ahead of a save written over, past the bytes it had written when it was killed, is given
 // back by setting the length the file has; its time stays (where the user owns it).
 void giveBackRoomBeyondTheEnd(const SaveTarget& target) {
-    const QByteArray path = QFile::encodeName(target.path);
     struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_blksize <= 0)
-        return;
-    const qint64 needed = (qint64(st.st_size) + st.st_blksize - 1) / st.st_blksize * st.st_blksize;
-    if (qint64(st.st_blocks) * 512 <= needed)
-        return;
-    const Descriptor file(
-        ::open(path.constData(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    {
+        const Descriptor file = openedToRead(target.path);
+        if (file.fd() < 0 || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            !roomTakenBeyondTheEnd(file.fd(), st))
+            return;
+    }
+    const Descriptor file(::open(QFile::encodeName(target.path).constData(),
+                                 O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     struct stat opened {};
     if (file.fd() < 0 || ::fstat(file.fd(), &opened) != 0 || opened.st_ino != st.st_ino ||
         opened.st_dev != st.st_dev || NoSaveUses(file.fd()) != true)

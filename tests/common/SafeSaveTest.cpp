@@ -249,6 +249,40 @@ TEST(SafeSave, ACutSaveLeavesNoRoomTakenAndNoNeedlessCopyOnceTheFileIsOpenedOrSa
         }
 }
 
+// A whole file that no save took room for is left as it is when it is opened, its time too: also a
+// fragmented one, whose extents take a block of their own beside its bytes.
+TEST(SafeSave, AnOpenLeavesAWholeFileAsItIs) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grafikon.gvd"));
+    const QByteArray name = QFile::encodeName(path);
+    {
+        // Every other block written, and the blocks between taken without being written: an extent for
+        // each block.
+        const Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT, 0644));
+        const QByteArray block(4096, 'x');
+        for (int k = 0; k < 64; k += 2)
+            ASSERT_TRUE(WrittenWhole(file.fd(), block.constData(), block.size(), qint64(k) * block.size()));
+        ASSERT_EQ(::fsync(file.fd()), 0);
+        for (int k = 1; k < 64; k += 2)
+            if (::fallocate(file.fd(), 0, off_t(k) * block.size(), block.size()) != 0)
+                GTEST_SKIP() << "the file system takes no room ahead of a write";
+    }
+    const timespec dayBack{::time(nullptr) - 24 * 3600, 0};
+    const timespec times[2] = {dayBack, dayBack};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    if (qint64(before.st_blocks) * 512 <= before.st_size)
+        GTEST_SKIP() << "the file system keeps no block of the file's own beside its bytes";
+    RemoveWhatKilledSavesLeft(path);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+}
+
 // A file written over is first copied: beside it where its folder takes a new file, with its group,
 // permissions and time, so that the other members of the group may read the copy as they read the file;
 // in the user's own data folder where the folder takes no new file. A whole save leaves no copy.
