@@ -92,29 +92,28 @@ TEST(DayEndRules, AGoodDayKeepsThemAndATrainThatNeverRanOrAGameOverBreaksThem) {
 }
 
 // A way-in rule that refuses every train from Jeřmanice for good, as if none of them had a way in: once
-// nothing but the rule has kept the first of them out for longer than LongestWayInRefusal and the longest
-// run in, the rules break, naming the neighbour and that train. Its refusals are counted as forced, apart
-// from the seed's random ones (it has none). The day's own rule (the good day above) refuses none so long.
+// nothing but the rule has kept one of them out for longer than LongestWayInRefusal and its own run in,
+// the rules break, naming the neighbour and that train. Its refusals are counted as forced, apart from the
+// seed's random ones (it has none). The day's own rule (the good day above) refuses none so long.
 TEST(DayEndRules, AWayInRuleThatRefusesANeighbourForGoodBreaksThem) {
     SoakedDay day(defaultTimetable(), SoakInput{});
     ASSERT_TRUE(day.loaded());
     ScriptedTelephone& telephone = day.dispatcher().telephone;
     const int jermanice = 4;
-    int first = 0;
+    std::set<int> refused;
     telephone.wayIn = [&, ownRule = telephone.wayIn](int k, double departs) {
         const int entry = FindStationEntry(day.s, k, day.s.CurrentStation);
         if (day.s.StationRecords[day.s.CurrentStation].Entries[entry].FromStation != jermanice)
             return ownRule(k, departs);
-        if (first == 0)
-            first = k;
+        refused.insert(day.s.LiveTrains[k].TrainNumber);
         return false;
     };
     const std::string broken = day.runToTheEnd();
-    ASSERT_NE(first, 0);
-    const std::string train = std::to_string(day.s.LiveTrains[first].TrainNumber);
-    EXPECT_EQ(broken.rfind("train " + train + " from Jeřmanice has been refused by the way-in rule for ", 0),
-              0u)
-        << broken;
+    const std::string from = " from Jeřmanice has been refused by the way-in rule for ";
+    const std::size_t named = broken.find(from);
+    ASSERT_NE(named, std::string::npos) << broken;
+    ASSERT_EQ(broken.rfind("train ", 0), 0u) << broken;
+    EXPECT_EQ(refused.count(std::stoi(broken.substr(6, named - 6))), 1u) << broken;
     EXPECT_NE(broken.find("with no train on its way in nor one to be placed there"), std::string::npos)
         << broken;
     EXPECT_LT(day.s.SimTime, HoursMinutesSeconds(12, 0, 0)) << day.where();
