@@ -11,9 +11,11 @@
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/ExportImport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +210,25 @@ TEST(DiagramSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved)
         }
         return failed;
     });
+}
+
+// "Otevřít" and "Import..." remove the hidden file a save of the chosen file left when it was killed
+// midway, whether the file then opens or not.
+TEST_F(CommandsTest, OpeningAFileRemovesTheHiddenFileOfASaveKilledMidway) {
+    const QString diagram = write(QStringLiteral("grafikon.gvd"), WriteDiagram(FixtureDocument()));
+    const QString export_ = write(QStringLiteral("export.txt"), "neni export");
+    const struct {
+        const char* command;
+        QString file;
+        bool (*open)(DiagramDocument&, EditorPorts&, const LabelMetrics&);
+    } opens[] = {{"Otevřít", diagram, OpenGraph}, {"Import...", export_, ImportGraphExport}};
+    for (const auto& c : opens) {
+        const QString hidden = QStringLiteral(".%1.ukladani-abc123").arg(QFileInfo(c.file).fileName());
+        write(hidden, "zbytek");
+        files.openAnswer = c.file;
+        c.open(doc, ports, StartMetrics());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(hidden))) << c.command;
+    }
 }
 
 namespace {
