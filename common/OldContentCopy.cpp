@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -73,8 +75,8 @@ bool filledFrom(int copy, int old, const struct stat& oldState, const SaveTarget
     return SyncedToDisk(copy);
 }
 
-// Whether a copy could be made in `place`'s folder; it is in `made` with its name where it was made whole.
-// A folder that takes no new file leaves `made` empty and returns false.
+// Whether `place`'s folder takes a new file for the copy; the copy is in `made`, with its name, where it
+// was made whole.
 bool madeIn(const CopyPlace& place, const SaveTarget& target, int old, const struct stat& oldState,
             bool unnamedFirst, std::optional<std::pair<Descriptor, QString>>& made) {
     Descriptor copy(unnamedFirst ? UnnamedFileIn(place.folder) : -1);
