@@ -21,7 +21,7 @@ struct ClickSquare {
 };
 
 // clang-format off
-constexpr ClickSquare ClickSquares[] = {
+constexpr ClickSquare SquareRows[] = {
     {PanelHitKind::RouteStart,       Qt::LeftButton,   9},
     {PanelHitKind::RouteStart,       Qt::RightButton, 11},
     {PanelHitKind::RouteEnd,         Qt::LeftButton,   9},
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(ClickSquares, EveryKindTakesAPressInItsSquareAndNotAPixelBeyond) {
     int checked = 0;
-    for (const ClickSquare& square : ClickSquares) {
+    for (const ClickSquare& square : SquareRows) {
         const int half = square.side / 2;
         ASSERT_EQ(square.side, 2 * half + 1) << "the point is a square's middle";
         for (int k = 1; k <= PanelHitCount(state, square.kind); ++k) {
@@ -96,10 +96,11 @@ TEST_F(ClickSquares, EveryKindTakesAPressInItsSquareAndNotAPixelBeyond) {
                     if (!inside && square.kind == PanelHitKind::EmergencyCancel &&
                         square.button == Qt::RightButton && HitsEmergencyCover(x, y, p.x(), p.y()))
                         continue;
-                    if (inside)
+                    if (inside) {
                         EXPECT_TRUE(reaches(hit, square.button, x, y)) << "at " << dx << "," << dy;
-                    else
+                    } else {
                         EXPECT_FALSE(takes(hit, square.button, x, y)) << "at " << dx << "," << dy;
+                    }
                     ++checked;
                 }
         }
@@ -112,10 +113,11 @@ TEST_F(ClickSquares, AButtonWithoutARowWorksNothing) {
     for (const PanelHitKind kind : Kinds)
         for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             const bool listed =
-                std::any_of(std::begin(ClickSquares), std::end(ClickSquares),
+                std::any_of(std::begin(SquareRows), std::end(SquareRows),
                             [&](const ClickSquare& s) { return s.kind == kind && s.button == button; });
-            if (button == Qt::LeftButton || button == Qt::RightButton)
+            if (button == Qt::LeftButton || button == Qt::RightButton) {
                 EXPECT_EQ(PanelHitReach(kind, button) >= 0, listed) << int(kind) << " " << int(button);
+            }
             if (listed)
                 continue;
             const PanelHit hit{kind, 1};

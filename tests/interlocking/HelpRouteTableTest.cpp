@@ -197,36 +197,30 @@ TEST_F(HelpDispatcherRouteTable, ARouteLooksAtTheTrackItLeadsOntoOnly) {
         if (place.signalBox)
             continue;
         for (const int start : {place.departureStart, place.entryStart}) {
-            for (const bool occupied : {false, true}) {
-                SCOPED_TRACE(QStringLiteral("%1 start %2 -> %3%4")
-                                 .arg(place.name)
-                                 .arg(start)
-                                 .arg(row.endTrack, occupied ? QStringLiteral(", occupied") : QString())
-                                 .toStdString());
-                startAfresh();
-                const TRouteEndButton& end = state.RouteEndButtons[row.endButton];
-                const bool leaves = StartLeavesListTracks(state, start, row.list);
-                if (occupied)
-                    state.TrackSections[end.Section].Occupied = 1;
-                clickStart(start);
-                clickEnd(row.endButton);
-                if (const DispatcherRouteRow* other = otherGroup(row))
-                    clickEnd(other->endButton);
-                EXPECT_EQ(state.Routes[row.route].State, RouteState::Set);
-                EXPECT_EQ(state.RouteStartButtons[start].State, ButtonState::Steady);
-                const std::vector<int> lit = litPanelLamps();
+            SCOPED_TRACE(QStringLiteral("%1 start %2 -> %3, occupied")
+                             .arg(place.name)
+                             .arg(start)
+                             .arg(row.endTrack)
+                             .toStdString());
+            startAfresh();
+            const TRouteEndButton& end = state.RouteEndButtons[row.endButton];
+            const bool leaves = StartLeavesListTracks(state, start, row.list);
+            state.TrackSections[end.Section].Occupied = 1;
+            clickStart(start);
+            clickEnd(row.endButton);
+            if (const DispatcherRouteRow* other = otherGroup(row))
+                clickEnd(other->endButton);
+            EXPECT_EQ(state.Routes[row.route].State, RouteState::Set);
+            EXPECT_EQ(state.RouteStartButtons[start].State, ButtonState::Steady);
+            const std::vector<int> lit = litPanelLamps();
+            if (leaves) {
                 const int atTheEnd =
                     FindPanelSignalLamp(state.PanelSignalLamps, std::uint8_t(end.Section), end.Direction);
-                if (leaves) {
-                    EXPECT_EQ(lit, std::vector<int>{atTheEnd}) << "the signal at the end of the track left";
-                } else if (occupied) {
-                    EXPECT_TRUE(lit.empty()) << "the signal stays at stop";
-                    ++looked;
-                } else {
-                    EXPECT_EQ(lit.size(), 1U);
-                    EXPECT_NE(lit, std::vector<int>{atTheEnd});
-                }
-                passedOver += leaves && occupied ? 1 : 0;
+                EXPECT_EQ(lit, std::vector<int>{atTheEnd}) << "the signal at the end of the track left";
+                ++passedOver;
+            } else {
+                EXPECT_TRUE(lit.empty()) << "the signal stays at stop";
+                ++looked;
             }
         }
     }

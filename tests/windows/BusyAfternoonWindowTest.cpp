@@ -37,12 +37,23 @@ private:
 
 class BusyAfternoonWindow : public LateDayFixture {
 protected:
+    // The day from 14:35 at 50 times the speed. Vesec and Jeřmanice ring at once, and while they ring the
+    // clock runs at the normal speed, as the caption says; from then on every call that rings is answered
+    // on the way, the offers turned down, and between the calls the clock keeps the chosen speed.
     void startAt1435() {
         startLateDay(14, 35, ports);
-        // Every call that rings is answered on the way, the offers turned down, so that the clock keeps the
-        // chosen speed between the test's steps.
-        watch = [this] { answerRinging(); };
         tick();
+        EXPECT_TRUE(rings(1) && rings(3));
+        EXPECT_EQ(state.SpeedFactor, 1);
+        EXPECT_TRUE(form->windowTitle().contains(QStringLiteral("zpomaleno při telefonování")))
+            << form->windowTitle().toStdString();
+        watch = [this] { answerRinging(); };
+        EXPECT_TRUE(tickUntil([&] { return state.SpeedFactor == 50; })) << "the chosen speed comes back";
+        EXPECT_TRUE(
+            helpSection(QStringLiteral("co-vas-ceka"))
+                .contains(QStringLiteral("Dokud telefon zvoní nebo hovor trvá, běží simulace normální "
+                                         "rychlostí (titulek okna to říká), a zvolené zrychlení se "
+                                         "vrátí až potom")));
     }
 
     // A ringing line answered: an offer or a predicted departure with "Nikoliv, čekejte.", a notice with
@@ -108,6 +119,7 @@ protected:
             return {};
         }
         QListWidget* list = outgoingCall.trainList;
+        list->scrollToItem(items.front());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
         presetOnClick = shownTime();
         outgoingCall.callButton->click();
@@ -142,8 +154,12 @@ protected:
                            route(QStringLiteral("E"), QStringLiteral("410")));
         chooseRoute(v.startButton, route(QStringLiteral("V"), QStringLiteral("410")));
         ASSERT_NO_FATAL_FAILURE(finishOnBox({&e, &e410}));
-        ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].State == BlockState::ConsentReceived; }))
-            << "PS lights";
+        // PS of the train before stays lit until Vesec's arrival notice lights VT; the consent for this one
+        // comes after it.
+        ASSERT_TRUE(tickUntil([&] {
+            return state.BlockEnds[1].LineClear != 0 &&
+                   state.BlockEnds[1].State == BlockState::ConsentReceived;
+        })) << "VT and PS light";
         ASSERT_NO_FATAL_FAILURE(finishOnBox({&v}));
         ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(e));
         ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(v));
@@ -194,8 +210,9 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
     EXPECT_TRUE(inTimetableList(notices.front().toInt()));
     EXPECT_TRUE(trackColumn(notices.front().toInt()).isEmpty()) << "not at the station";
     const QString refused = callWhenQuiet(2, QStringLiteral("Odhláška vlaku"), notices.front());
-    EXPECT_TRUE(refused.startsWith(QStringLiteral("Vlak ještě nebyl přijat."))) << refused.toStdString();
-    EXPECT_TRUE(page.contains(QStringLiteral("„Vlak ještě nebyl přijat.“")));
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("Odhláška je neplatná. Vlak ještě nebyl přijat.")))
+        << refused.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("„Odhláška je neplatná. Vlak ještě nebyl přijat. …“")));
 
     // At first the list's first train is the help's pick: Os 6302 on track 1. Its predicted departure, the
     // train clicked: the dialog showed the clock's minute at opening, the minute after it once clicked.
@@ -206,6 +223,9 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
     EXPECT_EQ(presetOnClick, minuteText(clockAtOpening + OneMinute));
     EXPECT_EQ(first, QStringLiteral("Vlak 6302 odjede z Tarnovce v %1. Rozumím Vesec.").arg(presetOnClick));
     ASSERT_NO_FATAL_FAILURE(sendToVesec(6302, QStringLiteral("1")));
+    EXPECT_EQ(state.BlockEnds[1].LineClear, 0) << "VT dark while Os 6302 is on the line";
+    EXPECT_EQ(state.BlockEnds[1].State, BlockState::ConsentReceived) << "PS still lit from it";
+    EXPECT_TRUE(helpSection(QStringLiteral("poloautoblok")).contains(QStringLiteral("svítí PS ještě od něj")));
 
     // Os 6302 gone: the list begins with Os 6304, which has not even come from Vesec yet; the help's way
     // picks Os 6318, which stands on track 6 (its placement question answered with track 6).
@@ -225,6 +245,8 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
     // Os 6318 leaves on the first consent; once it is in Vesec and the line is clear, Vesec gives the second
     // consent, the one Os 6304 will leave on. Os 6304 announced again: already announced.
     ASSERT_NO_FATAL_FAILURE(sendToVesec(6318, QStringLiteral("6")));
+    EXPECT_EQ(state.BlockEnds[1].LineClear, 0);
+    EXPECT_EQ(state.BlockEnds[1].State, BlockState::ConsentReceived) << "PS of Os 6318 still lit";
     ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].LineClear != 0; }, 6000)) << "Os 6318 in Vesec";
     ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].State == BlockState::ConsentReceived; }))
         << "the second consent";

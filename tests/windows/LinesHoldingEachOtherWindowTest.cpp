@@ -35,9 +35,13 @@ TEST_F(LinesHoldingEachOtherWindow, JermaniceRingingKeepsTheKeeperFromBeingRung)
 
     // Jeřmanice's offers turned down until its lamp no longer blinks after the call; "Pi" stays selected and
     // "Vyzvánění" rings the keeper, whose call opens "Telefonát do hlásky Pilínkov".
-    for (int n = 0; n < 10 && rings(3); ++n) {
+    for (int n = 0; n < 40 && rings(3); ++n) {
         EXPECT_TRUE(openRinging(3).contains(QStringLiteral("Přijmete vlak")));
         turnDown();
+        // The call ends with Jeřmanice's hang-up; a train of its own it offers a few ticks after.
+        ASSERT_TRUE(tickUntil([&] { return ta().ActiveLink == 0 && phoneFree(); }));
+        for (int k = 0; k < 5; ++k)
+            tick();
     }
     ASSERT_FALSE(rings(3));
     EXPECT_EQ(ta().PostLinks[1].State, TLinkState::Calling) << "still selected";
