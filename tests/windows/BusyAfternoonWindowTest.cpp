@@ -225,7 +225,8 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
     ASSERT_NO_FATAL_FAILURE(sendToVesec(6302, QStringLiteral("1")));
     EXPECT_EQ(state.BlockEnds[1].LineClear, 0) << "VT dark while Os 6302 is on the line";
     EXPECT_EQ(state.BlockEnds[1].State, BlockState::ConsentReceived) << "PS still lit from it";
-    EXPECT_TRUE(helpSection(QStringLiteral("poloautoblok")).contains(QStringLiteral("svítí PS ještě od něj")));
+    EXPECT_TRUE(
+        helpSection(QStringLiteral("poloautoblok")).contains(QStringLiteral("svítí PS ještě od něj")));
 
     // Os 6302 gone: the list begins with Os 6304, which has not even come from Vesec yet; the help's way
     // picks Os 6318, which stands on track 6 (its placement question answered with track 6).
@@ -328,4 +329,28 @@ TEST_F(BusyAfternoonWindow, ARouteOntoTrack2UnderOs6356KeepsItsSignalAtStop) {
     cancelGroup(b);
     ASSERT_NO_FATAL_FAILURE(releaseOnBoxAndCancel(j1));
     ASSERT_TRUE(tickUntil([&] { return entry(75022).RowState == TRowState::Departed; })) << "it leaves";
+}
+
+// Without the way out: Os 6318 leaves on the consent given for Os 6304 announced by mistake. Once it has
+// left, the dialog no longer offers it for a predicted departure, and after its arrival in Vesec no
+// consent comes for Os 6304, whose announcement Vesec has taken already.
+TEST_F(BusyAfternoonWindow, ATrainThatLeftOnTheWrongAnnouncementLeavesNoWayOut) {
+    startAt1435();
+    EXPECT_TRUE(
+        announce(QStringLiteral("6302")).startsWith(QStringLiteral("Vlak 6302 odjede z Tarnovce v ")));
+    ASSERT_NO_FATAL_FAILURE(sendToVesec(6302, QStringLiteral("1")));
+    EXPECT_TRUE(
+        announce(QStringLiteral("6304")).startsWith(QStringLiteral("Vlak 6304 odjede z Tarnovce v ")));
+    ASSERT_NO_FATAL_FAILURE(sendToVesec(6318, QStringLiteral("6")));
+    ASSERT_TRUE(tickUntil([&] { return phoneFree() && !rings(1); }));
+    const QStringList offered = trainsOffered(1, QStringLiteral("Předvídaný odjezd"));
+    EXPECT_FALSE(offered.contains(QStringLiteral("6318")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("6304")));
+    ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].LineClear != 0; }, 6000)) << "Os 6318 in Vesec";
+    for (int n = 0; n < 20 * 60 / 5; ++n) {
+        tick();
+        ASSERT_NE(state.BlockEnds[1].State, BlockState::ConsentReceived) << "a consent came";
+    }
+    const QString again = announce(QStringLiteral("6304"));
+    EXPECT_TRUE(again.startsWith(QStringLiteral("Předvídaný odjezd už byl oznámen."))) << again.toStdString();
 }
