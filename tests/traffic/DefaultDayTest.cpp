@@ -128,6 +128,7 @@ TEST(DefaultDay, AThroughTrainFromVesecStaysDepartedInTheListAfterAllItsMessages
     const std::set<int> trains = day.trainsNumbered({1701});
     ASSERT_EQ(trains.size(), 1u);
     const int sp = *trains.begin();
+    LeaveOutOtherTrains(day.s, trains);
     ScriptedDispatcher dispatcher(day.s, day.world.ports, day.host, trains);
     const TTimetableEntry& e = day.atTarnovec(sp);
     const int cha = e.ToStation;
