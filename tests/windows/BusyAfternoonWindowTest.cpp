@@ -93,7 +93,8 @@ protected:
             const TimetableRow row =
                 TimetableRowTexts(state, state.CurrentStation, rows->item(k)->text().toInt(), true);
             const QString track = row.columns[13].text.trimmed();
-            if (row.columns[10].text == abbreviation && !track.isEmpty() && tracks.contains(track))
+            if (row.columns[10].text == abbreviation &&
+                track.contains(QRegularExpression(QStringLiteral("^\\d+$"))))
                 return row.columns[1].text.section(u' ', 1);
         }
         return {};
@@ -184,8 +185,6 @@ protected:
 
     PlacingDialogs dialogs;
     Ports ports{dialogs, world.files, world.random, world.clock, world.sound, world.help, &world.joystick};
-    const QStringList tracks = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"),
-                                QStringLiteral("6")};
     bool answering = false;
     int waitedForWords = 0;
     QStringList listed;
@@ -214,6 +213,22 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
         << refused.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("„Odhláška je neplatná. Vlak ještě nebyl přijat. …“")));
 
+    // An offer of a train that is not at the station: Horní Růžodol accepts it, and then turns down the train
+    // that stands ready for it, Os 6802 on track 401.
+    ASSERT_TRUE(tickUntil([&] { return phoneFree() && !rings(2); }));
+    const QStringList offers = trainsOffered(2, QStringLiteral("Nabídka vlaku"));
+    ASSERT_EQ(offers.value(0), QStringLiteral("6802"));
+    EXPECT_EQ(helpsPick(QStringLiteral("Hr")), QStringLiteral("6802"));
+    const auto absent = std::find_if(offers.begin(), offers.end(), [&](const QString& train) {
+        return trackColumn(train.toInt()).isEmpty();
+    });
+    ASSERT_NE(absent, offers.end());
+    EXPECT_TRUE(callWhenQuiet(2, QStringLiteral("Nabídka vlaku"), *absent)
+                    .startsWith(QStringLiteral("Ano, přijímám vlak")));
+    const QString turnedDown = callWhenQuiet(2, QStringLiteral("Nabídka vlaku"), QStringLiteral("6802"));
+    EXPECT_EQ(turnedDown, QStringLiteral("Nikoliv, čekejte. Jiný vlak na trati. Procházka."));
+    EXPECT_TRUE(page.contains(QStringLiteral("odmítne („Nikoliv, čekejte. Jiný vlak na trati. …“)")));
+
     // At first the list's first train is the help's pick: Os 6302 on track 1. Its predicted departure, the
     // train clicked: the dialog showed the clock's minute at opening, the minute after it once clicked.
     EXPECT_EQ(helpsPick(QStringLiteral("Vt")), QStringLiteral("6302"));
@@ -229,26 +244,26 @@ TEST_F(BusyAfternoonWindow, TheRightTrainInVesecsListAndTheWayOutOfTheWrongOne) 
         helpSection(QStringLiteral("poloautoblok")).contains(QStringLiteral("svítí PS ještě od něj")));
 
     // Os 6302 gone: the list begins with Os 6304, which has not even come from Vesec yet; the help's way
-    // picks Os 6318, which stands on track 6 (its placement question answered with track 6).
-    EXPECT_EQ(trackColumn(6318), QStringLiteral("6"));
-    EXPECT_EQ(helpsPick(QStringLiteral("Vt")), QStringLiteral("6318"));
+    // picks Mn 83002, the first row for Vesec with a track, 14 (its placement question answered so).
+    EXPECT_EQ(trackColumn(83002), QStringLiteral("14"));
+    EXPECT_EQ(helpsPick(QStringLiteral("Vt")), QStringLiteral("83002"));
     EXPECT_TRUE(trackColumn(6304).isEmpty());
 
     // The wrong train announced: Vesec accepts it.
     const QString wrong = announce(QStringLiteral("6304"));
     EXPECT_EQ(listed.value(0), QStringLiteral("6304"));
-    EXPECT_TRUE(listed.contains(QStringLiteral("6318")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("83002")));
     EXPECT_EQ(wrong, QStringLiteral("Vlak 6304 odjede z Tarnovce v %1. Rozumím Vesec.").arg(presetOnClick));
-    // The way out, while Os 6318 still stands: its own predicted departure, accepted as well.
-    const QString right = announce(QStringLiteral("6318"));
-    EXPECT_EQ(right, QStringLiteral("Vlak 6318 odjede z Tarnovce v %1. Rozumím Vesec.").arg(presetOnClick));
+    // The way out, while Mn 83002 still stands: its own predicted departure, accepted as well.
+    const QString right = announce(QStringLiteral("83002"));
+    EXPECT_EQ(right, QStringLiteral("Vlak 83002 odjede z Tarnovce v %1. Rozumím Vesec.").arg(presetOnClick));
 
-    // Os 6318 leaves on the first consent; once it is in Vesec and the line is clear, Vesec gives the second
-    // consent, the one Os 6304 will leave on. Os 6304 announced again: already announced.
-    ASSERT_NO_FATAL_FAILURE(sendToVesec(6318, QStringLiteral("6")));
+    // Mn 83002 leaves on the first consent; once it is in Vesec and the line is clear, Vesec gives the
+    // second consent, the one Os 6304 will leave on. Os 6304 announced again: already announced.
+    ASSERT_NO_FATAL_FAILURE(sendToVesec(83002, QStringLiteral("14")));
     EXPECT_EQ(state.BlockEnds[1].LineClear, 0);
-    EXPECT_EQ(state.BlockEnds[1].State, BlockState::ConsentReceived) << "PS of Os 6318 still lit";
-    ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].LineClear != 0; }, 6000)) << "Os 6318 in Vesec";
+    EXPECT_EQ(state.BlockEnds[1].State, BlockState::ConsentReceived) << "PS of Mn 83002 still lit";
+    ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].LineClear != 0; }, 6000)) << "Mn 83002 in Vesec";
     ASSERT_TRUE(tickUntil([&] { return state.BlockEnds[1].State == BlockState::ConsentReceived; }))
         << "the second consent";
     EXPECT_FALSE(dialogs.texts().join(u'|').contains(QStringLiteral("bez přijetí")));
