@@ -7,7 +7,8 @@
 // The dialog port the main window hands its logic: before a box opens, the panel area is brought up to
 // date with the state, so that a box of the day (the occupied-track question, the missing-dispatch and
 // no-acceptance messages, opened once the tick that left them has ended) or of a command stands over the
-// panel as the state is while it holds the day. The box itself is the port's it wraps.
+// panel as the state is while it holds the day; while it is up, a key held down answers nothing
+// (HeldKeysAnswerNoBox). The box itself is the port's it wraps.
 class PanelFirstDialogs : public DialogPort {
 public:
     PanelFirstDialogs(DialogPort& boxes, std::function<void()> beforeBox)

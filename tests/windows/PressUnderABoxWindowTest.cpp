@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -96,9 +97,9 @@ protected:
 
     // --- The boxes, each made due at the next tick. ---
 
-    // An unplaced train whose time has come, its start track occupied.
-    int arrangePlacementQuestion() {
-        for (int k = 1; k <= state.LiveTrainCount(); ++k) {
+    // An unplaced train whose time has come, its start track occupied: the first after train `after`.
+    int arrangePlacementQuestion(int after = 0) {
+        for (int k = after + 1; k <= state.LiveTrainCount(); ++k) {
             TTrain& t = state.LiveTrains[k];
             if (t.Placed != 0 || t.Active != 0 || t.CreationType != TCreationType::Placed ||
                 !state.TrackSections.valid(t.HeadSection))
@@ -566,6 +567,63 @@ INSTANTIATE_TEST_SUITE_P(EachAnswer, MenuItemUnderAQuestion,
                          ::testing::Values(SettingAnswer::Yes, SettingAnswer::No, SettingAnswer::Escape,
                                            SettingAnswer::FrameClose),
                          answerName);
+
+// Return or Escape held down when the boxes of a tick come (two placement questions, or a neighbour's
+// message): the key's repeats answer none of them; each box waits for a fresh press, which answers it.
+void PrintTo(Box box, std::ostream* out) {
+    *out << name(box);
+}
+
+class KeyHeldUnderBoxes : public PressUnderABox, public ::testing::WithParamInterface<Box> {};
+
+TEST_P(KeyHeldUnderBoxes, AnswerNoneUntilPressedAfresh) {
+    const Box box = GetParam();
+    startWithBoxes();
+    std::vector<int> trains;
+    if (box == Box::PlacementQuestion) {
+        trains.push_back(arrangePlacementQuestion());
+        trains.push_back(arrangePlacementQuestion(trains.back()));
+    } else {
+        arrangeNeighbourMessage();
+    }
+    int repeats = 0;
+    int pressedAfresh = 0;
+    bool repeatAnswered = false;
+    QTimer user;
+    user.setInterval(5);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget* shown = boxShown(box);
+        if (shown == nullptr)
+            return;
+        QWidget* target = shown->focusWidget() != nullptr ? shown->focusWidget() : shown;
+        if (repeats < 6) {
+            QKeyEvent repeated(QEvent::KeyPress, repeats % 2 == 0 ? Qt::Key_Return : Qt::Key_Escape,
+                               Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(target, &repeated);
+            repeatAnswered = repeatAnswered || !shown->isVisible();
+            ++repeats;
+            return;
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        ++pressedAfresh;
+        repeats = 0;
+    });
+    user.start();
+    tick();
+    user.stop();
+    EXPECT_FALSE(repeatAnswered) << "a repeat of the held key answered a box";
+    EXPECT_EQ(pressedAfresh, box == Box::PlacementQuestion ? 2 : 1) << "each box took a fresh press";
+    for (const int train : trains)
+        EXPECT_NEAR(state.LiveTrains[train].PlaceTime, state.SimTime + 2 * OneMinute, 1e-9)
+            << "\"Počkat 2 minuty\" applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestionsAndMessage, KeyHeldUnderBoxes,
+                         ::testing::Values(Box::PlacementQuestion, Box::NeighbourMessage),
+                         [](const ::testing::TestParamInfo<Box>& info) {
+                             return std::string(info.param == Box::PlacementQuestion ? "questions"
+                                                                                     : "message");
+                         });
 
 // A lever held when the window is minimised, and let go there, where the program never sees the release:
 // once the window is back, the next question comes at once and takes its first click, and the lever is
