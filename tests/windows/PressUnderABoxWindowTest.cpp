@@ -63,7 +63,7 @@ const char* name(Box box) {
     return names[int(box)];
 }
 
-class PressUnderABox : public WorkedTrainsFixture {
+class PressUnderABoxWindow : public WorkedTrainsFixture {
 protected:
     void SetUp() override {
         WorkedTrainsFixture::SetUp();
@@ -399,12 +399,13 @@ std::vector<PressCase> pressCases() {
     return cases;
 }
 
-class PressUnderATicksBox : public PressUnderABox, public ::testing::WithParamInterface<PressCase> {};
+class PressUnderATicksBoxWindow : public PressUnderABoxWindow,
+                                  public ::testing::WithParamInterface<PressCase> {};
 
 // The press ends under the box, runs nothing, and the box takes its answer. The day goes on after it: the
 // question's "Počkat 2 minuty" is applied and the clock moves at the next tick; after the game over the
 // window closes.
-TEST_P(PressUnderATicksBox, EndsThePressAndTakesTheAnswer) {
+TEST_P(PressUnderATicksBoxWindow, EndsThePressAndTakesTheAnswer) {
     const PressCase& c = GetParam();
     startWithBoxes();
     elsewhere.show();
@@ -456,9 +457,9 @@ std::string caseName(const ::testing::TestParamInfo<PressCase>& info) {
     return n;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PressUnderATicksBox, ::testing::ValuesIn(pressCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Table, PressUnderATicksBoxWindow, ::testing::ValuesIn(pressCases()), caseName);
 
-class CallWindowOverAPress : public PressUnderABox, public ::testing::WithParamInterface<bool> {};
+class CallWindowOverAPress : public PressUnderABoxWindow, public ::testing::WithParamInterface<bool> {};
 
 // A call window opened while a lever is held with the right button (the left one clicks the ringing key):
 // the lever is let go, and the call takes its answer by a click and by a key.
@@ -494,9 +495,10 @@ enum class SettingAnswer { Yes, No, Escape, FrameClose };
 // "Počáteční zpoždění ..." held down when a placement question comes due and let go under the question:
 // the item runs nothing then. Chosen afterwards, its window "Zpoždění" takes each answer, and the day goes
 // on.
-class MenuItemUnderAQuestion : public PressUnderABox, public ::testing::WithParamInterface<SettingAnswer> {};
+class MenuItemUnderAQuestionWindow : public PressUnderABoxWindow,
+                                     public ::testing::WithParamInterface<SettingAnswer> {};
 
-TEST_P(MenuItemUnderAQuestion, RunsNothingAndItsWindowAnswersAfterwards) {
+TEST_P(MenuItemUnderAQuestionWindow, RunsNothingAndItsWindowAnswersAfterwards) {
     const SettingAnswer way = GetParam();
     startWithBoxes();
     heldItem = form->menu.initialDelays;
@@ -563,7 +565,7 @@ std::string answerName(const ::testing::TestParamInfo<SettingAnswer>& info) {
     return name(info.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachAnswer, MenuItemUnderAQuestion,
+INSTANTIATE_TEST_SUITE_P(EachAnswer, MenuItemUnderAQuestionWindow,
                          ::testing::Values(SettingAnswer::Yes, SettingAnswer::No, SettingAnswer::Escape,
                                            SettingAnswer::FrameClose),
                          answerName);
@@ -574,9 +576,9 @@ void PrintTo(Box box, std::ostream* out) {
     *out << name(box);
 }
 
-class KeyHeldUnderBoxes : public PressUnderABox, public ::testing::WithParamInterface<Box> {};
+class KeyHeldUnderBoxesWindow : public PressUnderABoxWindow, public ::testing::WithParamInterface<Box> {};
 
-TEST_P(KeyHeldUnderBoxes, AnswerNoneUntilPressedAfresh) {
+TEST_P(KeyHeldUnderBoxesWindow, AnswerNoneUntilPressedAfresh) {
     const Box box = GetParam();
     startWithBoxes();
     std::vector<int> trains;
@@ -618,7 +620,7 @@ TEST_P(KeyHeldUnderBoxes, AnswerNoneUntilPressedAfresh) {
             << "\"Počkat 2 minuty\" applied";
 }
 
-INSTANTIATE_TEST_SUITE_P(QuestionsAndMessage, KeyHeldUnderBoxes,
+INSTANTIATE_TEST_SUITE_P(QuestionsAndMessage, KeyHeldUnderBoxesWindow,
                          ::testing::Values(Box::PlacementQuestion, Box::NeighbourMessage),
                          [](const ::testing::TestParamInfo<Box>& info) {
                              return std::string(info.param == Box::PlacementQuestion ? "questions"
@@ -628,7 +630,7 @@ INSTANTIATE_TEST_SUITE_P(QuestionsAndMessage, KeyHeldUnderBoxes,
 // A lever held when the window is minimised, and let go there, where the program never sees the release:
 // once the window is back, the next question comes at once and takes its first click, and the lever is
 // let go under it.
-TEST_F(PressUnderABox, AReleaseLostWhileMinimisedHoldsNoQuestion) {
+TEST_F(PressUnderABoxWindow, AReleaseLostWhileMinimisedHoldsNoQuestion) {
     startWithBoxes();
     hold(Held::LeverLeft);
     form->showMinimized();
