@@ -3,6 +3,14 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+namespace {
+
+bool answersABox(int key) {
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape || key == Qt::Key_Space;
+}
+
+} // namespace
+
 HeldKeysAnswerNoBox::HeldKeysAnswerNoBox() {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -15,15 +23,14 @@ bool HeldKeysAnswerNoBox::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (!key->isAutoRepeat())
+    if (!answersABox(key->key()))
         return false;
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-    case Qt::Key_Space:
-        return true;
-    default:
-        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        lastReleases_.insert(key->key(), key->timestamp());
+        return key->isAutoRepeat();
     }
+    // The window system sends a repeat as a release and a press at one instant; where the press was not
+    // yet there when the release was read, Qt takes the pair for a real one.
+    const auto released = lastReleases_.constFind(key->key());
+    return key->isAutoRepeat() || (released != lastReleases_.cend() && *released == key->timestamp());
 }

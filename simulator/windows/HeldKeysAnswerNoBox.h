@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
 // While it lives, a key held down answers no box: the repeats of Return, Enter, Escape and Space that a
@@ -13,4 +14,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // When each answering key last came up while the box was up, by the window system's clock.
+    QHash<int, quint64> lastReleases_;
 };

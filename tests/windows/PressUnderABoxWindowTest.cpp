@@ -571,7 +571,8 @@ INSTANTIATE_TEST_SUITE_P(EachAnswer, MenuItemUnderAQuestionWindow,
                          answerName);
 
 // Return or Escape held down when the boxes of a tick come (two placement questions, or a neighbour's
-// message): the key's repeats answer none of them; each box waits for a fresh press, which answers it.
+// message): the key's repeats answer none of them, whether Qt flags them or they come as a release and a
+// press at one instant; each box waits for a fresh press, which answers it.
 void PrintTo(Box box, std::ostream* out) {
     *out << name(box);
 }
@@ -598,10 +599,21 @@ TEST_P(KeyHeldUnderBoxesWindow, AnswerNoneUntilPressedAfresh) {
         if (shown == nullptr)
             return;
         QWidget* target = shown->focusWidget() != nullptr ? shown->focusWidget() : shown;
-        if (repeats < 6) {
-            QKeyEvent repeated(QEvent::KeyPress, repeats % 2 == 0 ? Qt::Key_Return : Qt::Key_Escape,
-                               Qt::NoModifier, QString(), true);
-            QApplication::sendEvent(target, &repeated);
+        if (repeats < 8) {
+            // Flagged as repeats, and as the window system may send them unflagged: a release and a press
+            // at one instant.
+            const Qt::Key key = repeats % 2 == 0 ? Qt::Key_Return : Qt::Key_Escape;
+            if (repeats < 4) {
+                QKeyEvent repeated(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(target, &repeated);
+            } else {
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                release.setTimestamp(90'000 + repeats);
+                press.setTimestamp(90'000 + repeats);
+                QApplication::sendEvent(target, &release);
+                QApplication::sendEvent(target, &press);
+            }
             repeatAnswered = repeatAnswered || !shown->isVisible();
             ++repeats;
             return;
