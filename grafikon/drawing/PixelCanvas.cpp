@@ -351,9 +351,9 @@ void PixelCanvas::image(QPoint topLeft, const Sprite& sprite) {
         return RowPixels{r.first, r.last, packed + r.packedAt};
     };
     if (sprite.opaqueOrClear())
-        compose<true>(topLeft, sprite.image().size(), pixels);
+        compose<true>(topLeft, sprite.size(), pixels);
     else
-        compose<false>(topLeft, sprite.image().size(), pixels);
+        compose<false>(topLeft, sprite.size(), pixels);
 }
 
 } // namespace grafikon
