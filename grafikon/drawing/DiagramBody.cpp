@@ -139,7 +139,7 @@ void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vect
     std::vector<QPoint> run;
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
-    for (const PathStretch& stretch : index.paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
+    for (const PathStretch& stretch : index.paths(doc, IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains()[stretch.train];
         const PathPen chosen = ChoosePathPen(train, categoryPens[stretch.train], view.ZoomLevel,
                                              view.FindActive, view.FoundTrainNumber);
@@ -211,7 +211,7 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
     // height of its box.
     const int reach = 9 * height + 2;
     const std::vector<std::uint32_t> near =
-        CurrentIndex(drawing, doc).minuteDigits(IndexAreaAround(g, area, reach));
+        CurrentIndex(drawing, doc).minuteDigits(doc, IndexAreaAround(g, area, reach));
     // The gauge runs over the digits near the part drawn, which the drawing looks at.
     StageGauge gauge(progress, DrawingMinuteLabelsText, int(near.size()), MinuteLabelsPerGaugeStep);
     for (std::uint32_t found : near) {

@@ -13,9 +13,9 @@ namespace grafikon {
 // frame), and what drawing derives from the document and keeps between drawings: where the parts lie
 // (the index), what the zooms drawn measured, the train labels' turned images and widths, and the trains'
 // category pens. The main window owns one, and so does every test, benchmark and fuzz target that draws;
-// the drawing reads the document as const and writes only here. What is kept is made from the document
-// at a revision and, as far as a later change of the document touches it, made anew by the next drawing
-// that uses it.
+// the drawing reads the document as const and writes only here. What is kept is made from some of the
+// document's lists (MadeFrom.h names them) and made anew by the next drawing that uses it once one of
+// them has changed.
 struct DiagramDrawing {
     DiagramDrawing() = default;
     // Its index in cells of the grain given.

@@ -139,7 +139,7 @@ std::vector<std::uint32_t> TrainLabelPlacer::candidates() const {
     const DiagramIndex& index = CurrentIndex(drawing_, doc_);
     const int farthest =
         index.longestLabelText() * measures_.widestLabelCharacter + 4 * g_.z + measures_.highestLabel;
-    return index.trainLabels(IndexAreaAround(g_, region_, farthest + 2));
+    return index.trainLabels(doc_, IndexAreaAround(g_, region_, farthest + 2));
 }
 
 std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {

@@ -51,9 +51,9 @@ PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLe
 }
 
 const std::vector<CategoryPen>& TrainCategoryPens::of(const DiagramDocument& doc) {
-    if (trains_ == doc.TrainsRevision() && pens_.size() == doc.Trains().size())
+    if (madeFrom_.holds(doc) && pens_.size() == doc.Trains().size())
         return pens_;
-    trains_ = doc.TrainsRevision();
+    madeFrom_.madeOf(doc);
     pens_.clear();
     pens_.reserve(doc.Trains().size());
     for (const TGraphTrain& train : doc.Trains())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
 #include "grafikon/drawing/PixelCanvas.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/TrainLabelBoxes.h"
@@ -53,7 +54,7 @@ public:
 
 private:
     std::vector<CategoryPen> pens_;
-    std::optional<std::uint64_t> trains_; // the TrainsRevision worked out
+    MadeFrom<DiagramList::Trains> madeFrom_;
 };
 // The widest pen chosen: a fast train's, three times as wide above zoom 10.
 inline constexpr int WidestPathPen = 9;

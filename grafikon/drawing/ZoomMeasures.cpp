@@ -223,9 +223,9 @@ void DrawingMeasures::stationsChanged() {
 DrawingMeasures& KeptMeasures::of(const DiagramDocument& doc) {
     if (!measures_)
         measures_ = std::make_unique<DrawingMeasures>();
-    else if (stations_ != doc.StationsRevision())
+    else if (!stationsMeasured_.holds(doc))
         measures_->stationsChanged();
-    stations_ = doc.StationsRevision();
+    stationsMeasured_.madeOf(doc);
     return *measures_;
 }
 

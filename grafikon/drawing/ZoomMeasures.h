@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,7 +21,6 @@
 
 namespace grafikon {
 
-class DiagramDocument;
 struct DiagramGeometry;
 
 // A text as the diagram writes it: its pixels (the rest transparent) from `offset` of the top left
@@ -150,14 +150,14 @@ private:
 };
 
 // What drawing measured of a document, made when first asked for, and of its stations measured anew
-// when they have changed since (a new StationsRevision).
+// when their names or kilometres have changed since.
 class KeptMeasures {
 public:
     DrawingMeasures& of(const DiagramDocument& doc);
 
 private:
     std::unique_ptr<DrawingMeasures> measures_;
-    std::optional<std::uint64_t> stations_; // the StationsRevision measured
+    MadeFrom<DiagramList::Stations> stationsMeasured_;
 };
 
 } // namespace grafikon
