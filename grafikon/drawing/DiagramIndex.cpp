@@ -196,6 +196,31 @@ std::vector<PathStretch> DiagramIndex::paths(const DiagramDocument& doc, const I
     return found;
 }
 
+double DiagramIndex::pathsIn(const IndexArea& area) const {
+    if (!pathsMadeFrom_.made() || area.firstMinute > area.lastMinute || !(area.lowKm <= area.highKm))
+        return 0.0;
+    // Each cell's segments counted by the share of the cell the area covers along each side.
+    const auto share = [](double low, double high, double cellLow, double cellHigh) {
+        return std::clamp((std::min(high, cellHigh) - std::max(low, cellLow)) / (cellHigh - cellLow), 0.0,
+                          1.0);
+    };
+    const CellRange cells = cellsOf(pathGrid_, area);
+    const double kmPerRow = 1.0 / pathGrid_.rowsPerKm;
+    double found = double(longSegments_.size());
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        const double rowLow = pathGrid_.lowKm + row * kmPerRow;
+        const double rowShare = share(area.lowKm, area.highKm, rowLow, rowLow + kmPerRow);
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+            const double columnLow = double(column) * pathGrid_.minutesPerColumn;
+            const double columnShare = share(area.firstMinute, area.lastMinute + 1.0, columnLow,
+                                             columnLow + pathGrid_.minutesPerColumn);
+            const size_t cell = size_t(row) * size_t(pathGrid_.columns) + size_t(column);
+            found += double(pathCells_[cell].size()) * rowShare * columnShare;
+        }
+    }
+    return found;
+}
+
 std::vector<std::uint32_t> DiagramIndex::pointsIn(const Grid& grid,
                                                   const std::vector<std::vector<std::uint32_t>>& cells,
                                                   const IndexArea& area, size_t count) {

@@ -70,6 +70,10 @@ public:
     // area, ascending.
     std::vector<std::uint32_t> minuteDigits(const DiagramDocument& doc, const IndexArea& area) const;
     std::vector<std::uint32_t> trainLabels(const DiagramDocument& doc, const IndexArea& area) const;
+    // About how many segments lie in the area, each counted in every cell it touches: the segments of
+    // each cell the area meets, by the share of the cell it covers. What drawing the paths there walks,
+    // found without walking them.
+    double pathsIn(const IndexArea& area) const;
     // The longest train label text: how far a label's pixels reach from its place follows from it.
     int longestLabelText() const { return longestLabelText_; }
 

@@ -213,13 +213,11 @@ void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagram
                      const DiagramGeometry& g, DrawingProgress* progress) {
     // Placed here, which makes the images and moves the gauge; composed in bands side by side. The images
     // stay where they are until the next drawing: each label's lie in the store's place for it.
-    std::vector<std::pair<QPoint, const Sprite*>> placed;
-    PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
-                     [&](QPoint corner, const Sprite& image) { placed.emplace_back(corner, &image); });
-    DrawInBands(canvas, [&](PixelCanvas& band) {
-        for (const auto& [corner, image] : placed)
-            band.image(corner, *image);
+    std::vector<PlacedSprite> placed;
+    PlaceTrainLabels(drawing, doc, g, canvas.area(), progress, [&](QPoint corner, const Sprite& image) {
+        placed.push_back({corner, &image});
     });
+    ComposeInBands(canvas, drawing.bands, placed);
 }
 
 } // namespace grafikon

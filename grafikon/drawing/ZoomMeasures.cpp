@@ -54,6 +54,7 @@ TextImage MakeTextImage(const QString& text, const QFont& font, const QColor& co
         const QRect written(QPoint(left, top), QPoint(right, bottom));
         made.image = canvas.copy(written);
         made.offset = written.topLeft() - QPoint(margin, margin);
+        made.sprite = Sprite(made.image);
     }
     return made;
 }

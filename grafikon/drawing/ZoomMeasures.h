@@ -2,6 +2,7 @@
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 #include "grafikon/drawing/MadeFrom.h"
+#include "grafikon/drawing/Sprite.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,11 +25,12 @@ namespace grafikon {
 struct DiagramGeometry;
 
 // A text as the diagram writes it: its pixels (the rest transparent) from `offset` of the top left
-// corner of its box, and the box's width.
+// corner of its box, and the box's width; the pixels also as a sprite, which the canvas composes.
 struct TextImage {
     QImage image;
     QPoint offset;
     int width = 0;
+    Sprite sprite;
 };
 
 // The text written left and top aligned into a box of the given width and the font's height, as an
