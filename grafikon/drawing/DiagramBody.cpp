@@ -205,8 +205,7 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
     // What the bands share is made before they begin, and only read while they draw.
     const DiagramIndex& index = CurrentIndex(drawing, doc);
     const std::vector<CategoryPen>& categoryPens = drawing.trainPens.of(doc);
-    if (!drawing.pathDiscs.made(QColor(Qt::black).rgb(), 2))
-        drawing.pathDiscs.makeEvery();
+    drawing.pathDiscs.makeEvery();
     const PathDiscs& discs = drawing.pathDiscs;
     const std::int64_t work = PathWork(index, IndexAreaAround(g, canvas.area(), WidestPathPen + 2), g);
     DrawInBands(canvas, drawing.bands, work,

@@ -161,6 +161,9 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
 }
 
 void PathDiscs::makeEvery() {
+    if (everyMade_)
+        return;
+    everyMade_ = true;
     for (const QColor& colour : PathColours)
         for (int category = 1; category <= 3; ++category)
             for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)

@@ -84,7 +84,8 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
 // they only read: making a disc takes a painter.
 class PathDiscs {
 public:
-    // Every disc a chosen pen may need: each of PathColours in every width PathPenWidth gives above 1.
+    // Every disc a chosen pen may need, made unless made before: each of PathColours in every width
+    // PathPenWidth gives above 1.
     void makeEvery();
     // The disc, made first when missing.
     const Sprite& of(QRgb colour, int width);
@@ -98,6 +99,7 @@ private:
         Sprite image;
     };
     std::vector<Disc> discs_;
+    bool everyMade_ = false;
 };
 
 // Draws paths in the pens chosen for them, round at their ends and joins: a wide path as stretches cut
