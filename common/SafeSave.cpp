@@ -1,15 +1,16 @@
 #include "common/SafeSave.h"
 
-#include <QDateTime>
+#include "common/DiskWrites.h"
+#include "common/KilledSaveLeftovers.h"
+#include "common/OldContentCopy.h"
+#include "common/SaveTarget.h"
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
@@ -43,152 +44,16 @@ private:
     bool restore_ = false;
 };
 
-// The file a save writes: the path itself, or the file a link leads to (through every link of a chain),
-// whether that file exists or is yet to be made, as a file created through the link would be.
-struct Target {
-    QString path;
-    QString folder;
-    QString name;
-    bool exists = false;
-    mode_t mode = 0;
-    uid_t owner = 0;
-    gid_t group = 0;
-    nlink_t names = 0;
-};
-
-// The kernel's own limit on the links followed in one name.
-constexpr int MostLinksFollowed = 40;
-
-// The name a link names, a relative one taken from the link's folder; empty when `path` is no link.
-QString linkedName(const QString& path) {
-    const QByteArray link = QFile::encodeName(path);
-    QByteArray to(4096, Qt::Uninitialized);
-    const ssize_t length = ::readlink(link.constData(), to.data(), std::size_t(to.size()));
-    if (length <= 0 || length >= to.size())
-        return {};
-    const QString name = QFile::decodeName(to.left(length));
-    return QDir::isAbsolutePath(name) ? name : QFileInfo(path).absolutePath() + QLatin1Char('/') + name;
-}
-
-std::optional<Target> targetOf(const QString& path) {
-    QString at = QFileInfo(path).absoluteFilePath();
-    for (int followed = 0;; ++followed) {
-        struct stat link {};
-        if (::lstat(QFile::encodeName(at).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-            break;
-        const QString next = linkedName(at);
-        if (next.isEmpty() || followed == MostLinksFollowed)
-            return std::nullopt;
-        at = next;
-    }
-    const QFileInfo info(at);
-    Target target;
-    target.path = info.absoluteFilePath();
-    target.folder = info.absolutePath();
-    target.name = info.fileName();
-    if (target.name.isEmpty())
-        return std::nullopt;
-    struct stat st {};
-    if (::stat(QFile::encodeName(target.path).constData(), &st) == 0) {
-        // A device or a pipe is no file to put a new file in place of.
-        if (!S_ISREG(st.st_mode))
-            return std::nullopt;
-        target.exists = true;
-        target.mode = st.st_mode & 07777;
-        target.owner = st.st_uid;
-        target.group = st.st_gid;
-        target.names = st.st_nlink;
-    }
-    return target;
-}
-
-// A file held open for writing, closed with its owner.
-class OpenFile {
-public:
-    explicit OpenFile(int fd = -1) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-    // Closed by the caller, which learns whether the close failed.
-    bool close() {
-        const int fd = std::exchange(fd_, -1);
-        return fd < 0 || ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
 // The existing file opened for writing, as creating it over the old one would open it: the kernel's own
 // rule says whether the user may write it (root may, whatever its permissions say; nobody may on a
 // file system mounted read-only). -1 when the user may not. The file is not changed. It is opened for
-// reading too where the user may read it, for a format written over only where one byte changes.
-int openedForWriting(const Target& target) {
+// reading too where the user may read it, for its old bytes to be copied or compared.
+int openedForWriting(const SaveTarget& target) {
     const QByteArray path = QFile::encodeName(target.path);
     // A pipe put in the file's place meanwhile is not waited on.
     const int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
     const int fd = ::open(path.constData(), O_RDWR | flags);
     return fd >= 0 || errno != EACCES ? fd : ::open(path.constData(), O_WRONLY | flags);
-}
-
-QString temporaryPrefix(const Target& target) {
-    return QLatin1Char('.') + target.name + SafeSaveTemporaryMark;
-}
-
-// A hidden name beside the file that no file has yet, for `made` to make.
-template <typename Make> int madeUnderFreshName(const Target& target, QString& name, Make make) {
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix;
-        for (int k = 0; k < 6; ++k)
-            suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))]);
-        name = target.folder + QLatin1Char('/') + temporaryPrefix(target) + suffix;
-        const int result = make(QFile::encodeName(name));
-        if (result >= 0 || errno != EEXIST)
-            return result;
-    }
-    return -1;
-}
-
-// Hidden files of earlier saves of the same file that were killed midway.
-void removeStaleTemporaries(const Target& target) {
-    const QString prefix = temporaryPrefix(target);
-    const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-60LL * StaleTemporaryMinutes);
-    const QDir folder(target.folder);
-    for (const QFileInfo& info : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString name = info.fileName();
-        if (name.size() == prefix.size() + 6 && name.startsWith(prefix) && info.lastModified() < staleBefore)
-            QFile::remove(info.absoluteFilePath());
-    }
-}
-
-bool writeAll(int fd, const char* at, qint64 size, off_t offset) {
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd, at, std::size_t(size), offset);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        at += written;
-        offset += written;
-        size -= written;
-    }
-    return true;
-}
-
-// A file system that cannot sync a file says so with EINVAL; every other failure means the bytes may not
-// be on the disk.
-bool syncedToDisk(int fd) {
-    while (::fsync(fd) != 0) {
-        if (errno == EINTR)
-            continue;
-        return errno == EINVAL;
-    }
-    return true;
 }
 
 // What became of a new file meant to take the old one's place.
@@ -202,7 +67,7 @@ enum class NewFile {
 
 // A new file in place of the old one keeps its owner and group: root may give it any, a user a group of
 // the user's own (a file that is the user's). False when the kernel refuses them.
-bool givenTheOldOwner(int fd, const Target& target) {
+bool givenTheOldOwner(int fd, const SaveTarget& target) {
     struct stat st {};
     if (!target.exists || (::fstat(fd, &st) == 0 && st.st_uid == target.owner && st.st_gid == target.group))
         return true;
@@ -211,42 +76,44 @@ bool givenTheOldOwner(int fd, const Target& target) {
 
 // The new file's bytes written and synced, with the old file's owner, group and permissions (in this
 // order: a change of owner takes the set-id bits away).
-NewFile filled(int fd, const Target& target, const QByteArray& bytes) {
+NewFile filled(int fd, const SaveTarget& target, const QByteArray& bytes) {
     if (!givenTheOldOwner(fd, target))
         return NewFile::OwnerNotKept;
     if (target.exists && ::fchmod(fd, target.mode) != 0)
         return NewFile::Failed;
-    return writeAll(fd, bytes.constData(), bytes.size(), 0) && syncedToDisk(fd) ? NewFile::Replaced
-                                                                                : NewFile::Failed;
+    return WrittenWhole(fd, bytes.constData(), bytes.size(), 0) && SyncedToDisk(fd) ? NewFile::Replaced
+                                                                                    : NewFile::Failed;
 }
 
 // The rename is on the disk once the folder is; a failure there no longer harms the old file.
-void syncFolder(const Target& target) {
-    const int fd = ::open(QFile::encodeName(target.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-NewFile renamedOver(const QString& from, const Target& target) {
+NewFile renamedOver(const QString& from, const SaveTarget& target) {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(target.path).constData()) != 0) {
         ::unlink(QFile::encodeName(from).constData());
         return NewFile::Failed;
     }
-    syncFolder(target);
+    SyncFolder(target.folder);
     return NewFile::Replaced;
 }
 
-NewFile throughNamedFile(const Target& target, const QByteArray& bytes) {
+// A new file's hidden name is in use while the file's lock is held: the file is closed (to learn whether
+// the close failed) while another descriptor of it keeps the lock until the rename.
+bool closedKeepingItsLock(Descriptor& file, Descriptor& lock) {
+    lock = Descriptor(::dup(file.fd()));
+    return file.close();
+}
+
+NewFile throughNamedFile(const SaveTarget& target, const QByteArray& bytes) {
     QString name;
-    const int fd = madeUnderFreshName(target, name, [](const QByteArray& file) {
-        return ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    });
-    if (fd < 0)
+    Descriptor file(MadeUnderFreshName(
+        target.folder, HiddenNamePrefix(target), QString(), name, [](const QByteArray& made) {
+            return ::open(made.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        }));
+    if (file.fd() < 0)
         return NewFile::NotMade;
-    const NewFile written = filled(fd, target, bytes);
-    if (::close(fd) != 0 || written != NewFile::Replaced) {
+    LockedForSave(file.fd());
+    const NewFile written = filled(file.fd(), target, bytes);
+    Descriptor lock;
+    if (!closedKeepingItsLock(file, lock) || written != NewFile::Replaced) {
         ::unlink(QFile::encodeName(name).constData());
         return written == NewFile::Replaced ? NewFile::Failed : written;
     }
@@ -255,26 +122,19 @@ NewFile throughNamedFile(const Target& target, const QByteArray& bytes) {
 
 // The file written without a name, given one only once it is whole; nothing stays behind a save killed
 // while it writes. Empty when the file system cannot make such a file or give it a name.
-std::optional<NewFile> throughUnnamedFile(const Target& target, const QByteArray& bytes) {
-    const int fd =
-        ::open(QFile::encodeName(target.folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0)
+std::optional<NewFile> throughUnnamedFile(const SaveTarget& target, const QByteArray& bytes) {
+    Descriptor file(UnnamedFileIn(target.folder));
+    if (file.fd() < 0)
         return std::nullopt;
-    const NewFile written = filled(fd, target, bytes);
-    if (written != NewFile::Replaced) {
-        ::close(fd);
+    LockedForSave(file.fd());
+    const NewFile written = filled(file.fd(), target, bytes);
+    if (written != NewFile::Replaced)
         return written;
-    }
-    char proc[64];
-    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
     QString name;
-    const int linked = madeUnderFreshName(target, name, [&](const QByteArray& file) {
-        return ::linkat(AT_FDCWD, proc, AT_FDCWD, file.constData(), AT_SYMLINK_FOLLOW);
-    });
-    const bool closed = ::close(fd) == 0;
-    if (linked < 0)
+    if (!FreshlyNamed(file.fd(), target.folder, HiddenNamePrefix(target), QString(), name))
         return std::nullopt;
-    if (!closed) {
+    Descriptor lock;
+    if (!closedKeepingItsLock(file, lock)) {
         ::unlink(QFile::encodeName(name).constData());
         return NewFile::Failed;
     }
@@ -295,10 +155,10 @@ class DiskSteps final : public FileSteps {
 public:
     explicit DiskSteps(int fd) : fd_(fd) {}
     bool write(qint64 offset, const char* bytes, qint64 size) override {
-        return writeAll(fd_, bytes, size, off_t(offset));
+        return WrittenWhole(fd_, bytes, size, offset);
     }
     bool resize(qint64 size) override { return ::ftruncate(fd_, off_t(size)) == 0; }
-    bool sync() override { return syncedToDisk(fd_); }
+    bool sync() override { return SyncedToDisk(fd_); }
 
 private:
     int fd_;
@@ -351,11 +211,9 @@ bool beyondTheFileSizeLimit(qint64 size) {
            rlim_t(size) > limit.rlim_cur;
 }
 
-// The room for the new bytes, before the first old byte changes: the size limit and the disk's free room
-// checked without touching the file (a reservation that fails changes its time on some file systems),
-// then the room taken without changing the file's length. A file system that cannot take room ahead is
-// written as it is. False, with the file as it was, where there is no room.
-bool roomTaken(int fd, const struct stat& old, qint64 size) {
+// Whether the disk has room for the new bytes, checked without touching the file (a reservation that
+// fails changes its time on some file systems): the size limit and the disk's free room.
+bool roomThere(int fd, const struct stat& old, qint64 size) {
     if (beyondTheFileSizeLimit(size))
         return false;
     struct statvfs disk {};
@@ -365,6 +223,14 @@ bool roomTaken(int fd, const struct stat& old, qint64 size) {
         if (size - qint64(old.st_blocks) * 512 > free)
             return false;
     }
+    return true;
+}
+
+// The room for the new bytes taken before the first old byte changes, without changing the file's length.
+// A file system that cannot take room ahead is written as it is. False, with the file as it was, where
+// there is no room. Room left taken by a save killed before it set the new length is given back by the
+// next open or save of the file (RemoveWhatKilledSavesLeft).
+bool roomTaken(int fd, const struct stat& old, qint64 size) {
     int taken = 0;
     while (size > 0 && (taken = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(size))) != 0 &&
            errno == EINTR) {
@@ -394,27 +260,12 @@ bool writtenHeaderLast(FileSteps& file, qint64 oldSize, const QByteArray& bytes,
            file.write(0, bytes.constData(), std::min(headerSize, newSize)) && file.sync();
 }
 
-// The old file's bytes, where it can be read; empty when it cannot.
-std::optional<QByteArray> bytesOf(int fd, qint64 size) {
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t read = ::pread(fd, bytes.data() + done, std::size_t(size - done), off_t(done));
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read <= 0)
-            return std::nullopt;
-        done += read;
-    }
-    return bytes;
-}
-
 // The one byte in which `bytes` differ from the old file of the same length: -1 where none does, empty
 // where more do or the file cannot be read.
 std::optional<qint64> theOneChangedByte(int fd, qint64 oldSize, const QByteArray& bytes) {
     if (oldSize != bytes.size())
         return std::nullopt;
-    const std::optional<QByteArray> old = bytesOf(fd, oldSize);
+    const std::optional<QByteArray> old = ReadWhole(fd, 0, oldSize);
     if (!old)
         return std::nullopt;
     qint64 changed = -1;
@@ -437,9 +288,11 @@ struct Cut {
 
 // The existing file written over as its format allows, where no new file can take its place unchanged
 // (`kept` says why); a format that is not written over keeps the file untouched, with `kept` as the
-// result. A full disk fails the save before the first old byte is touched.
-SafeSaveResult writtenOver(OpenFile& file, const QByteArray& bytes, const WritingOver& writingOver,
-                           SafeSaveResult kept, Cut* cut) {
+// result. A file written with its header last is first copied (OldContentCopy), and the copy removed once
+// the new bytes are on the disk; it stays where the save stops short. A full disk, or a copy that cannot
+// be made, fails the save before the first old byte changes.
+SafeSaveResult writtenOver(const SaveTarget& target, Descriptor& file, const QByteArray& bytes,
+                           const WritingOver& writingOver, SafeSaveResult kept, bool unnamedFirst, Cut* cut) {
     struct stat st {};
     if (::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return SafeSaveResult::NotWritten;
@@ -470,11 +323,21 @@ SafeSaveResult writtenOver(OpenFile& file, const QByteArray& bytes, const Writin
     case WritingOver::Way::HeaderLast:
         break;
     }
-    if (!roomTaken(file.fd(), st, newSize))
+    // While the save lasts no open or other save gives back the room it takes.
+    LockedForSave(file.fd(), true);
+    if (!roomThere(file.fd(), st, newSize))
         return SafeSaveResult::NotWritten;
+    std::optional<OldContentCopy> copy = OldContentCopy::Made(target, file.fd(), st, unnamedFirst);
+    if (!copy)
+        return SafeSaveResult::OldContentNotCopied;
+    if (!roomTaken(file.fd(), st, newSize)) {
+        copy->remove();
+        return SafeSaveResult::NotWritten;
+    }
     if (!writtenHeaderLast(steps, oldSize, bytes, writingOver.headerSize) || ::fstat(file.fd(), &st) != 0 ||
         st.st_size != newSize || !file.close())
-        return told(SafeSaveResult::NotWritten);
+        return told(SafeSaveResult::LeftUnfinished);
+    copy->remove();
     return told(SafeSaveResult::Saved);
 }
 
@@ -483,16 +346,19 @@ SafeSaveResult writtenOver(OpenFile& file, const QByteArray& bytes, const Writin
 SafeSaveResult saved(const QString& path, const QByteArray& bytes, const WritingOver& writingOver,
                      bool unnamedFirst, Cut* cut = nullptr) {
     const FileSizeSignalIgnored signalIgnored;
-    const std::optional<Target> target = targetOf(path);
+    const std::optional<SaveTarget> target = SaveTargetOf(path);
     if (!target)
         return SafeSaveResult::NotCreated;
     // A file the user may not write is refused as creating it over the old one would be, and kept.
-    OpenFile old(target->exists ? openedForWriting(*target) : -1);
+    Descriptor old(target->exists ? openedForWriting(*target) : -1);
     if (target->exists && old.fd() < 0)
         return SafeSaveResult::NotCreated;
-    removeStaleTemporaries(*target);
+    RemoveWhatKilledSavesLeft(target->path);
+    const auto over = [&](SafeSaveResult kept) {
+        return writtenOver(*target, old, bytes, writingOver, kept, unnamedFirst, cut);
+    };
     if (target->exists && target->names > 1)
-        return writtenOver(old, bytes, writingOver, SafeSaveResult::HasOtherNames, cut);
+        return over(SafeSaveResult::HasOtherNames);
     std::optional<NewFile> made;
     if (unnamedFirst)
         made = throughUnnamedFile(*target, bytes);
@@ -504,9 +370,9 @@ SafeSaveResult saved(const QString& path, const QByteArray& bytes, const Writing
         return *made == NewFile::NotMade ? SafeSaveResult::NotCreated : SafeSaveResult::NotWritten;
     switch (*made) {
     case NewFile::NotMade:
-        return writtenOver(old, bytes, writingOver, SafeSaveResult::FolderTakesNoNewFile, cut);
+        return over(SafeSaveResult::FolderTakesNoNewFile);
     case NewFile::OwnerNotKept:
-        return writtenOver(old, bytes, writingOver, SafeSaveResult::OwnedByAnother, cut);
+        return over(SafeSaveResult::OwnedByAnother);
     default:
         return SafeSaveResult::NotWritten;
     }
@@ -516,7 +382,7 @@ SafeSaveResult saved(const QString& path, const QByteArray& bytes, const Writing
 
 bool KeptForWantOfANewFile(SafeSaveResult result) {
     return result == SafeSaveResult::FolderTakesNoNewFile || result == SafeSaveResult::OwnedByAnother ||
-           result == SafeSaveResult::HasOtherNames;
+           result == SafeSaveResult::HasOtherNames || result == SafeSaveResult::OldContentNotCopied;
 }
 
 QString KeptForWantOfANewFileText(SafeSaveResult result, const QString& path) {
@@ -538,9 +404,20 @@ QString KeptForWantOfANewFileText(SafeSaveResult result, const QString& path) {
                    "nesdílel, a původní soubor nelze bezpečně přepsat na místě. Soubor nebyl "
                    "změněn.")
             .arg(name);
+    case SafeSaveResult::OldContentNotCopied:
+        return QStringLiteral(
+                   "Soubor %1 nelze nahradit novým souborem, a proto by se musel přepsat na místě. Kopii "
+                   "jeho dosavadního obsahu, která by jej chránila, kdyby se ukládání přerušilo, však "
+                   "nelze vytvořit vedle něj ani ve složce %2. Soubor nebyl změněn.")
+            .arg(name, QDir::toNativeSeparators(CopiesFolder()));
     default:
         return QString();
     }
+}
+
+QString LeftUnfinishedText(const QString& path) {
+    return QStringLiteral("Soubor %1 zůstal přepsaný jen zčásti. ").arg(QDir::toNativeSeparators(path)) +
+           OldContentKeptText(CopiesOfOldContent(path));
 }
 
 void LetWritesBeyondTheFileSizeLimitFail() {

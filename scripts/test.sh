@@ -20,8 +20,10 @@ build_check() {
     cmake -S . -B build/check -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSIM_WERROR=ON -DSIM_SANITIZE=ON
     cmake --build build/check
 }
+# Each test gets ten minutes, far above the slowest on a loaded machine, so that a test that hangs fails
+# with its name rather than holding the command.
 run_tests() {
-    ctest --test-dir build/check --output-on-failure -j "$(nproc)" | tee build/check/ctest.log
+    ctest --test-dir build/check --output-on-failure -j "$(nproc)" --timeout 600 | tee build/check/ctest.log
 }
 # Only the targets that start threads, optimised as ThreadSanitizer advises.
 build_threads() {
@@ -31,7 +33,7 @@ build_threads() {
 }
 run_threads_tests() {
     TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-        ctest --test-dir build/threads --output-on-failure -j "$(nproc)" -L threads
+        ctest --test-dir build/threads --output-on-failure -j "$(nproc)" --timeout 600 -L threads
 }
 fuzz_check() {
     mkdir -p build/fuzz

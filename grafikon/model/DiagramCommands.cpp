@@ -1,5 +1,7 @@
 #include "grafikon/model/DiagramCommands.h"
 
+#include "common/KilledSaveLeftovers.h"
+#include "common/OldContentCopy.h"
 #include "common/RegularFile.h"
 #include "common/SafeSave.h"
 #include "grafikon/model/DiagramFile.h"
@@ -25,6 +27,7 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
     const auto name = ports.files.chooseOpenFile(DiagramFileDialogOptions(doc));
     if (!name)
         return false;
+    RemoveWhatKilledSavesLeft(*name);
     RegularFileContents file = ReadRegularFile(*name, MaxDiagramFileSize);
     if (file.status == RegularFileStatus::CannotOpen)
         file = ReadRegularFile(*name, MaxDiagramFileSize);
@@ -41,14 +44,19 @@ bool OpenGraph(DiagramDocument& doc, EditorPorts& ports, const LabelMetrics& met
         ports.dialogs.showError(RegularFileRefusal(file.status, *name, MaxDiagramFileSize));
         return true;
     }
+    // A file a save cut short while it wrote it over is refused; the box says where its old content is.
+    const auto refused = [&](const QString& text) {
+        const QString copies = CopiesOfOldContentText(*name);
+        ports.dialogs.showError(copies.isEmpty() ? text : text + u'\n' + copies);
+    };
     switch (ReadDiagram(doc, file.bytes, *name, metrics)) {
     case GvdReadResult::Ok:
         break;
     case GvdReadResult::NotADiagram:
-        ports.dialogs.showError(NotADiagramText);
+        refused(NotADiagramText);
         break;
     case GvdReadResult::ReadError:
-        ports.dialogs.showError(ReadErrorText);
+        refused(ReadErrorText);
         break;
     }
     return true;
@@ -73,7 +81,10 @@ void SaveGraph(DiagramDocument& doc, EditorPorts& ports) {
     case SafeSaveResult::NotWritten:
         ports.dialogs.showError(WriteErrorText);
         break;
-    default: // a diagram is always written over where no new file can take its place
+    case SafeSaveResult::LeftUnfinished:
+        ports.dialogs.showError(WriteErrorText + u'\n' + LeftUnfinishedText(*name));
+        break;
+    default: // a diagram is written over where no new file can take its place, once its old bytes are copied
         ports.dialogs.showError(KeptForWantOfANewFileText(result, *name));
         break;
     }

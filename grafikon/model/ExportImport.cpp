@@ -1,6 +1,7 @@
 #include "grafikon/model/ExportImport.h"
 
 #include "common/CodePage1250.h"
+#include "common/KilledSaveLeftovers.h"
 #include "common/RegularFile.h"
 #include "grafikon/model/DocumentCommands.h"
 #include "grafikon/model/EditorTextUtils.h"
@@ -138,6 +139,7 @@ bool ImportGraphExport(DiagramDocument& doc, EditorPorts& ports, const LabelMetr
     const auto name = ports.files.chooseOpenFile(options);
     if (!name)
         return false;
+    RemoveWhatKilledSavesLeft(*name);
     const RegularFileContents file = ReadRegularFile(*name, MaxExportFileSize);
     switch (file.status) {
     case RegularFileStatus::Read:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/TimeOfDay.h"
+#include "simulator/app/DayBoxes.h"
 #include "simulator/app/Settings.h"
 #include "simulator/app/Sounds.h"
 #include "simulator/app/TelephoneState.h"
@@ -110,6 +111,7 @@ struct SimState : ClockState,
                   TelephoneState,
                   EditorState,
                   GuardFlags,
+                  DayBoxesState,
                   RecordListsState,
                   SoundEffects {
     TSettings Settings;

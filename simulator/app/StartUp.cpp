@@ -4,6 +4,8 @@
 #include "simulator/app/SimState.h"
 #include "simulator/station/Derivations.h"
 
+#include "common/KilledSaveLeftovers.h"
+
 void InitialiseRunState(SimState& state, const QString& iniPath, const QString& startDirectory,
                         RealClockPort& clock) {
     state.AbbreviationSortKey = 0;
@@ -16,6 +18,7 @@ void InitialiseRunState(SimState& state, const QString& iniPath, const QString& 
     state.SimTenths = 0;
     state.BaseCaption = QStringLiteral("Simulátor železniční stanice Tarnovec");
     state.GridEditPending = false;
+    RemoveWhatKilledSavesLeft(iniPath);
     state.Ini = std::make_unique<IniFile>(iniPath);
     ReadSettings(*state.Ini, state.Settings);
     state.StartDirectory = startDirectory;

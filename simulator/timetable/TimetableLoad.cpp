@@ -1,5 +1,7 @@
 #include "simulator/timetable/TimetableLoad.h"
 
+#include "common/KilledSaveLeftovers.h"
+#include "common/OldContentCopy.h"
 #include "common/RegularFile.h"
 #include "simulator/app/BoxTexts.h"
 #include "simulator/app/MainCaption.h"
@@ -21,16 +23,21 @@ QStringList TimetableFileFilters() {
 
 namespace {
 
-TimetableLoadResult refused(Ports& ports, TimetableReadResult result) {
+// A file a save cut short while it wrote it over is refused; the box says where its old content is.
+TimetableLoadResult refused(Ports& ports, TimetableReadResult result, const QString& readFrom) {
+    const auto shown = [&](const QString& text) {
+        const QString copies = readFrom.isEmpty() ? QString() : CopiesOfOldContentText(readFrom);
+        ports.dialogs.showError(copies.isEmpty() ? text : text + u'\n' + copies);
+    };
     switch (result) {
     case TimetableReadResult::NotTimetable:
-        ports.dialogs.showError(NotTimetableText);
+        shown(NotTimetableText);
         return TimetableLoadResult::NotTimetable;
     case TimetableReadResult::NewerVersion:
-        ports.dialogs.showError(NewerVersionText);
+        shown(NewerVersionText);
         return TimetableLoadResult::NewerVersion;
     default:
-        ports.dialogs.showError(ReadErrorText);
+        shown(ReadErrorText);
         return TimetableLoadResult::ReadError;
     }
 }
@@ -72,11 +79,12 @@ QString LoadedDayBox(const NetworkModel& network, const std::vector<int>& notPla
 }
 
 TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
-                                       bool interactive, TimetableWindowsHost* host) {
+                                       bool interactive, TimetableWindowsHost* host,
+                                       const QString& readFrom) {
     LoadedTimetable loaded;
     const TimetableReadResult read = ReadTimetable(bytes, state, loaded);
     if (read != TimetableReadResult::Ok)
-        return refused(ports, read);
+        return refused(ports, read, readFrom);
     GiveRoomForEditing(loaded.Network);
     std::vector<int> notPlaced;
     try {
@@ -121,6 +129,7 @@ bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWind
             return false;
         path = *chosen;
     }
+    RemoveWhatKilledSavesLeft(path);
     const RegularFileContents file = ReadRegularFile(path, MaxTimetableFileSize);
     switch (file.status) {
     case RegularFileStatus::Read:
@@ -135,7 +144,7 @@ bool LoadTimetable(SimState& state, Ports& ports, bool withSender, TimetableWind
         ports.dialogs.showError(RegularFileRefusal(file.status, path, MaxTimetableFileSize));
         return false;
     }
-    if (LoadTimetableBytes(state, ports, file.bytes, withSender, host) != TimetableLoadResult::Loaded)
+    if (LoadTimetableBytes(state, ports, file.bytes, withSender, host, path) != TimetableLoadResult::Loaded)
         return false;
     state.TimetablePath = path;
     return true;

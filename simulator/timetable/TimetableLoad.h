@@ -30,9 +30,12 @@ enum class TimetableLoadResult {
 // The contents of a timetable file, as "Načíst JŘ" loads the file it has opened: read and checked
 // whole, the day's trains made on the new network, and only then swapped in and the day started.
 // Every failure shows its error box and keeps the timetable and the day that were loaded. With
-// `interactive` the editor's lists are refilled; the caption is set on success.
+// `interactive` the editor's lists are refilled; the caption is set on success. The box of a file the
+// reader refuses names the copies of its old content that saves cut short left of `readFrom`, the file
+// the bytes were read from (OldContentCopy).
 TimetableLoadResult LoadTimetableBytes(SimState& state, Ports& ports, const QByteArray& bytes,
-                                       bool interactive, TimetableWindowsHost* host = nullptr);
+                                       bool interactive, TimetableWindowsHost* host = nullptr,
+                                       const QString& readFrom = QString());
 
 // The one box of a load whose day started, empty when it has nothing to say: a station 1 that is not the
 // simulated station with its track (SimulatedStationKindProblem), the network's faults with where the

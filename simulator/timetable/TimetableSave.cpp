@@ -28,7 +28,11 @@ bool SaveTimetable(SimState& state, Ports& ports) {
     case SafeSaveResult::NotWritten:
         ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru"));
         return false;
-    default: // a timetable is always written over where no new file can take its place
+    case SafeSaveResult::LeftUnfinished:
+        ports.dialogs.showError(QStringLiteral("Chyba při ukládání souboru\n") + LeftUnfinishedText(*chosen));
+        return false;
+    default: // a timetable is written over where no new file can take its place, once its old bytes are
+             // copied
         ports.dialogs.showError(KeptForWantOfANewFileText(result, *chosen));
         return false;
     }

@@ -5,6 +5,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/traffic/BlockPostSteps.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/SimulatedCalls.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TickSteps.h"
@@ -83,7 +84,7 @@ EventResult reportPassedTrain(SimState& state, int post, TBlockPostEvent& event)
 
 // The post's due events: each event present at the start is looked at once; a removal moves the later
 // ones down. False when the game is over.
-bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
+bool runPostEvents(SimState& state, int post) {
     const int present = state.BlockPostRecords[post].Events.count();
     int k = 1;
     for (int n = 0; n < present && k <= state.BlockPostRecords[post].Events.count(); ++n) {
@@ -100,10 +101,7 @@ bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
         else if (event.Code == BlockPostEventCode::ReportPassedTrain)
             result = reportPassedTrain(state, post, event);
         if (result == EventResult::GameOver) {
-            ports.dialogs.showMessage(GameOverText);
-            // The window's close releases the data once the tick is over; from here nothing is touched.
-            host.CloseMainWindow();
-            state.AppClosing = true;
+            LeaveGameOverBox(state, GameOverText);
             return false;
         }
         if (result == EventResult::Remove)
@@ -116,7 +114,7 @@ bool runPostEvents(SimState& state, Ports& ports, TickHost& host, int post) {
 
 } // namespace
 
-void RunBlockPosts(SimState& state, Ports& ports, TickHost& host) {
+void RunBlockPosts(SimState& state, Ports& ports) {
     for (int post = 1; post <= state.BlockPostCount(); ++post) {
         TBlockPost& p = state.BlockPostRecords[post];
         if (p.Line == 0)
@@ -131,7 +129,7 @@ void RunBlockPosts(SimState& state, Ports& ports, TickHost& host) {
             continue;
         }
         QueuePostPickUp(state, ports, post);
-        if (!runPostEvents(state, ports, host, post))
+        if (!runPostEvents(state, post))
             return;
     }
 }

@@ -64,7 +64,7 @@ void beingCalled(SimState& state, Ports& ports, TickHost& host, int S) {
 } // namespace
 
 void RunStations(SimState& state, Ports& ports, TickHost& host) {
-    for (int S = 1; S <= state.StationCount() && !state.AppClosing; ++S) {
+    for (int S = 1; S <= state.StationCount(); ++S) {
         TStation& station = state.StationRecords[S];
         if (station.StationKind == TStationKind::Simulated) {
             RunStationEvents(state, ports, host, S);

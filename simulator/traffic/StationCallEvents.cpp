@@ -4,6 +4,7 @@
 #include "common/TimeOfDay.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/SimulatedCalls.h"
 #include "simulator/traffic/StationEventHandlers.h"
 #include "simulator/traffic/TrainStep.h"
@@ -111,9 +112,7 @@ EventOutcome GiveArrivalNoticeByPhone(StationEventCall& call) {
     }
     if (e.AcceptanceGiven == NoTime) {
         // The train came without this station's acceptance: told, and the simulation goes on.
-        call.ports.dialogs.showMessage(DepartedWithoutAcceptanceText);
-        if (state.AppClosing)
-            return EventOutcome::remove();
+        LeaveMessageBox(state, DepartedWithoutAcceptanceText);
     }
     if (post == 0)
         RingStation(state, S, F, TMessageKind::ArrivalNotice, i, std::nullopt);

@@ -69,9 +69,6 @@ void RunStationEvents(SimState& state, Ports& ports, TickHost& host, int station
         StationEventCall call{state, ports, host, station, event};
         ++state.EventsCarriedOut;
         const EventOutcome outcome = carryOut(call);
-        // A message box inside a handler may have let the window close; nothing more is touched then.
-        if (state.AppClosing)
-            return;
         auto& queue = state.StationRecords[station].Events;
         if (outcome.action == EventOutcome::Action::Remove)
             queue.removeAt(k);

@@ -9,6 +9,7 @@
 #include "simulator/interlocking/TrainRoutes.h"
 #include "simulator/network/ClockCompare.h"
 #include "simulator/network/EventQueues.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainSignals.h"
 #include "simulator/traffic/TrainStep.h"
@@ -179,7 +180,7 @@ bool waitsForDispatch(TrainStep& step, int S, int k, TTimetableEntry& e) {
     const int delay = e.FromStation == 0 ? t.Delay : 0;
     if (e.PlanDeparture != NoTime && TimeAfter(state.SimTime, e.PlanDeparture + delay / 1440.0) &&
         !hasQueued(state.StationRecords[S], StationEventCode::DispatchFromPlatform, k)) {
-        step.ports.dialogs.showMessage(MissingDispatchText);
+        LeaveMessageBox(state, MissingDispatchText);
         AddStationEvent(state, StationEventCode::DispatchFromPlatform, k, 0, S, state.SimTime);
     }
     return true;

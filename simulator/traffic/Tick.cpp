@@ -5,6 +5,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/RouteCancelSound.h"
 #include "simulator/telephone/TelephoneUpdate.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/SpeedMeter.h"
 #include "simulator/traffic/SwitchThrows.h"
 #include "simulator/traffic/TickSteps.h"
@@ -77,39 +78,57 @@ void showTopBar(SimState& state, TickHost& host) {
 }
 
 void moveTrains(SimState& state, Ports& ports, TickHost& host) {
-    for (int i = 1; i <= state.LiveTrainCount() && !state.AppClosing; ++i) {
+    for (int i = 1; i <= state.LiveTrainCount(); ++i) {
         const TTrain& train = state.LiveTrains[i];
         if (train.Active != 0)
             MoveTrain(state, ports, host, i);
         else if (train.Placed == 0)
-            ConsiderPlacingTrain(state, ports, host, i);
+            ConsiderPlacingTrain(state, host, i);
     }
 }
 
 // An ordinary tick, every one after the first: the rate, the clock, the labels, the neighbours and block
-// posts, the telephone, the switch throws, the timetable rows and the trains. A step may close the main
-// window (the game is over); from then on nothing touches the simulation data.
+// posts, the telephone, the switch throws, the timetable rows and the trains. The block posts may end the
+// game; nothing more runs in the day then.
 void ordinaryTick(SimState& state, Ports& ports, TickHost& host) {
     if (const auto rate = MeasureTickRate(state, ports.clock.timeOfDay()))
         showText(host, TopBarText::TickRate, host.ShownTopBar.tickRate, *rate, [&] { return *rate; });
     AdvanceClock(state);
     showTopBar(state, host);
-    for (auto step : {RunStations, RunBlockPosts}) {
-        step(state, ports, host);
-        if (state.AppClosing)
-            return;
-    }
+    RunStations(state, ports, host);
+    RunBlockPosts(state, ports);
+    if (state.GameOver)
+        return;
     UpdateTelephone(state, host);
     if (state.MovingSwitchCount != 0)
         CompleteSwitchThrows(state);
     MarkDueTimetableRows(state);
     moveTrains(state, ports, host);
-    if (state.AppClosing)
-        return;
     if (state.TimetableChanged) {
         host.RepaintTimetableLists();
         state.TimetableChanged = false;
     }
+}
+
+// The ordinary tick under TickBusy. A step that fails ends the tick and pauses the day; what failed is
+// told in a box after the boxes the steps before it left, since it would fail again at every tick.
+void runTick(SimState& state, Ports& ports, TickHost& host) {
+    QString failure;
+    {
+        state.TickBusy = true;
+        struct Release {
+            SimState& s;
+            ~Release() { s.TickBusy = false; }
+        } release{state};
+        try {
+            ordinaryTick(state, ports, host);
+            return;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+    }
+    host.PauseAfterFailure();
+    LeaveErrorBox(state, failure);
 }
 
 } // namespace
@@ -125,33 +144,17 @@ void AdvanceClock(SimState& state) {
 }
 
 void SimulationTick(SimState& state, Ports& ports, TickHost& host) {
-    if (state.AppClosing || state.TickBusy || state.Paused || !state.StationBuilt)
+    // A box of an earlier tick is open: its event loop runs the window's timers, and the day waits on it.
+    if (state.AppClosing || state.TickBusy || state.DayBoxOpen)
         return;
-    if (state.FirstTick && state.PanelPainted) {
+    const bool dayRuns = state.DayBoxes.empty() && !state.GameOver && !state.Paused && state.StationBuilt;
+    if (dayRuns && state.FirstTick && state.PanelPainted) {
         // The start-up work holds no TickBusy: ordinary ticks run while its question is open.
         state.FirstTick = false;
         host.PostFirstTickWork();
         return;
     }
-    bool failed = false;
-    QString failure;
-    {
-        state.TickBusy = true;
-        struct Release {
-            SimState& s;
-            ~Release() { s.TickBusy = false; }
-        } release{state};
-        try {
-            ordinaryTick(state, ports, host);
-        } catch (const std::exception& error) {
-            failed = true;
-            failure = QString::fromUtf8(error.what());
-        }
-    }
-    // Reported once the tick is over and the simulation paused: a step that failed would fail again at
-    // every tick behind the box.
-    if (failed && !state.AppClosing) {
-        host.PauseAfterFailure();
-        ports.dialogs.showError(failure);
-    }
+    if (dayRuns)
+        runTick(state, ports, host);
+    OpenDayBoxes(state, ports, host);
 }

@@ -1,12 +1,14 @@
 // Trains that start standing on a track of the simulated station, or continue a train that ended
 // there, are put onto their track when their time has come; an occupied track asks the user.
 
+#include "simulator/traffic/TrainPlacement.h"
 #include "common/TimeOfDay.h"
 #include "simulator/app/BoxTexts.h"
 #include "simulator/app/Ports.h"
 #include "simulator/app/SimState.h"
 #include "simulator/interlocking/ShownIndications.h"
 #include "simulator/network/ClockCompare.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TickSteps.h"
 #include "simulator/traffic/TrainSignals.h"
@@ -48,34 +50,18 @@ void place(SimState& state, TickHost& host, TTrain& t, int S, int sec) {
     host.RepaintTimetableLists();
 }
 
-void askForAnotherTrack(SimState& state, Ports& ports, TTrain& t, int train, int S, int sec) {
-    const std::vector<int> tracks = groupTracks(state, train, S);
-    QStringList names;
-    for (const int track : tracks)
-        names << state.TrackSections[track].Name;
+void askForAnotherTrack(SimState& state, const TTrain& t, int train, int S, int sec) {
     const QString question =
         QStringLiteral("Není možno přistavit vlak ") + QString::number(t.TrainNumber) +
         QStringLiteral(" na ") + state.TrackSections[sec].Name +
         QStringLiteral(". kolej, protože je obsazená nebo je na ni postavena vlaková cesta. "
                        "Co udělat:");
-    const OccupiedTrackAnswer answer = ports.dialogs.askOccupiedTrack(question, names);
-    if (answer.useOtherTrack && answer.trackIndex > -1 && answer.trackIndex < int(tracks.size())) {
-        const int other = tracks[std::size_t(answer.trackIndex)];
-        if (state.TrackSections[other].Length > t.TrainLength) {
-            t.HeadSection = other;
-            t.RearSection = other;
-            t.PlaceTime = state.SimTime + (54 + ports.random.Random(70)) * OneSecond;
-        } else {
-            ports.dialogs.showError(ShorterTrackText);
-        }
-        return;
-    }
-    t.PlaceTime = state.SimTime + 2 * OneMinute;
+    LeaveOccupiedTrackQuestion(state, train, question, groupTracks(state, train, S));
 }
 
 } // namespace
 
-void ConsiderPlacingTrain(SimState& state, Ports& ports, TickHost& host, int train) {
+void ConsiderPlacingTrain(SimState& state, TickHost& host, int train) {
     TTrain& t = state.LiveTrains[train];
     if (t.Active != 0 || t.Placed != 0 || t.PlaceTime == NoTime || IsFuture(state.SimTime, t.PlaceTime))
         return;
@@ -87,12 +73,37 @@ void ConsiderPlacingTrain(SimState& state, Ports& ports, TickHost& host, int tra
     if (!startValid) {
         // Reported once: the train is never considered again.
         t.PlaceTime = NoTime;
-        ports.dialogs.showError(NoStartTrackText.arg(t.TrainNumber));
+        LeaveErrorBox(state, NoStartTrackText.arg(t.TrainNumber));
         return;
     }
     const TTrackSection& s = state.TrackSections[sec];
     if ((s.RouteLocked == 0 && s.Occupied == 0) || t.CreationType == TCreationType::Continuing)
         place(state, host, t, S, sec);
     else
-        askForAnotherTrack(state, ports, t, train, S, sec);
+        askForAnotherTrack(state, t, train, S, sec);
+}
+
+void ApplyOccupiedTrackAnswer(SimState& state, Ports& ports, const DayBox& question,
+                              const OccupiedTrackAnswer& answer) {
+    if (!state.LiveTrains.valid(question.train))
+        return;
+    TTrain& t = state.LiveTrains[question.train];
+    if (t.Active != 0 || t.Placed != 0)
+        return;
+    const auto& tracks = question.tracks;
+    if (answer.useOtherTrack && answer.trackIndex > -1 && answer.trackIndex < int(tracks.size())) {
+        const int other = tracks[std::size_t(answer.trackIndex)];
+        if (!state.TrackSections.valid(other))
+            return;
+        if (state.TrackSections[other].Length > t.TrainLength) {
+            t.HeadSection = other;
+            t.RearSection = other;
+            t.PlaceTime = state.SimTime + (54 + ports.random.Random(70)) * OneSecond;
+        } else {
+            // Asked again at the next tick, as the train's time has come.
+            ports.dialogs.showError(ShorterTrackText);
+        }
+        return;
+    }
+    t.PlaceTime = state.SimTime + 2 * OneMinute;
 }

@@ -4,6 +4,7 @@
 #include "simulator/network/ClockCompare.h"
 #include "simulator/network/TrainRecords.h"
 #include "simulator/reports/RecordLists.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/Tick.h"
 #include "simulator/traffic/TrainStep.h"
 
@@ -47,11 +48,10 @@ void StopTrainWithoutEntry(TrainStep& step, int station) {
     step.ended = true;
     const QString name = step.state.StationRecords.valid(station) ? step.state.StationRecords[station].Nazev
                                                                   : QString::number(station);
-    step.ports.dialogs.showMessage(
-        QStringLiteral("Vlak %1 nemá ve stanici %2 zápis v jízdním řádu, a proto tam "
-                       "zůstává stát.")
-            .arg(t.TrainNumber)
-            .arg(name));
+    LeaveMessageBox(step.state, QStringLiteral("Vlak %1 nemá ve stanici %2 zápis v jízdním řádu, a proto tam "
+                                               "zůstává stát.")
+                                    .arg(t.TrainNumber)
+                                    .arg(name));
 }
 
 std::uint8_t LeavingDirection(const SimState& state, int station, int line) {

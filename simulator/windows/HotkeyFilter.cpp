@@ -1,7 +1,5 @@
 #include "simulator/windows/HotkeyFilter.h"
 
-#include "simulator/windows/MouseButtonsUp.h"
-
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -36,7 +34,7 @@ bool HotkeyFilter::EditorHasFocus() {
 }
 
 bool HotkeyFilter::ModalWindowOpen() {
-    return QApplication::activeModalWidget() != nullptr || AwaitingMouseButtonsUp();
+    return QApplication::activeModalWidget() != nullptr;
 }
 
 void HotkeyFilter::ReadJoystick() {

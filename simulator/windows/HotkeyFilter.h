@@ -25,8 +25,8 @@ public:
 
     // Whether the widget with the keyboard focus takes typed text.
     static bool EditorHasFocus();
-    // Whether a modal window (a question, a message box, the about box) is open, or waits for the mouse
-    // buttons to come up: the menu items the hotkeys stand for cannot be reached then.
+    // Whether a modal window (a question, a message box, the about box) is open: the menu items the
+    // hotkeys stand for cannot be reached then.
     static bool ModalWindowOpen();
 
 protected:

@@ -14,7 +14,6 @@
 #include "simulator/windows/ComponentsByMeaning.h"
 #include "simulator/windows/FormBuilder.h"
 #include "simulator/windows/HotkeyFilter.h"
-#include "simulator/windows/MouseButtonsUp.h"
 #include "simulator/windows/NetworkEditorPage.h"
 #include "simulator/windows/PanelPaintBox.h"
 #include "simulator/windows/PanelScale.h"
@@ -26,6 +25,7 @@
 #include "simulator/windows/TopBar.h"
 #include "simulator/windows/WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -251,11 +251,23 @@ void MainWindow::Tick() {
 }
 
 void MainWindow::BeforeBox() {
-    // A box of the tick comes while the user may hold a lever or a button down: it waits for the release,
-    // which the panel then gets.
-    if (state_.TickBusy)
-        AwaitMouseButtonsUp();
     ShowStateOnPanel();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked)
+        EndPressesUnderABox();
+    return QMainWindow::event(event);
+}
+
+void MainWindow::EndPressesUnderABox() {
+    // The box takes every click and key from here; the release of a lever or button held on the panel
+    // would never come.
+    paintBox->EndHeldPresses();
+    // A key held down comes up without its click; one that takes no focus would otherwise stay down.
+    for (QAbstractButton* key : findChildren<QAbstractButton*>())
+        if (key->isDown())
+            key->setDown(false);
 }
 
 void MainWindow::ShowStateOnPanel(bool shownChanged) {

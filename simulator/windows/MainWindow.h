@@ -135,6 +135,7 @@ public:
     QTimer* hotkeyTimer = nullptr; // the idle-frame timer of the hotkeys
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -166,9 +167,12 @@ private:
     // the chart) drawn from the state, where it changed, and shown; also shown when `shownChanged` says
     // the caller already changed what is shown.
     void ShowStateOnPanel(bool shownChanged = false);
-    // Before a box of the logic opens: a press the user holds during a tick ends first, and the panel
-    // area shows the state.
+    // Before a box of the logic opens: the panel area shows the state.
     void BeforeBox();
+    // A modal window (a box of the day, a call window, any dialog) has come over this one: a lever or
+    // button held on the panel is let go as its release would let it go, which never reaches a blocked
+    // window, and a key held down comes up without its click. (Qt itself closes an open menu.)
+    void EndPressesUnderABox();
     // The panel image is shown at the largest scale the panel area fits (never below 1); the chart and
     // the network view follow the same scale.
     void PanelAreaResized();

@@ -5,10 +5,9 @@
 #include <functional>
 
 // The dialog port the main window hands its logic: before a box opens, the panel area is brought up to
-// date with the state, so that a box opened inside a tick or an event (the occupied-track question, the
-// missing-dispatch and no-acceptance messages) stands over the panel as the work so far has left it while
-// it holds that work; a box of the tick first waits for a mouse button held down to come up. The box
-// itself is the port's it wraps.
+// date with the state, so that a box of the day (the occupied-track question, the missing-dispatch and
+// no-acceptance messages, opened once the tick that left them has ended) or of a command stands over the
+// panel as the state is while it holds the day. The box itself is the port's it wraps.
 class PanelFirstDialogs : public DialogPort {
 public:
     PanelFirstDialogs(DialogPort& boxes, std::function<void()> beforeBox)

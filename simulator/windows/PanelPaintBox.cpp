@@ -29,12 +29,28 @@ void PanelPaintBox::paintEvent(QPaintEvent*) {
 
 void PanelPaintBox::mousePressEvent(QMouseEvent* event) {
     const QPoint at = ImagePixelAt(event->position(), scale_);
+    held_ |= event->button();
+    lastAt_ = at;
     if (onMouseDown)
         onMouseDown(event->button(), at.x(), at.y());
 }
 
 void PanelPaintBox::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = ImagePixelAt(event->position(), scale_);
+    // A press ended already (a box came over it) has had its release.
+    if (held_.testFlag(event->button()))
+        release(event->button(), ImagePixelAt(event->position(), scale_));
+}
+
+void PanelPaintBox::EndHeldPresses() {
+    for (int bit = 0; bit < 32 && held_ != Qt::NoButton; ++bit) {
+        const auto button = Qt::MouseButton(1u << bit);
+        if (held_.testFlag(button))
+            release(button, lastAt_);
+    }
+}
+
+void PanelPaintBox::release(Qt::MouseButton button, QPoint at) {
+    held_ &= ~button;
     if (onMouseUp)
-        onMouseUp(event->button(), at.x(), at.y());
+        onMouseUp(button, at.x(), at.y());
 }

@@ -12,16 +12,20 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 // The settings file named at start-up is read and kept for the run: a setting changed later lands in
-// the same file. Slowing down while the telephone is in use is on in every run.
+// the same file. Slowing down while the telephone is in use is on in every run. The hidden file of a save
+// of the settings killed midway goes.
 TEST(StartUp, ReadsTheSettingsFileAndKeepsItForTheRun) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Simulator.ini"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Nastaveni]\nZpozdeni=1\nZvuky=0\n");
+    const QString hidden = dir.filePath(QStringLiteral(".Simulator.ini.ukladani-abc123"));
+    for (const auto& [file, bytes] :
+         {std::pair{path, "[Nastaveni]\nZpozdeni=1\nZvuky=0\n"}, std::pair{hidden, "zbytek"}}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write(bytes);
     }
     FakeWorld world;
     SimState state;
@@ -31,6 +35,7 @@ TEST(StartUp, ReadsTheSettingsFileAndKeepsItForTheRun) {
     EXPECT_FALSE(state.Settings.SoundsOn);
     EXPECT_TRUE(state.Settings.SlowDownWhilePhoning);
     EXPECT_EQ(state.StartDirectory, dir.path());
+    EXPECT_FALSE(QFile::exists(hidden));
 
     ASSERT_NE(state.Ini, nullptr);
     ASSERT_EQ(state.Ini->WriteBool(SettingsSection, SoundsKey, true), SafeSaveResult::Saved);

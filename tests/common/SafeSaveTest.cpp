@@ -1,4 +1,7 @@
 #include "common/SafeSave.h"
+#include "common/DiskWrites.h"
+#include "common/KilledSaveLeftovers.h"
+#include "common/OldContentCopy.h"
 #include "fakes/FullDisk.h"
 #include "fakes/NamedPipe.h"
 #include "fakes/OrdinaryUser.h"
@@ -14,11 +17,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utime.h>
 
 namespace {
 
@@ -175,24 +179,182 @@ TEST(SafeSaveDeathTest, AProgramUnderAFileSizeLimitOutlivesAWriteBeyondIt) {
         ::testing::KilledBySignal(SIGXFSZ), "");
 }
 
-// A save killed while it wrote under a hidden name leaves that file; the next save of the same file
-// removes it once it is old enough that no save can still be writing it. Others' files stay.
-TEST(SafeSave, AHiddenFileOfASaveKilledMidwayGoesWithTheNextSave) {
+// A save killed while it wrote under a hidden name leaves that file; the next save of the same file, by
+// either route, or the next time the file is opened, removes it, however new it is. One that a save is
+// still writing (it holds the file's lock) stays, as do another file's and a name no save gives.
+TEST(SafeSave, AHiddenFileOfASaveKilledMidwayGoesWithTheNextSaveOrOpen) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> next;
+    } nexts[] = {
+        {"the next save", [](const QString& path) { saveWholeFile(path, "novy"); }},
+        {"the next save through a named file",
+         [](const QString& path) { safe_save_detail::SaveThroughNamedFile(path, "novy", HeaderOfFour); }},
+        {"the next open", RemoveWhatKilledSavesLeft}};
+    for (const auto& next : nexts) {
+        SCOPED_TRACE(next.name);
+        QTemporaryDir dir;
+        written(dir, QStringLiteral("jr.sgv"), "stary");
+        for (const char* name : {".jr.sgv.ukladani-abc123", ".jr.sgv.ukladani-def456",
+                                 ".jine.sgv.ukladani-abc123", ".jr.sgv.ukladani-dlouhy7"})
+            written(dir, QString::fromLatin1(name), "zbytek");
+        // A save writing it now.
+        const Descriptor writing(::open(
+            QFile::encodeName(dir.filePath(QStringLiteral(".jr.sgv.ukladani-def456"))).constData(), O_RDWR));
+        ASSERT_EQ(::flock(writing.fd(), LOCK_EX), 0);
+        next.next(dir.filePath(QStringLiteral("jr.sgv")));
+        EXPECT_EQ(everyFile(dir), (QStringList{".jine.sgv.ukladani-abc123", ".jr.sgv.ukladani-def456",
+                                               ".jr.sgv.ukladani-dlouhy7", "jr.sgv"}));
+    }
+}
+
+// A save written over the file and killed before it set the new length leaves the room it took ahead
+// beyond the file's end, and a copy of the old bytes: the next open, or save, of the file gives the room
+// back, and removes the copy where it holds no more than the file's own bytes (the save was killed before
+// it changed any). A copy of bytes the file no longer holds stays, and the save that stopped says where.
+TEST(SafeSave, ACutSaveLeavesNoRoomTakenAndNoNeedlessCopyOnceTheFileIsOpenedOrSaved) {
+    const QByteArray old = bytesOf(3000);
+    const QByteArray next = bytesOf(4 << 20);
+    for (const bool opened : {true, false})
+        for (const qint64 cutAfter : {qint64(0), qint64(1) << 20}) {
+            const std::string where =
+                std::string(opened ? "opened" : "saved") + " after a cut at " + std::to_string(cutAfter);
+            SCOPED_TRACE(where);
+            QTemporaryDir dir;
+            const QString path = written(dir, QStringLiteral("grafikon.gvd"), old);
+            // A second name: no new file can take its place.
+            ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                             QFile::encodeName(dir.filePath(QStringLiteral("druhe.gvd"))).constData()),
+                      0);
+            const safe_save_detail::CutSave cut =
+                safe_save_detail::SaveCutShort(path, next, HeaderOfFour, cutAfter);
+            EXPECT_TRUE(cut.cut);
+            EXPECT_EQ(cut.result, SafeSaveResult::LeftUnfinished);
+            const QStringList copies = CopiesOfOldContent(path);
+            ASSERT_EQ(copies.size(), 1);
+            EXPECT_EQ(contents(copies.first()), old);
+            EXPECT_EQ(LeftUnfinishedText(path),
+                      QStringLiteral("Soubor %1 zůstal přepsaný jen zčásti. Jeho předchozí obsah je uložen v "
+                                     "souboru %2.")
+                          .arg(path, copies.first()));
+            if (RoomBeyondItsBytes(path) == 0)
+                GTEST_SKIP() << "the file system takes no room ahead of a write";
+            if (opened)
+                RemoveWhatKilledSavesLeft(path);
+            else
+                EXPECT_EQ(saveWholeFile(path, "novy"), SafeSaveResult::Saved);
+            EXPECT_EQ(RoomBeyondItsBytes(path), 0);
+            const bool oldBytesLost = cutAfter > 0;
+            EXPECT_EQ(CopiesOfOldContent(path), oldBytesLost ? copies : QStringList());
+        }
+}
+
+// A whole file that no save took room for is left as it is when it is opened, its time too: also a
+// fragmented one, whose extents take a block of their own beside its bytes.
+TEST(SafeSave, AnOpenLeavesAWholeFileAsItIs) {
     QTemporaryDir dir;
-    const auto hidden = [&](const char* name, int minutesOld) {
-        const QString path = written(dir, QString::fromLatin1(name), "zbytek");
-        const time_t when = ::time(nullptr) - minutesOld * 60;
-        const utimbuf times{when, when};
-        ::utime(QFile::encodeName(path).constData(), &times);
-    };
-    hidden(".jr.sgv.ukladani-abc123", StaleTemporaryMinutes + 1);
-    hidden(".jr.sgv.ukladani-def456", 0);                           // a save writing it now
-    hidden(".jine.sgv.ukladani-abc123", StaleTemporaryMinutes + 1); // another file's
-    hidden(".jr.sgv.ukladani-dlouhy7", StaleTemporaryMinutes + 1);  // not a name a save gives
-    for (const Route& route : Routes)
-        EXPECT_EQ(route.save(dir.filePath(QStringLiteral("jr.sgv")), "novy"), SafeSaveResult::Saved);
-    EXPECT_EQ(everyFile(dir), (QStringList{".jine.sgv.ukladani-abc123", ".jr.sgv.ukladani-def456",
-                                           ".jr.sgv.ukladani-dlouhy7", "jr.sgv"}));
+    const QString path = dir.filePath(QStringLiteral("grafikon.gvd"));
+    const QByteArray name = QFile::encodeName(path);
+    {
+        // Every other block written, and the blocks between taken without being written: an extent for
+        // each block.
+        const Descriptor file(::open(name.constData(), O_WRONLY | O_CREAT, 0644));
+        const QByteArray block(4096, 'x');
+        for (int k = 0; k < 64; k += 2)
+            ASSERT_TRUE(WrittenWhole(file.fd(), block.constData(), block.size(), qint64(k) * block.size()));
+        ASSERT_EQ(::fsync(file.fd()), 0);
+        for (int k = 1; k < 64; k += 2)
+            if (::fallocate(file.fd(), 0, off_t(k) * block.size(), block.size()) != 0)
+                GTEST_SKIP() << "the file system takes no room ahead of a write";
+    }
+    const timespec dayBack{::time(nullptr) - 24 * 3600, 0};
+    const timespec times[2] = {dayBack, dayBack};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(name.constData(), &before), 0);
+    if (qint64(before.st_blocks) * 512 <= before.st_size)
+        GTEST_SKIP() << "the file system keeps no block of the file's own beside its bytes";
+    RemoveWhatKilledSavesLeft(path);
+    struct stat after {};
+    ASSERT_EQ(::stat(name.constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+}
+
+// A file written over is first copied: beside it where its folder takes a new file, with its group,
+// permissions and time, so that the other members of the group may read the copy as they read the file;
+// in the user's own data folder where the folder takes no new file. A whole save leaves no copy.
+TEST(SafeSave, AFileWrittenOverIsCopiedFirstAndTheCopyGoesOnceTheSaveIsWhole) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        for (const SharedFileKind kind : {SharedFileKind::GroupWritable, SharedFileKind::InReadOnlyFolder}) {
+            const std::string where = NameOf(kind) + ": ";
+            SharedFile file(kind, QStringLiteral("grafikon.gvd"), bytesOf(3000));
+            struct stat before {};
+            ::stat(QFile::encodeName(file.path()).constData(), &before);
+            QStringList copies;
+            {
+                const AsSecondMember member;
+                safe_save_detail::SaveCutShort(file.path(), bytesOf(35000), HeaderOfFour, 100);
+                copies = CopiesOfOldContent(file.path());
+            }
+            const QString folder = kind == SharedFileKind::InReadOnlyFolder
+                                       ? CopiesFolder()
+                                       : QFileInfo(file.path()).absolutePath();
+            struct stat copied {};
+            if (copies.size() != 1 || QFileInfo(copies.first()).absolutePath() != folder ||
+                ::stat(QFile::encodeName(copies.first()).constData(), &copied) != 0) {
+                failed += where + "no one copy in " + folder.toStdString() + "; ";
+                continue;
+            }
+            if (FileBytes(copies.first()) != bytesOf(3000))
+                failed += where + "the copy's bytes; ";
+            if (copied.st_gid != before.st_gid || (copied.st_mode & 07777) != (before.st_mode & 07777) ||
+                copied.st_mtim.tv_sec != before.st_mtim.tv_sec)
+                failed += where + "the copy's group, permissions or time; ";
+            {
+                const AsSecondMember member;
+                if (SaveWholeFile(file.path(), bytesOf(35000), HeaderOfFour) != SafeSaveResult::Saved ||
+                    CopiesOfOldContent(file.path()) != copies)
+                    failed += where + "the whole save, or a copy of its own left; ";
+            }
+        }
+        return failed;
+    });
+}
+
+// Where no copy of the old bytes can be made, neither beside the file nor in the user's data folder, the
+// file is not written over: it keeps its bytes and its time, and the result says why.
+TEST(SafeSave, AFileThatCannotBeCopiedIsNotWrittenOver) {
+    ExpectAsOrdinaryUser([] {
+        std::string failed;
+        CheckFolder dir;
+        const QString path = dir.file(QStringLiteral("grafikon.gvd"), bytesOf(3000), 0644);
+        dir.setMode(0500);
+        const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+        ::chmod(QFile::encodeName(data).constData(), 0500);
+        struct stat before {};
+        ::stat(QFile::encodeName(path).constData(), &before);
+        const SafeSaveResult result = saveWholeFile(path, bytesOf(35000));
+        ::chmod(QFile::encodeName(data).constData(), 0700);
+        struct stat after {};
+        ::stat(QFile::encodeName(path).constData(), &after);
+        if (result != SafeSaveResult::OldContentNotCopied || !KeptForWantOfANewFile(result))
+            failed += "the save's result; ";
+        if (FileBytes(path) != bytesOf(3000) || after.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+            after.st_mtim.tv_nsec != before.st_mtim.tv_nsec)
+            failed += "the file changed; ";
+        const QString text = KeptForWantOfANewFileText(result, path);
+        if (!text.contains(CopiesFolder()) || !text.endsWith(QStringLiteral("Soubor nebyl změněn.")))
+            failed +=
+                Differs("the reason", QStringLiteral("... ") + CopiesFolder() + QStringLiteral(" ..."), text);
+        if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden) !=
+            QStringList{QStringLiteral("grafikon.gvd")})
+            failed += "a file was left beside it; ";
+        return failed;
+    });
 }
 
 TEST(SafeSave, NoFileIsMadeWhereNoneCanBe) {

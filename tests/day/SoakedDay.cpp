@@ -105,7 +105,7 @@ void SoakedDay::restartDay() {
     wayInRefusals_.clear();
     refusalsSeen_ = 0;
     nextWayInCheck_ = 0;
-    longestRunIn_ = longestRunIn();
+    runsIn_ = runsIn();
     runThrough_.assign(std::size_t(s.Switches.count()) + 1, 0);
 }
 
@@ -115,13 +115,16 @@ void SoakedDay::editsMade() {
     headsOnLines_.clear();
     // Edits may make lines longer and trains slower; a route held for a train on its way in before them
     // keeps the run it had.
-    longestRunIn_ = std::max(longestRunIn_, longestRunIn());
+    for (const auto& [train, run] : runsIn()) {
+        double& kept = runsIn_[train];
+        kept = std::max(kept, run);
+    }
 }
 
-// The longest run of a train of the day over the line it comes into Tarnovec on, at its speed there.
-double SoakedDay::longestRunIn() const {
+// Each train's run over the line it comes into Tarnovec on, at its speed there (days).
+std::map<int, double> SoakedDay::runsIn() const {
     const TStation& tarnovec = s.StationRecords[s.CurrentStation];
-    double longest = 0;
+    std::map<int, double> runs;
     for (int k = 1; k <= tarnovec.EntryCount(); ++k) {
         const TTimetableEntry& e = tarnovec.Entries[k];
         const int x = e.FromStation != 0 ? ExitTowards(tarnovec, e.FromStation) : 0;
@@ -129,9 +132,19 @@ double SoakedDay::longestRunIn() const {
         if (!s.LineRecords.valid(line) || !s.LiveTrains.valid(e.Train))
             continue;
         const int speed = std::max<int>(1, e.SpeedLate != 0 ? e.SpeedLate : s.LiveTrains[e.Train].Speed);
-        longest = std::max(longest, double(s.LineRecords[line].Length) / (speed * 1000.0) / 24.0);
+        runs[e.Train] = double(s.LineRecords[line].Length) / (speed * 1000.0) / 24.0;
     }
-    return longest;
+    return runs;
+}
+
+double SoakedDay::runIn(int train) const {
+    const auto run = runsIn_.find(train);
+    return run != runsIn_.end() ? run->second : 0.0;
+}
+
+// How long (minutes) trains may have last kept train k out while the way-in rule refuses it.
+double SoakedDay::wayInBound(int train) const {
+    return LongestWayInRefusal + runIn(train) * 1440.0;
 }
 
 TickWork SoakedDay::workDone() const {
@@ -194,7 +207,7 @@ std::string SoakedDay::tickWork(const TickWork& before) {
 }
 
 // At every refusal by the way-in rule, and once a minute: a train the rule refuses is kept out by the
-// trains on its way in. One it refuses longer than LongestWayInRefusal (and the longest run in) after
+// trains on its way in. One it refuses longer than LongestWayInRefusal (and its own run in) after
 // trains last kept it out, or since its first refusal in a row when none did, breaks the rules.
 std::string SoakedDay::refusedWhileNoTrainKeepsItOut() {
     using Refusal = ScriptedTelephone::Refusal;
@@ -222,8 +235,10 @@ std::string SoakedDay::refusedWhileNoTrainKeepsItOut() {
         if (train != refused)
             continue;
         const double minutes = (s.SimTime - refusal.withoutTrainSince()) * 1440.0;
-        longestRefusalWithoutTrain = std::max(longestRefusalWithoutTrain, minutes);
-        if (!tooLongWithoutTrain(refusal.withoutTrainSince()))
+        const double bound = wayInBound(train);
+        if (minutes * nearestRefusalWithoutTrain.bound >= nearestRefusalWithoutTrain.minutes * bound)
+            nearestRefusalWithoutTrain = {minutes, bound};
+        if (!tooLongWithoutTrain(train, refusal.withoutTrainSince()))
             continue;
         const TStation& tarnovec = s.StationRecords[s.CurrentStation];
         const int k = FindStationEntry(s, train, s.CurrentStation);
@@ -453,11 +468,11 @@ std::string SoakedDay::nearestToTheBounds() const {
     std::snprintf(
         text, sizeof text,
         "the busiest tick: %lld train steps, %lld events, %lld forecast steps; offers refused: %d at "
-        "random, %d for the line, %d by the way-in rule, at most %.1f min after trains kept their "
-        "train out (of %.1f allowed)",
+        "random, %d for the line, %d by the way-in rule, the nearest its bound %.1f min after trains kept "
+        "its train out (of %.1f allowed for it)",
         static_cast<long long>(mostWork.trainSteps), static_cast<long long>(mostWork.events),
         static_cast<long long>(mostWork.forecastSteps), refused.atRandom, refused.lineTaken, refused.noWayIn,
-        longestRefusalWithoutTrain, LongestWayInRefusal + longestRunIn_ * 1440.0);
+        nearestRefusalWithoutTrain.minutes, nearestRefusalWithoutTrain.bound);
     return text;
 }
 
@@ -474,7 +489,7 @@ std::string SoakedDay::runToTheEnd() {
 
 // A train whose last offer was refused at random, or while another train had the line, stays where the
 // refusal left it; one the way-in rule refused, only while trains keep it out or did so within
-// LongestWayInRefusal (and the longest run in): a way in free of trains for longer would have taken it in.
+// LongestWayInRefusal (and its own run in): a way in free of trains for longer would have taken it in.
 bool SoakedDay::heldByItsLastRefusal(int train) const {
     using Refusal = ScriptedTelephone::Refusal;
     const ScriptedTelephone::Answer answer = dispatcher_->telephone.lastAnswer(train);
@@ -485,11 +500,11 @@ bool SoakedDay::heldByItsLastRefusal(int train) const {
     const auto refused = wayInRefusals_.find(train);
     if (refused == wayInRefusals_.end())
         return false;
-    return !tooLongWithoutTrain(refused->second.withoutTrainSince());
+    return !tooLongWithoutTrain(train, refused->second.withoutTrainSince());
 }
 
-bool SoakedDay::tooLongWithoutTrain(double withoutTrainSince) const {
-    return (s.SimTime - withoutTrainSince) * 1440.0 > LongestWayInRefusal + longestRunIn_ * 1440.0;
+bool SoakedDay::tooLongWithoutTrain(int k, double withoutTrainSince) const {
+    return (s.SimTime - withoutTrainSince) * 1440.0 > wayInBound(k);
 }
 
 std::string SoakedDay::EndOfDay() const {

@@ -98,18 +98,18 @@ public:
     static constexpr double LongestStandOnALine = 60.0;
     // A train refused by the way-in rule waits for the trains that keep it out (ScriptedDispatcher::
     // keptOutByTrains): one it still refuses this long (simulated minutes) after no train kept it out any
-    // more, beyond the longest run over a line into Tarnovec (longestRunIn), is refused by a rule that no
-    // longer sees the way in there is. Once the last train is out of its way, routes may still hold its
-    // tracks: one set for a train on its way in over a line, until that train is in, or one nobody takes,
-    // until it is cancelled (ScriptedDispatcher::StaleRouteMinutes); and the neighbour offers the train
-    // again two minutes after a refusal, once the calls before it are over (DayInvariants::
-    // LongestCallMinutes each).
+    // more, beyond its own run over its line into Tarnovec (runIn), is refused by a rule that no longer sees
+    // the way in there is. Once the last train is out of its way, routes may still hold its tracks: one set
+    // for a train on its way in over its line, until that train is in, or one nobody takes, until it is
+    // cancelled (ScriptedDispatcher::StaleRouteMinutes); and the neighbour offers the train again two
+    // minutes after a refusal, once the calls before it are over (DayInvariants::LongestCallMinutes each).
+    // Each train has its own bound: a long line, or a slow train on it, raises no other line's.
     static constexpr double LongestWayInRefusal = 60.0;
     // The input, the tick and the time of day, for a report.
     std::string where() const;
     // How near the day came to the bounds of its rules, for a report: the busiest tick's work, and the
-    // offers refused by why, with the longest a refusal by the way-in rule came after trains last kept its
-    // train out.
+    // offers refused by why, with the refusal by the way-in rule that came nearest its train's bound after
+    // trains last kept its train out.
     std::string nearestToTheBounds() const;
 
     std::unique_ptr<SimState> owned = std::make_unique<SimState>();
@@ -144,8 +144,13 @@ public:
     // however fast.
     static constexpr TickWork MostTickWork{600, 250, 1000};
     TickWork mostWork; // the most of each kind that one tick of the day did
-    // The longest a refusal by the way-in rule came after trains last kept its train out (minutes).
-    double longestRefusalWithoutTrain = 0;
+    // The refusal by the way-in rule that came nearest its train's bound after trains last kept its train
+    // out: how long after (minutes), and the bound (LongestWayInRefusal and the train's run in).
+    struct RefusalWithoutTrain {
+        double minutes = 0;
+        double bound = 0;
+    };
+    RefusalWithoutTrain nearestRefusalWithoutTrain;
 
 private:
     std::string standingAtASettableSignal();
@@ -153,7 +158,9 @@ private:
     bool heldByItsLastRefusal(int train) const;
     std::string tickWork(const TickWork& before);
     TickWork workDone() const;
-    double longestRunIn() const;
+    std::map<int, double> runsIn() const;
+    double runIn(int train) const;
+    double wayInBound(int train) const;
     std::string linesCarryTheirTrains(const std::set<int>& held) const;
     void watchTheLines();
     bool onItsWay(int train) const;
@@ -192,13 +199,15 @@ private:
         // Since when no train has kept it out.
         double withoutTrainSince() const { return keptOutAt != NoTime ? keptOutAt : since; }
     };
-    // Whether a train refused by the way-in rule since `withoutTrainSince` with no train keeping it out
+    // Whether train k, refused by the way-in rule since `withoutTrainSince` with no train keeping it out,
     // has been refused for too long.
-    bool tooLongWithoutTrain(double withoutTrainSince) const;
+    bool tooLongWithoutTrain(int k, double withoutTrainSince) const;
     std::map<int, WayInRefusal> wayInRefusals_; // by train
     int refusalsSeen_ = 0;
     double nextWayInCheck_ = 0;
-    double longestRunIn_ = 0; // days
+    // Each train's run over the line it comes into Tarnovec on, at its speed there (days); after edits, the
+    // longer of its runs before and after them.
+    std::map<int, double> runsIn_;
     double editedAt_ = NoTime;
     // How each line of Tarnovec has been used since the edits: a line made hundreds of kilometres long
     // takes hours to run, and its single track carries one train at a time.

@@ -48,6 +48,36 @@ inline void leaveRoot() {
         qputenv("TMPDIR", "/tmp");
 }
 
+} // namespace ordinary_user_detail
+
+// The user's own data folder (XDG_DATA_HOME) for as long as the object lives: a folder of its own, of
+// `owner` where root makes it for another user. Copies of the old content of files written over go there
+// (CopiesFolder) where their folder takes no new file, and not into the home of the user who runs the
+// tests.
+class UserDataFolder {
+public:
+    explicit UserDataFolder(uid_t owner = ::geteuid(), gid_t group = ::getegid())
+        : before_(qgetenv("XDG_DATA_HOME")) {
+        static_cast<void>(::chown(QFile::encodeName(dir_.path()).constData(), owner, group));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+    }
+    ~UserDataFolder() {
+        if (before_.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", before_);
+    }
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+    QString path() const { return dir_.path(); }
+
+private:
+    QByteArray before_;
+    QTemporaryDir dir_;
+};
+
+namespace ordinary_user_detail {
+
 [[noreturn]] inline void runAndExit(const std::function<std::string()>& check) {
     const std::string failed = check();
     if (!failed.empty())
@@ -72,6 +102,7 @@ inline void ExpectInAChild(const std::function<std::string()>& check) {
 inline void ExpectAsOrdinaryUser(const std::function<std::string()>& check) {
     ExpectInAChild([&check] {
         ordinary_user_detail::leaveRoot();
+        const UserDataFolder data;
         return check();
     });
 }
@@ -86,6 +117,15 @@ inline QByteArray FileBytes(const QString& path) {
 inline ino_t FileIdentity(const QString& path) {
     struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// The room a file takes on the disk beyond what its own bytes need: room taken ahead of a write.
+inline qint64 RoomBeyondItsBytes(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_blksize <= 0)
+        return 0;
+    const qint64 needed = (qint64(st.st_size) + st.st_blksize - 1) / st.st_blksize * st.st_blksize;
+    return qint64(st.st_blocks) * 512 > needed ? qint64(st.st_blocks) * 512 - needed : 0;
 }
 
 // A folder of the check's own, removed with all it holds whatever permissions the check gave it.

@@ -73,6 +73,7 @@ inline void ExpectWithTwoMembersOfAGroup(const std::function<std::string()>& che
         struct stat st {};
         if (::stat(QFile::encodeName(QDir::tempPath()).constData(), &st) != 0 || (st.st_mode & S_IXOTH) == 0)
             qputenv("TMPDIR", "/tmp");
+        const UserDataFolder data(SecondMember, SecondMembersGroup);
         return check();
     });
 }

@@ -11,9 +11,11 @@
 #include "FakeEditorPorts.h"
 #include "grafikon/model/DiagramFile.h"
 #include "grafikon/model/DocumentCommands.h"
+#include "grafikon/model/ExportImport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -210,6 +212,25 @@ TEST(DiagramSave, AReadOnlyFileIsRefusedAndAWritableOneInAReadOnlyFolderIsSaved)
     });
 }
 
+// "Otevřít" and "Import..." remove the hidden file a save of the chosen file left when it was killed
+// midway, whether the file then opens or not.
+TEST_F(CommandsTest, OpeningAFileRemovesTheHiddenFileOfASaveKilledMidway) {
+    const QString diagram = write(QStringLiteral("grafikon.gvd"), WriteDiagram(FixtureDocument()));
+    const QString export_ = write(QStringLiteral("export.txt"), "neni export");
+    const struct {
+        const char* command;
+        QString file;
+        bool (*open)(DiagramDocument&, EditorPorts&, const LabelMetrics&);
+    } opens[] = {{"Otevřít", diagram, OpenGraph}, {"Import...", export_, ImportGraphExport}};
+    for (const auto& c : opens) {
+        const QString hidden = QStringLiteral(".%1.ukladani-abc123").arg(QFileInfo(c.file).fileName());
+        write(hidden, "zbytek");
+        files.openAnswer = c.file;
+        c.open(doc, ports, StartMetrics());
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(hidden))) << c.command;
+    }
+}
+
 namespace {
 
 // What "Otevřít" makes of the file: nothing where it opens it, else the box that refused it.
@@ -234,12 +255,26 @@ DiagramDocument withoutItsLastTrain(DiagramDocument doc) {
 
 // A longer diagram over a shorter one and back, cut at every unit of the first and last steps of the
 // save and at every sixteenth of it: each file a cut leaves is the old diagram, the new one, or refused
-// as no diagram.
+// as no diagram, with its old bytes in a copy that the box names. Here the folder takes no new file, and
+// the copy lies in the user's data folder.
 TEST(DiagramSave, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
     ExpectAsOrdinaryUser([] {
         return CutsOfHeaderLastSavesBothWays(
             QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
             WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText});
+    });
+}
+
+// The same cuts by the second member of the file's group, over a file with a second name and over the
+// first member's file: the copy of the old bytes lies beside the file, and "Otevřít" names it.
+TEST(DiagramSave, ASharedFileWrittenOverAndCutShortKeepsItsOldContentInACopy) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        for (const CutPlace place : {CutPlace::HardLinked, CutPlace::OwnedByAnother})
+            failed += CutsOfHeaderLastSavesBothWays(
+                QStringLiteral("grafikon.gvd"), WriteDiagram(withoutItsLastTrain(FixtureDocument())),
+                WriteDiagram(FixtureDocument()), DiagramWritingOver, openRefusal, {NotADiagramText}, place);
+        return failed;
     });
 }
 

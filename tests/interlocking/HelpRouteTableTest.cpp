@@ -38,40 +38,54 @@ protected:
     }
 };
 
+// With a train on the row's own track the levers lock and set the route all the same; the signal-clear
+// lever clears its signal where the train leaves that track and does nothing where it runs onto it, as the
+// help's "Cesta na obsazenou kolej" says.
 TEST_F(HelpRouteTable, EveryRowFollowedSetsItsRouteAndClearsItsSignal) {
     const std::vector<SignalBoxRouteRow> rows = SignalBoxRouteRows(state);
     ASSERT_FALSE(rows.empty());
-    for (const SignalBoxRouteRow& row : rows) {
-        SCOPED_TRACE(
-            QStringLiteral("%1 %2 -> %3").arg(row.place, row.startLabel, row.endTrack).toStdString());
-        SetUp();
-        giveStationWithSignalBox();
-        SetSwitchesFromLevers(state);
-        const SignalBoxRouteRow* partner = partnerRow(rows, row);
-        showPanel(StationPanel::Dispatcher);
-        clickStart(row.startButton);
-        clickEnd(row.endButton);
-        if (partner != nullptr)
-            clickEnd(partner->endButton);
-        ASSERT_EQ(state.Routes[row.route].State, RouteState::Chosen);
+    int stayedAtStop = 0;
+    for (const SignalBoxRouteRow& row : rows)
+        for (const bool occupied : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 -> %3%4")
+                             .arg(row.place, row.startLabel, row.endTrack,
+                                  occupied ? QStringLiteral(", occupied") : QString())
+                             .toStdString());
+            SetUp();
+            giveStationWithSignalBox();
+            SetSwitchesFromLevers(state);
+            const SignalBoxRouteRow* partner = partnerRow(rows, row);
+            const bool leaves = StartLeavesListTracks(state, row.startButton, row.list);
+            if (occupied)
+                state.TrackSections[state.RouteEndButtons[row.endButton].Section].Occupied = 1;
+            showPanel(StationPanel::Dispatcher);
+            clickStart(row.startButton);
+            clickEnd(row.endButton);
+            if (partner != nullptr)
+                clickEnd(partner->endButton);
+            ASSERT_EQ(state.Routes[row.route].State, RouteState::Chosen);
 
-        showPanel(StationPanel::SignalBox);
-        ASSERT_NO_FATAL_FAILURE(turnSwitchLevers(row));
-        if (partner != nullptr) {
-            ASSERT_NO_FATAL_FAILURE(turnSwitchLevers(*partner));
+            showPanel(StationPanel::SignalBox);
+            ASSERT_NO_FATAL_FAILURE(turnSwitchLevers(row));
+            if (partner != nullptr) {
+                ASSERT_NO_FATAL_FAILURE(turnSwitchLevers(*partner));
+            }
+            ASSERT_TRUE(state.RouteLockLevers.valid(row.routeLockLever));
+            click(state.RouteLockLevers[row.routeLockLever]);
+            if (partner != nullptr)
+                click(state.RouteLockLevers[partner->routeLockLever]);
+            ASSERT_EQ(state.Routes[row.route].State, RouteState::Locked);
+            click(state.RouteSetLevers[row.routeSetLever]);
+            EXPECT_EQ(state.Routes[row.route].State, RouteState::Set);
+            click(state.SignalClearLevers[row.signalClearLever]);
+            const bool clears = !occupied || leaves;
+            EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[row.signalClearLever].Element].State ==
+                          IndicationState::Route,
+                      clears);
+            stayedAtStop += clears ? 0 : 1;
+            EXPECT_EQ(state.ReleaseLevers[row.releaseLever].StartButton, row.startButton);
         }
-        ASSERT_TRUE(state.RouteLockLevers.valid(row.routeLockLever));
-        click(state.RouteLockLevers[row.routeLockLever]);
-        if (partner != nullptr)
-            click(state.RouteLockLevers[partner->routeLockLever]);
-        ASSERT_EQ(state.Routes[row.route].State, RouteState::Locked);
-        click(state.RouteSetLevers[row.routeSetLever]);
-        EXPECT_EQ(state.Routes[row.route].State, RouteState::Set);
-        click(state.SignalClearLevers[row.signalClearLever]);
-        EXPECT_EQ(state.SignalBoxElements[state.SignalClearLevers[row.signalClearLever].Element].State,
-                  IndicationState::Route);
-        EXPECT_EQ(state.ReleaseLevers[row.releaseLever].StartButton, row.startButton);
-    }
+    EXPECT_GT(stayedAtStop, 10);
 }
 
 // Each start the box works is named by its place and caption once, the two starts of a place apart.
@@ -170,6 +184,48 @@ TEST_F(HelpDispatcherRouteTable, EveryRowFollowedSetsItsRoute) {
             }
         }
     }
+}
+
+// As the help's "Cesta na obsazenou kolej" says: a route set by the panel looks at the track the train runs
+// onto (an end against the start's direction) and, with a train on it, is set and locked with its signal
+// at stop; it does not look at the track the train leaves, whose signal, at that track's end, clears.
+TEST_F(HelpDispatcherRouteTable, ARouteLooksAtTheTrackItLeadsOntoOnly) {
+    int looked = 0;
+    int passedOver = 0;
+    for (const DispatcherRouteRow& row : rows) {
+        const DispatcherPlace& place = places[row.place];
+        if (place.signalBox)
+            continue;
+        for (const int start : {place.departureStart, place.entryStart}) {
+            SCOPED_TRACE(QStringLiteral("%1 start %2 -> %3, occupied")
+                             .arg(place.name)
+                             .arg(start)
+                             .arg(row.endTrack)
+                             .toStdString());
+            startAfresh();
+            const TRouteEndButton& end = state.RouteEndButtons[row.endButton];
+            const bool leaves = StartLeavesListTracks(state, start, row.list);
+            state.TrackSections[end.Section].Occupied = 1;
+            clickStart(start);
+            clickEnd(row.endButton);
+            if (const DispatcherRouteRow* other = otherGroup(row))
+                clickEnd(other->endButton);
+            EXPECT_EQ(state.Routes[row.route].State, RouteState::Set);
+            EXPECT_EQ(state.RouteStartButtons[start].State, ButtonState::Steady);
+            const std::vector<int> lit = litPanelLamps();
+            if (leaves) {
+                const int atTheEnd =
+                    FindPanelSignalLamp(state.PanelSignalLamps, std::uint8_t(end.Section), end.Direction);
+                EXPECT_EQ(lit, std::vector<int>{atTheEnd}) << "the signal at the end of the track left";
+                ++passedOver;
+            } else {
+                EXPECT_TRUE(lit.empty()) << "the signal stays at stop";
+                ++looked;
+            }
+        }
+    }
+    EXPECT_GT(looked, 20);
+    EXPECT_GT(passedOver, 20);
 }
 
 // The end button a row names is the one at the end of its track nearer to the place, as the help says,

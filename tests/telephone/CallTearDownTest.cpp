@@ -140,7 +140,7 @@ TEST_F(TearDown, PostsEngagedButNotJoinedAreReleased) {
 void runPosts(PhoneFixture& f, int seconds) {
     for (int n = 0; n < seconds * 10; ++n) {
         f.s.SimTime += OneSecond / 10;
-        RunBlockPosts(f.s, f.world.ports, f.host);
+        RunBlockPosts(f.s, f.world.ports);
         f.update();
     }
 }

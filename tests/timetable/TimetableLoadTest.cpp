@@ -217,6 +217,20 @@ TEST(LoadTimetable, ShortValidFileLoads) {
     EXPECT_DOUBLE_EQ(state.SimTime, 0.5);
 }
 
+// "Načíst JŘ" removes the hidden file a save of the timetable left when it was killed midway.
+TEST(LoadTimetable, RemovesTheHiddenFileOfASaveKilledMidway) {
+    SimState state;
+    QTemporaryDir dir;
+    state.StartDirectory = dir.path();
+    writeFile(DefaultTimetablePath(state), WriteTimetable(QStringLiteral("Prázdný"), 0.5, state, state));
+    const QString hidden =
+        dir.filePath(QLatin1Char('.') + DefaultTimetableName + QStringLiteral(".ukladani-abc123"));
+    writeFile(hidden, "zbytek");
+    FakeWorld world;
+    ASSERT_TRUE(LoadTimetable(state, world.ports, false));
+    EXPECT_FALSE(QFile::exists(hidden));
+}
+
 TEST(MainCaption, SpeedTexts) {
     SimState state;
     state.TimetableName = QStringLiteral("GVD");

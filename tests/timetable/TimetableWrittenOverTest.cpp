@@ -21,9 +21,10 @@ QByteArray timetableNamed(const TimetableFixture& f, const QString& name) {
     return WriteTimetable(name, f.state.SimStartTime, f.state, f.state);
 }
 
-// What "Načíst JŘ" makes of the file: nothing where it loads it, else the box that refused it.
+// What "Načíst JŘ" makes of the file: nothing where it loads it, else the box that refused it. One state
+// loads every file of a test, as a program left running would.
 std::optional<QString> loadRefusal(const QString& path) {
-    TimetableFixture f;
+    static TimetableFixture f;
     FakeWorld world;
     world.files.openAnswer = path;
     if (LoadTimetable(f.state, world.ports, true))
@@ -35,7 +36,8 @@ std::optional<QString> loadRefusal(const QString& path) {
 
 // A longer timetable over a shorter one and back, cut at every unit of the first and last steps of the
 // save and at every sixteenth of it: each file a cut leaves is the old timetable, the new one, or
-// refused as no timetable or as a file that cannot be read.
+// refused as no timetable or as a file that cannot be read, with its old bytes in a copy that the box
+// names. Here the folder takes no new file, and the copy lies in the user's data folder.
 TEST(SaveTimetable, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile) {
     ExpectAsOrdinaryUser([] {
         const TimetableFixture f;
@@ -44,6 +46,24 @@ TEST(SaveTimetable, ASaveWrittenOverAndCutShortLeavesTheOldTheNewOrARefusedFile)
             timetableNamed(f, QStringLiteral("Nový jízdní řád ").repeated(12)), TimetableWritingOver,
             loadRefusal,
             {QStringLiteral("Toto není soubor s grafikonem."), QStringLiteral("Chyba při načítání souboru")});
+    });
+}
+
+// The same cuts by the second member of the file's group, over a file with a second name and over the
+// first member's file: the copy of the old bytes lies beside the file, and "Načíst JŘ" names it.
+TEST(SaveTimetable, ASharedFileWrittenOverAndCutShortKeepsItsOldContentInACopy) {
+    ExpectWithTwoMembersOfAGroup([] {
+        std::string failed;
+        const TimetableFixture f;
+        for (const CutPlace place : {CutPlace::HardLinked, CutPlace::OwnedByAnother})
+            failed += CutsOfHeaderLastSavesBothWays(
+                QStringLiteral("den.sgv"), timetableNamed(f, QStringLiteral("Starý")),
+                timetableNamed(f, QStringLiteral("Nový jízdní řád ").repeated(12)), TimetableWritingOver,
+                loadRefusal,
+                {QStringLiteral("Toto není soubor s grafikonem."),
+                 QStringLiteral("Chyba při načítání souboru")},
+                place);
+        return failed;
     });
 }
 

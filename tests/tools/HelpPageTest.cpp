@@ -16,9 +16,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -405,4 +407,41 @@ TEST(HelpPage, PlacedTrainTableIsThatOfTheShippedTimetable) {
     // The first trains of the day, as the chapter on a later start names them.
     EXPECT_EQ(rows[0].name, QStringLiteral("Os 6502"));
     EXPECT_EQ(rows[0].track, QStringLiteral("2"));
+}
+
+// The help's generators use one another one way only: no file of tools/help reaches itself through the
+// files its header and source include (a file and its header count as one).
+TEST(HelpPage, TheGeneratorsIncludeNoLoop) {
+    const QDir folder(QStringLiteral(SIM_SOURCE_DIRECTORY) + QStringLiteral("/tools/help"));
+    const QRegularExpression include(QStringLiteral("^#include \"(\\w+)\\.h\""),
+                                     QRegularExpression::MultilineOption);
+    std::map<QString, std::set<QString>> uses;
+    for (const QString& name :
+         folder.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString module = QFileInfo(name).completeBaseName();
+        const QString source = QString::fromUtf8(file.readAll());
+        uses[module];
+        for (auto it = include.globalMatch(source); it.hasNext();) {
+            const QString used = it.next().captured(1);
+            if (used != module && folder.exists(used + QStringLiteral(".h")))
+                uses[module].insert(used);
+        }
+    }
+    ASSERT_GT(uses.size(), 10u);
+    ASSERT_TRUE(uses[QStringLiteral("HelpPageHtml")].count(QStringLiteral("ClickMarks")));
+    for (const auto& [module, direct] : uses) {
+        std::set<QString> reached;
+        std::vector<QString> next(direct.begin(), direct.end());
+        while (!next.empty()) {
+            const QString m = next.back();
+            next.pop_back();
+            if (!reached.insert(m).second)
+                continue;
+            for (const QString& used : uses[m])
+                next.push_back(used);
+        }
+        EXPECT_FALSE(reached.count(module)) << module.toStdString() << " reaches itself";
+    }
 }

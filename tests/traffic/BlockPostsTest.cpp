@@ -19,7 +19,8 @@ struct Posts : EventsFixture {
     Posts() { p.SignalClear = {0, 0}; }
     void runPosts(double seconds = 0.1) {
         s.SimTime += seconds * OneSecond;
-        RunBlockPosts(s, world.ports, host);
+        RunBlockPosts(s, world.ports);
+        OpenDayBoxes(s, world.ports, host);
     }
     int postDueIn(int position = 1) {
         if (p.Events.count() < position)

@@ -2,15 +2,21 @@
 // (kept in fuzz/corpus/day/, where the soak replays them whole) to well past the moment they broke.
 
 #include "day/SoakedDay.h"
+#include "simulator/editor/EditorFields.h"
+#include "simulator/editor/LineEditRules.h"
 #include "simulator/interlocking/RouteLookups.h"
 #include "simulator/network/EventQueues.h"
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/EditedDay.h"
+#include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/TrainStep.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -86,34 +92,104 @@ TEST(DayEndRules, AGoodDayKeepsThemAndATrainThatNeverRanOrAGameOverBreaksThem) {
 }
 
 // A way-in rule that refuses every train from Jeřmanice for good, as if none of them had a way in: once
-// nothing but the rule has kept the first of them out for longer than LongestWayInRefusal and the longest
-// run in, the rules break, naming the neighbour and that train. Its refusals are counted as forced, apart
-// from the seed's random ones (it has none). The day's own rule (the good day above) refuses none so long.
+// nothing but the rule has kept one of them out for longer than LongestWayInRefusal and its own run in,
+// the rules break, naming the neighbour and that train. Its refusals are counted as forced, apart from the
+// seed's random ones (it has none). The day's own rule (the good day above) refuses none so long.
 TEST(DayEndRules, AWayInRuleThatRefusesANeighbourForGoodBreaksThem) {
     SoakedDay day(defaultTimetable(), SoakInput{});
     ASSERT_TRUE(day.loaded());
     ScriptedTelephone& telephone = day.dispatcher().telephone;
     const int jermanice = 4;
-    int first = 0;
+    std::set<int> refused;
     telephone.wayIn = [&, ownRule = telephone.wayIn](int k, double departs) {
         const int entry = FindStationEntry(day.s, k, day.s.CurrentStation);
         if (day.s.StationRecords[day.s.CurrentStation].Entries[entry].FromStation != jermanice)
             return ownRule(k, departs);
-        if (first == 0)
-            first = k;
+        refused.insert(day.s.LiveTrains[k].TrainNumber);
         return false;
     };
     const std::string broken = day.runToTheEnd();
-    ASSERT_NE(first, 0);
-    const std::string train = std::to_string(day.s.LiveTrains[first].TrainNumber);
-    EXPECT_EQ(broken.rfind("train " + train + " from Jeřmanice has been refused by the way-in rule for ", 0),
-              0u)
-        << broken;
+    const std::string from = " from Jeřmanice has been refused by the way-in rule for ";
+    const std::size_t named = broken.find(from);
+    ASSERT_NE(named, std::string::npos) << broken;
+    ASSERT_EQ(broken.rfind("train ", 0), 0u) << broken;
+    EXPECT_EQ(refused.count(std::stoi(broken.substr(6, named - 6))), 1u) << broken;
     EXPECT_NE(broken.find("with no train on its way in nor one to be placed there"), std::string::npos)
         << broken;
     EXPECT_LT(day.s.SimTime, HoursMinutesSeconds(12, 0, 0)) << day.where();
     EXPECT_GT(telephone.offersRefused.noWayIn, 0);
     EXPECT_EQ(telephone.offersRefused.atRandom, 0);
+}
+
+namespace {
+
+// The default day with the line from Mníšek made `metres` long in the editor mode, once no train runs on
+// it after `from`: its trains take the longer run from then on, and the day's end asks that every line
+// carries trains again.
+void lengthenTheLineFromMnisek(SoakedDay& day, double from, int metres) {
+    const int line = 4;
+    ASSERT_EQ(day.runUntil(from), "") << day.where();
+    while (!LineInUseRefusal(day.s, line).isEmpty())
+        ASSERT_EQ(day.tick(), "") << day.where();
+    StartEditorMode(day.s, [&day] { PauseSimulation(day.s); });
+    day.s.SelectedLine = line;
+    ASSERT_EQ(EditorNumberRefusal(day.s, EditorNumber::LineLength, metres), QString());
+    StoreEditorNumber(day.s, EditorNumber::LineLength, metres);
+    EndEditorMode(day.s, [&day] { ResumeSimulation(day.s); });
+    day.editsMade();
+}
+
+// The longest a train from `neighbour` takes over `line` into Tarnovec at its speed there (minutes).
+double longestRunFrom(const SoakedDay& day, int neighbour, int line) {
+    const TStation& tarnovec = day.s.StationRecords[day.s.CurrentStation];
+    double longest = 0;
+    for (int k = 1; k <= tarnovec.EntryCount(); ++k)
+        if (const TTimetableEntry& e = tarnovec.Entries[k]; e.FromStation == neighbour) {
+            const int speed =
+                std::max<int>(1, e.SpeedLate != 0 ? e.SpeedLate : day.s.LiveTrains[e.Train].Speed);
+            longest = std::max(longest, day.s.LineRecords[line].Length / (speed * 1000.0) * 60.0);
+        }
+    return longest;
+}
+
+} // namespace
+
+// Each train the way-in rule refuses is bound by its own line's run, not by the longest line of the day.
+// With the line from Mníšek made 120 km long at 6:00 its trains take well over an hour over it, and the
+// other neighbours' trains, each refused no longer than its own bound, keep the day's rules. On that day
+// a way-in rule that refuses the trains of Jeřmanice for good breaks them once nothing but the rule has
+// kept the first of them out for an hour and its own short run, long before the long line's bound.
+TEST(DayEndRules, EachRefusedTrainIsBoundByItsOwnLinesRun) {
+    constexpr int LongLine = 120000;
+    {
+        SoakedDay day(defaultTimetable(), SoakInput{});
+        ASSERT_TRUE(day.loaded());
+        lengthenTheLineFromMnisek(day, HoursMinutesSeconds(6, 0, 0), LongLine);
+        EXPECT_EQ(day.runToTheEnd(), "") << day.where() << "; " << day.nearestToTheBounds();
+        EXPECT_GT(day.dispatcher().telephone.offersRefused.noWayIn, 0);
+    }
+    SoakedDay day(defaultTimetable(), SoakInput{});
+    ASSERT_TRUE(day.loaded());
+    lengthenTheLineFromMnisek(day, HoursMinutesSeconds(6, 0, 0), LongLine);
+    ScriptedTelephone& telephone = day.dispatcher().telephone;
+    const int jermanice = 4;
+    telephone.wayIn = [&, ownRule = telephone.wayIn](int k, double departs) {
+        const int entry = FindStationEntry(day.s, k, day.s.CurrentStation);
+        return day.s.StationRecords[day.s.CurrentStation].Entries[entry].FromStation != jermanice &&
+               ownRule(k, departs);
+    };
+    const std::string broken = day.runToTheEnd();
+    EXPECT_NE(broken.find(" from Jeřmanice has been refused by the way-in rule for "), std::string::npos)
+        << broken;
+    const QRegularExpressionMatch last = QRegularExpression(QStringLiteral("the last (\\d+) with no train"))
+                                             .match(QString::fromStdString(broken));
+    ASSERT_TRUE(last.hasMatch()) << broken;
+    const double ownBound = SoakedDay::LongestWayInRefusal + longestRunFrom(day, jermanice, 3);
+    const double minutes = last.captured(1).toDouble();
+    EXPECT_GE(minutes, SoakedDay::LongestWayInRefusal) << broken;
+    EXPECT_LE(minutes, ownBound + 1) << broken;
+    const int mnisek = 5;
+    EXPECT_LT(ownBound + 10, SoakedDay::LongestWayInRefusal + longestRunFrom(day, mnisek, 4));
 }
 
 // The default day to the end of its busiest hour: its busiest tick does some of each kind of work a tick

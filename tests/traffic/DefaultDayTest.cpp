@@ -5,6 +5,8 @@
 #include "simulator/timetable/TimetableFile.h"
 #include "simulator/traffic/Tick.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -116,3 +118,43 @@ TEST(DefaultDay, ATrainLongerThanATrackOfItsGroupRunsToItsOwnTrack) {
 }
 
 } // namespace
+
+// Sp 1701 comes from Vesec, stops and goes on to Chrastava. Once it has left and Chrastava has its
+// departure notice, its row still waits for the arrival notice to Vesec, which the line block gives and
+// which the list does not see: the row stays departed (the purple dot) to the end of the day, as the help
+// says.
+TEST(DefaultDay, AThroughTrainFromVesecStaysDepartedInTheListAfterAllItsMessages) {
+    DefaultDay day;
+    const std::set<int> trains = day.trainsNumbered({1701});
+    ASSERT_EQ(trains.size(), 1u);
+    const int sp = *trains.begin();
+    LeaveOutOtherTrains(day.s, trains);
+    ScriptedDispatcher dispatcher(day.s, day.world.ports, day.host, trains);
+    const TTimetableEntry& e = day.atTarnovec(sp);
+    const int cha = e.ToStation;
+    const auto arrived = [&] {
+        const int k = FindStationEntry(day.s, sp, cha);
+        return k != 0 && day.s.StationRecords[cha].Entries[k].ActualArrival != NoTime;
+    };
+    for (int tick = 0; tick < 12 * 720 && !arrived(); ++tick) {
+        dispatcher.act();
+        SimulationTick(day.s, day.world.ports, day.host);
+    }
+    ASSERT_TRUE(arrived()) << "Sp 1701 reaches Chrastava";
+    for (int tick = 0; tick < 720; ++tick) {
+        dispatcher.act();
+        SimulationTick(day.s, day.world.ports, day.host);
+    }
+    const int k = FindStationEntry(day.s, sp, Tarnovec);
+    EXPECT_NE(day.s.StationRecords[cha].Entries[FindStationEntry(day.s, sp, cha)].DepartureNoticeReceived,
+              NoTime);
+    EXPECT_EQ(e.ArrivalNoticeGiven, NoTime);
+    EXPECT_EQ(e.RowState, TRowState::Departed);
+    EXPECT_FALSE(day.host.removedRows.contains(k));
+    QFile help(QStringLiteral(SIM_RUN_DIRECTORY "/Help/obsah.html"));
+    ASSERT_TRUE(help.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(help.readAll());
+    page.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(page.contains(QStringLiteral("(například Sp 1701 z Vesce do Chrastavy)")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Řádek proto zůstane s fialovou tečkou až do konce dne")));
+}

@@ -3,6 +3,7 @@
 #include "simulator/network/LineRecords.h"
 #include "simulator/station/PanelTables.h"
 #include "simulator/station/SectionIndication.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/StationEvents.h"
 #include "traffic/MovementFixture.h"
 
@@ -59,6 +60,7 @@ struct EventsFixture : testing::Test, MovementFixture {
     void run(int st, double seconds = 0.1) {
         s.SimTime += seconds * OneSecond;
         RunStationEvents(s, world.ports, host, st);
+        OpenDayBoxes(s, world.ports, host);
     }
     // Seconds from now until the first event of `st` falls due (rounded), -1 when the queue is empty.
     int dueIn(int st, int position = 1) {

@@ -3,6 +3,7 @@
 #include "simulator/network/LineRecords.h"
 #include "simulator/station/DispatcherPanelModel.h"
 #include "simulator/station/PanelTables.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/TickSteps.h"
 
 namespace {
@@ -178,6 +179,7 @@ void MovementFixture::putOnLine(int k, int line, int dir, int headPos) {
 void MovementFixture::step(int k, double secondsAhead) {
     s.SimTime += secondsAhead * OneSecond;
     MoveTrain(s, world.ports, host, k);
+    OpenDayBoxes(s, world.ports, host);
 }
 
 void MovementFixture::setRoute(int route, int start, int end) {

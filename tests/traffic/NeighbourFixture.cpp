@@ -1,5 +1,6 @@
 #include "traffic/NeighbourFixture.h"
 
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/TickSteps.h"
 
 #include <array>
@@ -66,6 +67,7 @@ void NeighbourFixture::deliver(int S, int caller, TMessageKind kind, int train, 
 
 void NeighbourFixture::runStations() {
     RunStations(s, world.ports, host);
+    OpenDayBoxes(s, world.ports, host);
 }
 
 int RealDraw(double x) {

@@ -6,6 +6,7 @@
 #include "simulator/app/SimState.h"
 #include "simulator/station/StationBuild.h"
 #include "simulator/timetable/TimetableLoad.h"
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/SpeedCommands.h"
 #include "simulator/traffic/TopBarLabels.h"
 
@@ -294,22 +295,57 @@ TEST(Tick, StepFailingAtEveryTickIsReportedOnceAndThePauseHolds) {
     EXPECT_EQ(t.s().SimTenths, 1);
 }
 
-TEST(Tick, CloseDuringTheTickEndsItAtOnce) {
+// The game over ends the tick at once: nothing later in it runs (here a switch throw that is due), and
+// its box comes once the tick has ended, after which the window closes.
+TEST(Tick, AGameOverEndsTheTickAtOnceAndItsBoxComesAfter) {
     Ticking t;
     t.s().Switches.allocate(1);
     TSwitch moving;
     moving.ThrowDoneTime = 0.0;
     t.s().Switches.add(moving);
     t.s().MovingSwitchCount = 1;
+    bool busyAtTheBox = true;
+    t.world.dialogs.whileShown = [&] { busyAtTheBox = t.s().TickBusy; };
     t.host.onText = [&](TopBarText text) {
         if (text == TopBarText::ForecastSteps)
-            t.s().AppClosing = true;
+            LeaveGameOverBox(t.s(), QStringLiteral("Konec hry"));
     };
     t.tick();
     EXPECT_FALSE(t.s().TickBusy);
-    EXPECT_FALSE(SwitchAtRest(t.s().Switches[1])) << "a throw completed after the close";
+    EXPECT_FALSE(busyAtTheBox) << "the box opened once the tick had ended";
+    EXPECT_FALSE(SwitchAtRest(t.s().Switches[1])) << "a throw completed after the game over";
     EXPECT_EQ(t.s().MovingSwitchCount, 1);
-    EXPECT_TRUE(t.world.dialogs.shown.empty());
+    EXPECT_EQ(t.world.dialogs.texts(), QStringList{QStringLiteral("Konec hry")});
+    EXPECT_EQ(t.host.closes, 1);
+    EXPECT_TRUE(t.s().AppClosing);
+}
+
+// The boxes a tick's steps leave open in their order once the tick has ended; a tick the window's timer
+// runs while one is open (its event loop runs the timers) does nothing, and the day goes on after them.
+TEST(Tick, TheBoxesOfATickOpenAfterItAndNoTickRunsUnderThem) {
+    Ticking t;
+    bool left = false;
+    t.host.onText = [&](TopBarText text) {
+        if (text != TopBarText::ForecastSteps || left)
+            return;
+        left = true;
+        LeaveMessageBox(t.s(), QStringLiteral("první"));
+        LeaveErrorBox(t.s(), QStringLiteral("druhá"));
+    };
+    std::vector<std::int64_t> tenthsUnderTheBoxes;
+    t.world.dialogs.whileShown = [&] {
+        EXPECT_FALSE(t.s().TickBusy);
+        t.tick();
+        tenthsUnderTheBoxes.push_back(t.s().SimTenths);
+    };
+    t.tick();
+    EXPECT_EQ(t.world.dialogs.texts(), (QStringList{QStringLiteral("první"), QStringLiteral("druhá")}));
+    EXPECT_EQ(t.world.dialogs.shown[1].kind, QStringLiteral("error"));
+    EXPECT_EQ(tenthsUnderTheBoxes, (std::vector<std::int64_t>{1, 1}));
+    EXPECT_TRUE(t.s().DayBoxes.empty());
+    t.world.dialogs.whileShown = nullptr;
+    t.tick();
+    EXPECT_EQ(t.s().SimTenths, 2);
 }
 
 TEST(Tick, FirstTickOnlyOnceThePanelImageExists) {

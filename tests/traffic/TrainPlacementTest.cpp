@@ -1,5 +1,6 @@
 #include "traffic/MovementFixture.h"
 
+#include "simulator/traffic/DayBoxes.h"
 #include "simulator/traffic/TickSteps.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,11 @@ struct Waiting : MovementFixture {
         t.PlaceTime = s.SimTime;
         addEntry(1, k, 0, 3);
     }
-    void consider() { ConsiderPlacingTrain(s, world.ports, host, k); }
+    // The tick's step, then the box it left, as the tick opens it after its end.
+    void consider() {
+        ConsiderPlacingTrain(s, host, k);
+        OpenDayBoxes(s, world.ports, host);
+    }
 };
 
 TEST(TrainPlacement, FreeTrackTakesTheTrainWithItsSignal) {

@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -244,4 +245,54 @@ TEST_F(ClickMarksWindow, TheTopsTheHelpNamesShowTheirButtonAndWorkTheOneAbove) {
             QCoreApplication::processEvents();
         }
     }
+}
+
+// The help's "Kam kliknout" says how many top rows of a button never take its click: for every button and
+// lever drawn as a button and every mouse button that works it, no pixel of the top rows of its image
+// reaches it and every pixel below them does, 5 rows where the square is 9 x 9 points, 4 where it is
+// 11 x 11, and the page says those numbers.
+TEST_F(ClickMarksWindow, TheTopRowsTheHelpNamesNeverTakeTheClickAndTheRestAlwaysDoes) {
+    const ButtonImages& images = form->panelView().Images;
+    std::map<int, int> topRowsBySide; // square side -> top rows that never take the click
+    for (const StationPanel panel : {StationPanel::Dispatcher, StationPanel::SignalBox})
+        for (const PanelClickMark& mark : PanelClickMarks(state, panel)) {
+            if (mark.hit.kind == PanelHitKind::EmergencyCancel ||
+                mark.hit.kind == PanelHitKind::SwitchLever || mark.hit.kind == PanelHitKind::LampTest)
+                continue;
+            const QRect box = ButtonImageBox(mark.point.x(), mark.point.y(),
+                                             RestingButtonImage(images, mark.hit.kind).size());
+            ASSERT_EQ(box.height(), 12);
+            for (const Qt::MouseButton button : mark.buttons) {
+                SCOPED_TRACE(NameOf(mark.hit, button));
+                const int reach = PanelHitReach(mark.hit.kind, button);
+                int top = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    const bool inSquare = std::abs(y - mark.point.y()) <= reach;
+                    top += !inSquare && y < mark.point.y() ? 1 : 0;
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const std::vector<PanelHit> hits = PanelHitsAt(state, panel, button, x, y);
+                        const bool takes = std::find(hits.begin(), hits.end(), mark.hit) != hits.end();
+                        // A left press works the first start it reaches alone.
+                        const bool earlierStart = !takes && hits.size() == 1 &&
+                                                  hits.front().kind == mark.hit.kind &&
+                                                  mark.hit.kind == PanelHitKind::RouteStart;
+                        EXPECT_EQ(takes || (inSquare && earlierStart), inSquare)
+                            << "row " << y - box.top() + 1 << " at " << x;
+                    }
+                }
+                const int side = 2 * PanelHitReach(mark.hit.kind, button) + 1;
+                const auto [at, added] = topRowsBySide.insert({side, top});
+                EXPECT_EQ(at->second, top) << "side " << side;
+            }
+        }
+    EXPECT_EQ(topRowsBySide, (std::map<int, int>{{9, 5}, {11, 4}}));
+    QFile file(qEnvironmentVariable("SIM_RUN_DIR") + QStringLiteral("/Help/obsah.html"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString page = QString::fromUtf8(file.readAll());
+    page.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("Tlačítko je vysoké 12 řádků. <span id=\"horni-radky\">Horních 5 řádků "
+                                     "tlačítka kliknutí pro toto tlačítko nebere nikdy, 6. řádek shora a "
+                                     "celá dolní polovina je berou vždy; u prvků se čtvercem 11 × 11 bodů")));
+    EXPECT_TRUE(page.contains(QStringLiteral("nebere kliknutí jen horní 4 řádky.</span>")));
 }

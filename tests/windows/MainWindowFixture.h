@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 // A run directory with the generated button images and no timetable, an empty settings folder, fake
@@ -67,8 +68,12 @@ protected:
         state.StationRecords.setCount(count);
     }
 
-    // Tests that tick by hand keep the window's own timer out of the way.
-    void tickByHand() { form->tickTimer->stop(); }
+    // Tests that tick by hand keep the window's own timer out of the way: stopped, and too slow ever to
+    // fire during a test should a command start it again (leaving the editor mode, the end of "Pauza").
+    void tickByHand() {
+        form->tickTimer->stop();
+        form->tickTimer->setInterval(std::numeric_limits<int>::max());
+    }
 
     // Shows the window and paints it once, which creates the panel image.
     void showAndPaint() {

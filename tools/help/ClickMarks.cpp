@@ -1,7 +1,7 @@
 #include "ClickMarks.h"
 
-#include "HelpPageHtml.h"
-
+#include "LeverNames.h"
+#include "PngDataUrl.h"
 #include "SignalBoxRouteTable.h"
 #include "simulator/panel/PanelButtons.h"
 #include "simulator/station/StationState.h"

@@ -1,13 +1,13 @@
 #include "HelpPageHtml.h"
 
 #include "ClickMarks.h"
+#include "PngDataUrl.h"
 
 #include "common/TextUtils.h"
 #include "simulator/app/PanelFonts.h"
 #include "simulator/panel/PanelRepaint.h"
 #include "simulator/station/StationState.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QRect>
 #include <QStringList>
@@ -15,10 +15,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString Named(QChar kind, int lever) {
-    return QStringLiteral("%1%2").arg(kind).arg(lever);
-}
 
 // The opening of a map: an SVG picture of the panel image, to be named over and closed by "</svg>".
 QString MapWithPicture(const QImage& panel, const QString& description) {
@@ -301,30 +297,6 @@ QString CallName(StationCall call) {
 }
 
 } // namespace
-
-QString PngDataUrl(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
-}
-
-QString SwitchLeverName(int lever) {
-    return Named(QLatin1Char('V'), lever);
-}
-QString RouteLockLeverName(int lever) {
-    return Named(QLatin1Char('Z'), lever);
-}
-QString RouteSetLeverName(int lever) {
-    return Named(QLatin1Char('S'), lever);
-}
-QString SignalClearLeverName(int lever) {
-    return Named(QLatin1Char('P'), lever);
-}
-QString ReleaseLeverName(int lever) {
-    return Named(QLatin1Char('U'), lever);
-}
 
 std::vector<LeverNamePlace> ButtonLeverNamePlaces(const StationState& station) {
     std::vector<LeverNamePlace> places;

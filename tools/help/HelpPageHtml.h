@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DispatcherRouteTable.h"
+#include "LeverNames.h"
 #include "PlacedTrainTable.h"
 #include "RouteExclusionTable.h"
 #include "SignalBoxRouteTable.h"
@@ -15,17 +16,8 @@
 #include <utility>
 #include <vector>
 
-// The help page's generated parts, written in the page's language. Levers are named on the lever map by a
-// letter of their kind and their number.
-
-// An image written into the page itself, as a data URL of a PNG file.
-QString PngDataUrl(const QImage& image);
-
-QString SwitchLeverName(int lever);      // "V3"
-QString RouteLockLeverName(int lever);   // "Z3"
-QString RouteSetLeverName(int lever);    // "S3"
-QString SignalClearLeverName(int lever); // "P3"
-QString ReleaseLeverName(int lever);     // "U3"
+// The help page's generated parts, written in the page's language. Levers are named on the lever map as
+// LeverNames.h names them.
 
 // Where the lever map writes the name of a lever that a route uses and that is drawn as a button (the
 // route-lock, route-set, signal-clear and release levers): beside its button, inside the panel image, clear
