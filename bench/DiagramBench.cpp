@@ -7,6 +7,7 @@
 // kept and as the user meets it, after the window made the label images ahead) and a scroll step (an
 // arrow key and the drawing it shows).
 // Besides: the busy line of 500 trains, opening the real network's file, and making the indexes.
+// The processor time is the whole program's, the threads that draw bands beside this one's included.
 
 #include "DiagramNetworks.h"
 #include "common/TimeOfDay.h"
@@ -100,11 +101,15 @@ void OpenNetworkDiagram(benchmark::State& state) {
     state.counters["minute_digits"] = doc.TimeLabelCount();
 }
 
-// range(0): zoom level; range(1): the network (0 real, 1 long, 2 dense).
+// range(0): zoom level; range(1): the network (0 real, 1 long, 2 dense); range(2): the bands the body is
+// drawn in, 0 as many as the drawing chooses, else so many.
 void DrawNetworkDiagram(benchmark::State& state) {
     const DiagramDocument& doc = Network(size_t(state.range(1)));
     Count(state, doc);
-    DrawAfresh(state, NetworkDrawing(size_t(state.range(1))), doc, NoonMidLine(doc, int(state.range(0))));
+    DiagramDrawing& drawing = NetworkDrawing(size_t(state.range(1)));
+    drawing.bands.count = int(state.range(2));
+    DrawAfresh(state, drawing, doc, NoonMidLine(doc, int(state.range(0))));
+    drawing.bands = {};
 }
 
 // range(0): the zoom clicked onto; range(1): 1 zooming in onto it, 0 out; range(2): the network. The
@@ -253,6 +258,14 @@ void IndexNetworkDiagram(benchmark::State& state) {
         benchmark::DoNotOptimize(BuildDiagramIndex(doc));
 }
 
+// One band, as many as the drawing chooses, and four, side by side.
+void EveryZoomOfEveryNetworkInBands(benchmark::internal::Benchmark* b) {
+    for (size_t size = 0; size < std::size(NetworkSizes); ++size)
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (int bands : {1, 0, 4})
+                b->Args({zoom, std::int64_t(size), bands});
+}
+
 void EveryZoomOfEveryNetwork(benchmark::internal::Benchmark* b) {
     for (size_t size = 0; size < std::size(NetworkSizes); ++size)
         for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
@@ -279,13 +292,23 @@ void EveryScrollStep(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(DrawBusyLine)->Arg(4)->Arg(21)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenNetworkDiagram)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawNetworkDiagram)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZoomClick)->Apply(EveryZoomClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(FirstZoomClick)->DenseRange(MinZoomLevel, MaxZoomLevel)->Unit(benchmark::kMillisecond);
-BENCHMARK(ZoomClickAfterOpening)->Apply(EveryZoomOfEveryNetwork)->Unit(benchmark::kMillisecond);
-BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawBusyLine)->Arg(4)->Arg(21)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenNetworkDiagram)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawNetworkDiagram)
+    ->Apply(EveryZoomOfEveryNetworkInBands)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomClick)->Apply(EveryZoomClick)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstZoomClick)
+    ->DenseRange(MinZoomLevel, MaxZoomLevel)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ZoomClickAfterOpening)
+    ->Apply(EveryZoomOfEveryNetwork)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ScrollStep)->Apply(EveryScrollStep)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(IndexNetworkDiagram)
     ->DenseRange(0, int(std::size(NetworkSizes)) - 1)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -3,10 +3,14 @@
 // to it, timed until the window's picture is painted into its backing store as the event loop delivers
 // the paint the key asked for. Timed: the key's command, the drawing with the progress window's gauge,
 // the scroll bars set, and the paint of the diagram area and of the scroll bars into the backing store;
-// not the copy of the backing store to a screen, which the off-screen platform has not. Between keys
+// not the copy of the backing store to a screen, which the off-screen platform has not. The processor
+// time is the whole program's, the threads that draw bands beside the window's included. Between keys
 // the window does its idle work (the label images made ahead of the zoom clicks) untimed, as it does
-// while the user looks; the processor time it took is the counter idle_ms. A held arrow key is keys
-// that come on time whatever the window does, timed from the last one to its picture.
+// while the user looks, and waits for it without spinning; the processor time it took is the counter
+// idle_ms. A held arrow key is keys that come on time whatever the window does, timed from the last one
+// to its picture.
+// The last argument of each is the bands the window draws its body in: 0 as many as it chooses, 1 one,
+// 4 four whatever the work and the processors; the first two side by side, so that a run compares them.
 
 #include "DiagramNetworks.h"
 #include "grafikon/FakeEditorPorts.h"
@@ -33,10 +37,10 @@ using namespace grafikon;
 
 namespace {
 
-// The processor time this thread has taken.
-double ThreadMs() {
+// The processor time the program has taken, on all its threads.
+double ProcessMs() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -87,7 +91,8 @@ public:
         window().VerticalScrollBar->installEventFilter(&bars_);
         settle();
     }
-    explicit ShownDiagram(const DiagramDocument& doc) : ShownDiagram() {
+    explicit ShownDiagram(const DiagramDocument& doc, int bands = 0) : ShownDiagram() {
+        window().drawing().bands.count = bands;
         window().document() = doc;
         window().DrawGraph();
         settle();
@@ -156,13 +161,14 @@ public:
         timedAreaPaints += lastAreaPaints_;
         timedBarPaints += lastBarPaints_;
     }
-    // The window's events until its idle work is done; the milliseconds of processor time it took.
+    // The window's events until its idle work is done, waiting for its timers without spinning; the
+    // milliseconds of processor time it took.
     double settle() {
-        const double before = ThreadMs();
-        do
-            QApplication::processEvents();
-        while (window().makingLabelImagesAhead());
-        return ThreadMs() - before;
+        const double before = ProcessMs();
+        QApplication::processEvents();
+        while (window().makingLabelImagesAhead())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return ProcessMs() - before;
     }
     // The zoom keys pressed until the zoom is reached.
     void zoomTo(int zoom) {
@@ -203,13 +209,14 @@ void Counters(benchmark::State& state, ShownDiagram& shown, double idleMs) {
     state.counters["box_h"] = shown.box().height();
 }
 
-// range(0): the zoom clicked onto; range(1): 1 "+" onto it, 0 "-"; range(2): the network. Before each
-// key the view is noon and the middle of the line, and the zoom keeps its place as the window does.
+// range(0): the zoom clicked onto; range(1): 1 "+" onto it, 0 "-"; range(2): the network; range(3): the
+// bands. Before each key the view is noon and the middle of the line, and the zoom keeps its place as the
+// window does.
 void WindowZoomClick(benchmark::State& state) {
     const DiagramDocument& doc = Network(size_t(state.range(2)));
     const int zoom = int(state.range(0));
     const bool in = state.range(1) != 0;
-    ShownDiagram shown(doc);
+    ShownDiagram shown(doc, int(state.range(3)));
     const int from = in ? zoom - 1 : zoom + 1;
     const auto toStart = [&] {
         shown.zoomTo(from);
@@ -276,7 +283,8 @@ void WindowZoomClickAfterOpening(benchmark::State& state) {
     state.SetLabel(name);
 }
 
-// range(0): zoom level; range(1): the network. Up held for 3 s from noon and the middle of the line,
+// range(0): zoom level; range(1): the network; range(2): the bands. Up held for 3 s from noon and the
+// middle of the line,
 // repeating 30 times a second: the time from the last press to its picture painted, which is the
 // benchmark's time; the drawings the window made (fewer than the keys once it merges the keys that came
 // while it drew), the paints of the diagram area, and how many processor milliseconds the window took.
@@ -285,7 +293,7 @@ void WindowHeldKey(benchmark::State& state) {
     constexpr std::chrono::milliseconds Every(33);
     const DiagramDocument& doc = Network(size_t(state.range(1)));
     const int zoom = int(state.range(0));
-    ShownDiagram shown(doc);
+    ShownDiagram shown(doc, int(state.range(2)));
     shown.zoomTo(zoom);
     std::string from;
     double drawings = 0;
@@ -297,9 +305,9 @@ void WindowHeldKey(benchmark::State& state) {
         from = shown.viewName();
         const std::int64_t drawnBefore = shown.drawings();
         const int paintsBefore = shown.areaPaints();
-        const double cpuBefore = ThreadMs();
+        const double cpuBefore = ProcessMs();
         state.SetIterationTime(shown.hold(Qt::Key_Up, Keys, Every).count());
-        cpuMs += ThreadMs() - cpuBefore;
+        cpuMs += ProcessMs() - cpuBefore;
         drawings += double(shown.drawings() - drawnBefore);
         areaPaints += double(shown.areaPaints() - paintsBefore);
     }
@@ -358,7 +366,19 @@ void WindowScrollStep(benchmark::State& state) {
     state.SetLabel((vertical ? "Up/Down from " : "Left/Right from ") + from);
 }
 
+// The bands a window draws in: one, as many as it chooses, four.
+constexpr std::int64_t Bands[] = {1, 0, 4};
+
 void EveryWindowZoomClick(benchmark::internal::Benchmark* b) {
+    for (size_t size = 0; size < std::size(NetworkSizes); ++size)
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (int in : {1, 0})
+                if (in ? zoom > MinZoomLevel : zoom < MaxZoomLevel)
+                    for (std::int64_t bands : Bands)
+                        b->Args({zoom, in, std::int64_t(size), bands});
+}
+
+void EveryWindowZoomClickAfterOpening(benchmark::internal::Benchmark* b) {
     for (size_t size = 0; size < std::size(NetworkSizes); ++size)
         for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
             for (int in : {1, 0})
@@ -377,14 +397,24 @@ void EveryWindowScrollStep(benchmark::internal::Benchmark* b) {
 
 } // namespace
 
-BENCHMARK(WindowZoomClick)->Apply(EveryWindowZoomClick)->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowZoomClickAfterOpening)
+BENCHMARK(WindowZoomClick)
     ->Apply(EveryWindowZoomClick)
-    ->Iterations(3)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(WindowScrollStep)->Apply(EveryWindowScrollStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowZoomClickAfterOpening)
+    ->Apply(EveryWindowZoomClickAfterOpening)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowScrollStep)
+    ->Apply(EveryWindowScrollStep)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(WindowHeldKey)
-    ->ArgsProduct({benchmark::CreateDenseRange(MinZoomLevel, MaxZoomLevel, 1), {0, 1, 2}})
+    ->ArgsProduct({benchmark::CreateDenseRange(MinZoomLevel, MaxZoomLevel, 1),
+                   {0, 1, 2},
+                   std::vector<std::int64_t>(std::begin(Bands), std::end(Bands))})
     ->Iterations(1)
     ->UseManualTime()
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

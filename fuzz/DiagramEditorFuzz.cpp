@@ -427,6 +427,8 @@ void Editor::checkIndex() {
 void Editor::draw() {
     ShowView(drawing_, PaintBox, doc_, view_);
     DiagramDrawing fresh;
+    // Cut into bands, drawn one after another on this thread: the picture is the one drawn whole.
+    fresh.bands.count = 3;
     DiagramView freshView = view_;
     ShowView(fresh, PaintBox, doc_, freshView);
     FuzzCheck(drawing_.frame.image == fresh.frame.image, "the drawing shows what a fresh drawing shows");

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors under AddressSanitizer,
-# UndefinedBehaviorSanitizer and the standard library's index checks, runs every test, then builds the
-# fuzz targets with clang and runs each over its corpus and a fixed budget of new inputs. Ends by telling
-# what each step took, the slowest tests and each fuzz target's slowest input.
+# UndefinedBehaviorSanitizer and the standard library's index checks, runs every test, builds the tests
+# of the one library that starts threads (the diagram's drawing) under ThreadSanitizer and runs them, then
+# builds the fuzz targets with clang and runs each over its corpus and a fixed budget of new inputs. Ends
+# by telling what each step took, the slowest tests and each fuzz target's slowest input.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
@@ -24,6 +25,16 @@ build_check() {
 run_tests() {
     ctest --test-dir build/check --output-on-failure -j "$(nproc)" --timeout 600 | tee build/check/ctest.log
 }
+# Only the targets that start threads, optimised as ThreadSanitizer advises.
+build_threads() {
+    cmake -S . -B build/threads -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSIM_WERROR=ON \
+        -DSIM_SANITIZE_THREADS=ON -DSIM_BENCH=OFF
+    cmake --build build/threads --target test_grafikon_drawing
+}
+run_threads_tests() {
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+        ctest --test-dir build/threads --output-on-failure -j "$(nproc)" --timeout 600 -L threads
+}
 fuzz_check() {
     mkdir -p build/fuzz
     bash fuzz/check.sh | tee build/fuzz/check.log
@@ -35,6 +46,8 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 step "tests" run_tests
+step "build (ThreadSanitizer)" build_threads
+step "tests (ThreadSanitizer)" run_threads_tests
 # A release build, installed, starts and finds its files; the launchers and the package.
 step "install check (release)" bash scripts/install-check.sh
 step "fuzz check" fuzz_check

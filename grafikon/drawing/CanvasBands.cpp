@@ -1,7 +1,6 @@
 #include "grafikon/drawing/CanvasBands.h"
 
 #include <algorithm>
-#include <exception>
 #include <sched.h>
 #include <thread>
 
@@ -9,9 +8,7 @@ namespace grafikon {
 
 namespace {
 
-constexpr int MostBands = 4;
 constexpr int LowestBand = 128;
-constexpr qint64 SmallestBand = 256 * 256;
 
 } // namespace
 
@@ -23,13 +20,13 @@ int UsableProcessors() {
     return std::max(int(std::thread::hardware_concurrency()), 1);
 }
 
-int BandCount(const QRect& area, int processors) {
+int ChosenBandCount(const QRect& area, std::int64_t work, int processors) {
     if (area.isEmpty())
         return 1;
-    const qint64 byPixels = qint64(area.width()) * area.height() / SmallestBand;
-    const qint64 byRows = area.height() / LowestBand;
-    return int(std::clamp<qint64>(std::min({byPixels, byRows, qint64(processors), qint64(MostBands)}), 1,
-                                  MostBands));
+    const std::int64_t byWork = work / WorkPerBand;
+    const std::int64_t byRows = area.height() / LowestBand;
+    return int(std::clamp<std::int64_t>(
+        std::min({byWork, byRows, std::int64_t(processors), std::int64_t(MostBands)}), 1, MostBands));
 }
 
 std::vector<PixelCanvas> CutIntoBands(const PixelCanvas& canvas, int count) {
@@ -45,43 +42,30 @@ std::vector<PixelCanvas> CutIntoBands(const PixelCanvas& canvas, int count) {
     return bands;
 }
 
-void DrawBandsSideBySide(std::vector<PixelCanvas>& bands, const std::function<void(PixelCanvas&)>& draw) {
-    if (bands.empty())
-        return;
-    std::vector<std::exception_ptr> failures(bands.size());
-    const auto drawBand = [&](size_t i) {
-        try {
-            draw(bands[i]);
-        } catch (...) {
-            failures[i] = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    helpers.reserve(bands.size() - 1);
-    try {
-        for (size_t i = 1; i < bands.size(); ++i)
-            helpers.emplace_back(drawBand, i);
-    } catch (...) {
-        // No thread to be had: the bands without one are drawn here.
-        for (size_t i = helpers.size() + 1; i < bands.size(); ++i)
-            drawBand(i);
-    }
-    drawBand(0);
-    for (std::thread& helper : helpers)
-        helper.join();
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+std::int64_t ComposingWork(const std::vector<PlacedSprite>& placed) {
+    // Some 8 ns a pixel, measured on the labels of the benchmarks' diagrams.
+    std::int64_t pixels = 0;
+    for (const PlacedSprite& p : placed)
+        pixels += std::int64_t(p.sprite->packed().size());
+    return 8 * pixels;
 }
 
-void DrawInBands(const PixelCanvas& canvas, const std::function<void(PixelCanvas&)>& draw) {
-#ifdef GRAFIKON_DRAWING_ON_ONE_THREAD
-    const int processors = 1;
-#else
-    const int processors = UsableProcessors();
-#endif
-    std::vector<PixelCanvas> bands = CutIntoBands(canvas, BandCount(canvas.area(), processors));
-    DrawBandsSideBySide(bands, draw);
+void ComposeInBands(const PixelCanvas& canvas, const BandChoice& choice,
+                    const std::vector<PlacedSprite>& placed) {
+    DrawInBands(canvas, choice, ComposingWork(placed), [&](PixelCanvas& band) {
+        for (const PlacedSprite& p : placed)
+            band.image(p.corner, *p.sprite);
+    });
+}
+
+void DrawInBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work,
+                 const std::function<void(PixelCanvas&)>& draw) {
+    BandHelpers& helpers = choice.helpers ? *choice.helpers : ProgramBandHelpers();
+    const int count = choice.count > 0 ? choice.count
+                                       : std::min(ChosenBandCount(canvas.area(), work, UsableProcessors()),
+                                                  helpers.threads() + 1);
+    std::vector<PixelCanvas> bands = CutIntoBands(canvas, count);
+    helpers.draw(bands.size(), [&](size_t band) { draw(bands[band]); });
 }
 
 } // namespace grafikon

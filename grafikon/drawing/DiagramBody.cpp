@@ -132,14 +132,15 @@ namespace {
 
 // The paths in the canvas's area, found through the index.
 void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vector<CategoryPen>& categoryPens,
-                 const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g) {
+                 const PathDiscs& discs, const DiagramDocument& doc, const DiagramView& view,
+                 const DiagramGeometry& g) {
     const PathPoints points(doc, g);
     const QRect& area = canvas.area();
-    PathPainter paths(canvas);
+    PathPainter paths(canvas, discs);
     std::vector<QPoint> run;
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
-    for (const PathStretch& stretch : index.paths(IndexAreaAround(g, area, WidestPathPen + 2))) {
+    for (const PathStretch& stretch : index.paths(doc, IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains()[stretch.train];
         const PathPen chosen = ChoosePathPen(train, categoryPens[stretch.train], view.ZoomLevel,
                                              view.FindActive, view.FoundTrainNumber);
@@ -192,12 +193,23 @@ void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vect
 
 } // namespace
 
+std::int64_t PathWork(const DiagramIndex& index, const IndexArea& area, const DiagramGeometry& g) {
+    // Measured on the benchmarks' diagrams: a segment in a cell costs some 0.5 us at zoom 2, more the
+    // longer and the wider it is drawn, and no more than 4 us once it reaches across the part shown.
+    const double perSegment = std::min(300.0 + 100.0 * g.z * PathPenWidth(1, g.z), 4000.0);
+    return std::int64_t(index.pathsIn(area) * perSegment);
+}
+
 void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                const DiagramView& view, const DiagramGeometry& g) {
     // What the bands share is made before they begin, and only read while they draw.
     const DiagramIndex& index = CurrentIndex(drawing, doc);
     const std::vector<CategoryPen>& categoryPens = drawing.trainPens.of(doc);
-    DrawInBands(canvas, [&](PixelCanvas& band) { DrawPathsIn(band, index, categoryPens, doc, view, g); });
+    drawing.pathDiscs.makeEvery();
+    const PathDiscs& discs = drawing.pathDiscs;
+    const std::int64_t work = PathWork(index, IndexAreaAround(g, canvas.area(), WidestPathPen + 2), g);
+    DrawInBands(canvas, drawing.bands, work,
+                [&](PixelCanvas& band) { DrawPathsIn(band, index, categoryPens, discs, doc, view, g); });
 }
 
 void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
@@ -211,9 +223,11 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
     // height of its box.
     const int reach = 9 * height + 2;
     const std::vector<std::uint32_t> near =
-        CurrentIndex(drawing, doc).minuteDigits(IndexAreaAround(g, area, reach));
-    // The gauge runs over the digits near the part drawn, which the drawing looks at.
+        CurrentIndex(drawing, doc).minuteDigits(doc, IndexAreaAround(g, area, reach));
+    // The gauge runs over the digits near the part drawn, which the drawing looks at. They are placed here,
+    // which makes their images, and composed in bands side by side.
     StageGauge gauge(progress, DrawingMinuteLabelsText, int(near.size()), MinuteLabelsPerGaugeStep);
+    std::vector<PlacedSprite> placed;
     for (std::uint32_t found : near) {
         gauge.counted();
         const TTimeLabel& label = doc.TimeLabels()[found];
@@ -225,9 +239,10 @@ void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagra
             continue;
         const TextImage& digit = measures.digit(label.Text);
         const QPoint corner(x, int(y));
-        if (QRect(corner + digit.offset, digit.image.size()).intersects(area))
-            canvas.image(corner + digit.offset, digit.image);
+        if (QRect(corner + digit.offset, digit.sprite.size()).intersects(area))
+            placed.push_back({corner + digit.offset, &digit.sprite});
     }
+    ComposeInBands(canvas, drawing.bands, placed);
 }
 
 } // namespace grafikon

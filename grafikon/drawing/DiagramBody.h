@@ -18,6 +18,9 @@ void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const Dia
 // a large canvas are drawn in bands side by side (CanvasBands.h).
 void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                const DiagramView& view, const DiagramGeometry& g);
+// About how many nanoseconds drawing the paths near the area takes one processor, in the units of
+// WorkPerBand (CanvasBands.h).
+std::int64_t PathWork(const DiagramIndex& index, const IndexArea& area, const DiagramGeometry& g);
 // From zoom 5; a full drawing tells its progress.
 void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
                       const DiagramGeometry& g, DrawingProgress* progress = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafikon/drawing/CanvasBands.h"
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 #include "grafikon/drawing/DiagramFrame.h"
 #include "grafikon/drawing/DiagramIndex.h"
@@ -13,9 +14,9 @@ namespace grafikon {
 // frame), and what drawing derives from the document and keeps between drawings: where the parts lie
 // (the index), what the zooms drawn measured, the train labels' turned images and widths, and the trains'
 // category pens. The main window owns one, and so does every test, benchmark and fuzz target that draws;
-// the drawing reads the document as const and writes only here. What is kept is made from the document
-// at a revision and, as far as a later change of the document touches it, made anew by the next drawing
-// that uses it.
+// the drawing reads the document as const and writes only here. What is kept is made from some of the
+// document's lists (MadeFrom.h names them) and made anew by the next drawing that uses it once one of
+// them has changed. How the body is cut into bands drawn side by side is the drawing's own choice too.
 struct DiagramDrawing {
     DiagramDrawing() = default;
     // Its index in cells of the grain given.
@@ -31,6 +32,8 @@ struct DiagramDrawing {
     KeptMeasures measures;
     LabelImageStore labelImages;
     TrainCategoryPens trainPens;
+    PathDiscs pathDiscs; // every disc made before the first paths are drawn, for the bands to share
+    BandChoice bands;
 };
 
 // The document's index as it is now, as the drawing keeps it.

@@ -71,8 +71,8 @@ DiagramIndex::Grid DiagramIndex::gridFor(const DiagramDocument& doc, size_t part
     return grid;
 }
 
-void DiagramIndex::keepTrains(const DiagramDocument& doc) {
-    trainsKept_ = doc.TrainsRevision();
+void DiagramIndex::keepPaths(const DiagramDocument& doc) {
+    pathsMadeFrom_.madeOf(doc);
     trains_ = std::uint32_t(doc.Trains().size());
     longSegments_.clear();
     size_t segments = 0;
@@ -134,7 +134,10 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
             previous = next;
         }
     }
+}
 
+void DiagramIndex::keepMinuteDigits(const DiagramDocument& doc) {
+    digitsMadeFrom_.madeOf(doc);
     digitGrid_ = gridFor(doc, doc.TimeLabels().size());
     digitCells_.assign(size_t(digitGrid_.columns) * size_t(digitGrid_.rows), {});
     for (size_t i = 0; i < doc.TimeLabels().size(); ++i) {
@@ -143,8 +146,8 @@ void DiagramIndex::keepTrains(const DiagramDocument& doc) {
     }
 }
 
-void DiagramIndex::keepLabels(const DiagramDocument& doc) {
-    labelsKept_ = doc.LabelsRevision();
+void DiagramIndex::keepTrainLabels(const DiagramDocument& doc) {
+    labelsMadeFrom_.madeOf(doc);
     longestLabelText_ = 0;
     labelGrid_ = gridFor(doc, doc.TrainLabels().size());
     labelCells_.assign(size_t(labelGrid_.columns) * size_t(labelGrid_.rows), {});
@@ -156,9 +159,9 @@ void DiagramIndex::keepLabels(const DiagramDocument& doc) {
     }
 }
 
-std::vector<PathStretch> DiagramIndex::paths(const IndexArea& area) const {
+std::vector<PathStretch> DiagramIndex::paths(const DiagramDocument& doc, const IndexArea& area) const {
     std::vector<PathStretch> found;
-    if (!trainsKept_ || area.firstMinute > area.lastMinute || !(area.lowKm <= area.highKm))
+    if (!pathsMadeFrom_.made() || area.firstMinute > area.lastMinute || !(area.lowKm <= area.highKm))
         return found;
     // Each train's stretches from the cells met into one, found in one pass over them.
     constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
@@ -182,14 +185,45 @@ std::vector<PathStretch> DiagramIndex::paths(const IndexArea& area) const {
             take(s.segment);
     std::sort(trains.begin(), trains.end());
     found.reserve(trains.size());
-    for (std::uint32_t train : trains)
-        found.push_back({train, first[train], last[train]});
+    const std::vector<TGraphTrain>& docTrains = doc.Trains();
+    for (std::uint32_t train : trains) {
+        if (train >= docTrains.size())
+            break;
+        const size_t stops = docTrains[train].Stops.size();
+        if (first[train] < stops)
+            found.push_back({train, first[train], std::min(last[train], std::uint32_t(stops - 1))});
+    }
+    return found;
+}
+
+double DiagramIndex::pathsIn(const IndexArea& area) const {
+    if (!pathsMadeFrom_.made() || area.firstMinute > area.lastMinute || !(area.lowKm <= area.highKm))
+        return 0.0;
+    // Each cell's segments counted by the share of the cell the area covers along each side.
+    const auto share = [](double low, double high, double cellLow, double cellHigh) {
+        return std::clamp((std::min(high, cellHigh) - std::max(low, cellLow)) / (cellHigh - cellLow), 0.0,
+                          1.0);
+    };
+    const CellRange cells = cellsOf(pathGrid_, area);
+    const double kmPerRow = 1.0 / pathGrid_.rowsPerKm;
+    double found = double(longSegments_.size());
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        const double rowLow = pathGrid_.lowKm + row * kmPerRow;
+        const double rowShare = share(area.lowKm, area.highKm, rowLow, rowLow + kmPerRow);
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
+            const double columnLow = double(column) * pathGrid_.minutesPerColumn;
+            const double columnShare = share(area.firstMinute, area.lastMinute + 1.0, columnLow,
+                                             columnLow + pathGrid_.minutesPerColumn);
+            const size_t cell = size_t(row) * size_t(pathGrid_.columns) + size_t(column);
+            found += double(pathCells_[cell].size()) * rowShare * columnShare;
+        }
+    }
     return found;
 }
 
 std::vector<std::uint32_t> DiagramIndex::pointsIn(const Grid& grid,
                                                   const std::vector<std::vector<std::uint32_t>>& cells,
-                                                  const IndexArea& area) {
+                                                  const IndexArea& area, size_t count) {
     std::vector<std::uint32_t> found;
     if (area.firstMinute > area.lastMinute || !(area.lowKm <= area.highKm))
         return found;
@@ -200,29 +234,37 @@ std::vector<std::uint32_t> DiagramIndex::pointsIn(const Grid& grid,
             found.insert(found.end(), cell.begin(), cell.end());
         }
     std::sort(found.begin(), found.end());
+    found.erase(std::lower_bound(found.begin(), found.end(), count), found.end());
     return found;
 }
 
-std::vector<std::uint32_t> DiagramIndex::minuteDigits(const IndexArea& area) const {
-    return trainsKept_ ? pointsIn(digitGrid_, digitCells_, area) : std::vector<std::uint32_t>();
+std::vector<std::uint32_t> DiagramIndex::minuteDigits(const DiagramDocument& doc,
+                                                      const IndexArea& area) const {
+    return digitsMadeFrom_.made() ? pointsIn(digitGrid_, digitCells_, area, doc.TimeLabels().size())
+                                  : std::vector<std::uint32_t>();
 }
 
-std::vector<std::uint32_t> DiagramIndex::trainLabels(const IndexArea& area) const {
-    return labelsKept_ ? pointsIn(labelGrid_, labelCells_, area) : std::vector<std::uint32_t>();
+std::vector<std::uint32_t> DiagramIndex::trainLabels(const DiagramDocument& doc,
+                                                     const IndexArea& area) const {
+    return labelsMadeFrom_.made() ? pointsIn(labelGrid_, labelCells_, area, doc.TrainLabels().size())
+                                  : std::vector<std::uint32_t>();
 }
 
 DiagramIndex BuildDiagramIndex(const DiagramDocument& doc, IndexGrain grain) {
     DiagramIndex index(grain);
-    index.keepTrains(doc);
-    index.keepLabels(doc);
+    index.keepPaths(doc);
+    index.keepMinuteDigits(doc);
+    index.keepTrainLabels(doc);
     return index;
 }
 
 const DiagramIndex& CurrentIndex(DiagramIndex& index, const DiagramDocument& doc) {
-    if (index.trainsKept_ != doc.TrainsRevision())
-        index.keepTrains(doc);
-    if (index.labelsKept_ != doc.LabelsRevision())
-        index.keepLabels(doc);
+    if (!index.pathsMadeFrom_.holds(doc))
+        index.keepPaths(doc);
+    if (!index.digitsMadeFrom_.holds(doc))
+        index.keepMinuteDigits(doc);
+    if (!index.labelsMadeFrom_.holds(doc))
+        index.keepTrainLabels(doc);
     return index;
 }
 

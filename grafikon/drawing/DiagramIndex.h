@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
 #include "grafikon/model/DiagramView.h"
 
 #include <QRect>
@@ -11,8 +12,6 @@
 #include <vector>
 
 namespace grafikon {
-
-class DiagramDocument;
 
 // A part of the diagram in the index's units: minutes of the day and kilometres, both ends included.
 struct IndexArea {
@@ -55,19 +54,26 @@ inline constexpr IndexGrain WholeGrain{1440, std::numeric_limits<double>::infini
 // between its ends), minute digit and train label (by its place) is kept in the cells of a grid it
 // touches, so that drawing finds what lies near the part shown without walking the whole document.
 // It knows no zoom: drawing asks for an area grown by the farthest a part's pixels reach from its
-// place, and judges each part found as it would without the index. The trains' parts (paths and
-// minute digits) and the train labels are kept apart, each with the document's revision it was made
-// from, so that placing a label leaves the trains'.
+// place, and judges each part found as it would without the index. The paths, the minute digits and the
+// train labels are kept apart, each made from its own list and the stations (where it lies among them),
+// so that placing a label leaves the paths' part. Whatever document it was made from, it finds no
+// position past the lists of the document it is asked about: an index left behind by a change it was
+// not told of draws a stale picture, never reads beside a list.
 class DiagramIndex {
 public:
     explicit DiagramIndex(IndexGrain grain = FineGrain) : grain_(grain) {}
 
-    // For each train with a segment that may reach the area, one stretch from its first to its last
-    // such segment, in train order.
-    std::vector<PathStretch> paths(const IndexArea& area) const;
-    // Positions in TimeLabels and TrainLabels of the labels whose place may lie in the area, ascending.
-    std::vector<std::uint32_t> minuteDigits(const IndexArea& area) const;
-    std::vector<std::uint32_t> trainLabels(const IndexArea& area) const;
+    // For each of the document's trains with a segment that may reach the area, one stretch from its
+    // first to its last such segment, in train order.
+    std::vector<PathStretch> paths(const DiagramDocument& doc, const IndexArea& area) const;
+    // Positions in the document's TimeLabels and TrainLabels of the labels whose place may lie in the
+    // area, ascending.
+    std::vector<std::uint32_t> minuteDigits(const DiagramDocument& doc, const IndexArea& area) const;
+    std::vector<std::uint32_t> trainLabels(const DiagramDocument& doc, const IndexArea& area) const;
+    // About how many segments lie in the area, each counted in every cell it touches: the segments of
+    // each cell the area meets, by the share of the cell it covers. What drawing the paths there walks,
+    // found without walking them.
+    double pathsIn(const IndexArea& area) const;
     // The longest train label text: how far a label's pixels reach from its place follows from it.
     int longestLabelText() const { return longestLabelText_; }
 
@@ -108,15 +114,18 @@ private:
 
     Grid gridFor(const DiagramDocument& doc, std::size_t parts) const;
     static CellRange cellsOf(const Grid& grid, const IndexArea& area);
-    static std::vector<std::uint32_t>
-    pointsIn(const Grid& grid, const std::vector<std::vector<std::uint32_t>>& cells, const IndexArea& area);
-    void keepTrains(const DiagramDocument& doc);
-    void keepLabels(const DiagramDocument& doc);
+    // The points kept in the cells the area meets, ascending, none at or past `count`.
+    static std::vector<std::uint32_t> pointsIn(const Grid& grid,
+                                               const std::vector<std::vector<std::uint32_t>>& cells,
+                                               const IndexArea& area, std::size_t count);
+    void keepPaths(const DiagramDocument& doc);
+    void keepMinuteDigits(const DiagramDocument& doc);
+    void keepTrainLabels(const DiagramDocument& doc);
 
     IndexGrain grain_;
-    // The document's TrainsRevision and LabelsRevision the parts were made at; none before they were.
-    std::optional<std::uint64_t> trainsKept_;
-    std::optional<std::uint64_t> labelsKept_;
+    MadeFrom<DiagramList::Trains, DiagramList::Stations> pathsMadeFrom_;
+    MadeFrom<DiagramList::TimeLabels, DiagramList::Stations> digitsMadeFrom_;
+    MadeFrom<DiagramList::TrainLabels, DiagramList::Stations> labelsMadeFrom_;
     std::uint32_t trains_ = 0;
     Grid pathGrid_;
     // Per cell: at most one stretch per train, covering its segments that touch the cell.

@@ -18,9 +18,9 @@ std::size_t LabelImageStore::LookHash::operator()(const Look& look) const {
 }
 
 void LabelImageStore::follow(const DiagramDocument& doc) {
-    if (labels_ == doc.LabelsRevision() && byLabel_.size() == doc.TrainLabels().size())
+    if (followed_.holds(doc) && byLabel_.size() == doc.TrainLabels().size())
         return;
-    labels_ = doc.LabelsRevision();
+    followed_.madeOf(doc);
     // The images made so far by look; labels of one look made theirs in different sizes, all are taken.
     std::unordered_map<Look, Sizes*, LookHash> made;
     made.reserve(looks_.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
 #include "grafikon/drawing/Sprite.h"
 #include "grafikon/drawing/ZoomMeasures.h"
 #include "grafikon/model/DiagramDocument.h"
@@ -56,7 +57,7 @@ private:
     std::vector<Sizes> byLabel_;
     std::vector<Look> looks_;
     std::vector<Measured> measured_;
-    std::optional<std::uint64_t> labels_; // the LabelsRevision followed
+    MadeFrom<DiagramList::TrainLabels> followed_;
 };
 
 } // namespace grafikon

@@ -139,7 +139,7 @@ std::vector<std::uint32_t> TrainLabelPlacer::candidates() const {
     const DiagramIndex& index = CurrentIndex(drawing_, doc_);
     const int farthest =
         index.longestLabelText() * measures_.widestLabelCharacter + 4 * g_.z + measures_.highestLabel;
-    return index.trainLabels(IndexAreaAround(g_, region_, farthest + 2));
+    return index.trainLabels(doc_, IndexAreaAround(g_, region_, farthest + 2));
 }
 
 std::optional<QPoint> TrainLabelPlacer::place(std::uint32_t found) {
@@ -213,13 +213,11 @@ void DrawTrainLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const Diagram
                      const DiagramGeometry& g, DrawingProgress* progress) {
     // Placed here, which makes the images and moves the gauge; composed in bands side by side. The images
     // stay where they are until the next drawing: each label's lie in the store's place for it.
-    std::vector<std::pair<QPoint, const Sprite*>> placed;
-    PlaceTrainLabels(drawing, doc, g, canvas.area(), progress,
-                     [&](QPoint corner, const Sprite& image) { placed.emplace_back(corner, &image); });
-    DrawInBands(canvas, [&](PixelCanvas& band) {
-        for (const auto& [corner, image] : placed)
-            band.image(corner, *image);
+    std::vector<PlacedSprite> placed;
+    PlaceTrainLabels(drawing, doc, g, canvas.area(), progress, [&](QPoint corner, const Sprite& image) {
+        placed.push_back({corner, &image});
     });
+    ComposeInBands(canvas, drawing.bands, placed);
 }
 
 } // namespace grafikon

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace grafikon {
 
@@ -34,15 +35,19 @@ PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, 
                          foundNumber);
 }
 
+int PathPenWidth(int categoryWidth, int zoomLevel) {
+    int width = categoryWidth;
+    if (zoomLevel > 10)
+        width *= 3;
+    else if (zoomLevel > 6)
+        width *= 2;
+    return width == 6 ? 7 : width;
+}
+
 PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLevel, bool findActive,
                       const QString& foundNumber) {
-    PathPen pen{category.freight ? PathBlue : Qt::black, category.width, train.OnDemand != 0};
-    if (zoomLevel > 10)
-        pen.width *= 3;
-    else if (zoomLevel > 6)
-        pen.width *= 2;
-    if (pen.width == 6)
-        pen.width = 7;
+    PathPen pen{category.freight ? PathBlue : Qt::black, PathPenWidth(category.width, zoomLevel),
+                train.OnDemand != 0};
     if (train.Cancelling)
         pen.colour = PathRed;
     if (findActive && train.Number == foundNumber)
@@ -51,9 +56,9 @@ PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLe
 }
 
 const std::vector<CategoryPen>& TrainCategoryPens::of(const DiagramDocument& doc) {
-    if (trains_ == doc.TrainsRevision() && pens_.size() == doc.Trains().size())
+    if (madeFrom_.holds(doc) && pens_.size() == doc.Trains().size())
         return pens_;
-    trains_ = doc.TrainsRevision();
+    madeFrom_.madeOf(doc);
     pens_.clear();
     pens_.reserve(doc.Trains().size());
     for (const TGraphTrain& train : doc.Trains())
@@ -155,20 +160,45 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
     WalkDashes(from, to, width, shown, [&](QPointF a, QPointF b) { painter.drawLine(a, b); });
 }
 
-const Sprite& PathPainter::disc(const QColor& colour, int width) {
+void PathDiscs::makeEvery() {
+    if (everyMade_)
+        return;
+    everyMade_ = true;
+    for (const QColor& colour : PathColours)
+        for (int category = 1; category <= 3; ++category)
+            for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+                if (const int width = PathPenWidth(category, zoom); width > 1)
+                    of(colour.rgb(), width);
+}
+
+const Sprite* PathDiscs::made(QRgb colour, int width) const {
     for (const Disc& d : discs_)
-        if (d.colour == colour.rgb() && d.width == width)
-            return d.image;
+        if (d.colour == colour && d.width == width)
+            return &d.image;
+    return nullptr;
+}
+
+const Sprite& PathDiscs::of(QRgb colour, int width) {
+    if (const Sprite* found = made(colour, width))
+        return *found;
     QImage image(width + 2, width + 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
+        painter.setBrush(QColor::fromRgb(colour));
         painter.drawEllipse(QPointF((width + 2) / 2.0, (width + 2) / 2.0), width / 2.0, width / 2.0);
     }
-    discs_.push_back({colour.rgb(), width, Sprite(image)});
+    discs_.push_back({colour, width, Sprite(image)});
     return discs_.back().image;
+}
+
+const Sprite& PathPainter::disc(QRgb colour, int width) {
+    if (!madeAhead_)
+        return own_.of(colour, width);
+    if (const Sprite* found = madeAhead_->made(colour, width))
+        return *found;
+    throw std::logic_error("a path's disc was not made ahead of the bands");
 }
 
 void PathPainter::polyline(const std::vector<QPoint>& points, const PathPen& chosen) {
@@ -183,7 +213,7 @@ void PathPainter::polyline(const std::vector<QPoint>& points, const PathPen& cho
     for (size_t i = 1; i < points.size(); ++i)
         canvas_.wideLine(points[i - 1], points[i], chosen.width, colour);
     // One pen's disc on every point: found once for the run.
-    const Sprite& round = disc(chosen.colour, chosen.width);
+    const Sprite& round = disc(colour, chosen.width);
     const int half = (chosen.width + 2) / 2;
     for (const QPoint& point : points)
         canvas_.image(point - QPoint(half, half), round);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
 #include "grafikon/drawing/PixelCanvas.h"
 #include "grafikon/model/DiagramDocument.h"
 #include "grafikon/model/TrainLabelBoxes.h"
@@ -39,6 +40,11 @@ struct CategoryPen {
 };
 CategoryPen PenOfCategory(const TrainCategory& category);
 
+// A category's width at the zoom: doubled above zoom 6, tripled above zoom 10, 6 made 7.
+int PathPenWidth(int categoryWidth, int zoomLevel);
+// Every colour a path is drawn in: a passenger train's, a freight train's, a cancelled one's, the one found.
+inline const QColor PathColours[] = {QColor(Qt::black), PathBlue, PathRed, PathGreen};
+
 PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, const QString& foundNumber);
 // The same, the train's category pen given.
 PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLevel, bool findActive,
@@ -53,7 +59,7 @@ public:
 
 private:
     std::vector<CategoryPen> pens_;
-    std::optional<std::uint64_t> trains_; // the TrainsRevision worked out
+    MadeFrom<DiagramList::Trains> madeFrom_;
 };
 // The widest pen chosen: a fast train's, three times as wide above zoom 10.
 inline constexpr int WidestPathPen = 9;
@@ -73,6 +79,29 @@ void WalkDashes(QPointF from, QPointF to, int width, const std::optional<QRectF>
 void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
                   const std::optional<QRectF>& shown = std::nullopt);
 
+// The discs the painter fills on a solid wide path's points, one per colour and width, each made when
+// first asked for. Bands drawn side by side share one with every disc made before they begin, which
+// they only read: making a disc takes a painter.
+class PathDiscs {
+public:
+    // Every disc a chosen pen may need, made unless made before: each of PathColours in every width
+    // PathPenWidth gives above 1.
+    void makeEvery();
+    // The disc, made first when missing.
+    const Sprite& of(QRgb colour, int width);
+    // The disc made already; none when it was not.
+    const Sprite* made(QRgb colour, int width) const;
+
+private:
+    struct Disc {
+        QRgb colour;
+        int width;
+        Sprite image;
+    };
+    std::vector<Disc> discs_;
+    bool everyMade_ = false;
+};
+
 // Draws paths in the pens chosen for them, round at their ends and joins: a wide path as stretches cut
 // square at its points and a disc of the pen's width on every point, the shape a round pen strokes. A
 // solid path's discs are those the painter fills; a dotted path's dashes are capped with discs centred on
@@ -80,22 +109,21 @@ void DashedLineTo(QPainter& painter, QPointF from, QPointF to, int width,
 // the lowest station reaches as far above the station line (and the time axis over it) as a stretch.
 class PathPainter {
 public:
+    // Making the discs it needs.
     explicit PathPainter(PixelCanvas& canvas) : canvas_(canvas) {}
+    // Taking them from discs made ahead (makeEvery), only read: a band's painter.
+    PathPainter(PixelCanvas& canvas, const PathDiscs& madeAhead) : canvas_(canvas), madeAhead_(&madeAhead) {}
 
     // Consecutive segments through the points.
     void polyline(const std::vector<QPoint>& points, const PathPen& chosen);
     void dashed(QPoint from, QPoint to, const PathPen& chosen, const QRectF& shown);
 
 private:
-    const Sprite& disc(const QColor& colour, int width);
+    const Sprite& disc(QRgb colour, int width);
 
-    struct Disc {
-        QRgb colour;
-        int width;
-        Sprite image;
-    };
     PixelCanvas& canvas_;
-    std::vector<Disc> discs_;
+    const PathDiscs* madeAhead_ = nullptr;
+    PathDiscs own_;
 };
 
 } // namespace grafikon

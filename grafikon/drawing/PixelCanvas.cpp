@@ -297,13 +297,18 @@ void PixelCanvas::axisLine(QPoint a, QPoint b, const AxisPen& pen) {
 
 template <bool OpaqueOrClear, typename RowPixels>
 void PixelCanvas::compose(QPoint topLeft, QSize size, RowPixels pixels) {
-    const QRect part = QRect(topLeft, size).intersected(area_);
-    if (part.isEmpty())
+    // The part of the image in the area, worked out here, so that composing a sprite (a disc on every
+    // point of a wide path) calls nothing out of line.
+    const int partLeft = std::max(topLeft.x(), area_.left());
+    const int partRight = std::min(topLeft.x() + size.width() - 1, area_.right());
+    const int partTop = std::max(topLeft.y(), area_.top());
+    const int partBottom = std::min(topLeft.y() + size.height() - 1, area_.bottom());
+    if (partLeft > partRight || partTop > partBottom)
         return;
-    for (int y = part.top(); y <= part.bottom(); ++y) {
+    for (int y = partTop; y <= partBottom; ++y) {
         const auto [first, last, atFirst] = pixels(y - topLeft.y());
-        const int left = std::max(part.left(), topLeft.x() + first);
-        const int right = std::min(part.right(), topLeft.x() + last);
+        const int left = std::max(partLeft, topLeft.x() + first);
+        const int right = std::min(partRight, topLeft.x() + last);
         if (left > right)
             continue;
         const QRgb* from = atFirst + (left - topLeft.x() - first);
@@ -351,9 +356,9 @@ void PixelCanvas::image(QPoint topLeft, const Sprite& sprite) {
         return RowPixels{r.first, r.last, packed + r.packedAt};
     };
     if (sprite.opaqueOrClear())
-        compose<true>(topLeft, sprite.image().size(), pixels);
+        compose<true>(topLeft, sprite.size(), pixels);
     else
-        compose<false>(topLeft, sprite.image().size(), pixels);
+        compose<false>(topLeft, sprite.size(), pixels);
 }
 
 } // namespace grafikon

@@ -5,7 +5,8 @@ namespace grafikon {
 Sprite::Sprite(const QImage& image)
     : image_(image.isNull() || image.format() == QImage::Format_ARGB32_Premultiplied
                  ? image
-                 : image.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+                 : image.convertToFormat(QImage::Format_ARGB32_Premultiplied)),
+      size_(image_.size()) {
     rows_.reserve(size_t(image_.height()));
     for (int y = 0; y < image_.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image_.constScanLine(y));

@@ -3,6 +3,7 @@
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
     explicit Sprite(const QImage& image);
 
     const QImage& image() const { return image_; }
-    bool isNull() const { return image_.isNull(); }
+    // Kept beside the image, so that composing a sprite asks the image nothing.
+    bool isNull() const { return size_.isEmpty(); }
+    QSize size() const { return size_; }
     const std::vector<Row>& rows() const { return rows_; }
     const std::vector<QRgb>& packed() const { return packed_; }
     // Whether every packed pixel is opaque or wholly transparent (0), as a turned label's and a path's
@@ -35,6 +38,7 @@ public:
 
 private:
     QImage image_; // kept whole as well: the painter draws it, and the tests compare it
+    QSize size_;
     std::vector<Row> rows_;
     std::vector<QRgb> packed_;
     bool opaqueOrClear_ = true;

@@ -54,6 +54,7 @@ TextImage MakeTextImage(const QString& text, const QFont& font, const QColor& co
         const QRect written(QPoint(left, top), QPoint(right, bottom));
         made.image = canvas.copy(written);
         made.offset = written.topLeft() - QPoint(margin, margin);
+        made.sprite = Sprite(made.image);
     }
     return made;
 }
@@ -223,9 +224,9 @@ void DrawingMeasures::stationsChanged() {
 DrawingMeasures& KeptMeasures::of(const DiagramDocument& doc) {
     if (!measures_)
         measures_ = std::make_unique<DrawingMeasures>();
-    else if (stations_ != doc.StationsRevision())
+    else if (!stationsMeasured_.holds(doc))
         measures_->stationsChanged();
-    stations_ = doc.StationsRevision();
+    stationsMeasured_.madeOf(doc);
     return *measures_;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "grafikon/drawing/DiagramDrawingGuard.h"
+#include "grafikon/drawing/MadeFrom.h"
+#include "grafikon/drawing/Sprite.h"
 
 #include <QColor>
 #include <QFont>
@@ -20,15 +22,15 @@
 
 namespace grafikon {
 
-class DiagramDocument;
 struct DiagramGeometry;
 
 // A text as the diagram writes it: its pixels (the rest transparent) from `offset` of the top left
-// corner of its box, and the box's width.
+// corner of its box, and the box's width; the pixels also as a sprite, which the canvas composes.
 struct TextImage {
     QImage image;
     QPoint offset;
     int width = 0;
+    Sprite sprite;
 };
 
 // The text written left and top aligned into a box of the given width and the font's height, as an
@@ -150,14 +152,14 @@ private:
 };
 
 // What drawing measured of a document, made when first asked for, and of its stations measured anew
-// when they have changed since (a new StationsRevision).
+// when their names or kilometres have changed since.
 class KeptMeasures {
 public:
     DrawingMeasures& of(const DiagramDocument& doc);
 
 private:
     std::unique_ptr<DrawingMeasures> measures_;
-    std::optional<std::uint64_t> stations_; // the StationsRevision measured
+    MadeFrom<DiagramList::Stations> stationsMeasured_;
 };
 
 } // namespace grafikon

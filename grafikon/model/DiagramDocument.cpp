@@ -41,7 +41,8 @@ void LinkStationKinds(DiagramContent& content, MissingKind missing) {
 DiagramDocument::DiagramDocument(DiagramContent content) : content_(std::move(content)) {
     LinkStationKinds(content_, MissingKind::Leave);
     buildStationKmTable();
-    revision_ = trainsRevision_ = labelsRevision_ = stationsRevision_ = NewRevision();
+    revision_ = NewRevision();
+    listRevisions_.fill(revision_);
 }
 
 void DiagramDocument::buildStationKmTable() {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -103,6 +104,12 @@ struct DiagramContent {
     QString SaveFileName;                      // the save dialog's file name
 };
 
+// The lists a document holds, each with a revision of its own: the stations' names and kilometres, the
+// stations' kinds (the kind records and the station each is linked to), the trains, the train labels and
+// the minute digits.
+enum class DiagramList : std::uint8_t { Stations, StationKinds, Trains, TrainLabels, TimeLabels };
+inline constexpr std::size_t DiagramListCount = 5;
+
 enum class MissingKind { Leave, AddZastavka, AddDopravna };
 // Links each station to the first kind record with its number; a station without one gets a new record
 // put first in StationKinds when asked.
@@ -146,13 +153,10 @@ public:
     std::int32_t MaxKm() const { return maxKm_; }
 
     // Stamps of the last changes (NewRevision), by which a drawing knows whether what it made from the
-    // document still holds: of anything drawn; of the trains' parts (their paths and minute digits); of
-    // the train labels, which are found by where they lie among the stations; and of the stations' names
-    // and kilometres, which the legend and the kilometre strip are measured from.
+    // document still holds: of anything drawn, and of each list alone. A command stamps the lists it
+    // changed and no other, so that what was made from the others stays.
     std::uint64_t Revision() const { return revision_; }
-    std::uint64_t TrainsRevision() const { return trainsRevision_; }
-    std::uint64_t LabelsRevision() const { return labelsRevision_; }
-    std::uint64_t StationsRevision() const { return stationsRevision_; }
+    std::uint64_t ListRevision(DiagramList list) const { return listRevisions_[size_t(list)]; }
 
 private:
     friend class DocumentCommands;
@@ -163,9 +167,7 @@ private:
     std::array<std::int32_t, MaxStations + 1> stationKm_{};
     std::int32_t maxKm_ = 0;
     std::uint64_t revision_ = 0;
-    std::uint64_t trainsRevision_ = 0;
-    std::uint64_t labelsRevision_ = 0;
-    std::uint64_t stationsRevision_ = 0;
+    std::array<std::uint64_t, DiagramListCount> listRevisions_{};
 };
 
 // A stamp later than every one before it in this run of the program: two documents, copies of one

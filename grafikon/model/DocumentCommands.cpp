@@ -15,27 +15,17 @@ template <typename Item> void RequirePosition(const std::vector<Item>& list, siz
 
 } // namespace
 
-void DocumentCommands::StationsChanged(DiagramDocument& doc) {
-    doc.revision_ = doc.trainsRevision_ = doc.labelsRevision_ = doc.stationsRevision_ = NewRevision();
-}
-
-void DocumentCommands::TrainsChanged(DiagramDocument& doc) {
-    doc.revision_ = doc.trainsRevision_ = doc.labelsRevision_ = NewRevision();
-}
-
-void DocumentCommands::LabelsChanged(DiagramDocument& doc) {
-    doc.revision_ = doc.labelsRevision_ = NewRevision();
-}
-
-void DocumentCommands::DrawingChanged(DiagramDocument& doc) {
+void DocumentCommands::Changed(DiagramDocument& doc, std::initializer_list<DiagramList> lists) {
     doc.revision_ = NewRevision();
+    for (const DiagramList list : lists)
+        doc.listRevisions_[size_t(list)] = doc.revision_;
 }
 
 void DocumentCommands::SetStations(DiagramDocument& doc, std::vector<TGraphStation> stations) {
     doc.content_.Stations = std::move(stations);
     LinkStationKinds(doc.content_, MissingKind::Leave);
     doc.buildStationKmTable();
-    StationsChanged(doc);
+    Changed(doc, {DiagramList::Stations, DiagramList::StationKinds});
 }
 
 void DocumentCommands::SetStationKinds(DiagramDocument& doc, const std::vector<TGraphStationKind>& kinds) {
@@ -43,7 +33,7 @@ void DocumentCommands::SetStationKinds(DiagramDocument& doc, const std::vector<T
     for (const TGraphStationKind& kind : kinds)
         doc.content_.StationKinds.push_back(std::make_shared<const TGraphStationKind>(kind));
     LinkStationKinds(doc.content_, MissingKind::Leave);
-    DrawingChanged(doc); // the stations' lines are drawn in their kinds' pens
+    Changed(doc, {DiagramList::StationKinds}); // the stations' lines are drawn in their kinds' pens
 }
 
 void DocumentCommands::SetStationKind(DiagramDocument& doc, const TGraphStationKind& kind,
@@ -62,7 +52,7 @@ void DocumentCommands::SetStationKind(DiagramDocument& doc, const TGraphStationK
     } else {
         kinds.push_back(std::move(made));
     }
-    DrawingChanged(doc);
+    Changed(doc, {DiagramList::StationKinds});
 }
 
 void DocumentCommands::ForgetOldTrafficPoint(DiagramDocument& doc, std::int32_t station) {
@@ -75,52 +65,52 @@ void DocumentCommands::SetSaveFileName(DiagramDocument& doc, const QString& name
 
 void DocumentCommands::AppendTrain(DiagramDocument& doc, TGraphTrain train) {
     doc.content_.Trains.push_back(std::move(train));
-    TrainsChanged(doc);
+    Changed(doc, {DiagramList::Trains});
 }
 
 void DocumentCommands::RemoveLastTrain(DiagramDocument& doc) {
     RequirePosition(doc.content_.Trains, 0);
     doc.content_.Trains.pop_back();
-    TrainsChanged(doc);
+    Changed(doc, {DiagramList::Trains});
 }
 
 void DocumentCommands::SetTrain(DiagramDocument& doc, size_t index, TGraphTrain train) {
     RequirePosition(doc.content_.Trains, index);
     doc.content_.Trains[index] = std::move(train);
-    TrainsChanged(doc);
+    Changed(doc, {DiagramList::Trains});
 }
 
 void DocumentCommands::RemoveTrains(DiagramDocument& doc) {
     doc.content_.Trains.clear();
     doc.content_.TimeLabels.clear();
-    TrainsChanged(doc);
+    Changed(doc, {DiagramList::Trains, DiagramList::TimeLabels});
 }
 
 void DocumentCommands::SetTrainLabels(DiagramDocument& doc, std::vector<TTrainLabel> labels) {
     doc.content_.TrainLabels = std::move(labels);
-    LabelsChanged(doc);
+    Changed(doc, {DiagramList::TrainLabels});
 }
 
 void DocumentCommands::PutTrainLabelFirst(DiagramDocument& doc, TTrainLabel label) {
     doc.content_.TrainLabels.insert(doc.content_.TrainLabels.begin(), std::move(label));
-    LabelsChanged(doc);
+    Changed(doc, {DiagramList::TrainLabels});
 }
 
 void DocumentCommands::SetTrainLabel(DiagramDocument& doc, size_t index, TTrainLabel label) {
     RequirePosition(doc.content_.TrainLabels, index);
     doc.content_.TrainLabels[index] = std::move(label);
-    LabelsChanged(doc);
+    Changed(doc, {DiagramList::TrainLabels});
 }
 
 void DocumentCommands::DeleteTrainLabel(DiagramDocument& doc, size_t index) {
     RequirePosition(doc.content_.TrainLabels, index);
     doc.content_.TrainLabels.erase(doc.content_.TrainLabels.begin() + std::ptrdiff_t(index));
-    LabelsChanged(doc);
+    Changed(doc, {DiagramList::TrainLabels});
 }
 
 void DocumentCommands::SetTimeLabels(DiagramDocument& doc, std::vector<TTimeLabel> labels) {
     doc.content_.TimeLabels = std::move(labels);
-    TrainsChanged(doc);
+    Changed(doc, {DiagramList::TimeLabels});
 }
 
 } // namespace grafikon

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <initializer_list>
 #include <vector>
 
 namespace grafikon {
@@ -45,13 +46,8 @@ public:
     static void SetTimeLabels(DiagramDocument& doc, std::vector<TTimeLabel> labels);
 
 private:
-    // What a change moves on: every revision for the stations (everything lies among them), the trains'
-    // parts with the labels found among them for the trains or minute digits, the labels' part alone for
-    // the train labels, only what is drawn for a station's kind.
-    static void StationsChanged(DiagramDocument& doc);
-    static void TrainsChanged(DiagramDocument& doc);
-    static void LabelsChanged(DiagramDocument& doc);
-    static void DrawingChanged(DiagramDocument& doc);
+    // The lists changed take a new revision, and so does what is drawn.
+    static void Changed(DiagramDocument& doc, std::initializer_list<DiagramList> lists);
 };
 
 } // namespace grafikon

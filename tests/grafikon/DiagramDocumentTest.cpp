@@ -213,25 +213,36 @@ TEST(DiagramDocument, CopiesChangedApartNeverShareARevision) {
     DiagramDocument b = original;
     DocumentCommands::SetTrain(a, 0, original.Trains()[0]);
     DocumentCommands::SetTrainLabel(b, 0, original.TrainLabels()[0]);
+    const auto revision = [](const DiagramDocument& doc, DiagramList list) { return doc.ListRevision(list); };
     EXPECT_NE(a.Revision(), b.Revision());
-    EXPECT_NE(a.LabelsRevision(), b.LabelsRevision());
-    EXPECT_NE(a.TrainsRevision(), original.TrainsRevision());
-    EXPECT_EQ(b.TrainsRevision(), original.TrainsRevision()); // only the labels changed
-    EXPECT_EQ(a.StationsRevision(), original.StationsRevision());
-    const std::uint64_t labels = b.LabelsRevision();
+    EXPECT_NE(revision(a, DiagramList::Trains), revision(original, DiagramList::Trains));
+    EXPECT_EQ(revision(b, DiagramList::Trains), revision(original, DiagramList::Trains)); // only labels
+    EXPECT_NE(revision(b, DiagramList::TrainLabels), revision(original, DiagramList::TrainLabels));
+    EXPECT_EQ(revision(a, DiagramList::TrainLabels), revision(original, DiagramList::TrainLabels));
+    EXPECT_EQ(revision(a, DiagramList::Stations), revision(original, DiagramList::Stations));
+    const std::uint64_t labels = revision(b, DiagramList::TrainLabels);
     DocumentCommands::SetStationKind(b, *original.StationKinds().front(), NewKindGoes::Last);
     EXPECT_NE(a.Revision(), b.Revision());
     EXPECT_GT(b.Revision(), a.Revision());
-    EXPECT_EQ(b.LabelsRevision(), labels); // only how a station is drawn changed
+    EXPECT_EQ(revision(b, DiagramList::TrainLabels), labels); // only how a station is drawn changed
+    EXPECT_EQ(revision(b, DiagramList::StationKinds), b.Revision());
     DocumentCommands::SetStations(a, original.Stations());
-    EXPECT_EQ(a.StationsRevision(), a.Revision());
-    EXPECT_NE(a.StationsRevision(), original.StationsRevision());
+    EXPECT_EQ(revision(a, DiagramList::Stations), a.Revision());
+    EXPECT_NE(revision(a, DiagramList::Stations), revision(original, DiagramList::Stations));
 }
 
 namespace {
 
-// Which revisions a command moves on.
-enum Moves : unsigned { Nothing = 0, Drawn = 1, Labels = 2, TrainsAndLabels = 4 | Labels, Everything = 15 };
+// Which revisions a command moves on: what is drawn, and each list's.
+enum Moves : unsigned {
+    Nothing = 0,
+    Drawn = 1,
+    Stations = 2,
+    Kinds = 4,
+    Trains = 8,
+    TrainLabels = 16,
+    MinuteDigits = 32,
+};
 
 struct CommandCase {
     const char* command;
@@ -245,7 +256,12 @@ TGraphStationKind KindOf(const DiagramDocument& doc, int station) {
 }
 
 std::vector<std::uint64_t> Revisions(const DiagramDocument& doc) {
-    return {doc.Revision(), doc.LabelsRevision(), doc.TrainsRevision(), doc.StationsRevision()};
+    return {doc.Revision(),
+            doc.ListRevision(DiagramList::Stations),
+            doc.ListRevision(DiagramList::StationKinds),
+            doc.ListRevision(DiagramList::Trains),
+            doc.ListRevision(DiagramList::TrainLabels),
+            doc.ListRevision(DiagramList::TimeLabels)};
 }
 
 } // namespace
@@ -256,13 +272,13 @@ std::vector<std::uint64_t> Revisions(const DiagramDocument& doc) {
 TEST(DiagramDocument, EveryCommandRecordsItsOwnChange) {
     using C = DocumentCommands;
     const CommandCase cases[] = {
-        {"SetStations", Everything, 2,
+        {"SetStations", Stations | Kinds | Drawn, 2,
          [](DiagramDocument& d) {
              std::vector<TGraphStation> stations = d.Stations();
              stations[1].Km = 9;
              C::SetStations(d, stations);
          }},
-        {"SetStationKinds", Drawn, 2,
+        {"SetStationKinds", Kinds | Drawn, 2,
          [](DiagramDocument& d) {
              std::vector<TGraphStationKind> kinds;
              for (const StationKindRef& kind : d.StationKinds())
@@ -270,7 +286,7 @@ TEST(DiagramDocument, EveryCommandRecordsItsOwnChange) {
              kinds[1] = {2, 1, 0, 0, 0, 0, 0, 0}; // the halt a traffic point
              C::SetStationKinds(d, kinds);
          }},
-        {"SetStationKind", Drawn, 2,
+        {"SetStationKind", Kinds | Drawn, 2,
          [](DiagramDocument& d) {
              TGraphStationKind kind = KindOf(d, 2);
              kind.Zastavka = kind.Nakladiste = 0;
@@ -280,33 +296,33 @@ TEST(DiagramDocument, EveryCommandRecordsItsOwnChange) {
         {"ForgetOldTrafficPoint", Nothing, 2, [](DiagramDocument& d) { C::ForgetOldTrafficPoint(d, 1); }},
         {"SetSaveFileName", Nothing, 2,
          [](DiagramDocument& d) { C::SetSaveFileName(d, QStringLiteral("b.gvd")); }},
-        {"AppendTrain", TrainsAndLabels | Drawn, 2,
+        {"AppendTrain", Trains | Drawn, 2,
          [](DiagramDocument& d) {
              C::AppendTrain(d, {0, QStringLiteral("R 1"), 1, At(8, 0), 0, 0, {{3, At(8, 30), 0}}});
          }},
-        {"RemoveLastTrain", TrainsAndLabels | Drawn, 2, [](DiagramDocument& d) { C::RemoveLastTrain(d); }},
-        {"SetTrain", TrainsAndLabels | Drawn, 2,
+        {"RemoveLastTrain", Trains | Drawn, 2, [](DiagramDocument& d) { C::RemoveLastTrain(d); }},
+        {"SetTrain", Trains | Drawn, 2,
          [](DiagramDocument& d) {
              TGraphTrain train = d.Trains()[0];
              train.Cancelling = 1;
              C::SetTrain(d, 0, train);
          }},
-        {"RemoveTrains", TrainsAndLabels | Drawn, 2, [](DiagramDocument& d) { C::RemoveTrains(d); }},
-        {"SetTrainLabels", Labels | Drawn, 2, [](DiagramDocument& d) { C::SetTrainLabels(d, {}); }},
-        {"PutTrainLabelFirst", Labels | Drawn, 2,
+        {"RemoveTrains", Trains | MinuteDigits | Drawn, 5, [](DiagramDocument& d) { C::RemoveTrains(d); }},
+        {"SetTrainLabels", TrainLabels | Drawn, 2, [](DiagramDocument& d) { C::SetTrainLabels(d, {}); }},
+        {"PutTrainLabelFirst", TrainLabels | Drawn, 2,
          [](DiagramDocument& d) {
              TTrainLabel label = d.TrainLabels()[0];
              label.Time = At(12, 0);
              C::PutTrainLabelFirst(d, label);
          }},
-        {"SetTrainLabel", Labels | Drawn, 2,
+        {"SetTrainLabel", TrainLabels | Drawn, 2,
          [](DiagramDocument& d) {
              TTrainLabel label = d.TrainLabels()[0];
              label.Time = At(12, 0);
              C::SetTrainLabel(d, 0, label);
          }},
-        {"DeleteTrainLabel", Labels | Drawn, 2, [](DiagramDocument& d) { C::DeleteTrainLabel(d, 1); }},
-        {"SetTimeLabels", TrainsAndLabels | Drawn, 5, [](DiagramDocument& d) { C::SetTimeLabels(d, {}); }},
+        {"DeleteTrainLabel", TrainLabels | Drawn, 2, [](DiagramDocument& d) { C::DeleteTrainLabel(d, 1); }},
+        {"SetTimeLabels", MinuteDigits | Drawn, 5, [](DiagramDocument& d) { C::SetTimeLabels(d, {}); }},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.command);
@@ -325,7 +341,7 @@ TEST(DiagramDocument, EveryCommandRecordsItsOwnChange) {
         kept.show(doc, view, c.command);
         EXPECT_EQ(kept.drawing.frame.image != before, c.moves != Nothing);
         const std::vector<std::uint64_t> now = Revisions(doc);
-        const char* names[] = {"Revision", "LabelsRevision", "TrainsRevision", "StationsRevision"};
+        const char* names[] = {"Revision", "Stations", "StationKinds", "Trains", "TrainLabels", "TimeLabels"};
         for (size_t r = 0; r < now.size(); ++r)
             EXPECT_EQ(now[r] != was[r], (c.moves & (1u << r)) != 0) << names[r];
     }

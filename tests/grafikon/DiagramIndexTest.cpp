@@ -227,3 +227,59 @@ TEST(DiagramIndex, PathsReachingInFromBesideThePartShownAreFound) {
             EXPECT_TRUE(draw(kilometres) == draw(walking)) << "zoom " << zoom << " down " << view.VScrollPos;
     }
 }
+
+// An index left behind by a change it was not told of finds no position past the lists of the document
+// it is asked about, whichever list changed: fewer trains, shorter routes, fewer labels and minute
+// digits. What it finds is drawn stale, never read beside a list.
+TEST(DiagramIndex, FindsNothingPastTheListsOfTheDocumentAskedAbout) {
+    const DiagramDocument madeFrom = OddDiagram();
+    const DiagramIndex index = BuildDiagramIndex(madeFrom);
+    DiagramContent fewer = madeFrom.Content();
+    fewer.Trains.resize(fewer.Trains.size() / 2);
+    for (TGraphTrain& train : fewer.Trains)
+        train.Stops.resize(train.Stops.size() / 2);
+    fewer.TrainLabels.resize(fewer.TrainLabels.size() / 3);
+    fewer.TimeLabels.resize(fewer.TimeLabels.size() / 4);
+    const DiagramDocument asked(std::move(fewer));
+    const IndexArea everything{-1, 1440, -1e9, 1e9};
+
+    const std::vector<PathStretch> paths = index.paths(asked, everything);
+    EXPECT_FALSE(paths.empty());
+    for (const PathStretch& s : paths) {
+        ASSERT_LT(s.train, asked.Trains().size());
+        EXPECT_LE(s.first, s.last) << s.train;
+        EXPECT_LT(s.last, asked.Trains()[s.train].Stops.size()) << s.train;
+    }
+    const std::vector<std::uint32_t> digits = index.minuteDigits(asked, everything);
+    EXPECT_FALSE(digits.empty());
+    for (std::uint32_t digit : digits)
+        EXPECT_LT(digit, asked.TimeLabels().size());
+    const std::vector<std::uint32_t> labels = index.trainLabels(asked, everything);
+    EXPECT_FALSE(labels.empty());
+    for (std::uint32_t label : labels)
+        EXPECT_LT(label, asked.TrainLabels().size());
+    EXPECT_TRUE(index.paths(DiagramDocument(), everything).empty());
+}
+
+// Each part of the drawing's index is made from its own list and the stations: it holds while commands
+// change other lists, and is made anew once its own list or the stations change.
+TEST(DiagramIndex, APartHoldsUntilItsOwnListsChange) {
+    DiagramDocument doc = FixtureDocument();
+    MadeFrom<DiagramList::Trains, DiagramList::Stations> paths;
+    EXPECT_FALSE(paths.holds(doc)) << "not made yet";
+    paths.madeOf(doc);
+    EXPECT_TRUE(paths.holds(doc));
+    DocumentCommands::SetTrainLabel(doc, 0, doc.TrainLabels()[0]);
+    DocumentCommands::SetTimeLabels(doc, doc.TimeLabels());
+    DocumentCommands::SetStationKind(doc, *doc.StationKinds().front(), NewKindGoes::Last);
+    EXPECT_TRUE(paths.holds(doc)) << "only other lists changed";
+    DiagramDocument copy = doc;
+    EXPECT_TRUE(paths.holds(copy)) << "a copy holds the same";
+    DocumentCommands::SetTrain(copy, 0, copy.Trains()[0]);
+    EXPECT_FALSE(paths.holds(copy)) << "its trains";
+    EXPECT_TRUE(paths.holds(doc)) << "the copy changed, not the original";
+    DocumentCommands::SetStations(doc, doc.Stations());
+    EXPECT_FALSE(paths.holds(doc)) << "the stations";
+    paths.madeOf(doc);
+    EXPECT_TRUE(paths.holds(doc));
+}

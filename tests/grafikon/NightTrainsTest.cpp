@@ -198,7 +198,7 @@ TEST(NightTrains, IndexFindsItAtBothEndsOfTheDayOnly) {
     const DiagramDocument doc = NightLine(Pens[0]);
     const DiagramIndex index = BuildDiagramIndex(doc);
     const auto finds = [&](int firstMinute, int lastMinute, double lowKm, double highKm) {
-        for (const PathStretch& s : index.paths({firstMinute, lastMinute, lowKm, highKm}))
+        for (const PathStretch& s : index.paths(doc, {firstMinute, lastMinute, lowKm, highKm}))
             if (s.train == 0)
                 return true;
         return false;

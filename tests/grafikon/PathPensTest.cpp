@@ -68,6 +68,26 @@ TEST(PathPens, ColourAndWidthByCategoryZoomAndState) {
     }
 }
 
+// The bands of a drawing take every disc from those made ahead: every pen a train of any category,
+// freight or not, cancelled or found, takes at any zoom has its disc there.
+TEST(PathPens, EveryPenChosenHasItsDiscMadeAhead) {
+    PathDiscs discs;
+    discs.makeEvery();
+    for (const char* number : {"Os 1", "EC 1", "RN 1", "Mn 1", "R 1", "SV 1", "Sp 1", "Pn 1"})
+        for (int zoom = MinZoomLevel; zoom <= MaxZoomLevel; ++zoom)
+            for (const bool cancelling : {false, true})
+                for (const bool found : {false, true}) {
+                    TGraphTrain train;
+                    train.Number = QString::fromLatin1(number);
+                    train.Cancelling = cancelling;
+                    const PathPen pen = ChoosePathPen(train, zoom, found, train.Number);
+                    if (pen.width > 1) {
+                        EXPECT_NE(discs.made(pen.colour.rgb(), pen.width), nullptr)
+                            << number << " at " << zoom << ", width " << pen.width;
+                    }
+                }
+}
+
 TEST(PathPens, DashLengthByWidth) {
     const int expected[] = {5, 5, 8, 8, 11, 11, 14, 14, 17, 17, 20, 20};
     for (int width = 1; width <= 12; ++width)
