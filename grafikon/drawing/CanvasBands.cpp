@@ -58,14 +58,30 @@ void ComposeInBands(const PixelCanvas& canvas, const BandChoice& choice,
     });
 }
 
-void DrawInBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work,
-                 const std::function<void(PixelCanvas&)>& draw) {
-    BandHelpers& helpers = choice.helpers ? *choice.helpers : ProgramBandHelpers();
+namespace {
+
+BandHelpers& HelpersOf(const BandChoice& choice) {
+    return choice.helpers ? *choice.helpers : ProgramBandHelpers();
+}
+
+} // namespace
+
+std::vector<PixelCanvas> ChosenBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work) {
     const int count = choice.count > 0 ? choice.count
                                        : std::min(ChosenBandCount(canvas.area(), work, UsableProcessors()),
-                                                  helpers.threads() + 1);
-    std::vector<PixelCanvas> bands = CutIntoBands(canvas, count);
-    helpers.draw(bands.size(), [&](size_t band) { draw(bands[band]); });
+                                                  HelpersOf(choice).threads() + 1);
+    return CutIntoBands(canvas, count);
+}
+
+void DrawEachBand(std::vector<PixelCanvas>& bands, const BandChoice& choice,
+                  const std::function<void(PixelCanvas&, std::size_t)>& draw) {
+    HelpersOf(choice).draw(bands.size(), [&](size_t band) { draw(bands[band], band); });
+}
+
+void DrawInBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work,
+                 const std::function<void(PixelCanvas&)>& draw) {
+    std::vector<PixelCanvas> bands = ChosenBands(canvas, choice, work);
+    DrawEachBand(bands, choice, [&](PixelCanvas& band, size_t) { draw(band); });
 }
 
 } // namespace grafikon

@@ -58,5 +58,10 @@ void ComposeInBands(const PixelCanvas& canvas, const BandChoice& choice,
 // here once every band has ended. `draw` may write nothing the bands share but their own rows.
 void DrawInBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work,
                  const std::function<void(PixelCanvas&)>& draw);
+// The same in two steps, for a drawing that sorts its parts by band before the bands begin: the bands
+// DrawInBands would cut, and each of them drawn once by `draw`, given its place among them.
+std::vector<PixelCanvas> ChosenBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work);
+void DrawEachBand(std::vector<PixelCanvas>& bands, const BandChoice& choice,
+                  const std::function<void(PixelCanvas&, std::size_t)>& draw);
 
 } // namespace grafikon

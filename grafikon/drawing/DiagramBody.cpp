@@ -130,39 +130,50 @@ void DrawStationLines(PixelCanvas& canvas, const DiagramDocument& doc, const Dia
 
 namespace {
 
-// The paths in the canvas's area, found through the index.
-void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vector<CategoryPen>& categoryPens,
-                 const PathDiscs& discs, const DiagramDocument& doc, const DiagramView& view,
-                 const DiagramGeometry& g) {
+// The paths near the canvas's area, walked once and their pieces sorted into the bands whose rows they
+// may reach, so that a band walks only its own: the index's cells and the paths' points are not looked
+// at again in every band.
+void WalkPaths(PathPieces& byBand, const PixelCanvas& canvas, const std::vector<PixelCanvas>& bands,
+               const DiagramIndex& index, const std::vector<CategoryPen>& categoryPens,
+               const DiagramDocument& doc, const DiagramView& view, const DiagramGeometry& g) {
     const PathPoints points(doc, g);
     const QRect& area = canvas.area();
-    PathPainter paths(canvas, discs);
-    std::vector<QPoint> run;
+    byBand.pens.clear();
+    if (byBand.byBand.size() < bands.size())
+        byBand.byBand.resize(bands.size());
+    for (std::vector<BandPiece>& pieces : byBand.byBand)
+        pieces.clear();
+    // Pieces and breaks are numbered as the walk meets them: a piece joins a band's run when the number
+    // just before its own is that of the band's last piece.
+    std::uint64_t number = 0;
+    std::vector<std::uint64_t> lastOf(bands.size(), 0);
+    const auto breakRun = [&] { ++number; };
     // Segments before a train's first and after its last that may reach the area would go out as
     // nothing: each train is walked over that stretch only.
     for (const PathStretch& stretch : index.paths(doc, IndexAreaAround(g, area, WidestPathPen + 2))) {
         const TGraphTrain& train = doc.Trains()[stretch.train];
         const PathPen chosen = ChoosePathPen(train, categoryPens[stretch.train], view.ZoomLevel,
                                              view.FindActive, view.FoundTrainNumber);
+        const auto pen = std::uint32_t(byBand.pens.size());
+        byBand.pens.push_back(chosen);
         const int margin = chosen.width + 1;
-        // Consecutive drawn pieces go out as one run; dotted ones dash by dash.
-        const auto flush = [&] {
-            paths.polyline(run, chosen);
-            run.clear();
-        };
         const auto draw = [&](const PathPiece& piece) {
+            ++number;
             QPoint from;
             QPoint to;
-            if (!PieceMeets(points, piece, area, margin, from, to)) {
-                flush();
-            } else if (chosen.dotted) {
-                paths.dashed(from, to, chosen, QRectF(area).adjusted(-margin, -margin, margin, margin));
-            } else {
-                if (run.empty())
-                    run.push_back(from);
-                run.push_back(to);
+            if (!PieceMeets(points, piece, area, margin, from, to))
+                return;
+            const int top = std::min(from.y(), to.y()) - margin;
+            const int bottom = std::max(from.y(), to.y()) + margin;
+            for (size_t b = 0; b < bands.size(); ++b) {
+                const QRect& rows = bands[b].area();
+                if (bottom < rows.top() || top > rows.bottom())
+                    continue;
+                byBand.byBand[b].push_back({from, to, pen, lastOf[b] != 0 && lastOf[b] + 1 == number});
+                lastOf[b] = number;
             }
         };
+        breakRun();
         PathPoint previous = stretch.first == 0 ? points.at(train.StartPoint, train.StartTime)
                                                 : points.at(train.Stops[stretch.first - 1].Point,
                                                             train.Stops[stretch.first - 1].Time);
@@ -172,7 +183,7 @@ void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vect
             const bool stay = next.point == previous.point && next.point >= 1;
             // A segment across midnight keeps to the rows between its ends.
             if (!previous.known || !next.known || stay || !RowsMeet(previous.y, next.y, area, margin)) {
-                flush();
+                breakRun();
             } else if (const int from = previous.minuteOfDay(), to = next.minuteOfDay();
                        !CrossesMidnight(from, to)) {
                 draw({from, previous.y, to, next.y});
@@ -181,14 +192,45 @@ void DrawPathsIn(PixelCanvas& canvas, const DiagramIndex& index, const std::vect
                 // segment meets midnight; an arrival at 0:00 itself has nothing after it.
                 const int midnight = points.row(KmAtMidnight(from, previous.km, to, next.km));
                 draw({from, previous.y, MinutesPerDay, midnight});
-                flush();
+                breakRun();
                 if (to > 0)
                     draw({0, midnight, to, next.y});
             }
             previous = next;
         }
-        flush();
     }
+}
+
+// A band's pieces: consecutive ones of a run go out as one polyline, dotted ones dash by dash.
+void DrawPieces(PixelCanvas& band, const std::vector<BandPiece>& pieces, const std::vector<PathPen>& pens,
+                const PathDiscs& discs) {
+    const QRect& area = band.area();
+    PathPainter paths(band, discs);
+    std::vector<QPoint> run;
+    const PathPen* runPen = nullptr;
+    const auto flush = [&] {
+        if (runPen)
+            paths.polyline(run, *runPen);
+        run.clear();
+        runPen = nullptr;
+    };
+    for (const BandPiece& piece : pieces) {
+        const PathPen& chosen = pens[piece.stretch];
+        if (!piece.joined)
+            flush();
+        if (chosen.dotted) {
+            const int margin = chosen.width + 1;
+            paths.dashed(piece.from, piece.to, chosen,
+                         QRectF(area).adjusted(-margin, -margin, margin, margin));
+            continue;
+        }
+        if (run.empty()) {
+            run.push_back(piece.from);
+            runPen = &chosen;
+        }
+        run.push_back(piece.to);
+    }
+    flush();
 }
 
 } // namespace
@@ -208,8 +250,12 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
     drawing.pathDiscs.makeEvery();
     const PathDiscs& discs = drawing.pathDiscs;
     const std::int64_t work = PathWork(index, IndexAreaAround(g, canvas.area(), WidestPathPen + 2), g);
-    DrawInBands(canvas, drawing.bands, work,
-                [&](PixelCanvas& band) { DrawPathsIn(band, index, categoryPens, discs, doc, view, g); });
+    std::vector<PixelCanvas> bands = ChosenBands(canvas, drawing.bands, work);
+    PathPieces& pieces = drawing.pathPieces;
+    WalkPaths(pieces, canvas, bands, index, categoryPens, doc, view, g);
+    DrawEachBand(bands, drawing.bands, [&](PixelCanvas& band, size_t at) {
+        DrawPieces(band, pieces.byBand[at], pieces.pens, discs);
+    });
 }
 
 void DrawMinuteLabels(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,

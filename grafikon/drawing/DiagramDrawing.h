@@ -32,7 +32,8 @@ struct DiagramDrawing {
     KeptMeasures measures;
     LabelImageStore labelImages;
     TrainCategoryPens trainPens;
-    PathDiscs pathDiscs; // every disc made before the first paths are drawn, for the bands to share
+    PathDiscs pathDiscs;   // every disc made before the first paths are drawn, for the bands to share
+    PathPieces pathPieces; // the last drawing's, whose storage the next one takes over
     BandChoice bands;
 };
 

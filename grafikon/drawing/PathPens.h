@@ -50,6 +50,22 @@ PathPen ChoosePathPen(const TGraphTrain& train, int zoomLevel, bool findActive, 
 PathPen ChoosePathPen(const TGraphTrain& train, CategoryPen category, int zoomLevel, bool findActive,
                       const QString& foundNumber);
 
+// A piece of a path a drawing's walk found, kept for a band whose rows it may reach, in the pen of its
+// stretch.
+struct BandPiece {
+    QPoint from;
+    QPoint to;
+    std::uint32_t stretch;
+    bool joined; // continues the run of the band's piece before it
+};
+// The pieces of the paths a drawing walked, by band in the order of the walk, and the pens of their
+// stretches. A drawing keeps them from one drawing to the next, so that their storage, megabytes on a busy
+// diagram, is not asked of the system again every time.
+struct PathPieces {
+    std::vector<PathPen> pens;
+    std::vector<std::vector<BandPiece>> byBand; // as many as the most bands drawn, the first in use
+};
+
 // The trains' category pens, by the trains' places in the document's list: every drawing draws the paths
 // of thousands of trains, whose numbers change only with a new revision of the trains.
 class TrainCategoryPens {

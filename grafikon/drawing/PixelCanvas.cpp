@@ -147,14 +147,37 @@ void PixelCanvas::line(QPoint a, QPoint b, QRgb colour) {
         std::swap(a, b);
     const qint64 dMajor = qint64(major(b)) - major(a);
     const qint64 dMinor = qint64(minor(b)) - minor(a);
-    const int first = std::max(major(a), alongX ? area_.left() : area_.top());
-    const int last = std::min(major(b), alongX ? area_.right() : area_.bottom());
+    int first = std::max(major(a), alongX ? area_.left() : area_.top());
+    int last = std::min(major(b), alongX ? area_.right() : area_.bottom());
     const int minorLow = alongX ? area_.top() : area_.left();
     const int minorHigh = alongX ? area_.bottom() : area_.right();
     if (dMajor == 0) {
         if (area_.contains(a))
             pixelRow(a.y())[a.x() + shift_.x()] = colour;
         return;
+    }
+    // Only the steps whose pixel across may lie in the area are walked, so that a band of rows walks
+    // its own part of a flat line, not the whole of it. At step t from a the pixel across is
+    // floor(t·dMinor/dMajor + 1/2) from minor(a): within minorLow..minorHigh only for t between
+    // (2·(minorLow - minor(a)) - 1)·dMajor / (2·dMinor) and (2·(minorHigh - minor(a)) + 1)·dMajor /
+    // (2·dMinor). The bounds are widened by a step; each step is still checked below.
+    if (dMinor == 0) {
+        if (minor(a) < minorLow || minor(a) > minorHigh)
+            return;
+    } else {
+        using Wide = __int128;
+        const auto floorDiv = [](Wide n, Wide d) {
+            const Wide q = n / d;
+            return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
+        };
+        const Wide low = floorDiv((2 * (Wide(minorLow) - minor(a)) - 1) * dMajor, 2 * Wide(dMinor));
+        const Wide high = floorDiv((2 * (Wide(minorHigh) - minor(a)) + 1) * dMajor, 2 * Wide(dMinor));
+        const Wide from = std::min(low, high) - 1 + major(a);
+        const Wide to = std::max(low, high) + 1 + major(a);
+        if (from > first)
+            first = int(std::min<Wide>(from, Wide(last) + 1));
+        if (to < last)
+            last = int(std::max<Wide>(to, Wide(first) - 1));
     }
     // minor = minor(a) + floor((2·(major - major(a))·dMinor + dMajor) / (2·dMajor)), kept as a quotient
     // and a remainder from the first step in the area on.
