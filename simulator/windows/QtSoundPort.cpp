@@ -67,8 +67,9 @@ void QtSoundPort::finishLoading(int deadlineMs) {
             return e && e->status() == QSoundEffect::Loading;
         });
     };
+    // Only the loading's own events: no key or click of the user's runs in this wait.
     while (loading() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 void QtSoundPort::setLateFailureHandler(std::function<void()> handler) {

@@ -123,15 +123,7 @@ protected:
         list->scrollToItem(items.front());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
         presetOnClick = shownTime();
-        outgoingCall.callButton->click();
-        EXPECT_TRUE(waitUntil([&] { return !outgoingCall.sendTimer->isActive(); }));
-        for (int n = 0; n < 600 && !outgoingCall.cancelButton->isEnabled(); ++n) {
-            QCoreApplication::processEvents();
-            tick();
-        }
-        const QString answer = outgoingCall.answerText->text();
-        closeCall();
-        return answer;
+        return sendCall();
     }
     QString shownTime() const {
         return outgoingCall.hourList->currentText() + u':' + outgoingCall.minuteList->currentText();
@@ -167,20 +159,6 @@ protected:
         ASSERT_TRUE(tickUntil([&] { return entry(train).RowState == TRowState::Departed; })) << "it leaves";
         EXPECT_TRUE(callWhenQuiet(1, QStringLiteral("Oznámení odjezdu"), QString::number(train))
                         .startsWith(QStringLiteral("Vlak %1 odjel z Tarnovce v ").arg(train)));
-    }
-
-    // The emergency cancel of a place: its cover opened with the right button, then the left button.
-    void emergencyCancel(const QString& placeName) {
-        const int start = place(placeName).entryStart;
-        for (int k = 1; k <= state.EmergencyCancelButtons.count(); ++k) {
-            const TEmergencyCancelButton& b = state.EmergencyCancelButtons[k];
-            if (b.StartA != start && b.StartB != start)
-                continue;
-            click(b, Qt::RightButton);
-            click(b);
-            return;
-        }
-        ADD_FAILURE() << "no emergency cancel for " << placeName.toStdString();
     }
 
     PlacingDialogs dialogs;

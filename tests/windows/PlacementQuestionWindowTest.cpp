@@ -50,20 +50,6 @@ protected:
         return tracks;
     }
 
-    // The emergency cancel of a place: its cover opened with the right button, then the left button.
-    void emergencyCancel(const QString& placeName) {
-        const int start = place(placeName).entryStart;
-        for (int k = 1; k <= state.EmergencyCancelButtons.count(); ++k) {
-            const TEmergencyCancelButton& b = state.EmergencyCancelButtons[k];
-            if (b.StartA != start && b.StartB != start)
-                continue;
-            click(b, Qt::RightButton);
-            click(b);
-            return;
-        }
-        ADD_FAILURE() << "no emergency cancel for " << placeName.toStdString();
-    }
-
     struct Asked {
         double time;
         QString text;

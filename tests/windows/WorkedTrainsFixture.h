@@ -189,9 +189,13 @@ protected:
                 emit list->activated(index);
             }
         }
+        return sendCall();
+    }
+    // "Zavolat" on the call as chosen; returns the answer, the dialog closed with "Zrušit". The message
+    // goes out once it is spoken, by the dialog's timer in real time; the answer comes with the ticks
+    // after it.
+    QString sendCall() {
         outgoingCall.callButton->click();
-        // The message goes out once it is spoken, by the dialog's timer in real time; the answer comes
-        // with the ticks after it.
         EXPECT_TRUE(waitUntil([&] { return !outgoingCall.sendTimer->isActive(); }));
         for (int n = 0; n < 600 && !outgoingCall.cancelButton->isEnabled(); ++n) {
             QCoreApplication::processEvents();
@@ -250,6 +254,19 @@ protected:
                                      [&](const DispatcherPlace& p) { return p.name == name; });
         EXPECT_NE(it, places.end()) << name.toStdString();
         return *it;
+    }
+    // The emergency cancel of a place: its cover opened with the right button, then the left button.
+    void emergencyCancel(const QString& placeName) {
+        const int start = place(placeName).entryStart;
+        for (int k = 1; k <= state.EmergencyCancelButtons.count(); ++k) {
+            const TEmergencyCancelButton& b = state.EmergencyCancelButtons[k];
+            if (b.StartA != start && b.StartB != start)
+                continue;
+            click(b, Qt::RightButton);
+            click(b);
+            return;
+        }
+        ADD_FAILURE() << "no emergency cancel for " << placeName.toStdString();
     }
     // The row of the help's dispatcher table: the place and the track of its end button.
     const DispatcherRouteRow& route(const QString& placeName, const QString& track) const {
