@@ -27,35 +27,6 @@ using namespace grafikon;
 
 namespace {
 
-DiagramDocument BusyLine() {
-    DiagramContent content;
-    for (int i = 0; i < 20; ++i)
-        content.Stations.push_back({QStringLiteral("Stanice %1").arg(i + 1), i * 9 + (i % 3), nullptr});
-    LinkStationKinds(content, MissingKind::AddDopravna);
-    const char* categories[] = {"Os ", "R ", "Mn ", "EC ", "Sp ", "Pn "};
-    for (int t = 0; t < 500; ++t) {
-        TGraphTrain train;
-        train.Number = QString::fromLatin1(categories[t % 6]) + QString::number(1000 + t);
-        train.OnDemand = t % 17 == 0;
-        train.Cancelling = t % 23 == 0;
-        const bool up = t % 2 == 0;
-        const auto station = [&](int i) { return up ? i + 1 : 20 - i; };
-        double time = (t * 2.83) * OneMinute; // spread over the day
-        train.StartPoint = station(0);
-        train.StartTime = time;
-        for (int i = 1; i < 20; ++i) {
-            time += (4 + t % 5) * OneMinute;
-            train.Stops.push_back({station(i), time, t % 7 - 3});
-            if (i % 4 == 0 && i < 19) {
-                time += OneMinute;
-                train.Stops.push_back({station(i), time, 0});
-            }
-        }
-        content.Trains.push_back(train);
-    }
-    return DiagramDocument(std::move(content));
-}
-
 // Draws the view afresh through the drawing, as after a change of the document, again and again.
 void DrawAfresh(benchmark::State& state, DiagramDrawing& drawing, const DiagramDocument& doc,
                 DiagramView view) {

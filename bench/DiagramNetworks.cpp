@@ -61,6 +61,35 @@ std::string ViewName(const DiagramDocument& doc, const DiagramView& view, const 
         .toStdString();
 }
 
+DiagramDocument BusyLine() {
+    DiagramContent content;
+    for (int i = 0; i < 20; ++i)
+        content.Stations.push_back({QStringLiteral("Stanice %1").arg(i + 1), i * 9 + (i % 3), nullptr});
+    LinkStationKinds(content, MissingKind::AddDopravna);
+    const char* categories[] = {"Os ", "R ", "Mn ", "EC ", "Sp ", "Pn "};
+    for (int t = 0; t < 500; ++t) {
+        TGraphTrain train;
+        train.Number = QString::fromLatin1(categories[t % 6]) + QString::number(1000 + t);
+        train.OnDemand = t % 17 == 0;
+        train.Cancelling = t % 23 == 0;
+        const bool up = t % 2 == 0;
+        const auto station = [&](int i) { return up ? i + 1 : 20 - i; };
+        double time = (t * 2.83) * OneMinute; // spread over the day
+        train.StartPoint = station(0);
+        train.StartTime = time;
+        for (int i = 1; i < 20; ++i) {
+            time += (4 + t % 5) * OneMinute;
+            train.Stops.push_back({station(i), time, t % 7 - 3});
+            if (i % 4 == 0 && i < 19) {
+                time += OneMinute;
+                train.Stops.push_back({station(i), time, 0});
+            }
+        }
+        content.Trains.push_back(train);
+    }
+    return DiagramDocument(std::move(content));
+}
+
 const DiagramDocument& Network(size_t size) {
     DiagramDocument& doc = Networks[size];
     if (doc.NoDocument()) {

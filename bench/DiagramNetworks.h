@@ -40,6 +40,10 @@ struct NetworkSize {
 };
 inline constexpr NetworkSize NetworkSizes[] = {{300, 2000}, {1000, 6667}, {1000, 40000}};
 
+// A busy line of a real size: 20 stations and 500 trains of every category stopping at every fourth
+// station, with no labels.
+grafikon::DiagramDocument BusyLine();
+
 // The network's diagram with its labels made as opening its file makes them; made once for every
 // benchmark.
 const grafikon::DiagramDocument& Network(size_t size);

@@ -2,10 +2,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <exception>
+#include <numeric>
 #include <system_error>
 
 namespace grafikon {
+
+namespace {
+
+// The processor time this thread has taken, in nanoseconds.
+std::int64_t ThreadCpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+} // namespace
 
 // One drawing's bands, taken in turn by the threads that draw them.
 struct BandHelpers::Work {
@@ -13,7 +27,8 @@ struct BandHelpers::Work {
     const std::function<void(std::size_t)>& drawBand;
     std::atomic<std::size_t> next{0};
     std::vector<std::exception_ptr> failures;
-    int helping = 0; // helpers that joined and have not left, under the helpers' mutex
+    std::vector<std::int64_t> cpuNs; // each band's processor time
+    int helping = 0;                 // helpers that joined and have not left, under the helpers' mutex
 };
 
 std::thread BandHelpers::StartThread(std::function<void()> run) {
@@ -59,11 +74,13 @@ void BandHelpers::takeBands(Work& work) {
         const std::size_t band = work.next.fetch_add(1, std::memory_order_relaxed);
         if (band >= work.count)
             return;
+        const std::int64_t began = ThreadCpuNs();
         try {
             work.drawBand(band);
         } catch (...) {
             work.failures[band] = std::current_exception();
         }
+        work.cpuNs[band] = ThreadCpuNs() - began;
     }
 }
 
@@ -88,7 +105,8 @@ void BandHelpers::serve() {
 void BandHelpers::draw(std::size_t count, const std::function<void(std::size_t)>& drawBand) {
     if (count == 0)
         return;
-    Work work{count, drawBand, {}, std::vector<std::exception_ptr>(count)};
+    const auto began = std::chrono::steady_clock::now();
+    Work work{count, drawBand, {}, std::vector<std::exception_ptr>(count), std::vector<std::int64_t>(count)};
     size_t woken = 0;
     if (count > 1) {
         startOnce();
@@ -107,6 +125,9 @@ void BandHelpers::draw(std::size_t count, const std::function<void(std::size_t)>
         std::unique_lock lock(mutex_);
         work_ = nullptr;
         helperLeft_.wait(lock, [&] { return work.helping == 0; });
+        const auto wall = std::chrono::steady_clock::now() - began;
+        payoff_.drawn(std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count(),
+                      std::accumulate(work.cpuNs.begin(), work.cpuNs.end(), std::int64_t(0)));
     }
     for (const std::exception_ptr& failure : work.failures)
         if (failure)

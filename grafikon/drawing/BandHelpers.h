@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grafikon/drawing/BandPayoff.h"
 #include "grafikon/drawing/DiagramDrawingGuard.h"
 
 #include <condition_variable>
@@ -17,8 +18,9 @@ namespace grafikon {
 // waits for a thread to start. The bands are taken one at a time by whichever thread comes first, the
 // drawing thread among them: a band that no helper has begun is drawn by the drawing thread itself, which
 // then waits only for the bands helpers are drawing. So a machine too busy to run the helpers makes a
-// drawing no slower than its bands drawn one after another, but for a band a helper has begun; and a
-// helper never runs unless a drawing has bands for it.
+// drawing no slower than its bands drawn one after another, but for a band a helper has begun, which the
+// next drawings that choose their bands avoid by choosing one (bandsPay); and a helper never runs unless a
+// drawing has bands for it.
 class BandHelpers {
 public:
     // What starts a helper's thread; it throws when no thread can be had.
@@ -41,6 +43,10 @@ public:
     // every band has ended. drawBand must write nothing that another band writes or reads.
     void draw(std::size_t count, const std::function<void(std::size_t)>& drawBand);
 
+    // Whether the next drawing that chooses its bands may have more than one, as the drawings in bands
+    // beside helpers have paid lately (BandPayoff); by the drawing thread only.
+    bool bandsPay() { return payoff_.pays(); }
+
 private:
     struct Work;
 
@@ -51,6 +57,7 @@ private:
     const int threads_;
     ThreadStart start_;
     bool started_ = false; // by the drawing thread only
+    BandPayoff payoff_;    // by the drawing thread only
     std::vector<std::thread> helpers_;
 
     mutable std::mutex mutex_;

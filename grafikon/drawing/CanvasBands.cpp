@@ -67,10 +67,12 @@ BandHelpers& HelpersOf(const BandChoice& choice) {
 } // namespace
 
 std::vector<PixelCanvas> ChosenBands(const PixelCanvas& canvas, const BandChoice& choice, std::int64_t work) {
-    const int count = choice.count > 0 ? choice.count
-                                       : std::min(ChosenBandCount(canvas.area(), work, UsableProcessors()),
-                                                  HelpersOf(choice).threads() + 1);
-    return CutIntoBands(canvas, count);
+    if (choice.count > 0)
+        return CutIntoBands(canvas, choice.count);
+    BandHelpers& helpers = HelpersOf(choice);
+    const int count =
+        std::min(ChosenBandCount(canvas.area(), work, UsableProcessors()), helpers.threads() + 1);
+    return CutIntoBands(canvas, count > 1 && helpers.bandsPay() ? count : 1);
 }
 
 void DrawEachBand(std::vector<PixelCanvas>& bands, const BandChoice& choice,

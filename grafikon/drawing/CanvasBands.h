@@ -18,7 +18,8 @@ namespace grafikon {
 // How a drawing cuts the body into bands, and who draws them: the drawing's own choice, which the tests
 // and benchmarks set.
 struct BandChoice {
-    // None: as many as the work in view and the processors pay for (ChosenBandCount); else so many.
+    // None: as many as the work in view and the processors pay for (ChosenBandCount), and one while
+    // the bands drawn lately have not paid on this machine (BandHelpers::bandsPay); else so many.
     int count = 0;
     // The threads that draw bands beside the drawing thread; none: the program's (ProgramBandHelpers).
     BandHelpers* helpers = nullptr;
