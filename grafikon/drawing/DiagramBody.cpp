@@ -242,8 +242,8 @@ std::int64_t PathWork(const DiagramIndex& index, const IndexArea& area, const Di
     return std::int64_t(index.pathsIn(area) * perSegment);
 }
 
-void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
-               const DiagramView& view, const DiagramGeometry& g) {
+void DrawGridAndPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
+                      const DiagramView& view, const DiagramGeometry& g) {
     // What the bands share is made before they begin, and only read while they draw.
     const DiagramIndex& index = CurrentIndex(drawing, doc);
     const std::vector<CategoryPen>& categoryPens = drawing.trainPens.of(doc);
@@ -254,6 +254,9 @@ void DrawPaths(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocume
     PathPieces& pieces = drawing.pathPieces;
     WalkPaths(pieces, canvas, bands, index, categoryPens, doc, view, g);
     DrawEachBand(bands, drawing.bands, [&](PixelCanvas& band, size_t at) {
+        band.fill(band.area(), QColor(Qt::white).rgb());
+        DrawHourGrid(band, g);
+        DrawStationLines(band, doc, g);
         DrawPieces(band, pieces.byBand[at], pieces.pens, discs);
     });
 }

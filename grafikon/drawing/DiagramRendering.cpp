@@ -141,6 +141,20 @@ QRect DiagramImageInBox(const DiagramGeometry& g, const DiagramView& view, const
     return part.intersected(QRect(0, 0, g.imageWidth(), g.imageHeight()).translated(BodyShift(view)));
 }
 
+// The part of the paint box around the rectangle inside it made white.
+void FillBeside(QImage& paintBox, const QRect& part, const QRect& inside) {
+    PixelCanvas box(paintBox, QPoint(0, 0), part);
+    const QRgb white = QColor(Qt::white).rgb();
+    if (inside.isEmpty()) {
+        box.fill(part, white);
+        return;
+    }
+    box.fill(QRect(part.topLeft(), QPoint(part.right(), inside.top() - 1)), white);
+    box.fill(QRect(QPoint(part.left(), inside.bottom() + 1), part.bottomRight()), white);
+    box.fill(QRect(QPoint(part.left(), inside.top()), QPoint(inside.left() - 1, inside.bottom())), white);
+    box.fill(QRect(QPoint(inside.right() + 1, inside.top()), QPoint(part.right(), inside.bottom())), white);
+}
+
 } // namespace
 
 QRect BodyArea(const DiagramDocument& doc, const DiagramView& view, QSize box, const DrawResult& extent) {
@@ -154,16 +168,15 @@ void DrawBodyPart(QImage& paintBox, DiagramDrawing& drawing, const DiagramDocume
                   const DiagramView& view, const QRect& part, DrawingProgress* progress) {
     if (part.isEmpty())
         return;
-    PixelCanvas(paintBox, QPoint(0, 0), part).fill(part, QColor(Qt::white).rgb());
     const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
     PixelCanvas canvas(paintBox, BodyShift(view), DiagramImageInBox(g, view, part));
+    // The diagram image's own pixels are made white by the bands that draw over them.
+    FillBeside(paintBox, part, canvas.area().translated(BodyShift(view)));
     if (canvas.area().isEmpty())
         return;
-    DrawHourGrid(canvas, g);
-    DrawStationLines(canvas, doc, g);
     if (progress)
         progress->stage(DrawingPathsText, 0);
-    DrawPaths(canvas, drawing, doc, view, g);
+    DrawGridAndPaths(canvas, drawing, doc, view, g);
     DrawMinuteLabels(canvas, drawing, doc, g, progress);
     DrawTrainLabels(canvas, drawing, doc, g, progress);
 }

@@ -102,9 +102,7 @@ namespace {
 void DrawBody(PixelCanvas& canvas, DiagramDrawing& drawing, const DiagramDocument& doc,
               const DiagramView& view) {
     const DiagramGeometry g{view.ZoomLevel, view.Scale, doc.MaxKm()};
-    DrawHourGrid(canvas, g);
-    DrawStationLines(canvas, doc, g);
-    DrawPaths(canvas, drawing, doc, view, g);
+    DrawGridAndPaths(canvas, drawing, doc, view, g);
     DrawMinuteLabels(canvas, drawing, doc, g);
     DrawTrainLabels(canvas, drawing, doc, g);
 }
