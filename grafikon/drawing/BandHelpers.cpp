@@ -105,11 +105,13 @@ void BandHelpers::serve() {
 void BandHelpers::draw(std::size_t count, const std::function<void(std::size_t)>& drawBand) {
     if (count == 0)
         return;
-    const auto began = std::chrono::steady_clock::now();
     Work work{count, drawBand, {}, std::vector<std::exception_ptr>(count), std::vector<std::int64_t>(count)};
     size_t woken = 0;
-    if (count > 1) {
+    if (count > 1)
         startOnce();
+    // Timed from here: starting the helpers, once in the program's life, is not the bands' cost.
+    const auto began = std::chrono::steady_clock::now();
+    if (count > 1) {
         const std::lock_guard lock(mutex_);
         woken = std::min(helpers_.size(), count - 1);
         if (woken > 0) {
